@@ -1,0 +1,42 @@
+#pragma once
+
+// File access for the game: the player's data folder, the read-only resources folder and
+// atomic writes. Failures print one plain line and return false or nullopt; nothing throws.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+// The player's data folder: CORVALON3_DATA_DIR when set, else SDL's preference path.
+// Created on first use.
+[[nodiscard]] fs::path dataDir();
+// For tests and tools: override the data folder for this process (empty restores the default).
+void setDataDirOverride(const fs::path& dir);
+
+// The game's resources/ folder: CORVALON3_RESOURCES when set, else beside the executable,
+// else the source tree's copy.
+[[nodiscard]] fs::path resourcesDir();
+[[nodiscard]] fs::path resourcePath(std::string_view relative);
+
+[[nodiscard]] std::optional<std::string> readFile(const fs::path& path);
+
+// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
+// so an interrupted write never damages the previous file.
+[[nodiscard]] bool writeFileAtomic(const fs::path& path, std::string_view bytes);
+
+[[nodiscard]] bool fileExists(const fs::path& path);
+bool removeFile(const fs::path& path);
+// Files under `dir` whose extension (".dat") matches, sorted by path; empty extension means all.
+[[nodiscard]] std::vector<fs::path> listFiles(const fs::path& dir, std::string_view extension,
+                                              bool recursive);
+
+// True when `relative` stays inside its base folder: no absolute path, no "..", no drive.
+[[nodiscard]] bool isSafeRelativePath(std::string_view relative);
+
+}  // namespace engine
