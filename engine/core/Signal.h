@@ -11,12 +11,23 @@
 
 namespace engine {
 
-enum class ConnectFlags : std::uint8_t { NONE = 0, ONE_SHOT = 1 };
+// DEFERRED listeners run at the end of the frame (SceneTree's deferred calls) with copies of
+// the arguments, and are skipped if their tracker expired meanwhile. Flags combine with |.
+enum class ConnectFlags : std::uint8_t { NONE = 0, ONE_SHOT = 1, DEFERRED = 2 };
+
+[[nodiscard]] constexpr ConnectFlags operator|(ConnectFlags a, ConnectFlags b) {
+    return static_cast<ConnectFlags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+[[nodiscard]] constexpr bool hasFlag(ConnectFlags flags, ConnectFlags flag) {
+    return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) != 0;
+}
 
 namespace detail {
 struct SlotState {
     bool connected = true;
 };
+// Set by the scene tree; without one, deferred listeners run at once.
+inline void (*deferHook)(std::function<void()>) = nullptr;
 }  // namespace detail
 
 // A handle to one connection. Copyable; dropping it does not disconnect (see ScopedConnection).
@@ -95,6 +106,10 @@ public:
         for (auto& e : snapshot) {
             if (!live(*e)) continue;
             if (e->oneShot) e->state->connected = false;
+            if (e->deferred) {
+                defer(e, args...);
+                continue;
+            }
             e->fn(args...);
         }
         prune();
@@ -118,6 +133,7 @@ private:
         std::weak_ptr<void> tracker;
         bool tracked = false;
         bool oneShot = false;
+        bool deferred = false;
         std::shared_ptr<detail::SlotState> state = std::make_shared<detail::SlotState>();
     };
 
@@ -126,10 +142,23 @@ private:
         e->fn = std::move(fn);
         e->tracker = std::move(tracker);
         e->tracked = tracked;
-        e->oneShot = flags == ConnectFlags::ONE_SHOT;
+        e->oneShot = hasFlag(flags, ConnectFlags::ONE_SHOT);
+        e->deferred = hasFlag(flags, ConnectFlags::DEFERRED);
         Connection c{e->state};
         slots_.push_back(std::move(e));
         return c;
+    }
+
+    // A one-shot deferred listener is already marked disconnected, so only its tracker and an
+    // explicit disconnect() before the call (for the others) can stop it.
+    static void defer(const std::shared_ptr<Entry>& e, const Args&... args) {
+        auto call = [e, oneShot = e->oneShot, args...]() mutable {
+            if (e->tracked && e->tracker.expired()) return;
+            if (!oneShot && !e->state->connected) return;
+            e->fn(args...);
+        };
+        if (detail::deferHook) detail::deferHook(std::move(call));
+        else call();
     }
 
     static bool live(const Entry& e) { return e.state->connected && !(e.tracked && e.tracker.expired()); }

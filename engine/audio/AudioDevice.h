@@ -1,0 +1,46 @@
+#pragma once
+
+// The SDL side of the sound: the sound card (through SDL2_mixer, whose decoders turn WAV, OGG
+// and MP3 files into samples) and the hook through which our own mixer fills it. Without a
+// sound card, SDL's dummy driver is opened only so the decoders work; nothing is hooked then.
+
+#include "engine/audio/SoundBuffer.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AudioDevice {
+public:
+    static constexpr int RATE = 48000;
+    // Called on the sound card's thread with `frames` stereo frames to fill.
+    using MixFn = void (*)(void* user, float* out, int frames);
+
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // A real sound card with `fn` filling it; false when none opens (the caller falls back).
+    bool openCard(MixFn fn, void* user);
+    // Decoders only, on the dummy driver, so headless runs decode the same samples.
+    bool openDecoders();
+    void close();
+
+    [[nodiscard]] bool isOpen() const { return open_; }
+    [[nodiscard]] bool isCard() const { return card_; }
+
+    // The file's samples converted to stereo floats at RATE; nullopt with `error` set on failure.
+    [[nodiscard]] std::optional<SoundBuffer> decode(const std::filesystem::path& file, std::string& error);
+
+private:
+    bool openMixer(int chunkFrames);
+
+    bool open_ = false;
+    bool card_ = false;
+    bool initedAudio_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,307 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/audio/AudioMath.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Sounds up to this size stay decoded for the whole run (about five seconds of stereo).
+constexpr std::size_t SMALL_SOUND_BYTES = 2u * 1024u * 1024u;
+// The play log keeps the most recent plays; a long run should not grow without end.
+constexpr std::size_t PLAY_LOG_LIMIT = 20000;
+// Fades work in decibels; silence (minus infinity) is reached only at the end.
+constexpr float FADE_FLOOR_DB = -120.0f;
+
+std::unique_ptr<AudioMixer>& instance() {
+    static std::unique_ptr<AudioMixer> mixer;
+    return mixer;
+}
+
+float saneVolume(float db) { return std::isnan(db) ? 0.0f : db; }
+
+float sanePitch(float pitch) {
+    if (!std::isfinite(pitch) || pitch <= 0.0f) return 1.0f;
+    return std::clamp(pitch, 0.01f, 64.0f);
+}
+
+}  // namespace
+
+AudioMixer& AudioMixer::get() {
+    auto& m = instance();
+    if (!m) m = std::make_unique<AudioMixer>();
+    return *m;
+}
+
+void AudioMixer::reset() {
+    auto& m = instance();
+    m.reset();
+    m = std::make_unique<AudioMixer>();
+}
+
+AudioMixer::AudioMixer() = default;
+
+AudioMixer::~AudioMixer() { shutdown(); }
+
+bool AudioMixer::openDevice() {
+    {
+        std::lock_guard lock(mutex_);
+        core_.clearVoices();
+    }
+    fades_.clear();
+    if (device_.openCard(&AudioMixer::mixCallback, this)) {
+        log(std::string("Audio: sound card open at ") + std::to_string(AudioDevice::RATE) + " Hz");
+        return true;
+    }
+    log("Audio: no sound card; sounds stay silent");
+    decodersTried_ = false;
+    return false;
+}
+
+void AudioMixer::shutdown() {
+    device_.close();
+    std::lock_guard lock(mutex_);
+    core_.clearVoices();
+    fades_.clear();
+    decodersTried_ = false;
+}
+
+void AudioMixer::mixCallback(void* user, float* out, int frames) {
+    auto* self = static_cast<AudioMixer*>(user);
+    std::lock_guard lock(self->mutex_);
+    self->core_.render(out, frames);
+}
+
+void AudioMixer::update(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0) seconds = 0.0;
+    clock_ += seconds;
+    if (!device_.isCard()) {
+        pendingFrames_ += seconds * AudioDevice::RATE;
+        const auto frames = static_cast<int>(pendingFrames_);
+        pendingFrames_ -= frames;
+        std::lock_guard lock(mutex_);
+        core_.render(nullptr, frames);
+    }
+    stepFades(seconds);
+    std::lock_guard lock(mutex_);
+    core_.takeFinished();
+}
+
+void AudioMixer::stepFades(double seconds) {
+    std::vector<std::function<void()>> completed;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(fades_, [&](Fade& f) {
+            MixerCore::Voice* v = core_.findVoice(f.player);
+            if (v == nullptr || v->finished) return true;
+            f.elapsed += seconds;
+            // The tolerance absorbs the rounding of many 1/60 s steps.
+            const double t = f.seconds <= 0.0 ? 1.0 : std::min(1.0, f.elapsed / f.seconds);
+            if (t >= 1.0 - 1e-9) {
+                v->volumeDb = f.toDb;
+                if (f.onDone) completed.push_back(std::move(f.onDone));
+                return true;
+            }
+            const float from = std::max(f.fromDb, FADE_FLOOR_DB);
+            const float to = std::max(f.toDb, FADE_FLOOR_DB);
+            v->volumeDb = from + (to - from) * static_cast<float>(ease(t, f.trans, f.ease));
+            return false;
+        });
+    }
+    // Outside the lock: a completion may start, stop or fade players itself.
+    for (auto& done : completed) done();
+}
+
+void AudioMixer::setSoundRoot(const std::filesystem::path& root) {
+    soundRoot_ = root;
+    cache_.clear();
+    bigCache_.clear();
+}
+
+void AudioMixer::warnOnce(const std::string& what) {
+    if (warned_.insert(what).second) log(what);
+}
+
+int AudioMixer::busIndex(std::string_view bus) const {
+    std::lock_guard lock(mutex_);
+    return core_.findBus(bus);
+}
+
+std::shared_ptr<const SoundBuffer> AudioMixer::load(std::string_view path) {
+    if (path.empty() || !isSafeRelativePath(path)) {
+        warnOnce("Audio: refused sound path \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    if (auto it = bigCache_.find(path); it != bigCache_.end())
+        if (auto held = it->second.lock()) return held;
+
+    const std::filesystem::path file = (soundRoot_.empty() ? resourcesDir() : soundRoot_) / std::filesystem::path(path);
+    if (!fileExists(file)) {
+        warnOnce("Audio: sound file not found: " + std::string(path));
+        return nullptr;
+    }
+    if (!device_.isOpen() && !decodersTried_) {
+        decodersTried_ = true;
+        device_.openDecoders();
+    }
+    std::string error;
+    auto decoded = device_.decode(file, error);
+    if (!decoded) {
+        warnOnce("Audio: could not read sound file " + std::string(path) + ": " + error);
+        return nullptr;
+    }
+    auto buffer = std::make_shared<const SoundBuffer>(std::move(*decoded));
+    if (buffer->bytes() <= SMALL_SOUND_BYTES)
+        cache_.emplace(std::string(path), buffer);
+    else
+        bigCache_[std::string(path)] = buffer;
+    return buffer;
+}
+
+void AudioMixer::logPlay(PlayRecord record) {
+    if (playLog_.size() >= PLAY_LOG_LIMIT)
+        playLog_.erase(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(PLAY_LOG_LIMIT / 2));
+    playLog_.push_back(std::move(record));
+}
+
+PlayerId AudioMixer::play(std::string_view path, std::string_view bus, const PlayOptions& options) {
+    int index = busIndex(bus);
+    if (index < 0) {
+        warnOnce("Audio: no bus \"" + std::string(bus) + "\", playing on Master");
+        index = 0;
+    }
+    const float volume = saneVolume(options.volumeDb);
+    const float pitch = sanePitch(options.pitch);
+    auto buffer = load(path);
+    logPlay({std::string(path), options.tag, std::string(bus), volume, pitch, clock_, buffer != nullptr});
+    if (!buffer) return 0;
+    std::lock_guard lock(mutex_);
+    return core_.addVoice(std::move(buffer), index, volume, pitch, options.loop).id;
+}
+
+void AudioMixer::stop(PlayerId id) {
+    std::lock_guard lock(mutex_);
+    core_.removeVoice(id);
+}
+
+void AudioMixer::stopAll() {
+    std::lock_guard lock(mutex_);
+    core_.clearVoices();
+    fades_.clear();
+}
+
+bool AudioMixer::isAlive(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const auto* v = core_.findVoice(id);
+    return v != nullptr && !v->finished;
+}
+
+std::size_t AudioMixer::liveCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::count_if(core_.voices().begin(), core_.voices().end(),
+                                                  [](const auto& v) { return !v.finished; }));
+}
+
+void AudioMixer::setVolumeDb(PlayerId id, float db) {
+    std::lock_guard lock(mutex_);
+    if (auto* v = core_.findVoice(id)) v->volumeDb = saneVolume(db);
+}
+
+std::optional<float> AudioMixer::volumeDb(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    if (const auto* v = core_.findVoice(id); v != nullptr && !v->finished) return v->volumeDb;
+    return std::nullopt;
+}
+
+void AudioMixer::setPitch(PlayerId id, float pitch) {
+    std::lock_guard lock(mutex_);
+    if (auto* v = core_.findVoice(id)) v->pitch = sanePitch(pitch);
+}
+
+std::optional<float> AudioMixer::pitch(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    if (const auto* v = core_.findVoice(id); v != nullptr && !v->finished) return v->pitch;
+    return std::nullopt;
+}
+
+void AudioMixer::setPaused(PlayerId id, bool paused) {
+    std::lock_guard lock(mutex_);
+    if (auto* v = core_.findVoice(id)) v->paused = paused;
+}
+
+bool AudioMixer::isPaused(PlayerId id) const {
+    std::lock_guard lock(mutex_);
+    const auto* v = core_.findVoice(id);
+    return v != nullptr && v->paused;
+}
+
+FadeId AudioMixer::fadeVolume(PlayerId id, float fromDb, float toDb, double seconds, Trans trans,
+                              Ease easing, std::function<void()> onDone) {
+    {
+        std::lock_guard lock(mutex_);
+        auto* v = core_.findVoice(id);
+        if (v == nullptr || v->finished) return 0;
+        v->volumeDb = saneVolume(fromDb);
+    }
+    if (!std::isfinite(seconds)) seconds = 0.0;
+    Fade f;
+    f.id = nextFade_++;
+    f.player = id;
+    f.fromDb = saneVolume(fromDb);
+    f.toDb = saneVolume(toDb);
+    f.seconds = seconds;
+    f.trans = trans;
+    f.ease = easing;
+    f.onDone = std::move(onDone);
+    fades_.push_back(std::move(f));
+    return fades_.back().id;
+}
+
+void AudioMixer::cancelFade(FadeId id) {
+    std::erase_if(fades_, [id](const Fade& f) { return f.id == id; });
+}
+
+bool AudioMixer::isFading(FadeId id) const {
+    return std::any_of(fades_.begin(), fades_.end(), [id](const Fade& f) { return f.id == id; });
+}
+
+void AudioMixer::setBusVolumeDb(std::string_view bus, float db) {
+    std::lock_guard lock(mutex_);
+    if (auto* b = core_.bus(core_.findBus(bus)))
+        b->volumeDb = saneVolume(db);
+    else
+        log("Audio: no bus \"" + std::string(bus) + "\"");
+}
+
+float AudioMixer::busVolumeDb(std::string_view bus) const {
+    std::lock_guard lock(mutex_);
+    const auto* b = core_.bus(core_.findBus(bus));
+    return b != nullptr ? b->volumeDb : 0.0f;
+}
+
+void AudioMixer::setBusMute(std::string_view bus, bool muted) {
+    std::lock_guard lock(mutex_);
+    if (auto* b = core_.bus(core_.findBus(bus)))
+        b->muted = muted;
+    else
+        log("Audio: no bus \"" + std::string(bus) + "\"");
+}
+
+bool AudioMixer::isBusMuted(std::string_view bus) const {
+    std::lock_guard lock(mutex_);
+    const auto* b = core_.bus(core_.findBus(bus));
+    return b != nullptr && b->muted;
+}
+
+void AudioMixer::render(std::span<float> stereo) {
+    std::lock_guard lock(mutex_);
+    core_.render(stereo.data(), static_cast<int>(stereo.size() / SoundBuffer::CHANNELS));
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+
+// The game's sound mixer: players on named buses ("Master", and "BGM", "SE", "SFX", "BGS"
+// feeding it) with volumes in decibels, mute, pitch by resampling, pause and volume fades.
+// Any number of players may sound at once; each is freed when its sound ends. Files are named
+// relative to resources/; a missing or damaged file plays nothing and is logged once.
+//
+// Only the game thread calls this class. With a sound card open, the card's thread mixes and
+// the two meet under one lock. Without one (headless, or no card) a silent back end moves the
+// players on by the game clock in update(), so runs stay repeatable; every play is logged so
+// tests can ask what was heard.
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerCore.h"
+#include "engine/core/Easing.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using FadeId = std::uint64_t;  // 0 is never a fade
+
+struct PlayOptions {
+    float volumeDb = 0.0f;  // the player's own volume, on top of its bus
+    float pitch = 1.0f;     // 2 plays an octave up and lasts half as long
+    bool loop = false;      // a looping sound never ends by itself
+    std::string tag;        // what the caller calls the sound (its key), for the play log
+};
+
+struct PlayRecord {
+    std::string path;
+    std::string tag;
+    std::string bus;
+    float volumeDb = 0.0f;
+    float pitch = 1.0f;
+    double time = 0.0;  // mixer clock, seconds
+    bool found = false;  // false when the file was missing or unreadable
+};
+
+class AudioMixer {
+public:
+    static AudioMixer& get();
+    // Closes the device and starts afresh (tests).
+    static void reset();
+
+    AudioMixer();
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    // Tries the sound card; on false the silent back end stays in place.
+    bool openDevice();
+    // Stops everything and lets go of SDL's audio; call before SDL_Quit.
+    void shutdown();
+    [[nodiscard]] bool hasDevice() const { return device_.isCard(); }
+    [[nodiscard]] int sampleRate() const { return AudioDevice::RATE; }
+
+    // Once a frame with the game clock's step: moves the silent back end on, steps fades and
+    // frees players that have ended.
+    void update(double seconds);
+    [[nodiscard]] double time() const { return clock_; }
+
+    // Where sound paths are found; empty means resources/. For tests.
+    void setSoundRoot(const std::filesystem::path& root);
+
+    // Returns the new player, or 0 when nothing plays (missing file, bad path).
+    PlayerId play(std::string_view path, std::string_view bus, const PlayOptions& options = {});
+    void stop(PlayerId id);
+    void stopAll();
+
+    [[nodiscard]] bool isAlive(PlayerId id) const;
+    [[nodiscard]] std::size_t liveCount() const;
+    void setVolumeDb(PlayerId id, float db);
+    [[nodiscard]] std::optional<float> volumeDb(PlayerId id) const;
+    void setPitch(PlayerId id, float pitch);
+    [[nodiscard]] std::optional<float> pitch(PlayerId id) const;
+    void setPaused(PlayerId id, bool paused);
+    [[nodiscard]] bool isPaused(PlayerId id) const;
+
+    // Moves a player's volume from `fromDb` to `toDb` over `seconds` of game clock; `onDone`
+    // runs on the game thread when it gets there. A fade whose player ends first just stops.
+    // Fades started later win when two act on one player.
+    FadeId fadeVolume(PlayerId id, float fromDb, float toDb, double seconds, Trans trans, Ease ease,
+                      std::function<void()> onDone = {});
+    void cancelFade(FadeId id);
+    [[nodiscard]] bool isFading(FadeId id) const;
+
+    void setBusVolumeDb(std::string_view bus, float db);
+    [[nodiscard]] float busVolumeDb(std::string_view bus) const;
+    void setBusMute(std::string_view bus, bool muted);
+    [[nodiscard]] bool isBusMuted(std::string_view bus) const;
+
+    // Mixes into `stereo` (interleaved frames) and moves the players on: the silent back end's
+    // way to hear what the card would. Not for use while a card is open.
+    void render(std::span<float> stereo);
+
+    [[nodiscard]] const std::vector<PlayRecord>& playLog() const { return playLog_; }
+    void clearPlayLog() { playLog_.clear(); }
+
+private:
+    struct Fade {
+        FadeId id = 0;
+        PlayerId player = 0;
+        float fromDb = 0.0f;
+        float toDb = 0.0f;
+        double seconds = 0.0;
+        double elapsed = 0.0;
+        Trans trans = Trans::LINEAR;
+        Ease ease = Ease::IN;
+        std::function<void()> onDone;
+    };
+
+    static void mixCallback(void* user, float* out, int frames);
+    std::shared_ptr<const SoundBuffer> load(std::string_view path);
+    int busIndex(std::string_view bus) const;
+    void logPlay(PlayRecord record);
+    void stepFades(double seconds);
+    void warnOnce(const std::string& what);
+
+    mutable std::mutex mutex_;  // guards core_ against the card's thread
+    MixerCore core_;
+    AudioDevice device_;
+    bool decodersTried_ = false;
+
+    double clock_ = 0.0;
+    double pendingFrames_ = 0.0;
+    std::vector<Fade> fades_;
+    FadeId nextFade_ = 1;
+
+    std::filesystem::path soundRoot_;
+    // Short sounds stay decoded; long ones (music) only while something plays them.
+    std::map<std::string, std::shared_ptr<const SoundBuffer>, std::less<>> cache_;
+    std::map<std::string, std::weak_ptr<const SoundBuffer>, std::less<>> bigCache_;
+    std::set<std::string, std::less<>> warned_;
+    std::vector<PlayRecord> playLog_;
+};
+
+}  // namespace engine

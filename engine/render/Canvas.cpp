@@ -1,0 +1,218 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool pointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0;
+    bool pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+}  // namespace
+
+std::vector<int> triangulatePolygon(const std::vector<Vec2>& points) {
+    std::vector<int> out;
+    const int n = static_cast<int>(points.size());
+    if (n < 3) return out;
+    float area = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    std::vector<int> v(n);
+    for (int i = 0; i < n; ++i) v[i] = area >= 0 ? i : n - 1 - i;
+    int guard = 0;
+    while (v.size() > 3 && guard++ < n * n) {
+        bool clipped = false;
+        const int m = static_cast<int>(v.size());
+        for (int i = 0; i < m; ++i) {
+            int ia = v[(i + m - 1) % m], ib = v[i], ic = v[(i + 1) % m];
+            if (cross(points[ia], points[ib], points[ic]) <= 0) continue;
+            bool empty = true;
+            for (int k = 0; k < m && empty; ++k) {
+                int ik = v[k];
+                if (ik == ia || ik == ib || ik == ic) continue;
+                if (pointInTriangle(points[ik], points[ia], points[ib], points[ic])) empty = false;
+            }
+            if (!empty) continue;
+            out.insert(out.end(), {ia, ib, ic});
+            v.erase(v.begin() + i);
+            clipped = true;
+            break;
+        }
+        if (!clipped) break;  // degenerate input: draw what we have
+    }
+    if (v.size() == 3) out.insert(out.end(), {v[0], v[1], v[2]});
+    return out;
+}
+
+std::uint32_t Canvas::pack(Color c) const {
+    Color m = {c.r * modulate_.r, c.g * modulate_.g, c.b * modulate_.b, c.a * modulate_.a};
+    auto byte = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return byte(m.r) << 24 | byte(m.g) << 16 | byte(m.b) << 8 | byte(m.a);
+}
+
+void Canvas::drawTextureRect(const TexturePtr& texture, const Rect2& dest, const Rect2& src, Color color, bool flipH,
+                             bool flipV) {
+    if (!renderer_ || !texture || dest.size.x == 0 || dest.size.y == 0) return;
+    TexturePtr tex = texture;
+    BlendMode blend = BlendMode::MIX;
+    if (material_ != nullptr) {
+        tex = materialTexture(texture, *material_, static_cast<float>(time_));
+        blend = material_->blendMode();
+    }
+    Rect2 s = src;
+    if (s.size.x <= 0 || s.size.y <= 0) s = {{0, 0}, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    // Flips are a mirrored local mapping around the destination.
+    Vec2 pos = dest.position;
+    Vec2 size = dest.size;
+    if (flipH) {
+        pos.x += size.x;
+        size.x = -size.x;
+    }
+    if (flipV) {
+        pos.y += size.y;
+        size.y = -size.y;
+    }
+    Vec2 origin = transform_.apply(pos);
+    Vec2 xAxis = transform_.applyVector({size.x / s.size.x, 0});
+    Vec2 yAxis = transform_.applyVector({0, size.y / s.size.y});
+    const float srcArr[4] = {s.position.x, s.position.y, s.size.x, s.size.y};
+    const float o[2] = {origin.x, origin.y};
+    const float xa[2] = {xAxis.x, xAxis.y};
+    const float ya[2] = {yAxis.x, yAxis.y};
+    renderer_->drawTextureQuad(*tex, srcArr, o, xa, ya, pack(color), blend);
+}
+
+void Canvas::drawTexture(const TexturePtr& texture, Vec2 position, Color color) {
+    if (!texture) return;
+    drawTextureRect(texture, {position, {static_cast<float>(texture->width()), static_cast<float>(texture->height())}},
+                    {}, color);
+}
+
+void Canvas::drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color,
+                           bool drawCenter) {
+    if (!texture) return;
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float l = static_cast<float>(margins[0]), t = static_cast<float>(margins[1]);
+    float r = static_cast<float>(margins[2]), b = static_cast<float>(margins[3]);
+    // Margins larger than the destination shrink evenly.
+    float kx = (l + r) > dest.size.x && l + r > 0 ? dest.size.x / (l + r) : 1.0f;
+    float ky = (t + b) > dest.size.y && t + b > 0 ? dest.size.y / (t + b) : 1.0f;
+    float dl = l * kx, dr = r * kx, dt = t * ky, db = b * ky;
+    const float sx[4] = {0, l, tw - r, tw};
+    const float sy[4] = {0, t, th - b, th};
+    const float dx[4] = {dest.position.x, dest.position.x + dl, dest.end().x - dr, dest.end().x};
+    const float dy[4] = {dest.position.y, dest.position.y + dt, dest.end().y - db, dest.end().y};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !drawCenter) continue;
+            Rect2 s{{sx[i], sy[j]}, {sx[i + 1] - sx[i], sy[j + 1] - sy[j]}};
+            Rect2 d{{dx[i], dy[j]}, {dx[i + 1] - dx[i], dy[j + 1] - dy[j]}};
+            if (s.size.x <= 0 || s.size.y <= 0 || d.size.x <= 0 || d.size.y <= 0) continue;
+            drawTextureRect(texture, d, s, color);
+        }
+    }
+}
+
+void Canvas::triangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors, const std::vector<int>& idx,
+                       Texture* texture, const std::vector<Vec2>& uvs) {
+    if (!renderer_ || pts.empty()) return;
+    std::vector<Vertex> v(pts.size());
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        Vec2 p = transform_.apply(pts[i]);
+        std::uint32_t c = pack(colors.size() == pts.size() ? colors[i] : colors.front());
+        v[i] = Vertex{p.x, p.y, static_cast<std::uint8_t>(c >> 24), static_cast<std::uint8_t>(c >> 16),
+                      static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c),
+                      i < uvs.size() ? uvs[i].x : 0.0f, i < uvs.size() ? uvs[i].y : 0.0f};
+    }
+    renderer_->drawTriangles(texture, v, idx, material_ ? material_->blendMode() : BlendMode::MIX);
+}
+
+void Canvas::drawRect(const Rect2& rect, Color color, bool filled, float width) {
+    Vec2 a = rect.position, b = rect.end();
+    if (!filled) {
+        drawPolyline({a, {b.x, a.y}, b, {a.x, b.y}}, color, width, true);
+        return;
+    }
+    triangles({a, {b.x, a.y}, b, {a.x, b.y}}, {color}, {0, 1, 2, 0, 2, 3});
+}
+
+void Canvas::drawLine(Vec2 a, Vec2 b, Color color, float width) { drawPolyline({a, b}, color, width, false); }
+
+void Canvas::drawPolyline(const std::vector<Vec2>& points, Color color, float width, bool closed) {
+    if (points.size() < 2) return;
+    std::vector<Vec2> pts;
+    std::vector<int> idx;
+    float h = std::max(width, 1.0f) * 0.5f;
+    std::size_t segments = closed ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        Vec2 d = (b - a).normalized();
+        Vec2 n{-d.y * h, d.x * h};
+        // Extend each piece by half the width so joints have no gaps.
+        Vec2 ea = a - d * h, eb = b + d * h;
+        int base = static_cast<int>(pts.size());
+        pts.insert(pts.end(), {ea + n, eb + n, eb - n, ea - n});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    triangles(pts, {color}, idx);
+}
+
+void Canvas::drawPolygon(const std::vector<Vec2>& points, Color color, const std::vector<Color>& colors,
+                         const TexturePtr& texture, const std::vector<Vec2>& uvs) {
+    if (points.size() < 3) return;
+    std::vector<int> idx = triangulatePolygon(points);
+    Texture* tex = texture.get();
+    TexturePtr recoloured;
+    if (texture && material_) {
+        recoloured = materialTexture(texture, *material_, static_cast<float>(time_));
+        tex = recoloured.get();
+    }
+    triangles(points, colors.size() == points.size() ? colors : std::vector<Color>{color}, idx, tex, uvs);
+}
+
+void Canvas::drawCircle(Vec2 center, float radius, Color color) {
+    drawArc(center, 0, radius, 0, TAU, color);
+}
+
+void Canvas::drawArc(Vec2 center, float innerRadius, float outerRadius, float from, float to, Color color) {
+    if (outerRadius <= 0 || to == from) return;
+    int steps = std::clamp(static_cast<int>(std::fabs(to - from) * outerRadius / 6.0f), 8, 96);
+    std::vector<Vec2> pts;
+    std::vector<int> idx;
+    for (int i = 0; i <= steps; ++i) {
+        float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        Vec2 dir{std::cos(a), std::sin(a)};
+        pts.push_back(center + dir * outerRadius);
+        pts.push_back(center + dir * innerRadius);
+        if (i > 0) {
+            int k = 2 * i;
+            idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
+        }
+    }
+    triangles(pts, {color}, idx);
+}
+
+void Canvas::drawText(std::string_view text, Vec2 position, const FontStyle& style, Color color, Color outlineColor) {
+    if (text.empty()) return;
+    auto& fonts = Fonts::get();
+    const Material* saved = material_;
+    material_ = nullptr;  // text is never recoloured by the item's material
+    if (style.outline > 0) {
+        if (TexturePtr ring = fonts.renderLine(text, style, true)) drawTexture(ring, position, outlineColor);
+    }
+    if (TexturePtr fill = fonts.renderLine(text, style, false)) drawTexture(fill, position, color);
+    material_ = saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+// What a canvas item draws with: the item's transform to the stage, its colour, its material
+// and blending, and a few primitives in the item's own coordinates.
+
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rect2.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Transform2D.h"
+#include "engine/ui/Fonts.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Canvas {
+public:
+    Canvas(Renderer* renderer, double time) : renderer_(renderer), time_(time) {}
+
+    // Set by the drawer before each item.
+    void setTransform(const Transform2D& t) { transform_ = t; }
+    [[nodiscard]] const Transform2D& getTransform() const { return transform_; }
+    void setModulate(Color c) { modulate_ = c; }
+    [[nodiscard]] Color getModulate() const { return modulate_; }
+    void setMaterial(const Material* m) { material_ = m; }
+    [[nodiscard]] double getTime() const { return time_; }
+    [[nodiscard]] Renderer* renderer() const { return renderer_; }
+
+    // `dest` in local pixels; `src` in texture pixels (empty size: whole texture).
+    void drawTextureRect(const TexturePtr& texture, const Rect2& dest, const Rect2& src = {}, Color color = {},
+                         bool flipH = false, bool flipV = false);
+    void drawTexture(const TexturePtr& texture, Vec2 position, Color color = {});
+    // Stretches the middle and keeps the margins (left, top, right, bottom) at their size.
+    void drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color = {},
+                       bool drawCenter = true);
+    void drawRect(const Rect2& rect, Color color, bool filled = true, float width = 1.0f);
+    void drawLine(Vec2 a, Vec2 b, Color color, float width = 1.0f);
+    void drawPolyline(const std::vector<Vec2>& points, Color color, float width = 1.0f, bool closed = false);
+    // Any simple polygon (concave too); one colour, or one per point; optional texture by uv.
+    void drawPolygon(const std::vector<Vec2>& points, Color color, const std::vector<Color>& colors = {},
+                     const TexturePtr& texture = nullptr, const std::vector<Vec2>& uvs = {});
+    void drawCircle(Vec2 center, float radius, Color color);
+    // A filled ring sector from angle `from` to `to` (radians, clockwise from +x).
+    void drawArc(Vec2 center, float innerRadius, float outerRadius, float from, float to, Color color);
+    // One line of text with its top-left at `position`; the outline is drawn when the style has one.
+    void drawText(std::string_view text, Vec2 position, const FontStyle& style, Color color,
+                  Color outlineColor = {0, 0, 0, 1});
+
+private:
+    [[nodiscard]] std::uint32_t pack(Color c) const;
+    void triangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors, const std::vector<int>& idx,
+                   Texture* texture = nullptr, const std::vector<Vec2>& uvs = {});
+
+    Renderer* renderer_;
+    double time_;
+    Transform2D transform_;
+    Color modulate_;
+    const Material* material_ = nullptr;
+};
+
+// Ear-clipping triangulation of a simple polygon; indices into `points`.
+[[nodiscard]] std::vector<int> triangulatePolygon(const std::vector<Vec2>& points);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/CanvasItem.h"
+
+#include "engine/render/Camera2D.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/render/Node2D.h"
+
+namespace engine {
+
+Transform2D CanvasItem::getGlobalTransform() const {
+    Transform2D t = getTransform();
+    for (Node* p = getParent(); p != nullptr; p = p->getParent()) {
+        auto* item = dynamic_cast<CanvasItem*>(p);
+        if (item == nullptr) break;
+        t = item->getTransform() * t;
+    }
+    return t;
+}
+
+Transform2D CanvasItem::getStageTransform() const {
+    Camera2D* cam = Camera2D::current();
+    Transform2D view = cam ? cam->getViewTransform() : Transform2D{};
+    Transform2D base = view;
+    if (CanvasLayer* layer = getCanvasLayer())
+        base = (layer->isFollowingViewport() ? view : Transform2D{}) * layer->getTransform();
+    return base * getGlobalTransform();
+}
+
+CanvasLayer* CanvasItem::getCanvasLayer() const {
+    for (Node* p = getParent(); p != nullptr; p = p->getParent())
+        if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
+    return nullptr;
+}
+
+void Node2D::setGlobalPosition(Vec2 p) {
+    auto* parent = dynamic_cast<CanvasItem*>(getParent());
+    position_ = parent ? parent->getGlobalTransform().inverse().apply(p) : p;
+}
+
+}  // namespace engine

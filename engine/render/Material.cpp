@@ -1,0 +1,225 @@
+#include "engine/render/Material.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+// Time-driven offsets snap to this many steps so a cycling palette costs a bounded cache.
+constexpr int CYCLE_STEPS = 32;
+constexpr std::size_t CACHE_SOFT_LIMIT = 2048;
+
+std::unordered_map<std::string, TexturePtr>& cache() {
+    static std::unordered_map<std::string, TexturePtr> c;
+    return c;
+}
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::string colorKey(const Color& c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+float fract(float v) { return v - std::floor(v); }
+
+float cycleOffset(const Material& m, float time) {
+    float offset = m.getFloat("offset", 0);
+    float speed = m.getFloat("cycle_speed", 0);
+    if (speed != 0) {
+        offset += time * speed;
+        offset = std::floor(fract(offset) * CYCLE_STEPS) / CYCLE_STEPS;
+    }
+    return offset;
+}
+
+using Lut = std::array<std::array<std::uint8_t, 4>, 256>;
+
+Lut gradientLut(const Gradient& g, float offset, bool wrap) {
+    Lut lut{};
+    for (int i = 0; i < 256; ++i) {
+        float t = static_cast<float>(i) / 255.0f + offset;
+        if (wrap) t = fract(t);
+        Color c = g.sample(t);
+        lut[i] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    }
+    return lut;
+}
+
+}  // namespace
+
+Gradient::Gradient(std::vector<Stop> stops) : stops_(std::move(stops)) {
+    std::stable_sort(stops_.begin(), stops_.end(), [](const Stop& a, const Stop& b) { return a.offset < b.offset; });
+}
+
+void Gradient::addPoint(float offset, Color color) {
+    auto it = std::upper_bound(stops_.begin(), stops_.end(), offset,
+                               [](float o, const Stop& s) { return o < s.offset; });
+    stops_.insert(it, Stop{offset, color});
+}
+
+void Gradient::removePoint(std::size_t index) {
+    if (index < stops_.size()) stops_.erase(stops_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+Color Gradient::sample(float t) const {
+    if (stops_.empty()) return {};
+    if (t <= stops_.front().offset) return stops_.front().color;
+    if (t >= stops_.back().offset) return stops_.back().color;
+    for (std::size_t i = 1; i < stops_.size(); ++i) {
+        if (t <= stops_[i].offset) {
+            const Stop& a = stops_[i - 1];
+            const Stop& b = stops_[i];
+            float span = b.offset - a.offset;
+            return span <= 0 ? b.color : lerp(a.color, b.color, (t - a.offset) / span);
+        }
+    }
+    return stops_.back().color;
+}
+
+std::string Gradient::key() const {
+    std::string k;
+    for (const auto& s : stops_) {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%.3f:", s.offset);
+        k += buf + colorKey(s.color) + ";";
+    }
+    return k;
+}
+
+Material::Material(std::string program) : program_(std::move(program)) {}
+
+const MaterialValue* Material::getShaderParam(const std::string& name) const {
+    auto it = params_.find(name);
+    return it == params_.end() ? nullptr : &it->second;
+}
+
+float Material::getFloat(const std::string& name, float fallback) const {
+    const auto* v = getShaderParam(name);
+    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : fallback;
+}
+
+Color Material::getColor(const std::string& name, Color fallback) const {
+    const auto* v = getShaderParam(name);
+    return v && std::holds_alternative<Color>(*v) ? std::get<Color>(*v) : fallback;
+}
+
+GradientPtr Material::getGradient(const std::string& name) const {
+    const auto* v = getShaderParam(name);
+    return v && std::holds_alternative<GradientPtr>(*v) ? std::get<GradientPtr>(*v) : nullptr;
+}
+
+BlendMode Material::blendMode() const { return getFloat("blend_add", 0) > 0.5f ? BlendMode::ADD : BlendMode::MIX; }
+
+std::string Material::key(float time) const {
+    std::string k = program_ + "|";
+    for (const auto& [name, value] : params_) {
+        if (name == "offset" || name == "cycle_speed" || name == "blend_add") continue;
+        k += name + "=";
+        if (const auto* f = std::get_if<float>(&value)) k += std::to_string(*f);
+        else if (const auto* c = std::get_if<Color>(&value)) k += colorKey(*c);
+        else if (const auto* g = std::get_if<GradientPtr>(&value)) k += *g ? (*g)->key() : "none";
+        k += "|";
+    }
+    if (program_ == "palette_cycle" || program_ == "shimmer") k += "offset=" + std::to_string(cycleOffset(*this, time));
+    return k;
+}
+
+SDL_Surface* applyMaterial(SDL_Surface* src, const Material& m, float time) {
+    if (src == nullptr) return nullptr;
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    if (out == nullptr) return nullptr;
+    const std::string& prog = m.program();
+    const float alphaMul = m.getFloat("alpha", 1.0f);
+    const Color color = m.getColor("color", prog == "holographic" ? Color{0.35f, 0.9f, 1.0f, 1.0f} : Color{});
+    const float amount = std::clamp(m.getFloat("amount", 1.0f), 0.0f, 1.0f);
+    const float offset = cycleOffset(m, time);
+    GradientPtr gradient = m.getGradient("gradient");
+    Lut lut{};
+    bool useLut = gradient && (prog == "gradient" || prog == "palette_cycle");
+    if (useLut) lut = gradientLut(*gradient, prog == "palette_cycle" ? offset : 0.0f, prog == "palette_cycle");
+
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            if (p[3] == 0) continue;
+            int lum = (p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8;
+            float a = p[3] / 255.0f * alphaMul;
+            if (useLut) {
+                const auto& c = lut[lum];
+                p[0] = c[0];
+                p[1] = c[1];
+                p[2] = c[2];
+                a *= c[3] / 255.0f;
+            } else if (prog == "tint") {
+                p[0] = toByte(p[0] / 255.0f * color.r);
+                p[1] = toByte(p[1] / 255.0f * color.g);
+                p[2] = toByte(p[2] / 255.0f * color.b);
+                a *= color.a;
+            } else if (prog == "flash") {
+                p[0] = toByte(lerp(p[0] / 255.0f, color.r, amount));
+                p[1] = toByte(lerp(p[1] / 255.0f, color.g, amount));
+                p[2] = toByte(lerp(p[2] / 255.0f, color.b, amount));
+            } else if (prog == "silhouette") {
+                p[0] = toByte(color.r);
+                p[1] = toByte(color.g);
+                p[2] = toByte(color.b);
+                a *= color.a;
+            } else if (prog == "holographic") {
+                // Brightness carried by one hue, with darker scan lines and see-through.
+                float l = 0.35f + 0.65f * lum / 255.0f;
+                float scan = (y / 2) % 2 == 0 ? 1.0f : 0.7f;
+                p[0] = toByte(color.r * l * scan);
+                p[1] = toByte(color.g * l * scan);
+                p[2] = toByte(color.b * l * scan);
+                a *= 0.7f * color.a;
+            } else if (prog == "shimmer") {
+                // A bright diagonal band whose place follows the offset.
+                float pos = static_cast<float>(x + y) / static_cast<float>(std::max(1, out->w + out->h));
+                float d = std::fabs(fract(pos - offset) - 0.5f);
+                float glow = std::max(0.0f, 1.0f - d * 10.0f) * 0.6f;
+                p[0] = toByte(p[0] / 255.0f + glow);
+                p[1] = toByte(p[1] / 255.0f + glow);
+                p[2] = toByte(p[2] / 255.0f + glow);
+            }
+            p[3] = toByte(a);
+        }
+    }
+    return out;
+}
+
+TexturePtr materialTexture(const TexturePtr& src, const Material& material, float time) {
+    if (!src) return src;
+    const std::string& prog = material.program();
+    bool changes = prog == "tint" || prog == "flash" || prog == "silhouette" || prog == "holographic" ||
+                   prog == "shimmer" || material.getFloat("alpha", 1.0f) != 1.0f ||
+                   ((prog == "gradient" || prog == "palette_cycle") && material.getGradient("gradient"));
+    if (!changes) return src;
+    char addr[32];
+    std::snprintf(addr, sizeof addr, "%p", static_cast<const void*>(src.get()));
+    // Path plus address: two pictures never share a key, and a freed one is dropped below.
+    std::string key = src->path() + "@" + addr + "#" + material.key(time);
+    auto& c = cache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    if (c.size() > CACHE_SOFT_LIMIT) releaseUnusedMaterialTextures();
+    SDL_Surface* s = applyMaterial(src->surface(), material, time);
+    if (s == nullptr) return src;
+    auto tex = std::make_shared<Texture>(s, src->path() + "#material");
+    c[key] = tex;
+    return tex;
+}
+
+void releaseUnusedMaterialTextures() {
+    std::erase_if(cache(), [](const auto& e) { return e.second.use_count() == 1; });
+}
+
+void clearMaterialTextures() { cache().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+
+// The window and SDL renderer: a 1280x720 logical stage scaled (letterboxed) into the window,
+// GPU-accelerated where there is one; headless, a software renderer drawing into memory.
+
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+enum class WindowMode { WINDOWED, FULLSCREEN, BORDERLESS };
+enum class BlendMode { MIX, ADD, NONE };
+
+struct WindowOptions {
+    bool headless = false;
+    std::string title = "Corvalon 3";
+    int width = 1280;
+    int height = 720;
+    WindowMode mode = WindowMode::WINDOWED;
+    bool resizable = true;
+    bool highDpi = true;
+    bool vsync = true;
+};
+
+// One corner of a drawn triangle, in stage pixels; u and v are 0..1 over the texture.
+struct Vertex {
+    float x = 0, y = 0;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+class Renderer;
+
+// An offscreen picture to draw into (thumbnails, portraits).
+class RenderTarget {
+public:
+    // For `renderer`, or the current one when null.
+    RenderTarget(int width, int height, Renderer* renderer = nullptr);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] bool valid() const;
+
+private:
+    friend class Renderer;
+    struct SDL_Texture* tex_ = nullptr;
+    std::uint64_t generation_ = 0;
+    int width_;
+    int height_;
+};
+
+class Renderer {
+public:
+    static constexpr int STAGE_WIDTH = 1280;
+    static constexpr int STAGE_HEIGHT = 720;
+
+    // The renderer that draws now (the last one opened), or nullptr.
+    [[nodiscard]] static Renderer* current();
+
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    [[nodiscard]] bool open(const WindowOptions& options);
+    void close();
+    [[nodiscard]] bool isOpen() const { return renderer_ != nullptr; }
+    [[nodiscard]] bool isHeadless() const { return headless_; }
+    [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+
+    void beginFrame(std::uint8_t r = 0, std::uint8_t g = 0, std::uint8_t b = 0);
+    void present();
+
+    // Drawing, in stage pixels.
+    void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       BlendMode blend = BlendMode::MIX);
+    // A textured parallelogram: `origin` is where the source's top-left lands, `xAxis`/`yAxis`
+    // the stage vectors of one source pixel step. src = {x, y, w, h} in texture pixels.
+    void drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
+                         const float yAxis[2], std::uint32_t rgba, BlendMode blend = BlendMode::MIX);
+    void fillRect(float x, float y, float w, float h, std::uint32_t rgba);
+
+    // Offscreen drawing: everything between begin and end goes into the target.
+    bool beginTarget(RenderTarget& target, std::uint32_t clearRgba = 0);
+    void endTarget();
+    // Pixels of a target as a new texture (for thumbnails), or nullptr.
+    [[nodiscard]] TexturePtr readTarget(RenderTarget& target, std::string name);
+
+    // The last drawn stage, 1280x720 RGBA32, owned by the caller (nullptr on failure).
+    [[nodiscard]] SDL_Surface* readStage();
+    [[nodiscard]] bool saveScreenshot(const std::string& pngPath);
+
+    // Window.
+    void setWindowMode(WindowMode mode);
+    [[nodiscard]] WindowMode windowMode() const { return mode_; }
+    void setWindowSize(int width, int height);
+    void windowSize(int& width, int& height) const;
+    void setWindowResizable(bool resizable);
+    void setWindowPosition(int x, int y);
+    // The size of the display the window is on; the stage size when there is no window.
+    void displaySize(int& width, int& height) const;
+    void setTitle(const std::string& title);
+
+private:
+    bool beginTargetNoClear(RenderTarget& target);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* headlessSurface_ = nullptr;
+    bool headless_ = false;
+    WindowMode mode_ = WindowMode::WINDOWED;
+    std::vector<struct SDL_Texture*> targetStack_;
+};
+
+// Saves a surface as PNG through a temporary file renamed over the destination.
+[[nodiscard]] bool savePng(SDL_Surface* surface, const std::string& path);
+// A new surface mirrored top-to-bottom (vertical) or left-to-right.
+[[nodiscard]] SDL_Surface* flipSurface(SDL_Surface* surface, bool vertical);
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+// A picture held in memory: its pixels on the CPU (for sizes, recolouring and tests without a
+// window) and a GPU copy made on first draw for the renderer that draws it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture {
+public:
+    // Takes ownership of `surface`, converted to 32-bit RGBA.
+    Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const std::string& path() const { return path_; }
+    // True when the file was missing and the generator drew this picture.
+    [[nodiscard]] bool isPlaceholder() const { return placeholder_; }
+    // RGBA32 pixels; never null for a constructed texture.
+    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
+    // The colour at a pixel as 0xRRGGBBAA; 0 outside the picture.
+    [[nodiscard]] std::uint32_t pixel(int x, int y) const;
+
+    // The GPU copy for the current renderer, made (or remade after a renderer change) on demand.
+    [[nodiscard]] SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // Call after changing surface() pixels so the next draw uploads them again.
+    void markDirty();
+
+    // A copy of part of this picture resized to w x h (nearest pixel), kept for the next
+    // frames: the software renderer blends an unscaled picture many times faster than it
+    // scales one while blending.
+    [[nodiscard]] Texture* scaledCopy(int sx, int sy, int sw, int sh, int w, int h, bool mirrored = false);
+
+private:
+    struct Scaled {
+        int sx, sy, sw, sh, w, h;
+        bool mirrored;
+        std::unique_ptr<Texture> texture;
+        std::uint64_t lastUse;
+    };
+
+    SDL_Surface* surface_ = nullptr;
+    std::vector<Scaled> scaled_;
+    std::uint64_t useCounter_ = 0;
+    SDL_Texture* gpu_ = nullptr;
+    std::uint64_t gpuGeneration_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool placeholder_ = false;
+    bool dirty_ = false;
+    std::string path_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// Renderer generations: a GPU copy made for an older renderer is never used or freed twice.
+[[nodiscard]] std::uint64_t currentRendererGeneration();
+void bumpRendererGeneration();
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+// One or more lines of plain text in a rectangle, aligned, optionally wrapped to the width and
+// outlined. Grows to fit its text unless it wraps. Lets the pointer through by default.
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Fonts.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class HAlign { LEFT, CENTER, RIGHT };
+enum class VAlign { TOP, CENTER, BOTTOM };
+
+class Label : public Control {
+public:
+    explicit Label(std::string name = "Label", std::string text = {});
+
+    void setText(std::string text);
+    [[nodiscard]] const std::string& getText() const { return text_; }
+    void setFontStyle(const FontStyle& style);
+    [[nodiscard]] const FontStyle& getFontStyle() const { return style_; }
+    void setFontSize(int size);
+    void setOutlineSize(int size);
+    void setFontColor(Color c) { color_ = c; }
+    [[nodiscard]] Color getFontColor() const { return color_; }
+    void setOutlineColor(Color c) { outlineColor_ = c; }
+    void setHorizontalAlignment(HAlign a) { halign_ = a; }
+    void setVerticalAlignment(VAlign a) { valign_ = a; }
+    void setAutowrap(bool on);
+    void setUppercase(bool on);
+    // How many characters show (typing effects); -1 shows all.
+    void setVisibleCharacters(int n) { visibleChars_ = n; }
+    [[nodiscard]] int getVisibleCharacters() const { return visibleChars_; }
+    [[nodiscard]] int getTotalCharacterCount() const;
+
+    [[nodiscard]] int getLineCount();
+    [[nodiscard]] Vec2 getMinimumSize() const override;
+
+    void draw(Canvas& canvas) override;
+
+protected:
+    void sizeChanged() override { dirty_ = true; }
+
+private:
+    void relayout();
+    [[nodiscard]] std::string shownText() const;
+
+    std::string text_;
+    FontStyle style_;
+    Color color_;
+    Color outlineColor_{0, 0, 0, 1};
+    HAlign halign_ = HAlign::LEFT;
+    VAlign valign_ = VAlign::TOP;
+    bool autowrap_ = false;
+    bool uppercase_ = false;
+    int visibleChars_ = -1;
+    bool dirty_ = true;
+    std::vector<std::string> lines_;
+};
+
+// Upper-cases ASCII and the common Latin, Greek and Cyrillic letters of UTF-8 text.
+[[nodiscard]] std::string toUpperUtf8(std::string_view text);
+// Number of UTF-8 characters.
+[[nodiscard]] int utf8Length(std::string_view text);
+// The first n UTF-8 characters.
+[[nodiscard]] std::string utf8Prefix(std::string_view text, int n);
+
+}  // namespace engine

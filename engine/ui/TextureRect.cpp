@@ -1,0 +1,55 @@
+#include "engine/ui/TextureRect.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Textures.h"
+
+namespace engine {
+
+TextureRect::TextureRect(std::string name) : Control(std::move(name)) { setMouseFilter(MouseFilter::PASS); }
+
+void TextureRect::setTexture(TexturePtr texture) {
+    texture_ = std::move(texture);
+    if (texture_ && getSize() == Vec2{})
+        setSize({static_cast<float>(texture_->width()), static_cast<float>(texture_->height())});
+}
+
+void TextureRect::setTexturePath(std::string_view path) { setTexture(path.empty() ? nullptr : loadTexture(path)); }
+
+void TextureRect::draw(Canvas& canvas) {
+    if (!texture_) return;
+    const Vec2 size = getSize();
+    const Vec2 tex{static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    if (tex.x <= 0 || tex.y <= 0) return;
+    switch (stretch_) {
+        case StretchMode::TILE:
+            for (float y = 0; y < size.y; y += tex.y) {
+                for (float x = 0; x < size.x; x += tex.x) {
+                    Vec2 part{std::min(tex.x, size.x - x), std::min(tex.y, size.y - y)};
+                    canvas.drawTextureRect(texture_, {{x, y}, part}, {{0, 0}, part}, {}, flipH_, flipV_);
+                }
+            }
+            return;
+        case StretchMode::KEEP: canvas.drawTextureRect(texture_, {{0, 0}, tex}, {}, {}, flipH_, flipV_); return;
+        case StretchMode::KEEP_CENTERED:
+            canvas.drawTextureRect(texture_, {(size - tex) * 0.5f, tex}, {}, {}, flipH_, flipV_);
+            return;
+        case StretchMode::KEEP_ASPECT:
+        case StretchMode::KEEP_ASPECT_CENTERED: {
+            float k = std::min(size.x / tex.x, size.y / tex.y);
+            Vec2 d = tex * k;
+            Vec2 at = stretch_ == StretchMode::KEEP_ASPECT_CENTERED ? (size - d) * 0.5f : Vec2{};
+            canvas.drawTextureRect(texture_, {at, d}, {}, {}, flipH_, flipV_);
+            return;
+        }
+        case StretchMode::KEEP_ASPECT_COVERED: {
+            // Crop the picture so it fills the rectangle in proportion.
+            float k = std::max(size.x / tex.x, size.y / tex.y);
+            Vec2 shown = size / k;
+            canvas.drawTextureRect(texture_, {{0, 0}, size}, {(tex - shown) * 0.5f, shown}, {}, flipH_, flipV_);
+            return;
+        }
+        default: canvas.drawTextureRect(texture_, {{0, 0}, size}, {}, {}, flipH_, flipV_); return;
+    }
+}
+
+}  // namespace engine

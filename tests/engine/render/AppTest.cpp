@@ -1,0 +1,58 @@
+#include "engine/core/SceneTree.h"
+#include "engine/platform/App.h"
+#include "engine/ui/Button.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(App, HeadlessRunCountsFramesAndSavesTheLastOne) {
+    auto path = std::filesystem::temp_directory_path() / "engine_draw_app_shot.png";
+    std::filesystem::remove(path);
+    engine::AppOptions options;
+    options.run.headless = true;
+    options.run.frames = 30;
+    options.run.screenshot = path.string();
+    options.clearColor = 0x204060FF;
+    engine::App app;
+    ASSERT_TRUE(app.init(options));
+    EXPECT_EQ(app.run(), 0);
+    EXPECT_EQ(app.tree().getFrameCount(), 30u);
+    EXPECT_DOUBLE_EQ(app.tree().getTime(), 30.0 / 60.0) << "each headless frame is exactly 1/60 s";
+    SDL_Surface* shot = IMG_Load(path.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*static_cast<Uint32*>(shot->pixels), shot->format, &r, &g, &b);
+    EXPECT_EQ(r, 0x20);
+    EXPECT_EQ(b, 0x60);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+}
+
+TEST(App, InjectedClicksReachButtonsAfterNodes) {
+    engine::AppOptions options;
+    options.run.headless = true;
+    engine::App app;
+    ASSERT_TRUE(app.init(options));
+    auto* button = app.tree().getRoot().createChild<engine::Button>("Go", "Go");
+    button->setRect({{100, 100}, {120, 40}});
+    int presses = 0;
+    button->pressed.connect([&] { ++presses; });
+    engine::InputEvent e;
+    e.type = engine::InputEventType::MOUSE_BUTTON;
+    e.button = 1;
+    e.position = {150, 120};
+    e.pressed = true;
+    EXPECT_TRUE(app.injectEvent(e));
+    e.pressed = false;
+    EXPECT_TRUE(app.injectEvent(e));
+    EXPECT_EQ(presses, 1);
+}
+
+}  // namespace

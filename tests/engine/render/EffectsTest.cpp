@@ -1,0 +1,77 @@
+#include "engine/core/SceneTree.h"
+#include "engine/render/AnimatedSprite.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ColorRect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Particles, OneShotAndFinishingACycleEndWithFinished) {
+    struct Case {
+        bool oneShot;
+        bool finishCycleAtStart;
+        int frames;
+        bool expectFinished;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, false, 150, true, "one shot: a cycle of emission, then the last particle dies"},
+        {false, false, 150, false, "looping keeps going"},
+        {false, true, 150, true, "told to finish its cycle"},
+        {true, false, 30, false, "still alive half way through"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::SceneTree tree;
+        auto* p = tree.getRoot().createChild<engine::Particles>("P");
+        p->setAmount(20);
+        p->setLifetime(1.0f);
+        p->setOneShot(c.oneShot);
+        int finished = 0;
+        p->finished.connect([&] { ++finished; });
+        if (c.finishCycleAtStart) p->finishCycle();
+        for (int i = 0; i < c.frames; ++i) tree.step();
+        EXPECT_EQ(finished, c.expectFinished ? 1 : 0);
+        if (c.expectFinished) EXPECT_EQ(p->getAliveCount(), 0);
+        else EXPECT_GT(p->getAliveCount(), 0);
+    }
+}
+
+TEST(AnimatedSprite, PlaysOnceThenReportsItsEnd) {
+    engine::SceneTree tree;
+    auto* fx = tree.getRoot().createChild<engine::AnimatedSprite>("Fx");
+    fx->addSheetAnimation("burst", "graphics/effects/test_burst.png", 4, 1, 4, 20.0f, false);
+    fx->setFreeOnFinish(true);
+    int finished = 0;
+    fx->animationFinished.connect([&] { ++finished; });
+    fx->play("burst");
+    std::vector<int> frames;
+    for (int i = 0; i < 12; ++i) {
+        tree.step();
+        if (tree.getRoot().getChildCount() == 0) break;
+        frames.push_back(fx->getAnimationFrame());
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(tree.getRoot().getChildCount(), 0u) << "freed after it ended";
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back(), 3) << "stops on the last frame";
+}
+
+TEST(Capture, DrawsANodeIntoAPicture) {
+    engine::Renderer renderer;
+    engine::WindowOptions options;
+    options.headless = true;
+    ASSERT_TRUE(renderer.open(options));
+    engine::ColorRect rect("R", engine::Color{1, 0, 0, 1});
+    rect.setPosition({100, 100});
+    rect.setSize({10, 10});
+    auto pic = engine::captureNode(rect, renderer, 32, 32, engine::Transform2D::translation({-95, -95}));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->pixel(8, 8), 0xFF0000FFu);
+    EXPECT_EQ(pic->pixel(2, 2) & 0xFF, 0u) << "outside the node stays clear";
+}
+
+}  // namespace

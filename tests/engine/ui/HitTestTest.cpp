@@ -1,0 +1,148 @@
+#include "engine/core/SceneTree.h"
+#include "engine/render/CanvasLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Control;
+using engine::MouseFilter;
+using engine::Vec2;
+
+template <typename T = Control>
+T* add(engine::Node& parent, const char* name, Vec2 pos, Vec2 size, MouseFilter filter) {
+    auto* c = parent.createChild<T>(name);
+    c->setPosition(pos);
+    c->setSize(size);
+    c->setMouseFilter(filter);
+    return c;
+}
+
+// A small stage of overlapping controls:
+//   Back (STOP)            0,0 200x200
+//   Below (z -1, STOP)     0,0 50x50      made after Back, drawn before it by its z-index
+//   Glass (PASS)           100,100 200x200, holding Knob (STOP) at +50,+50 40x40
+//   Veil (IGNORE)          0,0 400x400 over everything in the default layer
+//   Hidden (STOP)          whole stage, invisible
+//   Clip (PASS, clipping)  500,0 100x100, holding Wide (STOP) 0,0 300x300
+//   Floor (STOP)           300,300 100x100 in the default layer
+//   Hud/Top (STOP)         300,300 100x100 in canvas layer 2
+class HitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Gui::reset();
+        engine::Node& root = tree.getRoot();
+        // Made first, so only its layer puts it on top of Floor.
+        auto* hud = root.createChild<engine::CanvasLayer>("Hud", 2);
+        add(*hud, "Top", {300, 300}, {100, 100}, MouseFilter::STOP);
+        add<engine::ColorRect>(root, "Back", {0, 0}, {200, 200}, MouseFilter::STOP);
+        // Made after Back, so only its z-index puts it underneath.
+        auto* below = add(root, "Below", {0, 0}, {50, 50}, MouseFilter::STOP);
+        below->setZIndex(-1);
+        auto* glass = add(root, "Glass", {100, 100}, {200, 200}, MouseFilter::PASS);
+        knob = add<engine::Button>(*glass, "Knob", {50, 50}, {40, 40}, MouseFilter::STOP);
+        add<engine::Label>(root, "Veil", {0, 0}, {400, 400}, MouseFilter::IGNORE);
+        auto* hidden = add(root, "Hidden", {0, 0}, {1280, 720}, MouseFilter::STOP);
+        hidden->hide();
+        auto* clip = add(root, "Clip", {500, 0}, {100, 100}, MouseFilter::PASS);
+        clip->setClipContents(true);
+        add(*clip, "Wide", {0, 0}, {300, 300}, MouseFilter::STOP);
+        add(root, "Floor", {300, 300}, {100, 100}, MouseFilter::STOP);
+    }
+
+    engine::SceneTree tree;
+    engine::Button* knob = nullptr;
+};
+
+TEST_F(HitTest, TopmostControlByFilterLayerAndClip) {
+    struct Case {
+        Vec2 point;
+        const char* expected;  // "" for none
+        const char* why;
+    };
+    const Case cases[] = {
+        {{10, 10}, "Back", "z -1 puts Below under Back; IGNORE Veil is skipped"},
+        {{160, 160}, "Knob", "the child drawn last wins"},
+        {{120, 120}, "Glass", "PASS controls are still hit"},
+        {{250, 250}, "Glass", "outside Back, inside Glass"},
+        {{350, 50}, "", "only the IGNORE veil and the hidden control are here"},
+        {{550, 50}, "Wide", "inside the clipping parent"},
+        {{650, 50}, "", "the child reaches here but is clipped away"},
+        {{350, 350}, "Top", "a higher canvas layer is above the default one"},
+        {{1000, 600}, "", "empty stage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Control* hit = engine::Gui::get().controlAt(tree.getRoot(), c.point);
+        EXPECT_EQ(hit ? hit->getName() : std::string(), c.expected);
+    }
+}
+
+engine::InputEvent click(Vec2 at, bool pressed) {
+    engine::InputEvent e;
+    e.type = engine::InputEventType::MOUSE_BUTTON;
+    e.button = 1;
+    e.position = at;
+    e.pressed = pressed;
+    return e;
+}
+
+TEST_F(HitTest, StopKeepsEventsAndPassLetsThemThrough) {
+    auto& gui = engine::Gui::get();
+    EXPECT_TRUE(gui.dispatch(tree.getRoot(), click({10, 10}, true))) << "STOP keeps it";
+    gui.dispatch(tree.getRoot(), click({10, 10}, false));
+    EXPECT_FALSE(gui.dispatch(tree.getRoot(), click({250, 250}, true))) << "PASS with no control parent";
+    gui.dispatch(tree.getRoot(), click({250, 250}, false));
+}
+
+TEST_F(HitTest, ButtonPressesOnReleaseInsideOrWithinTapSlop) {
+    struct Case {
+        Vec2 down;
+        Vec2 up;
+        bool disabled;
+        int expectedPresses;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{160, 160}, {170, 170}, false, 1, "press and release inside"},
+        {{185, 185}, {198, 195}, false, 1, "released just outside, within the tap slop"},
+        {{152, 152}, {260, 260}, false, 0, "dragged well away before release"},
+        {{160, 160}, {160, 160}, true, 0, "disabled"},
+        {{120, 120}, {160, 160}, false, 0, "pressed elsewhere, released on the button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        knob->setDisabled(c.disabled);
+        int presses = 0;
+        engine::ScopedConnection conn = knob->pressed.connect([&] { ++presses; });
+        auto& gui = engine::Gui::get();
+        gui.dispatch(tree.getRoot(), click(c.down, true));
+        engine::InputEvent move;
+        move.type = engine::InputEventType::MOUSE_MOTION;
+        move.position = c.up;
+        gui.dispatch(tree.getRoot(), move);
+        gui.dispatch(tree.getRoot(), click(c.up, false));
+        EXPECT_EQ(presses, c.expectedPresses);
+    }
+}
+
+TEST_F(HitTest, HoverEntersAndExits) {
+    int entered = 0, exited = 0;
+    knob->mouseEntered.connect([&] { ++entered; });
+    knob->mouseExited.connect([&] { ++exited; });
+    auto& gui = engine::Gui::get();
+    for (Vec2 p : {Vec2{160, 160}, Vec2{165, 165}, Vec2{10, 10}}) {
+        engine::InputEvent move;
+        move.type = engine::InputEventType::MOUSE_MOTION;
+        move.position = p;
+        gui.dispatch(tree.getRoot(), move);
+    }
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(exited, 1);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+// A fresh, headless game world for one test: the random generator seeded, a temporary data
+// folder that is removed afterwards, no translations loaded, and a scene tree on fixed 1/60 s
+// frames that the test steps by hand.
+
+#include "engine/core/SceneTree.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace harness {
+
+class HeadlessWorld {
+public:
+    explicit HeadlessWorld(std::uint64_t seed = 1);
+    ~HeadlessWorld();
+    HeadlessWorld(const HeadlessWorld&) = delete;
+    HeadlessWorld& operator=(const HeadlessWorld&) = delete;
+
+    [[nodiscard]] engine::SceneTree& tree() { return *tree_; }
+    [[nodiscard]] engine::Node& root() { return tree_->getRoot(); }
+    [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void stepFrames(int frames);
+    // Whole frames until at least `seconds` of game time have passed.
+    void advanceSeconds(double seconds);
+
+private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::SceneTree> tree_;
+};
+
+}  // namespace harness
