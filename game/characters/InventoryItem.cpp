@@ -1,0 +1,443 @@
+#include "game/characters/InventoryItem.h"
+
+#include "game/characters/LoadGuard.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/tomes/TomeOfArtefacts.h"
+#include "game/tomes/TomeOfBlueprints.h"
+#include "game/tomes/TomeOfRunes.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace game {
+
+using engine::asBool;
+using engine::asString;
+using engine::asWhole;
+using engine::member;
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string titled(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
+
+std::int64_t blueprintTier(std::int64_t id) { return TomeOfBlueprints::getBlueprintTier(id).value_or(0); }
+
+Vector2D pairAt(const std::vector<std::int64_t>& v, std::size_t i) {
+    return {static_cast<double>(v[i]), static_cast<double>(v[i + 1])};
+}
+
+std::vector<std::int64_t> splitWholes(std::string_view text) {
+    std::vector<std::int64_t> out;
+    std::string part;
+    std::stringstream ss{std::string(text)};
+    while (std::getline(ss, part, ',')) {
+        try {
+            out.push_back(static_cast<std::int64_t>(std::stod(part)));
+        } catch (...) {
+            out.push_back(0);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+engine::Json InventoryItem::toRow() const {
+    return engine::Json{
+        {"ID", ID},
+        {"itemName", itemName},
+        {"itemBaseName", itemBaseName},
+        {"fileName", fileName},
+        {"itemType", itemType},
+        {"itemArmourType", itemArmourType},
+        {"itemWeaponType", itemWeaponType},
+        {"itemMiscType", itemMiscType},
+        {"itemSlot", itemSlot},
+        {"itemLevel", itemLevel},
+        {"itemGoldCost", itemGoldCost},
+        {"itemStarCost", itemStarCost},
+        {"itemPowerOrbCost", itemPowerOrbCost},
+        {"itemMaxQty", itemMaxQty},
+        {"itemEquippable", itemEquippable},
+        {"itemRarity", itemRarity},
+        {"offsetPos", offsetPos},
+        {"availableInShop", availableInShop},
+        {"uniqueItemID", uniqueItemID},
+        {"buyBack", buyBack},
+        {"allowHair", allowHair},
+        {"twoHands", twoHands},
+        {"noveltyItem", noveltyItem},
+        {"itemSkill", itemSkill},
+        {"runeID", runeID},
+        {"itemPrefix", itemPrefix},
+        {"itemSuffix", itemSuffix},
+        {"alignmentValue", alignmentValue},
+        {"maxUses", maxUses},
+        {"inAltHand", inAltHand},
+        {"sfxName", sfxName},
+        {"itemDamage", itemDamage},
+        {"itemMaxArmour", itemMaxArmour},
+    };
+}
+
+void InventoryItem::createItem(const InventoryItem& source, std::int64_t prefix,
+                               std::int64_t suffix, std::int64_t runeId) {
+    createItem(source.toRow(), prefix, suffix, runeId);
+}
+
+void InventoryItem::createItem(const engine::Json& src, std::int64_t prefix, std::int64_t suffix,
+                               std::int64_t runeId) {
+    // 1. A copy shares its source's unique number; a fresh one is drawn otherwise.
+    uniqueItemID = asWhole(member(src, "uniqueItemID"));
+    if (uniqueItemID == 0) uniqueItemID = RecordContext::getUniqueItemID();
+
+    // 2. Kind and looks.
+    ID = asWhole(member(src, "ID"));
+    if (const auto& v = member(src, "buyBack"); !v.is_null()) buyBack = asBool(v);
+    fileName = asString(member(src, "fileName"));
+    itemType = asString(member(src, "itemType"));
+    itemBaseName = asString(member(src, "itemBaseName"));
+    itemArmourType = asString(member(src, "itemArmourType"));
+    itemWeaponType = asString(member(src, "itemWeaponType"));
+    itemMiscType = asString(member(src, "itemMiscType"));
+    itemSlot = asString(member(src, "itemSlot"));
+    if (const auto& v = member(src, "allowHair"); !v.is_null()) allowHair = asBool(v);
+    if (const auto& v = member(src, "twoHands"); !v.is_null()) twoHands = asBool(v);
+    if (const auto& v = member(src, "noveltyItem"); !v.is_null()) noveltyItem = asBool(v);
+    itemCurrentArmour = 0;
+    itemMaxArmour = 0;
+    itemDamage = 1;
+    if (const auto& v = member(src, "itemSkill"); !v.is_null()) itemSkill = asWhole(v);
+
+    const bool isBlueprint = itemMiscType == "blueprint";
+    const bool isRune = itemMiscType == "rune";
+    const std::int64_t sourceLevel = asWhole(member(src, "itemLevel"), 1);
+
+    // 3. A blueprint's level follows its tier; the suffix wins over the prefix.
+    if (isBlueprint) {
+        std::int64_t level = 0;
+        if (prefix != 0) level = 6 * blueprintTier(prefix);
+        if (suffix != 0) level = 6 * blueprintTier(suffix);
+        if (sourceLevel > level) level = sourceLevel;
+        itemLevel = level;
+        itemGoldCost = 250 * level;
+        itemRarity = std::string(TomeOfArtefacts::Rarities::COMMON);
+    }
+
+    // 4. Runes.
+    const std::int64_t sourceRune = asWhole(member(src, "runeID"));
+    if (isRune) {
+        if (runeId != 0) {
+            setupRune(*this, runeId);
+        } else if (sourceRune == 0) {
+            setupRune(*this, 0);
+        } else {
+            runeID = sourceRune;
+        }
+    } else {
+        runeID = sourceRune != 0 ? sourceRune : runeId;
+    }
+
+    // 5. Enchantments.
+    itemPrefix = prefix != 0 ? prefix : asWhole(member(src, "itemPrefix"), itemPrefix);
+    itemSuffix = suffix != 0 ? suffix : asWhole(member(src, "itemSuffix"), itemSuffix);
+
+    // 6. Name.
+    if (!isRune) setItemName(prefix, suffix, &src);
+
+    // 7. Prices and level (blueprints and runes keep theirs).
+    if (!isBlueprint && !isRune) {
+        itemGoldCost = asWhole(member(src, "itemGoldCost"));
+        itemStarCost = asWhole(member(src, "itemStarCost"));
+        itemPowerOrbCost = asWhole(member(src, "itemPowerOrbCost"));
+        itemLevel = sourceLevel;
+    }
+
+    // 8. Stack and shop fields.
+    if (auto uses = asWhole(member(src, "maxUses")); uses != 0) maxUses = uses;
+    itemCurrentQty = 1;
+    itemEquipped = false;
+    isSkill = false;
+    itemMaxQty = asWhole(member(src, "itemMaxQty"));
+    itemEquippable = asBool(member(src, "itemEquippable"));
+    itemRarity = asString(member(src, "itemRarity"), itemRarity);
+    offsetPos = asString(member(src, "offsetPos"));
+    availableInShop = asBool(member(src, "availableInShop"));
+    if (asBool(member(src, "inAltHand"))) inAltHand = true;
+    if (auto sfx = asString(member(src, "sfxName")); !sfx.empty()) sfxName = sfx;
+    if (itemWeaponType == "gun") projectileName = asString(member(src, "sfxName"));
+
+    // 9. Derived values.
+    if (!isBlueprint && !isRune) updateItemProps(src);
+}
+
+void InventoryItem::updateItemProps(const InventoryItem& source) { updateItemProps(source.toRow()); }
+
+void InventoryItem::updateItemProps(const engine::Json& src) {
+    if (auto a = asWhole(member(src, "alignmentValue")); a != 0) alignmentValue = a;
+
+    const std::string srcType = asString(member(src, "itemType"));
+    const bool weapon = srcType == "weapon";
+    const bool armour = srcType == "armour";
+    if (weapon || armour) {
+        auto v = splitWholes(asString(member(src, "offsetPos")));
+        if (v.size() >= 2) offsetVectorA = pairAt(v, 0);
+        if (v.size() > 2 && v.size() >= 4) offsetVectorB = pairAt(v, 2);
+        if (v.size() > 4 && v.size() >= 6) offsetVectorC = pairAt(v, 4);
+        if (v.size() > 6 && v.size() >= 8) offsetVectorD = pairAt(v, 6);
+    }
+
+    if (asString(member(src, "itemRarity")) != TomeOfArtefacts::Rarities::UNIQUE) {
+        setItemName(asWhole(member(src, "itemPrefix")), asWhole(member(src, "itemSuffix")), &src,
+                    alignmentValue);
+    }
+
+    const auto stats = TomeOfArtefacts::ItemStats::fromRow(src);
+    if (weapon) itemDamage = TomeOfArtefacts::setItemDamage(stats);
+    if (armour) {
+        itemMaxArmour = TomeOfArtefacts::setItemArmourValue(stats);
+        itemCurrentArmour = itemMaxArmour;
+    }
+    if (asWhole(member(src, "itemGoldCost")) < 1 && asWhole(member(src, "itemStarCost")) < 1 &&
+        asWhole(member(src, "itemPowerOrbCost")) < 1) {
+        itemGoldCost = TomeOfArtefacts::setItemCost(*this);
+    }
+}
+
+void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const engine::Json* src,
+                                std::int64_t alignment) {
+    const std::string base = src ? asString(member(*src, "itemBaseName")) : itemBaseName;
+    if (alignment != 0 && alignmentValue == 0) alignmentValue = alignment;
+
+    if (src && asString(member(*src, "itemRarity")) == TomeOfArtefacts::Rarities::UNIQUE) {
+        itemName = RecordContext::tr(upper(base));
+        return;
+    }
+    if (itemRarity == TomeOfArtefacts::Rarities::UNIQUE) {
+        itemName = RecordContext::tr(upper(itemBaseName));
+        return;
+    }
+
+    const bool hasPrefix = prefix > 0 || itemPrefix > 0;
+    const bool hasSuffix = suffix > 0 || itemSuffix > 0;
+    std::string name;
+    if (hasPrefix) {
+        name = TomeOfBlueprints::getBlueprintName(itemPrefix, true) + " " +
+               titled(RecordContext::tr(upper(base)));
+    }
+    if (hasSuffix) {
+        const std::string suffixName = TomeOfBlueprints::getBlueprintName(itemSuffix, false);
+        if (hasPrefix) {
+            name += " " + suffixName;
+        } else {
+            name = titled(RecordContext::tr(src ? upper(base) : base)) + " " + suffixName;
+        }
+    }
+    if (runeID != 0) {
+        itemRarity = TomeOfRunes::getRuneRarity(runeID, itemMiscType);
+        name = TomeOfRunes::getInvItemRuneName(*this, runeID);
+    } else if (!hasPrefix && !hasSuffix) {
+        name = RecordContext::tr(base);
+    }
+
+    const std::string holy = RecordContext::tr("HOLY");
+    const std::string unholy = RecordContext::tr("UNHOLY");
+    if (isHoly() && name.find(holy) == std::string::npos) {
+        name = holy + " " + name;
+    } else if (isUnholy() && name.find(unholy) == std::string::npos) {
+        name = unholy + " " + name;
+    }
+    if (name.empty()) name = RecordContext::tr(itemBaseName);
+    itemName = std::move(name);
+}
+
+void InventoryItem::setupBlueprint(InventoryItem* target, std::int64_t prefix, std::int64_t suffix) {
+    TomeOfArtefacts::makeRareItem(*this, true);
+    itemBaseName = "BLUEPRINT";
+    const engine::Json self = toRow();
+    createItem(self, itemPrefix, itemSuffix);
+    if (prefix != -1) itemPrefix = prefix;
+    if (suffix != -1) itemSuffix = suffix;
+    if (itemPrefix != 0) itemLevel = 8 * blueprintTier(itemPrefix);
+    if (itemSuffix != 0) itemLevel = 8 * blueprintTier(itemSuffix);
+    itemRarity = std::string(TomeOfArtefacts::Rarities::COMMON);
+    if (target && target != this) {
+        target->itemPrefix = itemPrefix;
+        target->itemSuffix = itemSuffix;
+    }
+}
+
+void InventoryItem::setupRune(InventoryItem& target, std::int64_t runeId) {
+    TomeOfRunes::RuneRow rune;
+    if (runeId == 0) {
+        rune = TomeOfArtefacts::makeRune(*this);
+    } else {
+        auto found = TomeOfRunes::getRune(runeId);
+        if (!found) return;
+        rune = *found;
+        if (auto tier = TomeOfRunes::getRuneItemTier(runeId)) rune.itemTier = *tier;
+    }
+    if (rune.ID == 0) return;
+    const bool targetUnique = target.itemRarity == TomeOfArtefacts::Rarities::UNIQUE;
+    if (itemMiscType == "rune") {
+        if (rune.runeName.empty()) TomeOfRunes::createRunicName(rune);
+        itemName = rune.runeName;
+        fileName = rune.fileName;
+    } else if (!targetUnique) {
+        target.itemName = TomeOfRunes::createRunicName(rune, &target);
+        itemName = target.itemName;
+    }
+    if (!targetUnique) target.itemRarity = TomeOfRunes::getRuneRarity(rune.ID, itemMiscType);
+    itemRarity = target.itemRarity;
+    target.runeID = rune.ID;
+    target.itemLevel = 10 * rune.itemTier;
+    itemGoldCost = 600 * rune.itemTier;
+    if (target.itemLevel > itemLevel || &target == this) itemLevel = target.itemLevel;
+    runeID = rune.ID;
+}
+
+void InventoryItem::setAlignment(std::int64_t forcedAlignment) {
+    if (forcedAlignment != 0) {
+        alignmentValue = forcedAlignment;
+        return;
+    }
+    const GladiatorObject* player = RecordContext::player();
+    alignmentValue = player && player->checkIsGood() ? 1 : -1;
+}
+
+engine::Json& InventoryItem::saveData(engine::Json& section, std::int64_t index) const {
+    if (!section.is_object()) section = engine::Json::object();
+    section[std::to_string(index)] = engine::Json{
+        {"ID", ID},
+        {"itemSkill", itemSkill},
+        {"itemPrefix", itemPrefix},
+        {"itemSuffix", itemSuffix},
+        {"itemCurrentQty", itemCurrentQty},
+        {"itemMaxQty", itemMaxQty},
+        {"itemEquipped", itemEquipped},
+        {"inAltHand", inAltHand},
+        {"runeID", runeID},
+        {"itemRarity", itemRarity},
+        {"itemLevel", itemLevel},
+        {"alignmentValue", alignmentValue},
+        {"uniqueItemID", uniqueItemID},
+    };
+    return section;
+}
+
+void InventoryItem::loadData(const engine::Json& saved) {
+    // Saved entries come from outside: each value is checked before it is used.
+    const LoadGuard guard("item " + std::to_string(ID));
+    std::int64_t skill = 0, prefix = 0, suffix = 0, qty = 0, maxQty = 0, rune = 0, level = 1,
+                 alignment = 0, unique = 0;
+    bool equipped = false, altHand = false;
+    std::string rarity = std::string(TomeOfArtefacts::Rarities::COMMON);
+    guard.whole(member(saved, "itemSkill"), "itemSkill", skill, 0, 99999);
+    guard.whole(member(saved, "itemPrefix"), "itemPrefix", prefix, 0, 99999);
+    guard.whole(member(saved, "itemSuffix"), "itemSuffix", suffix, 0, 99999);
+    guard.whole(member(saved, "itemCurrentQty"), "itemCurrentQty", qty, 0, 9999);
+    guard.whole(member(saved, "itemMaxQty"), "itemMaxQty", maxQty, 0, 9999);
+    guard.flag(member(saved, "itemEquipped"), "itemEquipped", equipped);
+    guard.flag(member(saved, "inAltHand"), "inAltHand", altHand);
+    guard.whole(member(saved, "runeID"), "runeID", rune, 0, 99999);
+    guard.whole(member(saved, "itemLevel"), "itemLevel", level, 1, 1000);
+    guard.whole(member(saved, "alignmentValue"), "alignmentValue", alignment, -1000, 1000);
+    guard.whole(member(saved, "uniqueItemID"), "uniqueItemID", unique, 0, 9999999);
+    if (member(saved, "itemRarity").is_null()) {
+        engine::log("rarity not found.");
+    } else {
+        guard.oneOf(member(saved, "itemRarity"), "itemRarity", rarity,
+                    {"common", "uncommon", "rare", "epic", "legendary", "unique"});
+    }
+
+    uniqueItemID = unique != 0 ? unique : RecordContext::getUniqueItemID();
+    if (skill != 0) itemSkill = skill;
+    if (prefix != 0) itemPrefix = prefix;
+    if (suffix != 0) itemSuffix = suffix;
+    if (qty != 0) itemCurrentQty = qty;
+    if (maxQty != 0) itemMaxQty = maxQty;
+    if (equipped) itemEquipped = true;
+    if (altHand) inAltHand = true;
+    if (level > itemLevel) itemLevel = level;
+    if (rune != 0) setupRune(*this, rune);
+    if (alignment != 0) alignmentValue = alignment;
+
+    const bool isRune = itemMiscType == "rune";
+    const std::string runeName = itemName;
+    if (!isRune && (itemPrefix != 0 || itemSuffix != 0 || rune != 0)) {
+        engine::Json src = toRow();
+        src["itemRarity"] = rarity;
+        setItemName(itemPrefix, itemSuffix, &src);
+    }
+    if (rarity == TomeOfArtefacts::Rarities::COMMON) itemRarity = TomeOfArtefacts::getItemRarity(*this);
+    updateItemProps(*this);
+    if (isRune) itemName = runeName;
+    if ((itemType == "weapon" || itemType == "armour") && itemStarCost == 0 && itemPowerOrbCost == 0) {
+        itemGoldCost = TomeOfArtefacts::setItemCost(*this);
+    }
+    if (rarity != TomeOfArtefacts::Rarities::COMMON) itemRarity = rarity;
+    if (level > itemLevel) itemLevel = level;
+    itemMaxArmour = TomeOfArtefacts::setItemArmourValue(*this);
+    itemCurrentArmour = itemMaxArmour;
+}
+
+void InventoryItem::cloneInventoryItem(const InventoryItem& o) {
+    ID = o.ID;
+    itemName = o.itemName;
+    itemBaseName = o.itemBaseName;
+    fileName = o.fileName;
+    itemType = o.itemType;
+    itemArmourType = o.itemArmourType;
+    itemWeaponType = o.itemWeaponType;
+    itemMiscType = o.itemMiscType;
+    itemDesc = o.itemDesc;
+    itemSlot = o.itemSlot;
+    twoHands = o.twoHands;
+    inAltHand = o.inAltHand;
+    itemCurrentDurability = o.itemCurrentDurability;
+    itemMaxDurability = o.itemMaxDurability;
+    itemMaxArmour = o.itemMaxArmour;
+    itemCurrentArmour = o.itemCurrentArmour;
+    itemDamage = o.itemDamage;
+    itemSkill = o.itemSkill;
+    itemPrefix = o.itemPrefix;
+    itemSuffix = o.itemSuffix;
+    itemGoldCost = o.itemGoldCost;
+    itemPowerOrbCost = o.itemPowerOrbCost;
+    itemFinalCost = o.itemFinalCost;
+    maxUses = o.maxUses;
+    itemCurrentQty = o.itemCurrentQty;
+    itemMaxQty = o.itemMaxQty;
+    itemEquipped = o.itemEquipped;
+    itemEquippable = o.itemEquippable;
+    itemRarity = o.itemRarity;
+    availableInShop = o.availableInShop;
+    sfxName = o.sfxName;
+    runeID = o.runeID;
+    allowHair = o.allowHair;
+    isSkill = o.isSkill;
+    itemLevel = o.itemLevel;
+    areaSpecial = o.areaSpecial;
+    buyBack = o.buyBack;
+    noveltyItem = o.noveltyItem;
+    alignmentValue = o.alignmentValue;
+    uniqueItemID = o.uniqueItemID != 0 ? o.uniqueItemID : RecordContext::getUniqueItemID();
+}
+
+void InventoryItem::printInventoryDetails() const {
+    // The row must outlive the loop: items() only refers to it.
+    const engine::Json row = toRow();
+    for (const auto& [key, value] : row.items()) engine::log(key + ": " + value.dump());
+}
+
+}  // namespace game

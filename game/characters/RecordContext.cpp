@@ -1,0 +1,252 @@
+#include "game/characters/RecordContext.h"
+
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
+#include "game/tomes/Achievements.h"
+#include "game/tomes/ArenaRules.h"
+#include "game/tomes/GameDifficulties.h"
+#include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfCharacterNames.h"
+#include "game/utils/JEXSoundManager.h"
+#include "game/utils/JEXUtils.h"
+#include "game/utils/StoreBridge.h"
+
+#include "engine/core/Translation.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace game {
+
+namespace {
+
+std::tm localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm out{};
+#if defined(_WIN32)
+    localtime_s(&out, &t);
+#else
+    localtime_r(&t, &out);
+#endif
+    return out;
+}
+
+std::int64_t fallbackUniqueCounter = 0;
+std::int64_t fallbackItemCounter = 0;
+std::int64_t fallbackRandomCounter = 0;
+
+const std::vector<std::string>& noRules() {
+    static const std::vector<std::string> empty;
+    return empty;
+}
+
+}  // namespace
+
+namespace {
+GameData* preparing = nullptr;
+}  // namespace
+
+RecordContext::PreparingGame::PreparingGame(GameData* game) : previous_(preparing) { preparing = game; }
+RecordContext::PreparingGame::~PreparingGame() { preparing = previous_; }
+
+GameData* RecordContext::game() {
+    if (preparing) return preparing;
+    return GlobalVars::get().gameData.get();
+}
+
+GladiatorObject* RecordContext::player() {
+    auto* g = game();
+    return g ? g->myGladiatorObject.get() : nullptr;
+}
+
+bool RecordContext::inCombat() {
+    auto* g = game();
+    return g && g->inCombat;
+}
+
+bool RecordContext::isLevellingUp() {
+    auto* g = game();
+    return g && g->isLevellingUp;
+}
+
+bool RecordContext::gameInProgress() { return GlobalVars::get().gameInProgress; }
+
+int RecordContext::gameDifficultyLevel() {
+    auto* g = game();
+    return g ? g->gameDifficultyLevel : 3;
+}
+
+int RecordContext::bossDifficultyLevel() {
+    auto* g = game();
+    return g ? g->bossDifficultyLevel : 3;
+}
+
+const std::vector<std::string>& RecordContext::dailyArenaRules() {
+    auto* g = game();
+    return g ? g->dailyArenaRules : noRules();
+}
+
+bool RecordContext::dailyRulesContain(std::string_view rule) {
+    const auto& rules = dailyArenaRules();
+    return std::find(rules.begin(), rules.end(), rule) != rules.end();
+}
+
+bool RecordContext::checkArenaHasRule(std::string_view rule) {
+    auto* g = game();
+    if (!g) return false;
+    return ArenaRules::get().checkArenaHasRule(rule, g->dailyArenaRules);
+}
+
+std::int64_t RecordContext::getUniqueItemID() {
+    if (auto* g = game()) return g->getUniqueItemID();
+    // Without a current game (tools), the same counting rule on a counter of our own.
+    fallbackItemCounter += 1;
+    if (fallbackItemCounter >= 9999999 || fallbackItemCounter < 1) fallbackItemCounter = 1;
+    return fallbackItemCounter;
+}
+
+std::string RecordContext::getUniqueID() {
+    std::int64_t& counter = game() ? game()->uniqueIDCount : fallbackUniqueCounter;
+    if (counter == 0) counter = randomBetween(1, 10000);
+    counter += 1;
+    if (counter > 999999) counter = 1;
+    const std::tm now = localNow();
+    return TomeOfCharacterNames::get_consonant() + std::to_string(counter) +
+           std::to_string(now.tm_hour) + std::to_string(now.tm_min) + std::to_string(now.tm_sec) +
+           TomeOfCharacterNames::get_vowel();
+}
+
+std::int64_t RecordContext::getRandomID() {
+    std::int64_t& counter = game() ? game()->randomID : fallbackRandomCounter;
+    counter += 1;
+    if (counter > 9999999) counter = 1;
+    return counter;
+}
+
+engine::Json* RecordContext::itemTable() {
+    auto* g = game();
+    return g ? &g->itemData : nullptr;
+}
+
+engine::Json* RecordContext::skillsTable() {
+    auto* g = game();
+    return g ? &g->skillsData : nullptr;
+}
+
+engine::Json* RecordContext::talentsTable() {
+    auto* g = game();
+    return g ? &g->talentsData : nullptr;
+}
+
+bool RecordContext::isMultiplayer() { return GameModes::get().isMultiplayer(); }
+bool RecordContext::isBossRush() { return GameModes::get().isBossRush(); }
+std::string RecordContext::getGameMode() { return GameModes::get().getGameMode(); }
+
+bool RecordContext::isMobile() {
+    const auto& b = GlobalVars::get().gameBuild;
+    return b == "Android" || b == "iOS";
+}
+
+bool RecordContext::zenMaster() { return GlobalVars::get().zenMaster; }
+bool RecordContext::createBossMode() { return GlobalVars::get().CREATE_BOSS_MODE; }
+std::string RecordContext::versionNumber() { return GlobalVars::get().versionNumber; }
+std::int64_t RecordContext::versionNumberInt() { return GlobalVars::get().versionNumberInt; }
+engine::Json RecordContext::storeAccountID() {
+    const auto& bridge = GlobalVars::get().steamBridge;
+    if (!bridge || isMobile()) return nullptr;
+    return bridge->STEAM_ID;
+}
+std::string RecordContext::currentSceneName() { return GlobalVars::get().currentSceneName; }
+
+namespace {
+SettingsData& settings() {
+    SettingsData* bound = GlobalVars::get().settingsData;
+    return bound ? *bound : SettingsData::get();
+}
+}  // namespace
+
+std::int64_t RecordContext::getUniqueGladiatorID() { return settings().getUniqueGladiatorID(); }
+bool RecordContext::completedGameOnce() { return settings().completedGameOnce; }
+bool RecordContext::useSaganBlobVoices() { return settings().useSaganBlobVoices; }
+bool RecordContext::doShowCharacterAfterEquip() { return settings().doShowCharacterAfterEquip; }
+bool RecordContext::useMetricSystem() { return settings().useMetricSystem; }
+bool RecordContext::allowLimbLoss() { return settings().allowLimbLoss; }
+
+int RecordContext::dayOfMonth() { return localNow().tm_mday; }
+
+bool RecordContext::isDaytime() {
+    auto* g = game();
+    return g && g->currentHour >= 6 && g->currentHour < 17;
+}
+
+bool RecordContext::isExtremeWeather() {
+    auto* g = game();
+    return g && std::abs(g->temperature) >= 0.5;
+}
+
+bool RecordContext::isExtremeHeat() {
+    auto* g = game();
+    return g && g->temperature >= 0.5;
+}
+
+bool RecordContext::isExtremeCold() {
+    auto* g = game();
+    return g && g->temperature <= -0.5;
+}
+
+// Weather kinds: wired to TomeOfTime once it exists.
+bool RecordContext::isStormy() { return false; }
+bool RecordContext::isSnowing() { return false; }
+
+std::string RecordContext::arenaTerrain() {
+    auto* g = game();
+    return g ? engine::asString(engine::member(g->arenaData, "terrain")) : std::string();
+}
+
+int RecordContext::commonDiceRoll() { return static_cast<int>(randomBetween(1, 100)); }
+
+void RecordContext::emitStatusEffectChanged() { SignalManager::get().statusEffectChanged.emit(); }
+
+void RecordContext::emitArmourWasDestroyed(const std::string& characterName,
+                                           const std::shared_ptr<InventoryItem>& item) {
+    SignalManager::get().armourWasDestroyed.emit(characterName, item);
+}
+
+void RecordContext::playSFX(std::string_view key, double pitch) {
+    JEXSoundManager::get().playSFX(key, 0.0, 0.0, pitch);
+}
+void RecordContext::doAchievement(std::string_view key) { Achievements::get().doAchievement(key); }
+
+double RecordContext::roundHalfAway(double v) { return std::round(v); }
+double RecordContext::addPercent(double value, double percent) {
+    return JEXUtils::addPercent(value, percent);
+}
+double RecordContext::subtractPercent(double value, double percent) {
+    return JEXUtils::subtractPercent(value, percent);
+}
+double RecordContext::returnPercent(double value, double percent) {
+    return JEXUtils::returnPercent(value, percent);
+}
+double RecordContext::getPercent(double current, double maximum, bool whole) {
+    return JEXUtils::getPercent(current, maximum, whole);
+}
+std::int64_t RecordContext::randomBetween(std::int64_t low, std::int64_t high) {
+    return JEXUtils::randomBetween(low, high);
+}
+double RecordContext::randomRealBetween(double low, double high) {
+    return JEXUtils::randomBetween(low, high, true);
+}
+bool RecordContext::coinFlip(double p) { return JEXUtils::coinFlip(p); }
+double RecordContext::getPitchVariance() { return JEXUtils::getPitchVariance(); }
+std::string RecordContext::getMetricAmount(double length, bool metric) {
+    return JEXUtils::getMetricAmount(length, metric);
+}
+std::string RecordContext::getRandomColor(bool hueSet) { return JEXUtils::getRandomColor(hueSet); }
+std::string RecordContext::tr(std::string_view key) { return engine::tr(key); }
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#pragma once
+
+// The gladiator model's one view of the world around a record: the current game, the game
+// mode, the settings, the clock and weather, the event hub and the shared random and percent
+// helpers. Records and their systems ask here instead of reaching into each global, so the
+// rules read the same whether a record is the player's, a champion's or one in a test.
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class GameData;
+class GladiatorObject;
+class InventoryItem;
+
+class RecordContext {
+public:
+    // While a new current game prepares itself (before it is the current game), the records
+    // it makes read its tables through this.
+    class PreparingGame {
+    public:
+        explicit PreparingGame(GameData* game);
+        ~PreparingGame();
+        PreparingGame(const PreparingGame&) = delete;
+        PreparingGame& operator=(const PreparingGame&) = delete;
+
+    private:
+        GameData* previous_;
+    };
+
+    // --- the current game (none at the title screen) ---
+    [[nodiscard]] static GameData* game();
+    [[nodiscard]] static GladiatorObject* player();
+    [[nodiscard]] static bool inCombat();
+    [[nodiscard]] static bool isLevellingUp();
+    [[nodiscard]] static bool gameInProgress();
+    [[nodiscard]] static int gameDifficultyLevel();
+    [[nodiscard]] static int bossDifficultyLevel();
+    [[nodiscard]] static const std::vector<std::string>& dailyArenaRules();
+    // The day's rule list read directly (also in champion battles).
+    [[nodiscard]] static bool dailyRulesContain(std::string_view rule);
+    // Never reports a rule in a champion battle.
+    [[nodiscard]] static bool checkArenaHasRule(std::string_view rule);
+    [[nodiscard]] static std::int64_t getUniqueItemID();
+    [[nodiscard]] static std::string getUniqueID();
+    [[nodiscard]] static std::int64_t getRandomID();
+    [[nodiscard]] static engine::Json* itemTable();
+    [[nodiscard]] static engine::Json* skillsTable();
+    [[nodiscard]] static engine::Json* talentsTable();
+
+    // --- game mode and build ---
+    [[nodiscard]] static bool isMultiplayer();
+    [[nodiscard]] static bool isBossRush();
+    [[nodiscard]] static std::string getGameMode();
+    [[nodiscard]] static bool isMobile();
+    [[nodiscard]] static bool zenMaster();
+    [[nodiscard]] static bool createBossMode();
+    [[nodiscard]] static std::string versionNumber();
+    [[nodiscard]] static std::int64_t versionNumberInt();
+    [[nodiscard]] static engine::Json storeAccountID();
+    [[nodiscard]] static std::string currentSceneName();
+
+    // --- settings ---
+    [[nodiscard]] static std::int64_t getUniqueGladiatorID();
+    [[nodiscard]] static bool completedGameOnce();
+    [[nodiscard]] static bool useSaganBlobVoices();
+    [[nodiscard]] static bool doShowCharacterAfterEquip();
+    [[nodiscard]] static bool useMetricSystem();
+    [[nodiscard]] static bool allowLimbLoss();
+
+    // --- clock, weather and the arena ---
+    [[nodiscard]] static int dayOfMonth();
+    [[nodiscard]] static bool isDaytime();
+    [[nodiscard]] static bool isExtremeWeather();
+    [[nodiscard]] static bool isExtremeHeat();
+    [[nodiscard]] static bool isExtremeCold();
+    [[nodiscard]] static bool isStormy();
+    [[nodiscard]] static bool isSnowing();
+    [[nodiscard]] static std::string arenaTerrain();
+    [[nodiscard]] static int commonDiceRoll();
+
+    // --- events and sound ---
+    static void emitStatusEffectChanged();
+    static void emitArmourWasDestroyed(const std::string& characterName,
+                                       const std::shared_ptr<InventoryItem>& item);
+    static void playSFX(std::string_view key, double pitch = 1.0);
+    static void doAchievement(std::string_view key);
+
+    // --- shared helpers (halves round away from zero) ---
+    [[nodiscard]] static double roundHalfAway(double v);
+    [[nodiscard]] static double addPercent(double value, double percent);
+    [[nodiscard]] static double subtractPercent(double value, double percent);
+    [[nodiscard]] static double returnPercent(double value, double percent);
+    [[nodiscard]] static double getPercent(double current, double maximum, bool whole = true);
+    [[nodiscard]] static std::int64_t randomBetween(std::int64_t low, std::int64_t high);
+    // A real from low to high in steps of 0.01.
+    [[nodiscard]] static double randomRealBetween(double low, double high);
+    [[nodiscard]] static bool coinFlip(double p = 0.5);
+    [[nodiscard]] static double getPitchVariance();
+    [[nodiscard]] static std::string getMetricAmount(double length, bool metric);
+    [[nodiscard]] static std::string getRandomColor(bool hueSet);
+    [[nodiscard]] static std::string tr(std::string_view key);
+};
+
+}  // namespace game

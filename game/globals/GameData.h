@@ -1,0 +1,244 @@
+#pragma once
+
+// The current game: clock and place, campaign options, progress, the player's and opponents'
+// records, the shopkeepers' stock and the tables read from the game-data file.
+// GlobalVars owns exactly one and replaces it through createNewGameData; doReady prepares it.
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class GladiatorObject;
+class InventoryItem;
+
+// One shop: its key (the shopkeeper's name) and its stock in display order.
+struct ShopKeeper {
+    std::string shopName;
+    std::vector<std::shared_ptr<InventoryItem>> inventory;
+};
+
+class GameData {
+public:
+    enum BattleTypes : int {
+        NO_BATTLE = 0,
+        REGULAR_BATTLE = 1,
+        LOCAL_CHAMPION_BATTLE = 2,
+        ARENA_CHAMPION_BATTLE = 3,
+        SURVIVAL = 4,
+        TRAINING_DUMMY = 5,
+        SIMULACRUM_BATTLE = 6,
+    };
+
+    struct areaTypes {
+        static constexpr std::string_view OVERWORLD = "Overworld";
+        static constexpr std::string_view ARENA = "Arena";
+        static constexpr std::string_view DUNGEON = "Dungeon";
+        static constexpr std::string_view BATTLE_CARAVAN = "BattleCaravan";
+    };
+
+    static constexpr int maxLoadingPics = 23;
+
+    GameData();
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // --- preparation and a new campaign ---
+    void doReady();
+    void resetGame();
+    void eraseOldData();
+    void setupNewCampaign();
+    void setSeason();
+
+    void setBattleType(int type);
+    [[nodiscard]] bool isChampionBattle() const;
+    void setAreaType(std::string_view area) { currentAreaType = std::string(area); }
+    [[nodiscard]] const std::string& getAreaType() const { return currentAreaType; }
+    void setLoadingPicNum();
+    // Recomputes totalTimePlayed from the clock and formats it "hh:mm:ss" (hours unbounded).
+    std::string getTimePlayed();
+    [[nodiscard]] std::int64_t getElapsedTimeSinceSave() const { return totalTimePlayed; }
+    [[nodiscard]] static std::string formatTimePlayed(std::int64_t seconds);
+
+    // --- the game-data file and record factories ---
+    void loadGameData();
+    // Reads the file; on a fault prints one line naming the file and the fault and stops the game.
+    void loadDatabase();
+    void loadGladiatorData();
+    void loadZeroGladiator();
+    void setupNewGladiatorObject(bool isHero, bool isBoss = false, bool allowRandomInventory = true,
+                                 int bossNum = 0);
+    void createNewEnemyGladiator();
+
+    // --- save sections ---
+    engine::Json& saveData(engine::Json& data) const;
+    engine::Json& saveShopKeepersData(engine::Json& data) const;
+    void loadData(const engine::Json& section);
+    void loadShopKeepersData(const engine::Json& section);
+
+    // --- campaign bookkeeping used by the routines above (filled in by the campaign work) ---
+    void prepareForFestival();
+    void createShopKeepers();
+    void doSetupNextChampion();
+    // A counter of item numbers unique within this game; restarts at 1 from 9,999,999.
+    [[nodiscard]] std::int64_t getUniqueItemID();
+    [[nodiscard]] bool checkIsGreatSentinel() const;
+
+    // --- records and tables ---
+    std::shared_ptr<GladiatorObject> myGladiatorObject;
+    std::shared_ptr<GladiatorObject> enemyGladiatorObject;
+    std::shared_ptr<GladiatorObject> teamMateMyGladiatorObject;
+    std::shared_ptr<GladiatorObject> teamMateEnemyGladiatorObject;
+    std::shared_ptr<GladiatorObject> zeroGladiatorObject;
+    // None until the first generation of the day's opponents; readers test its length.
+    std::optional<std::vector<std::shared_ptr<GladiatorObject>>> npcGladiatorsData;
+    // None until the shopkeepers are made.
+    std::optional<std::vector<ShopKeeper>> shopKeepers;
+    // The game-data file and its five tables; rows keyed by their identifier as text.
+    engine::Json allData = engine::Json::object();
+    engine::Json itemData = engine::Json::object();
+    engine::Json skillsData = engine::Json::object();
+    engine::Json talentsData = engine::Json::object();
+    engine::Json blueprintsData = engine::Json::object();
+    engine::Json runesData = engine::Json::object();
+
+    // --- clock, place and arena ---
+    int currentDay = 1;
+    int currentHour = 1;
+    int currentWeek = 1;
+    int currentTime = 1;
+    int currentChapter = 1;
+    int maxChapter = 25;
+    int weather = 1;
+    double temperature = 0.0;
+    bool readyToBeginNextDay = false;
+    bool enforcedSlumber = false;
+    std::string currentAreaType;  // empty: none yet
+    std::string arenaName;        // empty: none yet
+    std::string dailyArena;
+    engine::Json arenaData = engine::Json::object();
+    std::vector<std::string> dailyArenaRules;
+    std::vector<std::string> dailyRules;
+    std::string arenaRulesSetting = "STANDARD_RULES";
+    std::string currentLocationName;
+    std::string lastLocationName;
+    std::string startingLocationName = "THE_BADLANDS";
+    int currentLocationLevel = 1;
+    std::string seasonalTheme;  // empty: none yet
+    int loadingPicNum = 0;      // 0: none yet
+
+    // --- campaign options ---
+    int gameDifficultyLevel = 3;
+    int bossDifficultyLevel = 3;
+    bool permadeathMode = false;
+    bool boostChampions = false;
+    bool unlimitedDays = true;
+
+    // --- progress (champion identifiers) ---
+    std::vector<int> championsDefeated;
+    std::vector<int> localChampionsDefeated;
+    std::vector<int> grandChampionsDefeated;
+    std::vector<int> grandChampionsFaced;
+    // Lists only carried in saves; their entries are passed through as they were read.
+    engine::Json seasonalChampionsDefeated = engine::Json::array();
+    engine::Json observatoryChampionsDefeated = engine::Json::array();
+    engine::Json observatoryChampionsFaced = engine::Json::array();
+    engine::Json dungeonsUnlocked = engine::Json::array();
+    engine::Json dungeonChampionsDefeated = engine::Json::array();
+    engine::Json demonRiftChampions_Defeated = engine::Json::array();
+    engine::Json storyUnlocked = engine::Json::array();
+    engine::Json fogOfWarArray = engine::Json::array();
+    engine::Json currentLocationPos = engine::Json::array();
+    engine::Json locationData = engine::Json::array();
+    int championLevel = 8;
+    std::string championName = "CHAMPION";
+    bool characterDiedForever = false;
+    std::string timeOfDeath;
+    bool endGameReached = false;
+    bool isGreatSentinel = false;
+    bool foughtStarbound = false;
+    bool defeatedStarbound = false;
+    bool defeatedByStarbound = false;
+    std::vector<std::string> codesUsed;
+    bool usedCConsole = false;
+
+    // --- the day and the battle ---
+    int battlesFoughtToday = 0;
+    bool trainedToday = false;
+    bool newDayGoldGiven = false;
+    bool readyToGenerateNewGladiators = true;
+    int battlesUntilRestock = 0;
+    int maxBattlesUntilRestock = 6;
+    int MPFightsUntilRestock = 5;
+    bool showNewItemsText = false;
+    std::string specialDoomsDayMessage;
+    int battleType = NO_BATTLE;
+    bool inCombat = false;
+    int fightSelectedGladiatorNum = 0;
+    int currentSurvivalRound = 0;
+    int maxSurvivalRound = 4;
+    int currentVictoriesHere = 0;
+    int maxVictoriesHere = 0;
+    int battleCameraType = 3;
+    bool hasAntaresTeamMate = false;
+    bool isLevellingUp = false;
+    std::string forceCharacterPanelSection;  // empty: none
+    bool forceResetTalents = false;
+    bool returnFromSave = false;
+    bool returnFromOverworld = false;
+    bool allowForceSave = false;
+    bool minigameInProgress = false;
+    bool gameSetup = false;
+
+    // --- boss rush ---
+    bool bossRushRandomized = false;
+    int bossRushCurrentRound = 0;
+    int bossRushMaxRounds = 0;
+    int bossRushLoopLevel = 0;
+    int bossRushHour = 6;
+    std::vector<int> bossRushChampionsArray;
+    int bossRushTotalRounds = 0;
+    std::string bossRushChampionName;
+
+    // --- festival ---
+    bool isFestivalDay = false;
+    int daysUntilNextFestival = 100;
+    std::string festivalSaint = "Foozle";
+    int festivalDiscount = 50;  // per cent
+
+    // --- identifiers ---
+    std::int64_t uniqueItemID = 0;
+    std::int64_t uniqueIDCount = 0;
+    std::int64_t randomID = 0;
+
+    // --- time played (whole seconds of the system clock) ---
+    std::int64_t timeStarted = 0;
+    std::int64_t totalTimePlayed = 0;
+
+    // --- kept only for the save format ---
+    engine::Json miniAdventuresPool = engine::Json::array();
+    engine::Json specialAdventuresAvailable = engine::Json::array();
+    int nextStoryName = 0;
+    engine::Json stellarCrystalLocationsUsed = engine::Json::array();
+    int stellarBeamHits = 0;
+    int stellarBeamSignals = 0;
+    bool inDungeon = false;
+    engine::Json dungeonsComplete = engine::Json::array();
+    bool lfkCrystalBought = false;
+    int miniAdventures = 0;
+    engine::Json adventurePositions = engine::Json::array();
+    engine::Json seasonalPositions = engine::Json::array();
+    engine::Json adventurePositionsUsed = engine::Json::array();
+    engine::Json demonRiftPositions = engine::Json::array();
+    bool canPlaceAdventures = true;
+    std::string yourGameBuild;
+};
+
+}  // namespace game

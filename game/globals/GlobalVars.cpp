@@ -1,0 +1,185 @@
+#include "game/globals/GlobalVars.h"
+
+#include "game/characters/RecordContext.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/platform/Keys.h"
+#include "engine/ui/Cursors.h"
+#include "game/globals/GameData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/utils/StoreBridge.h"
+
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view BUILD_SETTINGS_FILE = "config/build_settings.json";
+
+// Lets the hub hear input from inside the tree without being a node itself.
+class GlobalVarsNode : public engine::Node {
+public:
+    GlobalVarsNode() : engine::Node("GlobalVars") {
+        setProcessInput(true);
+        setProcessMode(engine::ProcessMode::ALWAYS);
+    }
+    bool input(const engine::InputEvent& event) override { return GlobalVars::get().handleInput(event); }
+};
+
+std::unique_ptr<GlobalVars>& instance() {
+    static std::unique_ptr<GlobalVars> vars = std::make_unique<GlobalVars>();
+    return vars;
+}
+
+void takeText(const engine::Json& obj, std::string_view key, std::string& field) {
+    const engine::Json& v = engine::member(obj, key);
+    if (v.is_null()) return;
+    if (!v.is_string()) {
+        engine::log("Build settings: \"" + std::string(key) + "\" is not a text; default kept");
+        return;
+    }
+    field = v.get<std::string>();
+}
+
+void takeEnv(const std::function<const char*(const char*)>& getEnv, const char* name, std::string& field) {
+    if (!getEnv) return;
+    const char* value = getEnv(name);
+    if (value != nullptr && *value != '\0') field = value;
+}
+
+}  // namespace
+
+BuildSettings BuildSettings::fromText(std::string_view jsonText,
+                                      const std::function<const char*(const char*)>& getEnv) {
+    BuildSettings s;
+    if (!jsonText.empty()) {
+        auto parsed = engine::parseJson(jsonText);
+        if (!parsed || !parsed->is_object()) {
+            engine::log("Build settings are damaged; defaults used");
+        } else {
+            takeText(*parsed, "localServerAddress", s.localServerAddress);
+            takeText(*parsed, "liveServerAddress", s.liveServerAddress);
+            takeText(*parsed, "testServerAddress", s.testServerAddress);
+            takeText(*parsed, "serverAddress", s.serverAddress);
+            takeText(*parsed, "savePassPhrase", s.savePassPhrase);
+        }
+    }
+    takeEnv(getEnv, "CORVALON3_LOCAL_SERVER_ADDRESS", s.localServerAddress);
+    takeEnv(getEnv, "CORVALON3_LIVE_SERVER_ADDRESS", s.liveServerAddress);
+    takeEnv(getEnv, "CORVALON3_TEST_SERVER_ADDRESS", s.testServerAddress);
+    takeEnv(getEnv, "CORVALON3_SERVER_ADDRESS", s.serverAddress);
+    takeEnv(getEnv, "CORVALON3_SAVE_PASSPHRASE", s.savePassPhrase);
+    if (s.serverAddress.empty()) s.serverAddress = s.liveServerAddress;
+    return s;
+}
+
+BuildSettings BuildSettings::load() {
+    const auto path = engine::resourcePath(BUILD_SETTINGS_FILE);
+    std::string text;
+    if (engine::fileExists(path)) {
+        text = engine::readFile(path).value_or(std::string{});
+    } else {
+        engine::log("Build settings not found: " + path.string() + "; defaults used");
+    }
+    return fromText(text, [](const char* name) { return std::getenv(name); });
+}
+
+GlobalVars& GlobalVars::get() { return *instance(); }
+
+void GlobalVars::reset() { instance() = std::make_unique<GlobalVars>(); }
+
+GlobalVars::GlobalVars() { applyBuildSettings(BuildSettings::load()); }
+
+GlobalVars::~GlobalVars() = default;
+
+void GlobalVars::applyBuildSettings(const BuildSettings& settings) {
+    localServerAddress = settings.localServerAddress;
+    liveServerAddress = settings.liveServerAddress;
+    testServerAddress = settings.testServerAddress;
+    serverAddress = settings.serverAddress.empty() ? settings.liveServerAddress : settings.serverAddress;
+    savePassPhrase = settings.savePassPhrase;
+}
+
+void GlobalVars::createNewGameData() {
+    // The old game goes first, and the new one joins only once fully prepared, so nothing ever
+    // sees two current games or a half-made one.
+    gameData.reset();
+    auto fresh = std::make_unique<GameData>();
+    {
+        // The records the new game makes while it prepares read its tables.
+        RecordContext::PreparingGame preparing(fresh.get());
+        fresh->doReady();
+    }
+    gameData = std::move(fresh);
+}
+
+void GlobalVars::toggleSettingsPanel() {
+    if (gameData && gameData->minigameInProgress) return;
+    showSettings = !showSettings;
+    if (showSettings) {
+        // Overlays under the hub's node draw over the screen only when it comes last.
+        if (engine::Node* node = treeNode.get()) node->raise();
+        if (openSettingsPanel) settingsPanel = openSettingsPanel();
+        return;
+    }
+    engine::Node* panel = settingsPanel.get();
+    settingsPanel.reset();
+    if (panel != nullptr && closeSettingsPanel) closeSettingsPanel(panel);
+}
+
+void GlobalVars::doReasonCannotUse(std::string_view reason) {
+    reasonCannotUse = "[color=#ff0000] (" + engine::tr("CANNOT_USE") + ") [/color] " + std::string(reason);
+}
+
+std::string GlobalVars::getGladiatorPath(bool forceNewArt) const {
+    const SettingsData& settings = settingsData != nullptr ? *settingsData : SettingsData::get();
+    if (settings.useClassicGladiators && !forceNewArt) return "graphics/gladiator_classic/";
+    return "graphics/gladiator/";
+}
+
+void GlobalVars::toggleHiVisCursor(bool useHiVis) {
+    const std::string suffix = useHiVis ? "HiVis.png" : ".png";
+    cursorPointer = "graphics/ui/misc/MouseCursor" + suffix;
+    cursorHand = "graphics/ui/misc/MouseCursorHand" + suffix;
+    cursorHourglass = "graphics/ui/misc/MouseHourglassCursor" + suffix;
+    cursorDenied = "graphics/ui/misc/MouseCursorDenied" + suffix;
+    auto& cursors = engine::Cursors::get();
+    cursors.setCursorPicture(engine::CursorShape::ARROW, cursorPointer);
+    cursors.setCursorPicture(engine::CursorShape::POINTING_HAND, cursorHand);
+    cursors.setCursorPicture(engine::CursorShape::BUSY, cursorHourglass);
+    cursors.setCursorPicture(engine::CursorShape::FORBIDDEN, cursorDenied);
+}
+
+bool GlobalVars::usingTestServer() const { return serverAddress != liveServerAddress; }
+
+bool GlobalVars::isSettingsToggleEvent(const engine::InputEvent& event, bool confirmationShowing,
+                                       std::string_view currentScene) {
+    if (confirmationShowing) return false;
+    if (event.type != engine::InputEventType::KEY || event.key != engine::KEY_ESCAPE) return false;
+    // On release, so holding the key does not flicker the overlay.
+    if (event.pressed) return false;
+    return currentScene != SceneNames::PUBLISHER_SCENE;
+}
+
+engine::Node* GlobalVars::attachToTree(engine::SceneTree& tree) {
+    if (engine::Node* existing = treeNode.get(); existing != nullptr && existing->getTree() == &tree) return existing;
+    engine::Node* node = tree.getRoot().addChild(std::make_unique<GlobalVarsNode>());
+    treeNode = node;
+    return node;
+}
+
+bool GlobalVars::handleInput(const engine::InputEvent& event) {
+    if (!isSettingsToggleEvent(event, jexConfirmationPromptShowing, currentSceneName)) return false;
+    const bool before = showSettings;
+    toggleSettingsPanel();
+    return showSettings != before;
+}
+
+}  // namespace game

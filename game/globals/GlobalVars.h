@@ -1,0 +1,148 @@
+#pragma once
+
+// The game's global state: build flags and versions, shared colours and cursors, the current
+// game (owned here), the settings record and the store bridge, the current and previous screen,
+// the game-server address choice and the save pass phrase (both from the build's configuration).
+
+#include "engine/core/NodeHandle.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+class SceneTree;
+struct InputEvent;
+}  // namespace engine
+
+namespace game {
+
+class CharacterMiniPanel;
+class GameData;
+class SettingsData;
+class StoreBridge;
+
+// The build's configuration: game-server addresses and the save pass phrase. Read from
+// resources/config/build_settings.json, then overridden by the environment.
+struct BuildSettings {
+    std::string localServerAddress = "ws://127.0.0.1:4421";
+    std::string liveServerAddress = "ws://127.0.0.1:4421";
+    std::string testServerAddress = "ws://127.0.0.1:4422";
+    // Empty means the live address.
+    std::string serverAddress;
+    // Never printed or logged.
+    std::string savePassPhrase;
+
+    // Reads the file (missing or damaged: keep the defaults, one console line) and then the
+    // variables CORVALON3_LOCAL_SERVER_ADDRESS, CORVALON3_LIVE_SERVER_ADDRESS,
+    // CORVALON3_TEST_SERVER_ADDRESS, CORVALON3_SERVER_ADDRESS and CORVALON3_SAVE_PASSPHRASE.
+    [[nodiscard]] static BuildSettings load();
+    // The same from a JSON text and an environment reader; for tests.
+    [[nodiscard]] static BuildSettings fromText(std::string_view jsonText,
+                                                const std::function<const char*(const char*)>& getEnv);
+};
+
+class GlobalVars {
+public:
+    static GlobalVars& get();
+    // A fresh hub with initial values (and the build settings read again); for tests.
+    static void reset();
+
+    GlobalVars();
+    ~GlobalVars();
+    GlobalVars(const GlobalVars&) = delete;
+    GlobalVars& operator=(const GlobalVars&) = delete;
+
+    // --- build flags and versions ---
+    bool zenMaster = false;
+    bool CREATE_BOSS_MODE = false;  // acts only together with zenMaster
+    bool QUORVEL = false;           // partner edition: no adverts, no mobile services, tripled stars
+    std::string versionNumber = "1.0.9.C";
+    int versionNumberInt = 1009;
+    int minCompatibleVersionInt = 1009;
+    std::string serverVersion = "0.0.1";
+
+    // --- shared colours and cursors ---
+    std::string yellowHex = "#FFFF99";
+    std::string lightBlueHex = "#47b9f5";
+    std::string greenHex = "#56e201";
+    std::string redHex = "#bf0000";
+    std::string cursorPointer = "graphics/ui/misc/MouseCursor.png";
+    std::string cursorHand = "graphics/ui/misc/MouseCursorHand.png";
+    std::string cursorHourglass = "graphics/ui/misc/MouseHourglassCursor.png";
+    std::string cursorDenied = "graphics/ui/misc/MouseCursorDenied.png";
+
+    // --- the current game, settings and platform ---
+    std::string gameBuild;  // a GameBuilds value, set at start-up
+    std::unique_ptr<GameData> gameData;
+    SettingsData* settingsData = nullptr;  // bound at start-up
+    std::unique_ptr<StoreBridge> steamBridge;
+    bool steamLoggedIn = false;
+    bool steamStatsReceived = false;
+
+    // --- screens ---
+    std::string currentSceneName;
+    std::string lastSceneName;
+    std::string lastShopName;
+    engine::NodeHandle<CharacterMiniPanel> characterMiniPanel;
+    bool showSettings = false;
+    engine::NodeHandle<engine::Node> settingsPanel;
+    bool jexConfirmationPromptShowing = false;
+    bool gameInProgress = false;
+    bool inactiveLogout = false;
+    bool loadingGladiatorToPlay = false;
+    std::string reasonCannotUse;
+    int stageWidth = 1280;
+    int stageHeight = 720;
+
+    // --- rules and developer aids ---
+    double gravity = 0.98;
+    int debugCharLevel = 3;
+    int debugCID = 0;
+
+    // --- game server and saves (build configuration) ---
+    std::string localServerAddress;
+    std::string liveServerAddress;
+    std::string testServerAddress;
+    std::string serverAddress;
+    std::string savePassPhrase;  // never shown or logged
+
+    // The screen framework supplies how the settings overlay is made (placed over whatever
+    // screen shows, returned so it can be closed) and closed (its closePanel).
+    std::function<engine::Node*()> openSettingsPanel;
+    std::function<void(engine::Node*)> closeSettingsPanel;
+
+    // Replaces the current game: the old one is dropped, the new one is fully prepared
+    // (doReady) before it becomes the current game.
+    void createNewGameData();
+    // Opens or closes the settings overlay; does nothing while a minigame is in progress.
+    void toggleSettingsPanel();
+    // Stores the refusal text of an unusable skill in reasonCannotUse.
+    void doReasonCannotUse(std::string_view reason);
+    // "graphics/gladiator/", or the classic folder when that setting is on and not forced off.
+    [[nodiscard]] std::string getGladiatorPath(bool forceNewArt = false) const;
+    // Switches the four cursor pictures to the high-visibility set or back.
+    void toggleHiVisCursor(bool useHiVis);
+    [[nodiscard]] bool usingTestServer() const;
+
+    // The Escape rule: released (not pressed) Escape toggles the settings overlay, except while
+    // a confirmation box is open or on the publisher screen. Other events are not this rule's.
+    [[nodiscard]] static bool isSettingsToggleEvent(const engine::InputEvent& event,
+                                                    bool confirmationShowing,
+                                                    std::string_view currentScene);
+    // Applies the Escape rule to one event; true when the event toggled the overlay.
+    bool handleInput(const engine::InputEvent& event);
+
+    // The hub's place in the scene tree: a node "GlobalVars" under the root, outside every
+    // screen, that hears input for the Escape rule and can hold overlays (the settings panel)
+    // over whatever screen shows. Made once per tree; the start-up screen calls it.
+    engine::Node* attachToTree(engine::SceneTree& tree);
+    engine::NodeHandle<engine::Node> treeNode;
+
+    void applyBuildSettings(const BuildSettings& settings);
+};
+
+}  // namespace game

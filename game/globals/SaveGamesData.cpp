@@ -1,0 +1,191 @@
+#include "game/globals/SaveGamesData.h"
+
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/tomes/GameModes.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SecureFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <system_error>
+
+namespace game {
+
+namespace fs = std::filesystem;
+using engine::Json;
+using engine::member;
+
+namespace {
+
+std::unique_ptr<SaveGamesData>& instance() {
+    static std::unique_ptr<SaveGamesData> s;
+    return s;
+}
+
+std::string fileName(std::int64_t id, std::string_view ext) {
+    return "gladiator" + std::to_string(id) + std::string(ext);
+}
+
+}  // namespace
+
+SaveGamesData& SaveGamesData::get() {
+    if (!instance()) instance() = std::make_unique<SaveGamesData>();
+    return *instance();
+}
+
+void SaveGamesData::reset() { instance() = std::make_unique<SaveGamesData>(); }
+
+std::string SaveGamesData::passPhrase() { return GlobalVars::get().savePassPhrase; }
+
+fs::path SaveGamesData::getSaveFolder() const {
+    const fs::path folder = engine::dataDir() / std::string(saveFolderName);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return folder;
+}
+
+fs::path SaveGamesData::getSavePath(std::int64_t gID) const { return getSaveFolder() / fileName(gID, ".dat"); }
+
+fs::path SaveGamesData::getImagePath(std::int64_t gID) const { return getSaveFolder() / fileName(gID, ".png"); }
+
+fs::path SaveGamesData::getChampionPath(std::int64_t championID) {
+    return engine::resourcesDir() / "champions" / std::string(GameModes::getChampionSavePath()) /
+           fileName(championID, ".dat");
+}
+
+Json SaveGamesData::buildSaveDictionary(GladiatorObject& g, const GameData* game) {
+    if (!g.myInventory || !g.mySkills || !g.myTalents || !g.myStatusEffects) g.clearAllSystems();
+    Json data = Json::object();
+    if (game) {
+        game->saveData(data);
+    } else {
+        data["gameData"] = Json::object();
+    }
+    g.saveData(data);
+    g.mySkills->saveData(data);
+    g.myTalents->saveData(data);
+    g.myInventory->saveData(data);
+    if (game) {
+        game->saveShopKeepersData(data);
+    } else {
+        data["shopKeepersData"] = Json::object();
+    }
+    return data;
+}
+
+void SaveGamesData::readRecordSections(const Json& dict, GladiatorObject& g) {
+    if (!g.myInventory || !g.mySkills || !g.myTalents || !g.myStatusEffects) g.clearAllSystems(true);
+    g.loadData(member(dict, "gladiatorData"));
+    g.mySkills->loadData(member(dict, "skillsData"), member(dict, "battleBarData"), &g);
+    g.myTalents->loadData(member(dict, "talentsData"));
+    g.myInventory->loadData(member(dict, "inventoryData"));
+}
+
+bool SaveGamesData::writeRecordFile(const fs::path& path, const Json& dict, std::string_view phrase) {
+    // Values that cannot be written as text (bad UTF-8 in a typed name) are replaced, not thrown.
+    const std::string text = dict.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return engine::SecureFile::writeFile(path, text, phrase);
+}
+
+int SaveGamesData::doSaveGladiator(std::optional<std::int64_t> /*gID*/, const engine::Texture* image) {
+    if (GameModes::get().isBossRush()) return 0;
+    GameData* game = GlobalVars::get().gameData.get();
+    GladiatorObject* player = game ? game->myGladiatorObject.get() : nullptr;
+    if (!player) {
+        engine::log("Saving went wrong");
+        return 0;
+    }
+    const std::int64_t id = player->getGladiatorID();
+    lastPath = getSavePath(id);
+    const Json dict = buildSaveDictionary(*player, game);
+    if (!writeRecordFile(lastPath, dict, passPhrase())) {
+        engine::log("Saving went wrong");
+        return 0;
+    }
+    if (image && image->surface() && !engine::savePng(image->surface(), getImagePath(id).string())) {
+        engine::log("Saving the portrait went wrong");
+    }
+    return 1;
+}
+
+std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> gID, GladiatorObject& g,
+                                                   bool loadChampion, bool forceLoadPlayer) {
+    const bool countsAsPlayer = g.isPlayer || forceLoadPlayer;
+    g.clearAllSystems(true);
+    if (!gID) return std::nullopt;
+    if (*gID < 0) {
+        engine::log("No save data.");
+        return false;
+    }
+    if (loadChampion) g.setIsPlayer(false);
+    lastPath = loadChampion ? getChampionPath(*gID) : getSavePath(*gID);
+    if (!engine::fileExists(lastPath)) {
+        engine::log("No save data.");
+        return false;
+    }
+    const engine::SecureRead read = engine::SecureFile::readFile(lastPath, passPhrase());
+    std::optional<Json> dict;
+    if (read) dict = engine::parseJson(*read.bytes);
+    if (!dict || !dict->is_object()) {
+        engine::log("Loading went wrong.");
+        return false;
+    }
+    readRecordSections(*dict, g);
+    if (loadChampion) {
+        g.setIsPlayer(false);
+        if (!g.checkIsTrainingDummy()) {
+            g.gladiatorID = *gID;
+            // The champion's name key comes with its record (the champion table's key list
+            // replaces it once that table is part of the game).
+            g.setChampionID(*gID);
+        }
+    }
+    if (countsAsPlayer) {
+        if (GameData* game = GlobalVars::get().gameData.get()) {
+            game->loadData(member(*dict, "gameData"));
+            if (GlobalVars::get().loadingGladiatorToPlay) {
+                GlobalVars::get().loadingGladiatorToPlay = false;
+                game->loadShopKeepersData(member(*dict, "shopKeepersData"));
+            }
+        }
+    }
+    return true;
+}
+
+void SaveGamesData::doDeleteGladiator(std::optional<std::int64_t> gID) {
+    if (!gID) return;
+    for (const fs::path& p : {getSavePath(*gID), getImagePath(*gID)}) {
+        if (engine::fileExists(p)) engine::removeFile(p);
+    }
+}
+
+std::vector<std::string> SaveGamesData::getAllFiles(const fs::path& folder, std::string_view ext,
+                                                    std::vector<std::string> list) const {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        engine::log("An error occurred when trying to access " + folder.string() + ".");
+        return list;
+    }
+    // Stepped with an error code: a folder that changes while it is listed must not throw.
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.front() == '.') continue;
+        std::error_code typeEc;
+        if (entry.is_directory(typeEc)) {
+            list = getAllFiles(entry.path(), ext, std::move(list));
+        } else if (ext.empty() || entry.path().extension() == "." + std::string(ext)) {
+            list.push_back(name);
+        }
+    }
+    if (ec) engine::log("An error occurred when trying to access " + folder.string() + ".");
+    return list;
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+// Gladiator files: the player's saved games in the data folder and the read-only champion
+// records shipped with the game. One encrypted file (and one PNG portrait) per gladiator; the
+// file holds one dictionary with the current game, the record, its skills, battle bar,
+// talents, inventory and the shopkeepers' stock.
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class GameData;
+class GladiatorObject;
+
+class SaveGamesData {
+public:
+    static constexpr std::string_view saveFolderName = "corvalon3_savegames";
+
+    static SaveGamesData& get();
+    static void reset();
+
+    // Writes the current game under the player record's id (whatever gID says): 1 when
+    // written, 0 when not (boss rush, no current game, or the write failed). The previous
+    // file stays whole when a write fails.
+    int doSaveGladiator(std::optional<std::int64_t> gID = std::nullopt,
+                        const engine::Texture* image = nullptr);
+    // Fills gObject from a save (or a champion record). None without an id; false when the
+    // file is missing ("No save data.") or cannot be opened ("Loading went wrong.").
+    std::optional<bool> doLoadGladiator(std::optional<std::int64_t> gID, GladiatorObject& gObject,
+                                        bool loadChampion = false, bool forceLoadPlayer = false);
+    void doDeleteGladiator(std::optional<std::int64_t> gID);
+
+    [[nodiscard]] std::filesystem::path getSaveFolder() const;
+    [[nodiscard]] std::filesystem::path getSavePath(std::int64_t gID) const;
+    [[nodiscard]] std::filesystem::path getImagePath(std::int64_t gID) const;
+    [[nodiscard]] static std::filesystem::path getChampionPath(std::int64_t championID);
+    // File names (without folder) under a folder and its subfolders; ext without the dot.
+    [[nodiscard]] std::vector<std::string> getAllFiles(const std::filesystem::path& folder,
+                                                       std::string_view ext = {},
+                                                       std::vector<std::string> list = {}) const;
+
+    // The save dictionary of a record, its sections in the order of the file. `game` may be
+    // null (a champion record): its two sections are then written empty.
+    [[nodiscard]] static engine::Json buildSaveDictionary(GladiatorObject& gObject, const GameData* game);
+    // Reads the record's sections of a save dictionary into gObject (systems made afresh).
+    static void readRecordSections(const engine::Json& dict, GladiatorObject& gObject);
+    // One encrypted record file, written atomically; false with a console line on failure.
+    [[nodiscard]] static bool writeRecordFile(const std::filesystem::path& path, const engine::Json& dict,
+                                              std::string_view passPhrase);
+    [[nodiscard]] static std::string passPhrase();
+
+    // The path of the file last touched.
+    std::filesystem::path lastPath;
+};
+
+}  // namespace game

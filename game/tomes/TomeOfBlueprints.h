@@ -1,0 +1,64 @@
+#pragma once
+
+// Enchantment blueprints: numbered affixes (100 to 244) that raise one statistic or talent of
+// the wearer and put a word before (prefix) or after (suffix) an item's name. Rows come from
+// the game-data file's blueprint table of the current game.
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class TomeOfBlueprints {
+public:
+    struct BlueprintRow {
+        std::int64_t ID = 0;
+        int itemTier = 0;
+        std::int64_t talentID = 0;          // 0 for a statistic blueprint
+        std::string statAffected = "---";  // a core statistic, or "---" for a talent blueprint
+        std::string prefix;                 // translation key of the prefix word
+        std::string suffix;                 // translation key of the suffix word
+    };
+
+    struct Affix {
+        int id;
+        std::string_view prefix;
+        std::string_view suffix;
+    };
+    static constexpr int FIRST_ID = 100;
+    static constexpr int LAST_ID = 244;
+    static constexpr int LAST_RANDOM_ID = 231;  // higher identifiers are never drawn at random
+    // The 145 affix key pairs, by identifier.
+    [[nodiscard]] static const std::vector<Affix>& affixes();
+
+    // Key cache of the current table: its keys in order and their count less one.
+    static inline std::vector<std::string> blueprintsData;
+    static inline int maxBlueprints = 0;
+    static void initBlueprints();
+    // The same over a given table (the game being prepared is not yet the current one).
+    static void initBlueprints(const engine::Json& table);
+
+    // A random row whose tier lies in [lowestTier, highestTier]; with a special statistic, the
+    // highest row of that statistic's group that fits.
+    [[nodiscard]] static BlueprintRow getBlueprintByTier(int lowestTier = 1, int highestTier = 9,
+                                                         std::optional<std::string> specialStat = {});
+    [[nodiscard]] static std::optional<BlueprintRow> getBlueprint(std::int64_t id);
+    // Translated prefix or suffix word; "NONE" when no row matches.
+    [[nodiscard]] static std::string getBlueprintName(std::int64_t id, bool prefix = true);
+    [[nodiscard]] static std::optional<int> getBlueprintTier(std::int64_t id);
+    [[nodiscard]] static int getBlueprintAmt(const BlueprintRow& row, bool talent = false);
+    [[nodiscard]] static std::string getBlueprintSummary(std::int64_t id, bool prefix = true);
+    [[nodiscard]] static int getBlueprintLevel(std::int64_t id);
+
+    // Row reading shared with the checks of the data file.
+    [[nodiscard]] static BlueprintRow rowFromJson(const engine::Json& row);
+    // The first id of a statistic's group of ten; strength for any other text.
+    [[nodiscard]] static int statGroupStart(std::string_view stat);
+};
+
+}  // namespace game

@@ -1,0 +1,204 @@
+#include "game/tomes/TomeOfRunes.h"
+
+#include "game/characters/InventoryItem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/tomes/TomeOfArtefacts.h"
+#include "game/tomes/TomeOfKnowledge.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Translation.h"
+
+#include <cctype>
+
+namespace game {
+
+namespace {
+
+engine::Json* currentTable() {
+    GameData* game = GlobalVars::get().gameData.get();
+    return game ? &game->runesData : nullptr;
+}
+
+std::string idText(const engine::Json& id) {
+    if (id.is_number()) return std::to_string(engine::asWhole(id));
+    if (id.is_string()) return id.get<std::string>();
+    return {};
+}
+
+engine::Json* findRow(std::int64_t id) {
+    engine::Json* table = currentTable();
+    if (!table || !table->is_object()) return nullptr;
+    const std::string wanted = std::to_string(id);
+    for (auto& row : *table)
+        if (row.is_object() && idText(engine::member(row, "ID")) == wanted) return &row;
+    return nullptr;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int tierDigit(const std::string& itemName) {
+    if (itemName.empty() || !std::isdigit(static_cast<unsigned char>(itemName.back()))) return 0;
+    return itemName.back() - '0';
+}
+
+std::string title(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
+
+// Writes the shown name and picture into the shared row as well, as every reader expects.
+TomeOfRunes::RuneRow nameRow(engine::Json& row) {
+    TomeOfRunes::RuneRow out = TomeOfRunes::rowFromJson(row);
+    TomeOfRunes::createRunicName(out);
+    row["runeName"] = out.runeName;
+    row["fileName"] = out.fileName;
+    return out;
+}
+
+// The index of a random key. The table's last key is never drawn; a table of one key gives
+// its only row instead of dividing by zero.
+std::size_t randomKeyIndex() {
+    if (TomeOfRunes::maxRunes <= 0) return 0;
+    return engine::rng().next() % static_cast<std::uint32_t>(TomeOfRunes::maxRunes);
+}
+
+}  // namespace
+
+const std::array<TomeOfRunes::RuneID, 48> TomeOfRunes::prefixes = {{
+    {"PHYSICAL_1", 100}, {"PHYSICAL_2", 101}, {"PHYSICAL_3", 102}, {"PHYSICAL_4", 103},
+    {"PHYSICAL_5", 104}, {"SONIC_1", 105}, {"SONIC_2", 106}, {"SONIC_3", 107}, {"SONIC_4", 108},
+    {"SONIC_5", 109}, {"FIRE_1", 110}, {"FIRE_2", 111}, {"FIRE_3", 112}, {"FIRE_4", 113},
+    {"FIRE_5", 114}, {"FROST_1", 115}, {"FROST_2", 116}, {"FROST_3", 117}, {"FROST_4", 118},
+    {"FROST_5", 119}, {"LIGHTNING_1", 120}, {"LIGHTNING_2", 121}, {"LIGHTNING_3", 122},
+    {"LIGHTNING_4", 123}, {"LIGHTNING_5", 124}, {"POISON_1", 125}, {"POISON_2", 126},
+    {"POISON_3", 127}, {"POISON_4", 128}, {"POISON_5", 129},
+    {"PHYSICAL_6", 130}, {"PHYSICAL_7", 131}, {"PHYSICAL_8", 132}, {"SONIC_6", 133},
+    {"SONIC_7", 134}, {"SONIC_8", 135}, {"FIRE_6", 136}, {"FIRE_7", 137}, {"FIRE_8", 138},
+    {"FROST_6", 139}, {"FROST_7", 140}, {"FROST_8", 141}, {"LIGHTNING_6", 142},
+    {"LIGHTNING_7", 143}, {"LIGHTNING_8", 144}, {"POISON_6", 145}, {"POISON_7", 146},
+    {"POISON_8", 147}}};
+
+int TomeOfRunes::runeID(std::string_view element, int tier) {
+    const std::string key = upper(std::string(element)) + "_" + std::to_string(tier);
+    for (const auto& r : prefixes)
+        if (r.key == key) return r.value;
+    return 0;
+}
+
+void TomeOfRunes::initRunes() {
+    runesData.clear();
+    if (const engine::Json* table = currentTable(); table && table->is_object())
+        for (auto it = table->begin(); it != table->end(); ++it) runesData.push_back(it.key());
+    maxRunes = static_cast<int>(runesData.size()) - 1;
+}
+
+TomeOfRunes::RuneRow TomeOfRunes::rowFromJson(const engine::Json& row) {
+    RuneRow out;
+    out.ID = engine::asWhole(engine::member(row, "ID"));
+    if (engine::member(row, "ID").is_string()) out.ID = std::atoll(idText(row["ID"]).c_str());
+    out.itemTier = static_cast<int>(engine::asWhole(engine::member(row, "itemTier")));
+    out.itemName = engine::asString(engine::member(row, "itemName"));
+    out.element = engine::asString(engine::member(row, "element"));
+    out.runeName = engine::asString(engine::member(row, "runeName"));
+    out.fileName = engine::asString(engine::member(row, "fileName"));
+    return out;
+}
+
+TomeOfRunes::RuneRow TomeOfRunes::getRuneByTier(int lowestTier, int highestTier, bool sonicAllowed) {
+    initRunes();
+    engine::Json* table = currentTable();
+    if (table && !runesData.empty()) {
+        for (int tries = 0; tries < 75; ++tries) {
+            engine::Json& row = (*table)[runesData[randomKeyIndex()]];
+            const RuneRow r = rowFromJson(row);
+            if (r.ID != 0 && r.itemTier >= lowestTier && r.itemTier <= highestTier &&
+                (sonicAllowed || !isSonicRune(r.ID)))
+                return nameRow(row);
+        }
+    }
+    if (engine::Json* first = findRow(100)) return nameRow(*first);
+    RuneRow fallback{100, 1, "PHYSICAL_1", "physical", {}, {}};
+    createRunicName(fallback);
+    return fallback;
+}
+
+std::optional<TomeOfRunes::RuneRow> TomeOfRunes::getRune(std::int64_t id) {
+    if (engine::Json* row = findRow(id)) return nameRow(*row);
+    return std::nullopt;
+}
+
+std::string TomeOfRunes::getRuneName(std::int64_t id) {
+    engine::Json* row = findRow(id);
+    if (!row) return "NONE";
+    std::string name = engine::asString(engine::member(*row, "runeName"));
+    return name.empty() ? nameRow(*row).runeName : name;
+}
+
+std::optional<int> TomeOfRunes::getRuneItemTier(std::int64_t id) {
+    if (engine::Json* row = findRow(id)) return rowFromJson(*row).itemTier;
+    return std::nullopt;
+}
+
+std::string TomeOfRunes::getRuneRarity(std::int64_t id, std::string_view magicKind) {
+    if (magicKind == "rune") return "common";
+    auto tier = getRuneItemTier(id);
+    if (!tier) return "uncommon";
+    if (*tier <= 2) return "uncommon";
+    if (*tier <= 5) return "rare";
+    return "epic";
+}
+
+TomeOfRunes::RuneAmt TomeOfRunes::getRuneAmt(const RuneRow& row, bool /*talent*/) {
+    if (row.element == "physical" || row.element == "sonic")
+        return {row.itemTier * 8, row.itemTier * 16};
+    return {row.itemTier * 4, row.itemTier * 8};
+}
+
+std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
+    engine::Json* json = findRow(id);
+    if (!json) return {};
+    const RuneRow row = rowFromJson(*json);
+    const RuneAmt amt = getRuneAmt(row);
+    const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
+    if (shortForm) return damage + upper(engine::tr(row.element));
+    std::string text = damage + engine::tr("BONUS") + " " + title(engine::tr(row.element)) + " " +
+                       engine::tr("DAMAGE") + "\n";
+    if (row.element != "physical" && row.element != "sonic")
+        text += std::to_string(amt.effectChance) + "% " + engine::tr("CHANCE") + " " +
+                engine::tr(row.element) + " " + lower(engine::tr("EFFECT"));
+    return text;
+}
+
+std::string TomeOfRunes::getInvItemRuneName(const InventoryItem& item, std::int64_t id) {
+    engine::Json* json = findRow(id);
+    if (!json) return item.itemName;
+    RuneRow row = rowFromJson(*json);
+    return createRunicName(row, &item);
+}
+
+std::string TomeOfRunes::createRunicName(RuneRow& row, const InventoryItem* item) {
+    const int digit = tierDigit(row.itemName);
+    if (item) {
+        const std::string key = upper(row.element) + "_" + std::to_string(digit);
+        return title(engine::tr(key)) + " " + engine::tr(item->itemBaseName);
+    }
+    const auto& numerals = TomeOfKnowledge::romanNumerals;
+    const std::string numeral =
+        digit >= 0 && digit < static_cast<int>(numerals.size()) ? std::string(numerals[digit]) : "";
+    row.runeName = title(engine::tr("RUNE")) + " " + engine::tr("OF") + " " +
+                   title(engine::tr(row.element)) + " " + title(engine::tr("DAMAGE")) + " " + numeral;
+    row.fileName = "rune_" + lower(row.itemName);
+    return row.runeName;
+}
+
+bool TomeOfRunes::isSonicRune(std::int64_t id) {
+    return (id >= 105 && id <= 109) || (id >= 133 && id <= 135);
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include "game/utils/JEXUtils.h"
+
+#include "engine/core/Random.h"
+#include "game/tomes/NameText.h"
+#include "game/tomes/TomeOfKnowledge.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<JEXUtils>& instance() {
+    static std::unique_ptr<JEXUtils> utils = std::make_unique<JEXUtils>();
+    return utils;
+}
+
+std::string hexColour(double r, double g, double b) {
+    auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(r), byte(g), byte(b));
+    return text;
+}
+
+// Hue in [0, 1), full saturation, brightness v.
+std::string hueColour(double hue, double v) {
+    const double h = hue * 6.0;
+    const int sector = static_cast<int>(std::floor(h)) % 6;
+    const double f = h - std::floor(h);
+    const double q = v * (1.0 - f);
+    const double t = v * f;
+    switch (sector) {
+        case 0: return hexColour(v, t, 0.0);
+        case 1: return hexColour(q, v, 0.0);
+        case 2: return hexColour(0.0, v, t);
+        case 3: return hexColour(0.0, q, v);
+        case 4: return hexColour(t, 0.0, v);
+        default: return hexColour(v, 0.0, q);
+    }
+}
+
+}  // namespace
+
+JEXUtils& JEXUtils::get() { return *instance(); }
+
+void JEXUtils::reset() { instance() = std::make_unique<JEXUtils>(); }
+
+std::int64_t JEXUtils::randomWhole(std::int64_t a, std::int64_t b) { return engine::rng().randInt(a, b); }
+
+double JEXUtils::randomBetween(double a, double b, bool isFloat) {
+    if (!isFloat) {
+        return static_cast<double>(engine::rng().randInt(static_cast<std::int64_t>(a), static_cast<std::int64_t>(b)));
+    }
+    // Drawn as whole hundredths, so every step from a to b, both bounds included, is as likely.
+    const auto lo = std::llround(std::min(a, b) * 100.0);
+    const auto hi = std::llround(std::max(a, b) * 100.0);
+    return static_cast<double>(engine::rng().randInt(lo, hi)) / 100.0;
+}
+
+bool JEXUtils::coinFlip(double num) { return engine::rng().randReal() <= num; }
+
+std::string JEXUtils::getRandomColor(bool useSet) {
+    if (!useSet) {
+        const auto& colours = TomeOfKnowledge::randomColoursArray;
+        const auto i = randomBetween(0, static_cast<std::int64_t>(colours.size()) - 1);
+        return std::string(colours[static_cast<std::size_t>(i)]);
+    }
+    const auto k = engine::rng().randInt(0, 11);
+    return hueColour(static_cast<double>(k) / 12.0, 0.5);
+}
+
+double JEXUtils::getPitchVariance(double pmin, double pmax) { return 1.0 + randomBetween(pmin, pmax, true); }
+
+double JEXUtils::getPercent(double currentValue, double maxValue, bool doInt) {
+    if (currentValue == 0.0 || maxValue == 0.0) return 0.0;
+    if (!doInt) return currentValue / maxValue;
+    return std::round(currentValue * 100.0 / maxValue);
+}
+
+// Multiplying before dividing keeps whole inputs exact, so 15 % of 10 is exactly 1.5 and
+// rounds up as a half should.
+double JEXUtils::addPercent(double currentValue, double perc) {
+    return currentValue + std::round(perc * currentValue / 100.0);
+}
+
+double JEXUtils::subtractPercent(double currentValue, double perc) {
+    return currentValue - std::round(perc * currentValue / 100.0);
+}
+
+double JEXUtils::returnPercent(double currentValue, double perc) { return std::round(perc * currentValue / 100.0); }
+
+std::string JEXUtils::checkRegexText(std::string_view cText) {
+    std::string out;
+    out.reserve(cText.size());
+    for (char c : cText) {
+        const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+        if (keep) out.push_back(c);
+    }
+    return out;
+}
+
+// The first character, not the first byte: typed names may begin with any letter ("ölaf").
+std::string JEXUtils::firstLetterToUpper(std::string_view cText) {
+    if (cText.empty()) return {};
+    std::size_t len = 1;
+    const auto lead = static_cast<unsigned char>(cText[0]);
+    if (lead >= 0xF0) {
+        len = 4;
+    } else if (lead >= 0xE0) {
+        len = 3;
+    } else if (lead >= 0xC0) {
+        len = 2;
+    }
+    len = std::min(len, cText.size());
+    return NameText::toUpper(cText.substr(0, len)) + std::string(cText.substr(len));
+}
+
+std::string JEXUtils::getFirstParagraph(std::string_view pString) {
+    const auto end = std::find_if(pString.begin(), pString.end(), [](char c) { return c == '\n'; });
+    return std::string(pString.begin(), end);
+}
+
+std::string JEXUtils::numberText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string JEXUtils::getMetricAmount(double i, bool useMetric) {
+    if (useMetric) return numberText(i) + "m";
+    return numberText(std::round(i * 3.28)) + "ft";
+}
+
+std::vector<JEXUtils::OptionItem> JEXUtils::alphabetize(const std::vector<OptionItem>& options) {
+    std::map<std::string, std::string> byText;
+    for (const auto& option : options) byText[option.text] = option.icon;
+    std::vector<OptionItem> sorted;
+    sorted.reserve(byText.size());
+    for (auto& [text, icon] : byText) sorted.push_back({text, icon});
+    return sorted;
+}
+
+double JEXUtils::shortestAngle(double from, double to) {
+    constexpr double pi = std::numbers::pi;
+    double d = std::fmod(to - from + pi, 2.0 * pi);
+    if (d < 0.0) d += 2.0 * pi;
+    return d - pi;
+}
+
+double JEXUtils::SmoothLookAtRigid(double rotation, double x, double y, double targetX, double targetY,
+                                   double turnSpeed) {
+    if (turnSpeed == 0.0) return 0.0;
+    const double toTarget = std::atan2(targetY - y, targetX - x);
+    return shortestAngle(rotation, toTarget) / turnSpeed;
+}
+
+}  // namespace game

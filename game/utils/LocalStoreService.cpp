@@ -1,0 +1,119 @@
+#include "game/utils/LocalStoreService.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace game {
+
+namespace {
+
+bool onlineFromEnvironment() {
+    const char* value = std::getenv("CORVALON3_STORE_ONLINE");
+    return value != nullptr && std::string_view(value) == "1";
+}
+
+struct StoreFile {
+    std::uint64_t accountId = 0;
+    std::set<std::string, std::less<>> achievements;
+};
+
+StoreFile readStoreFile(const std::filesystem::path& path) {
+    StoreFile file;
+    if (!engine::fileExists(path)) return file;
+    const auto text = engine::readFile(path);
+    auto parsed = text ? engine::parseJson(*text) : std::nullopt;
+    if (!parsed || !parsed->is_object()) {
+        engine::log("Local store file is damaged; starting with no achievements");
+        return file;
+    }
+    const engine::Json& id = engine::member(*parsed, "accountId");
+    if (id.is_number_unsigned() || id.is_number_integer()) file.accountId = id.get<std::uint64_t>();
+    const engine::Json& list = engine::member(*parsed, "achievements");
+    if (list.is_array()) {
+        for (const auto& e : list) {
+            if (e.is_string()) file.achievements.insert(e.get<std::string>());
+        }
+    }
+    return file;
+}
+
+}  // namespace
+
+LocalStoreService::LocalStoreService() : online_(onlineFromEnvironment()) {}
+
+LocalStoreService::LocalStoreService(bool online) : online_(online) {}
+
+std::filesystem::path LocalStoreService::storeFilePath() { return engine::dataDir() / std::string(FILE_NAME); }
+
+bool LocalStoreService::start() {
+    started_ = true;
+    if (online_) readFile();
+    return true;
+}
+
+void LocalStoreService::readFile() {
+    StoreFile file = readStoreFile(storeFilePath());
+    unlocked_ = std::move(file.achievements);
+    accountId_ = file.accountId;
+    if (accountId_ == 0) {
+        // One local account per data folder; kept in the file so it stays the same.
+        std::random_device device;
+        accountId_ = (static_cast<std::uint64_t>(device()) << 32) | device();
+        if (accountId_ == 0) accountId_ = 1;
+        (void)writeFile();
+    }
+}
+
+std::uint64_t LocalStoreService::accountId() const { return isLoggedOn() ? accountId_ : 0; }
+
+std::string LocalStoreService::accountName() const { return isLoggedOn() ? "Local player" : ""; }
+
+void LocalStoreService::requestCurrentStats(std::function<void()> onReceived) {
+    if (!isLoggedOn() || !onReceived) return;
+    pending_.push_back(std::move(onReceived));
+}
+
+bool LocalStoreService::unlockAchievement(std::string_view name) {
+    if (!isLoggedOn()) return false;
+    ++unlockCalls_;
+    unlocked_.insert(std::string(name));
+    return true;
+}
+
+bool LocalStoreService::lockAchievement(std::string_view name) {
+    if (!isLoggedOn()) return false;
+    auto it = unlocked_.find(name);
+    if (it != unlocked_.end()) unlocked_.erase(it);
+    return true;
+}
+
+bool LocalStoreService::storeStats() {
+    if (!isLoggedOn()) return false;
+    ++storeCalls_;
+    return writeFile();
+}
+
+bool LocalStoreService::writeFile() const {
+    engine::Json file = engine::Json::object();
+    file["accountId"] = accountId_;
+    file["achievements"] = engine::Json::array();
+    for (const auto& name : unlocked_) file["achievements"].push_back(name);
+    file["stats"] = engine::Json::object();
+    if (!engine::writeFileAtomic(storeFilePath(), file.dump(2))) {
+        engine::log("Local store: saving achievements went wrong");
+        return false;
+    }
+    return true;
+}
+
+void LocalStoreService::pump() {
+    auto notices = std::move(pending_);
+    pending_.clear();
+    for (auto& notice : notices) notice();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// libFuzzer harness for the record loaders: any bytes, read as a save dictionary, go through
+// the same section readers a save file does. Built by hand, outside the test run:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
+//     tests/fuzz/fuzz_record_loader.cpp <game and engine sources...>
+// Start it with resources/corvalon3/corvalon3_data.json reachable (CORVALON3_RESOURCES).
+
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = [] {
+        game::GlobalVars::get().createNewGameData();
+        return true;
+    }();
+    (void)ready;
+    const auto parsed = engine::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed || !parsed->is_object()) return 0;
+    game::GladiatorObject record;
+    record.setIsPlayer(false);
+    record.clearAllSystems(true);
+    game::SaveGamesData::readRecordSections(*parsed, record);
+    // A loaded record must survive the operations screens call at once.
+    record.updateGladiatorStats();
+    (void)record.getPowerScore(true);
+    engine::Json out = engine::Json::object();
+    record.saveData(out);
+    return 0;
+}

@@ -1,0 +1,358 @@
+#include "game/globals/GameDataLoader.h"
+
+#include "game/globals/GameData.h"
+
+#include "game/tomes/ItemTypes.h"
+#include "game/tomes/TomeOfArtefacts.h"
+#include "game/tomes/TomeOfBlueprints.h"
+#include "game/tomes/TomeOfPalettes.h"
+#include "game/tomes/TomeOfRunes.h"
+
+#include "game/tomes/ItemsTestWorld.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Translation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+// Parses strictly: any warning or fault fails the test.
+GameDataTables loadRealFile() {
+    engine::LogCapture capture;
+    auto result = GameDataLoader::loadFile(GameDataLoader::dataFilePath());
+    EXPECT_TRUE(result.tables) << result.fault;
+    EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
+    return result.tables.value_or(GameDataTables{});
+}
+
+// Keys that occur twice inside one table, which a JSON reader would silently merge.
+std::vector<std::string> duplicateKeys(const std::string& text) {
+    std::vector<std::string> duplicates;
+    std::map<std::string, std::set<std::string>> seen;
+    std::string table;
+    Json::parser_callback_t cb = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key) {
+            const std::string key = parsed.get<std::string>();
+            if (depth == 1) table = key;
+            if (depth == 2 && !seen[table].insert(key).second) duplicates.push_back(table + "/" + key);
+        }
+        return true;
+    };
+    const Json parsed = Json::parse(text, cb, false);
+    if (parsed.is_discarded()) duplicates.push_back("the file is not valid JSON");
+    return duplicates;
+}
+
+bool isWhole(const Json& v) {
+    return v.is_number_integer() || (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>());
+}
+
+TEST(GameDataFile, LoaderFaultsAndWarnings) {
+    const std::string tables = R"("SkillsTable":{},"TalentsTable":{},"BlueprintsTable":{},"RunesTable":{})";
+    struct Case {
+        std::string text;
+        std::string fault;  // empty: loads
+        std::size_t warnings;
+        const char* why;
+    } cases[] = {
+        {"{\"ItemTable\":{}," + tables + "}", "", 0, "five empty tables load"},
+        {"{not json", "not valid JSON", 0, "broken text"},
+        {"[1,2]", "not a JSON object", 0, "an array"},
+        {"{" + tables + "}", "\"ItemTable\" is missing", 0, "a missing table"},
+        {"{\"ItemTable\":[]," + tables + "}", "\"ItemTable\" is not an object", 0, "a table of the wrong kind"},
+        {"{\"ItemTable\":{\"5\":{\"ID\":6}}," + tables + "}", "", 1, "an ID that differs from its key"},
+        {"{\"ItemTable\":{\"x\":{\"ID\":1},\"7\":3}," + tables + "}", "", 3,
+         "a key that is no number and a row that is no object"},
+        {"{\"ItemTable\":{\"7\":{\"ID\":7.0}}," + tables + "}", "", 0, "an ID written as a real"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::LogCapture capture;
+        auto result = GameDataLoader::parse(c.text, "test.json");
+        if (c.fault.empty()) {
+            EXPECT_TRUE(result.tables) << result.fault;
+        } else {
+            EXPECT_FALSE(result.tables);
+            EXPECT_NE(result.fault.find(c.fault), std::string::npos) << result.fault;
+        }
+        EXPECT_EQ(result.warnings.size(), c.warnings);
+        EXPECT_EQ(capture.lines().size(), c.warnings) << "each warning is also a console line";
+    }
+    auto missing = GameDataLoader::loadFile("/nonexistent/corvalon3_data.json");
+    EXPECT_FALSE(missing.tables);
+    const std::string line = GameDataLoader::faultLine("/nonexistent/corvalon3_data.json", missing.fault);
+    EXPECT_NE(line.find("corvalon3_data.json"), std::string::npos);
+    EXPECT_NE(line.find("missing"), std::string::npos);
+}
+
+TEST(GameDataFile, LargestConsumable) {
+    struct Case {
+        Json table;
+        int expected;
+        const char* why;
+    } cases[] = {
+        {Json{{"11001", 0}, {"11020", 0}, {"12000", 0}, {"14001", 0}}, 11020, "larger keys after it do not count"},
+        {Json{{"1001", 0}, {"12005", 0}}, 11001, "no consumable above 11001"},
+        {Json{{"11999", 0}, {"11005", 0}}, 11999, "table order does not matter for the largest"},
+        {Json::object(), 11001, "an empty table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(GameDataLoader::computeMaxConsumableNum(c.table), c.expected);
+    }
+}
+
+TEST(GameDataFile, RealFileLoadsStrictlyWithoutDuplicates) {
+    const auto t = loadRealFile();
+    EXPECT_FALSE(t.itemData.empty());
+    EXPECT_EQ(t.blueprintsData.size(), 145u);
+    EXPECT_EQ(t.runesData.size(), 48u);
+    auto text = engine::readFile(GameDataLoader::dataFilePath());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(duplicateKeys(*text), std::vector<std::string>{});
+    std::vector<std::string> order;
+    for (auto it = t.allData.begin(); it != t.allData.end(); ++it) order.push_back(it.key());
+    EXPECT_EQ(order, (std::vector<std::string>{"ItemTable", "SkillsTable", "TalentsTable",
+                                               "BlueprintsTable", "RunesTable"}));
+    EXPECT_EQ(GameDataLoader::computeMaxConsumableNum(t.itemData), 11028);
+}
+
+TEST(GameDataFile, ItemRowsHaveWhatTheirReadersNeed) {
+    const auto t = loadRealFile();
+    const std::set<std::string> types = {"armour", "weapon", "magic"};
+    const std::set<std::string> armourKinds = {"helmet", "breastplate", "pants", "shoulderguard",
+                                               "armguard", "boot", "shield", "cape"};
+    const std::set<std::string> weaponKinds = {"sword", "axe", "polearm", "club", "bow", "gun", "sonic", "wand"};
+    const std::set<std::string> magicKinds = {"potion", "blueprint", "rune", "---"};
+    const std::set<std::string> rarities(TomeOfArtefacts::allRarities.begin(), TomeOfArtefacts::allRarities.end());
+    std::set<std::string> slots;
+    for (const auto& s : ItemTypes::itemSlotsTable) slots.insert(std::string(s.second));
+    const char* kindByBlock[] = {"", "helmet", "breastplate", "pants", "shoulderguard",
+                                 "armguard", "boot", "shield", "cape"};
+    const std::vector<std::string> textFields = {"itemName", "itemBaseName", "fileName", "itemType",
+        "itemArmourType", "itemWeaponType", "itemMiscType", "itemSlot", "itemRarity", "offsetPos", "sfxName"};
+    const std::vector<std::string> wholeFields = {"ID", "itemLevel", "itemGoldCost", "itemStarCost",
+        "itemPowerOrbCost", "itemMaxQty", "itemSkill", "runeID", "itemPrefix", "itemSuffix",
+        "alignmentValue", "maxUses"};
+    const std::vector<std::string> flagFields = {"itemEquippable", "availableInShop", "twoHands",
+                                                 "noveltyItem", "allowHair"};
+
+    for (auto it = t.itemData.begin(); it != t.itemData.end(); ++it) {
+        const Json& row = it.value();
+        SCOPED_TRACE("item " + it.key());
+        for (const auto& f : textFields) ASSERT_TRUE(row.contains(f) && row[f].is_string()) << f;
+        for (const auto& f : wholeFields) ASSERT_TRUE(row.contains(f) && isWhole(row[f])) << f;
+        for (const auto& f : flagFields) ASSERT_TRUE(row.contains(f) && row[f].is_boolean()) << f;
+        const int id = std::stoi(it.key());
+        const std::string type = row["itemType"];
+        EXPECT_TRUE(types.count(type));
+        EXPECT_TRUE(rarities.count(row["itemRarity"].get<std::string>()));
+        const auto level = engine::asWhole(row["itemLevel"]);
+        EXPECT_GE(level, 1);
+        EXPECT_LE(level, 80);
+        EXPECT_GE(engine::asWhole(row["itemMaxQty"]), 1);
+        const auto gold = engine::asWhole(row["itemGoldCost"]);
+        EXPECT_GE(gold, 0);
+        if (row["availableInShop"].get<bool>()) {
+            EXPECT_FALSE(gold >= 1 && gold <= 10) << "a table price of 1 to 10 gold forces a restock";
+            EXPECT_NE(row["itemRarity"], "legendary") << "a legendary row would never be stocked";
+        }
+        EXPECT_FALSE(row["itemBaseName"].get<std::string>().empty());
+        if (type == "armour") {
+            EXPECT_EQ(row["itemWeaponType"], "---");
+            EXPECT_EQ(row["itemMiscType"], "---");
+            EXPECT_EQ(row["itemArmourType"], kindByBlock[id / 1000]) << "the armour formula reads the block";
+            EXPECT_TRUE(slots.count(row["itemSlot"].get<std::string>()));
+        } else if (type == "weapon") {
+            EXPECT_EQ(row["itemArmourType"], "---");
+            EXPECT_EQ(row["itemMiscType"], "---");
+            EXPECT_TRUE(weaponKinds.count(row["itemWeaponType"].get<std::string>()));
+            EXPECT_GE(id, 10000);
+            EXPECT_LT(id, 10800);
+            EXPECT_EQ(row["itemSlot"], "main_hand");
+            EXPECT_EQ(row["itemRarity"] == "unique", id > 10700) << "unique weapons fill their own block";
+        } else {
+            EXPECT_EQ(row["itemArmourType"], "---");
+            EXPECT_EQ(row["itemWeaponType"], "---");
+            EXPECT_TRUE(magicKinds.count(row["itemMiscType"].get<std::string>()));
+        }
+        if (id >= 11001 && id < 12000) {
+            EXPECT_EQ(row["itemMiscType"], "potion");
+            const auto& skill = engine::member(t.skillsData, std::to_string(id - 11000 + 3000));
+            EXPECT_EQ(engine::asWhole(engine::member(skill, "itemID")), id) << "the potion's skill names it back";
+            EXPECT_EQ(engine::asWhole(row["itemSkill"]), id - 11000 + 3000) << "item 11000+n drinks skill 3000+n";
+            EXPECT_GT(gold, 10);
+        }
+    }
+}
+
+TEST(GameDataFile, EveryNamedItemHasItsRow) {
+    const auto t = loadRealFile();
+    std::vector<int> named = {14001, 14002, 15002, 15003, 1200, 1201, 1202, 2201, 2202, 2204,
+                              10001, 10101, 10301, 10401};
+    for (int kind = 1; kind <= 8; ++kind)
+        for (int n = 1; n <= TomeOfArtefacts::maxArmourSets; ++n) named.push_back(kind * 1000 + n);
+    for (const auto& w : ItemTypes::weaponIDs) named.push_back(w.value);
+    for (int id = TomeOfArtefacts::minConsumableNum; id <= 11028; ++id) named.push_back(id);
+    for (int id : named) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(t.itemData.contains(std::to_string(id)));
+    }
+    // The weapon rows carry the kind their block stands for.
+    const std::map<int, std::string> blockKinds = {{100, "sword"}, {101, "axe"}, {102, "polearm"},
+        {103, "club"}, {104, "bow"}, {105, "gun"}, {106, "sonic"}};
+    for (const auto& w : ItemTypes::weaponIDs) {
+        if (w.value > 10700) continue;
+        EXPECT_EQ(t.itemData[std::to_string(w.value)]["itemWeaponType"], blockKinds.at(w.value / 100)) << w.key;
+    }
+    // Breastplates rise in level in table order, so the armour suggestion walk stops in the right set.
+    std::int64_t last = 0;
+    for (int n = 1; n <= 24; ++n) {
+        const auto level = engine::asWhole(t.itemData[std::to_string(2000 + n)]["itemLevel"]);
+        EXPECT_GE(level, last);
+        last = level;
+    }
+}
+
+// Every trading shop finds several rows within its level window at every stock level.
+TEST(GameDataFile, EveryShopHasStockAtEveryLevel) {
+    const auto t = loadRealFile();
+    struct Shop {
+        const char* name;
+        std::string kind;
+        std::set<std::string> subKinds;
+    } shops[] = {
+        {"BORS", "weapon", {"axe", "polearm"}},
+        {"BRUNHILDA", "weapon", {"club"}},
+        {"CYCLADIAN", "armour", {"armguard", "breastplate", "shoulderguard"}},
+        {"FATHER_PAINBRINGER", "weapon", {"gun", "bow"}},
+        {"FOREST_BRAT", "armour", {"boot", "pants"}},
+        {"HECHAOS", "armour", {"helmet", "cape", "shield"}},
+        {"MR_MUJI", "weapon", {"sword"}},
+        {"LFK", "magic", {"potion", "blueprint", "rune"}},
+        {"GABS_DEEJ", "weapon", {"sonic"}},
+    };
+    for (const auto& shop : shops) {
+        for (int stockLevel = 2; stockLevel <= 81; ++stockLevel) {
+            const double v = 6 + std::ceil(stockLevel * 0.3);
+            int rows = 0;
+            for (const auto& row : t.itemData) {
+                if (!row["availableInShop"].get<bool>() || row["itemType"] != shop.kind) continue;
+                const std::string sub = shop.kind == "armour" ? row["itemArmourType"]
+                                        : shop.kind == "weapon" ? row["itemWeaponType"] : row["itemMiscType"];
+                if (!shop.subKinds.count(sub)) continue;
+                const double level = static_cast<double>(engine::asWhole(row["itemLevel"]));
+                if (level > stockLevel + v) continue;
+                if (shop.kind != "magic" && level < stockLevel - 2.5 * v) continue;
+                ++rows;
+            }
+            EXPECT_GE(rows, 2) << shop.name << " at stock level " << stockLevel;
+        }
+    }
+}
+
+TEST(GameDataFile, BlueprintAndRuneRows) {
+    const auto t = loadRealFile();
+    const auto& affixes = TomeOfBlueprints::affixes();
+    ASSERT_EQ(affixes.size(), 145u);
+    const char* stats[] = {"strength", "vitality", "charisma", "intellect", "agility", "stamina", "attack", "defence"};
+    std::size_t i = 0;
+    for (auto it = t.blueprintsData.begin(); it != t.blueprintsData.end(); ++it, ++i) {
+        const Json& row = it.value();
+        SCOPED_TRACE("blueprint " + it.key());
+        const auto& affix = affixes[i];
+        EXPECT_EQ(engine::asWhole(row["ID"]), affix.id) << "rows in identifier order";
+        EXPECT_EQ(row["prefix"], affix.prefix);
+        EXPECT_EQ(row["suffix"], affix.suffix);
+        const auto tier = engine::asWhole(row["itemTier"]);
+        EXPECT_GE(tier, 1);
+        EXPECT_LE(tier, 10);
+        if (affix.id < 180) {
+            EXPECT_EQ(row["statAffected"], stats[(affix.id - 100) / 10]);
+            EXPECT_EQ(engine::asWhole(row["talentID"]), 0);
+        } else {
+            EXPECT_EQ(row["statAffected"], "---");
+            const auto talent = engine::asWhole(row["talentID"]);
+            EXPECT_TRUE(t.talentsData.contains(std::to_string(talent))) << "talent " << talent << " has no row";
+        }
+    }
+    std::size_t r = 0;
+    for (auto it = t.runesData.begin(); it != t.runesData.end(); ++it, ++r) {
+        const Json& row = it.value();
+        SCOPED_TRACE("rune " + it.key());
+        const std::string name = row["itemName"];
+        const auto tier = engine::asWhole(row["itemTier"]);
+        EXPECT_EQ(TomeOfRunes::runeID(row["element"].get<std::string>(), static_cast<int>(tier)),
+                  engine::asWhole(row["ID"]));
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(name.back() - '0', tier) << "the name ends in the tier digit";
+    }
+    EXPECT_EQ(t.runesData.rbegin().key(), "147") << "the last key, never drawn, is the tier-8 poison rune";
+}
+
+// Builds an item of every kind and rarity, names and describes it, and finds no key without text.
+TEST(GameDataFile, ItemTextsHaveNoMissingKeys) {
+    testing::ItemsTestWorld world(17, 60);
+    const auto t = loadRealFile();
+    for (const auto& row : t.itemData) {
+        ASSERT_TRUE(engine::translation().has(row["itemBaseName"].get<std::string>()))
+            << row["itemBaseName"];
+    }
+    for (const auto& row : t.blueprintsData) {
+        EXPECT_TRUE(engine::translation().has(row["prefix"].get<std::string>())) << row["prefix"];
+        EXPECT_TRUE(engine::translation().has(row["suffix"].get<std::string>())) << row["suffix"];
+    }
+    const int samples[] = {1003, 2003, 3003, 4003, 5003, 6003, 7003, 8003, 10005, 10103, 10203,
+                           10303, 10403, 10503, 10603, 10701, 11001, 14001, 14002, 15002};
+    const std::optional<int> levels[] = {std::nullopt, 10, 24, 40, 56};
+    for (int id : samples) {
+        for (const auto& level : levels) {
+            SCOPED_TRACE(id);
+            auto item = world.item(id);
+            ASSERT_TRUE(item);
+            if (level) TomeOfArtefacts::makeRareItem(*item, id == 14001, std::nullopt, *level);
+            (void)TomeOfArtefacts::getItemDesc(*item);
+            (void)TomeOfArtefacts::getItemDesc(*item, true);
+            item->alignmentValue = -1;
+            item->setItemName(item->itemPrefix, item->itemSuffix);
+            (void)TomeOfArtefacts::getItemDesc(*item);
+        }
+    }
+    for (const auto& p : TomeOfRunes::prefixes) {
+        if (auto rune = TomeOfRunes::getRune(p.value)) (void)TomeOfRunes::getRuneSummary(p.value);
+        (void)TomeOfRunes::getRuneSummary(p.value, true);
+    }
+    for (int kind = 1; kind < 27; ++kind) (void)engine::tr(std::string(TomeOfPalettes::skinShaderKey(kind)));
+    EXPECT_EQ(engine::translation().missingKeys(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameDataFileDeathTest, MissingFileStopsTheGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::setenv("CORVALON3_RESOURCES", "/nonexistent-corvalon3-resources", 1);
+            GameData game;
+            game.loadDatabase();
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,286 @@
+// Save files: round trips, older saves, damaged and hostile files, champion records.
+
+#include "game/characters/CharacterTestWorld.h"
+
+#include "game/characters/LoadGuard.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfTalents.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SecureFile.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace game::test {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+class SaveFiles : public CharacterTestWorld {
+protected:
+    std::shared_ptr<GladiatorObject> richPlayer() {
+        auto p = makePlayer();
+        p->setCharacterClass("BARD", "TROUBADOUR");
+        p->characterName = "Maximus Testus";
+        p->victoryQuote = "Again!";
+        p->gold = 1234;
+        p->alignmentValue = 40;
+        p->myTalents->addTalent(TomeOfTalents::DUAL_WIELDING, 1);
+        p->myInventory->addItemToInventoryByID(11001);
+        p->myInventory->addItemToInventoryByID(11001);
+        p->myInventory->addItemToInventoryByID(1001);
+        p->mySkills->addSkill(TomeOfSkills::CHARGE);
+        p->mySkills->addSkillToBattleBar(TomeOfSkills::CHARGE, 3);
+        p->updateGladiatorStats();
+        return p;
+    }
+
+    static Json sections(GladiatorObject& g) {
+        Json d = SaveGamesData::buildSaveDictionary(g, nullptr);
+        // Save and load reverse the inventory; compare its entries as a set.
+        std::vector<std::string> items;
+        for (const auto& [k, v] : d["inventoryData"].items()) items.push_back(v.dump());
+        std::sort(items.begin(), items.end());
+        d["inventoryData"] = items;
+        // The species special and the holy pair come back through the species and the
+        // alignment, so the owned skills are compared as a set.
+        std::vector<std::string> skills;
+        for (const auto& [k, v] : d["skillsData"].items()) skills.push_back(k);
+        std::sort(skills.begin(), skills.end());
+        d["skillsData"] = skills;
+        // Every recompute appends twelve empty entries; the placed skills must match.
+        auto& bar = d["battleBarData"]["battleBarArray1"];
+        while (!bar.empty() && bar.back() == SkillSystem::NO_SKILL_ID) bar.erase(bar.size() - 1);
+        return d;
+    }
+
+    void writeRaw(const fs::path& path, std::string_view bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+};
+
+TEST_F(SaveFiles, PlayerRoundTripComparesEqual) {
+    auto p = richPlayer();
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(5), 1);
+    const auto id = *p->gladiatorID;
+    EXPECT_EQ(id, 1001) << "the first id of a fresh settings file";
+    EXPECT_TRUE(fs::exists(SaveGamesData::get().getSavePath(id)));
+
+    auto loaded = std::make_shared<GladiatorObject>();
+    loaded->setIsPlayer(true);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(id, *loaded), true);
+    const Json a = sections(*p);
+    const Json b = sections(*loaded);
+    for (const auto& [key, value] : a["gladiatorData"].items()) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(value, b["gladiatorData"][key]);
+    }
+    for (const char* section : {"skillsData", "battleBarData", "talentsData", "inventoryData"}) {
+        SCOPED_TRACE(section);
+        EXPECT_EQ(a[section], b[section]);
+    }
+}
+
+TEST_F(SaveFiles, SectionKeysInWriteOrder) {
+    auto p = richPlayer();
+    const Json d = SaveGamesData::buildSaveDictionary(*p, game);
+    std::vector<std::string> order;
+    for (const auto& [k, v] : d.items()) order.push_back(k);
+    const std::vector<std::string> expected = {"gameData",    "gladiatorData", "skillsData",     "battleBarData",
+                                               "talentsData", "inventoryData", "shopKeepersData"};
+    EXPECT_EQ(order, expected);
+    const auto& g = d["gladiatorData"];
+    EXPECT_EQ(g.size(), 198u);
+    EXPECT_EQ(g.begin().key(), "uniqueID");
+    EXPECT_EQ((--g.end()).key(), "automatonCoreStat");
+    EXPECT_EQ(g["isPlayer"], true);
+}
+
+TEST_F(SaveFiles, OlderSaveWithoutNewerKeysTakesDefaults) {
+    auto p = richPlayer();
+    Json d = SaveGamesData::buildSaveDictionary(*p, game);
+    for (const char* key : {"automatonCoreStat", "invMemRef", "levelSeal", "crime", "customSeason", "botFightsLeft",
+                            "lastLoginDay"}) {
+        d["gladiatorData"].erase(key);
+    }
+    d.erase("talentsData");
+    ASSERT_TRUE(SaveGamesData::writeRecordFile(SaveGamesData::get().getSavePath(77), d, SaveGamesData::passPhrase()));
+    auto loaded = std::make_shared<GladiatorObject>();
+    loaded->setIsPlayer(true);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(77, *loaded), true);
+    EXPECT_EQ(loaded->characterName, "Maximus Testus");
+    EXPECT_EQ(loaded->customSeason, "NORMAL");
+    EXPECT_EQ(loaded->crime, 0);
+    EXPECT_EQ(loaded->levelSeal, 0);
+    EXPECT_TRUE(loaded->automatonCoreStat.empty());
+    EXPECT_EQ(loaded->botFightsLeft, 12) << "a new day refills the bot fights";
+}
+
+TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
+    auto p = richPlayer();
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    const auto path = SaveGamesData::get().getSavePath(*p->gladiatorID);
+    const std::string good = *engine::readFile(path);
+    std::string flipped = good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x40);
+    const auto notJson = engine::SecureFile::encrypt("{\"gladiatorData\": [1, 2", SaveGamesData::passPhrase());
+    const auto notDict = engine::SecureFile::encrypt("[1, 2, 3]", SaveGamesData::passPhrase());
+    ASSERT_TRUE(notJson && notDict);
+    struct Row { std::string bytes; const char* why; };
+    const Row rows[] = {
+        {good.substr(0, good.size() / 3), "truncated"},
+        {flipped, "one flipped byte"},
+        {"", "empty file"},
+        {"plain text, not a container", "not a container"},
+        {*notJson, "not JSON inside"},
+        {*notDict, "not a dictionary inside"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        writeRaw(path, r.bytes);
+        engine::LogCapture log;
+        auto g = std::make_shared<GladiatorObject>();
+        EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), false);
+        EXPECT_TRUE(log.contains("Loading went wrong."));
+    }
+    writeRaw(path, good);
+    GlobalVars::get().savePassPhrase = "another phrase";
+    engine::LogCapture log;
+    auto g = std::make_shared<GladiatorObject>();
+    EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), false) << "wrong pass phrase";
+    EXPECT_TRUE(log.contains("Loading went wrong."));
+    EXPECT_EQ(SaveGamesData::get().doLoadGladiator(424242, *g), false);
+    EXPECT_TRUE(log.contains("No save data."));
+    EXPECT_EQ(SaveGamesData::get().doLoadGladiator(std::nullopt, *g), std::nullopt);
+    EXPECT_TRUE(g->myInventory && g->mySkills) << "the systems are made afresh first";
+}
+
+TEST_F(SaveFiles, HostileValuesAreRepaired) {
+    auto p = richPlayer();
+    Json d = SaveGamesData::buildSaveDictionary(*p, nullptr);
+    auto& g = d["gladiatorData"];
+    g["homelandBGPic"] = "../../../../etc/passwd";
+    g["baseSpeciesName"] = "..\\..\\windows";
+    g["championTRName"] = "../x";
+    g["speciesNum"] = 99999999999.0;
+    g["hairNum"] = -5;
+    g["voiceSet"] = "loud";
+    g["characterLevel"] = 1e300;
+    g["gold"] = "a lot";
+    g["skinColorHex"] = "not a colour";
+    g["skinColors"] = {"ff0000", 7, "zzzzzz"};
+    g["todaysFightsArray"] = {true};
+    g["characterName"] = std::string(100000, 'x');
+    g["gladiatorID"] = -12;
+    g["uniqueID"] = Json::object({{"a", 1}});
+    g["alwaysSpare"] = "maybe";
+    d["battleBarData"]["battleBarArray1"] = Json::array({1e20, "x", -1, 101});
+    d["skillsData"]["evil"] = "not an entry";
+    d["inventoryData"]["0"] = {{"ID", 11001}, {"itemCurrentQty", 1e12}, {"itemLevel", "high"}, {"itemRarity", "mythic"}};
+    d["inventoryData"]["1"] = {{"ID", 987654}};
+    d["talentsData"]["306"] = {{"talentID", 306}, {"currentLevel", 1e9}};
+    ASSERT_TRUE(SaveGamesData::writeRecordFile(SaveGamesData::get().getSavePath(66), d, SaveGamesData::passPhrase()));
+
+    engine::LogCapture log;
+    auto r = std::make_shared<GladiatorObject>();
+    r->setIsPlayer(true);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(66, *r), true);
+    EXPECT_FALSE(log.lines().empty()) << "each repair says so";
+    EXPECT_EQ(r->homelandBGPic.value_or("").find(".."), std::string::npos);
+    EXPECT_EQ(r->baseSpeciesName.value_or("").find(".."), std::string::npos);
+    EXPECT_EQ(r->championTRName.find('/'), std::string::npos);
+    EXPECT_GE(r->speciesNum, 1);
+    EXPECT_LE(r->speciesNum, 16);
+    EXPECT_GE(r->hairNum, 0);
+    EXPECT_LE(r->voiceSet, 41);
+    EXPECT_LE(r->characterLevel, 80);
+    EXPECT_GE(r->gold, 0);
+    EXPECT_EQ(r->todaysFightsArray.size(), 5u);
+    EXPECT_LE(r->characterName.size(), 256u);
+    EXPECT_FALSE(r->uniqueID.empty());
+    EXPECT_TRUE(r->alwaysSpare.empty());
+    for (auto c : r->skinColors) EXPECT_TRUE(LoadGuard::normalColour(c).has_value());
+    for (auto id : r->mySkills->battleBarArray1) EXPECT_TRUE(id == SkillSystem::NO_SKILL_ID || r->mySkills->retrieveSkillFromData(id));
+    for (const auto& item : r->myInventory->invItems) {
+        EXPECT_LE(item->itemCurrentQty, 9999);
+        EXPECT_NE(item->ID, 987654);
+    }
+    EXPECT_LE(r->myTalents->checkForTalent(306, TalentSystem::ORIGINAL_ARRAY), 100);
+}
+
+TEST_F(SaveFiles, SaveUsesThePlayersIdAndNeverRunsInBossRush) {
+    auto p = richPlayer();
+    p->gladiatorID = 1001;
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(5), 1);
+    EXPECT_TRUE(fs::exists(SaveGamesData::get().getSavePath(1001)));
+    EXPECT_FALSE(fs::exists(SaveGamesData::get().getSavePath(5)));
+    GameModes::get().setGameMode(GameModes::gameModes::BOSS_RUSH);
+    p->gladiatorID = 2002;
+    EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0);
+    EXPECT_FALSE(fs::exists(SaveGamesData::get().getSavePath(2002)));
+}
+
+TEST_F(SaveFiles, FailedSaveReportsAndKeepsTheOldFile) {
+    auto p = richPlayer();
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    const auto path = SaveGamesData::get().getSavePath(*p->gladiatorID);
+    const std::string before = *engine::readFile(path);
+    // A folder where the temporary file would go makes the write fail.
+    fs::create_directories(path.string() + ".tmp");
+    p->gold = 1;
+    engine::LogCapture log;
+    EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0);
+    EXPECT_TRUE(log.contains("Saving went wrong"));
+    EXPECT_EQ(*engine::readFile(path), before) << "the previous save stays whole";
+}
+
+TEST_F(SaveFiles, ShopSectionIsReadOnlyWhenLoadingToPlay) {
+    auto p = richPlayer();
+    game->createShopKeepers();
+    auto item = std::make_shared<InventoryItem>();
+    item->createItem(game->itemData["11001"]);
+    (*game->shopKeepers)[0].inventory.push_back(item);
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    (*game->shopKeepers)[0].inventory.clear();
+
+    GlobalVars::get().loadingGladiatorToPlay = true;
+    auto g = std::make_shared<GladiatorObject>();
+    g->setIsPlayer(true);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), true);
+    EXPECT_FALSE(GlobalVars::get().loadingGladiatorToPlay);
+    EXPECT_EQ((*game->shopKeepers)[0].inventory.size(), 1u);
+}
+
+TEST_F(SaveFiles, TrainingDummyChampionRecord) {
+    ASSERT_TRUE(fs::exists(SaveGamesData::getChampionPath(1))) << "the packed training dummy ships";
+    // Champion records are sealed with the build's own pass phrase.
+    GlobalVars::get().savePassPhrase = BuildSettings::load().savePassPhrase;
+    makePlayer();
+    auto dummy = std::make_shared<GladiatorObject>();
+    dummy->gladiatorID = 555;
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(1, *dummy, true), true);
+    EXPECT_FALSE(dummy->isPlayer);
+    EXPECT_TRUE(dummy->isTrainingDummy);
+    EXPECT_EQ(dummy->championTRName, "TRAINING_DUMMY");
+    EXPECT_EQ(dummy->baseStrength, 1) << "the player at level 1: 1.25 rounds to 1";
+}
+
+TEST_F(SaveFiles, ListsFilesRecursively) {
+    const fs::path root = dataDir / "listing";
+    writeRaw(root / "gladiator1.dat", "x");
+    writeRaw(root / "sub" / "gladiator2.dat", "x");
+    writeRaw(root / "gladiator1.png", "x");
+    writeRaw(root / ".hidden.dat", "x");
+    auto names = SaveGamesData::get().getAllFiles(root, "dat");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"gladiator1.dat", "gladiator2.dat"}));
+    engine::LogCapture log;
+    EXPECT_TRUE(SaveGamesData::get().getAllFiles(root / "missing").empty());
+    EXPECT_TRUE(log.contains("An error occurred when trying to access"));
+}
+
+}  // namespace game::test
