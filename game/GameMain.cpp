@@ -1,0 +1,65 @@
+#include "game/GameMain.h"
+
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/menus/BaseScene.h"
+#include "game/menus/FirstRunScene.h"
+#include "game/menus/GamePortalScene.h"
+#include "game/menus/PublisherScene.h"
+#include "game/menus/ScreenRegistry.h"
+#include "game/menus/SettingsOverlay.h"
+#include "game/menus/TitleScene.h"
+#include "game/misc/Transition.h"
+#include "game/panels/JEXConfirmationBox.h"
+#include "game/panels/MenuPanels.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+ScreenRegistry::Factory make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+}  // namespace
+
+void registerGameScenes() {
+    ScreenRegistry& registry = ScreenRegistry::get();
+    registry.addScreen(std::string(GamePortalScene::SCENE_NAME), make<GamePortalScene>());
+    registry.addScreen(std::string(SceneNames::FIRST_RUN_SCENE), make<FirstRunScene>());
+    registry.addScreen(std::string(SceneNames::PUBLISHER_SCENE), make<PublisherScene>());
+    registry.addScreen(std::string(SceneNames::TITLE_SCENE), make<TitleScene>());
+    registry.addPanel(std::string(JEXConfirmationBox::SCENE_NAME), make<JEXConfirmationBox>());
+    registerMenuPanels();
+}
+
+void prepareGameTree(engine::SceneTree& tree) {
+    GlobalVars& gv = GlobalVars::get();
+    gv.attachToTree(tree);
+    gv.openSettingsPanel = [&tree] { return openSettingsOverlay(tree); };
+    gv.closeSettingsPanel = [](engine::Node* panel) {
+        if (panel == nullptr) return;
+        if (auto* scene = dynamic_cast<BaseScene*>(panel))
+            scene->closePanel();
+        else
+            panel->queueFree();
+    };
+    Transition::attachToTree(tree);
+    if (!ScreenRegistry::get().hasScreen(SceneNames::TITLE_SCENE)) registerGameScenes();
+    ScreenRegistry::get().registerAll(tree);
+}
+
+void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed) {
+    engine::translation().loadFolder(engine::resourcePath("translations"));
+    engine::translation().setLocale("en");
+    GamePortalScene::seedFromClock = !seed.has_value();
+    prepareGameTree(tree);
+    tree.changeSceneTo(GamePortalScene::SCENE_NAME);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+// The game's start-up wiring, called from main(): translations, the global hub's place in the
+// tree and its settings-overlay hooks, the screen-change layer, every screen registered under
+// its name, and the first screen opened.
+
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+class SceneTree;
+}
+
+namespace game {
+
+// Fills ScreenRegistry with every screen and panel the game has.
+void registerGameScenes();
+
+// Prepares the tree (hub node, overlay hooks, screen-change layer, registered screens) without
+// opening a screen. Tests use it to open one screen by name.
+void prepareGameTree(engine::SceneTree& tree);
+
+// Loads the translations, prepares the tree and opens the start-up screen. A seed given on the
+// command line keeps start-up from reseeding the random generator from the clock.
+void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed = std::nullopt);
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/menus/GameScene.h"
+
+#include "game/menus/ScreenRegistry.h"
+
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
+#include "game/misc/Transition.h"
+#include "game/tomes/GameModes.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+
+namespace game {
+
+namespace {
+
+// Weather numbers of the campaign clock, in their order of strength.
+constexpr int WEATHER_FINE = 1;
+constexpr int WEATHER_LIGHT_RAIN = 2;
+constexpr int WEATHER_HEATWAVE = 6;
+// Day runs from 6 to 19 on the campaign clock.
+constexpr int DAY_START_HOUR = 6;
+constexpr int NIGHT_START_HOUR = 20;
+constexpr std::string_view TERRAIN_UNDERGROUND = "underground";
+
+}  // namespace
+
+GameScene::GameScene(std::string sceneName_, std::string nodeName) : BaseScene(std::move(sceneName_), std::move(nodeName)) {}
+
+GameScene::~GameScene() = default;
+
+engine::Node* GameScene::getCharacterMiniPanelNode() const {
+    engine::Node* ui = getUILayer();
+    return ui != nullptr ? ui->findChild("CharacterMiniPanel", false) : nullptr;
+}
+
+void GameScene::doSceneReady() {
+    isGameScene = true;
+    GameData* game = GlobalVars::get().gameData.get();
+    // The mini panel binds itself to the player record once it is built; until then the node
+    // (if the screen has one) is only shown or hidden.
+    if (game != nullptr) arenaData = game->arenaData;
+    if (canShowCharacterMiniPanel)
+        showCharacterMiniPanel();
+    else
+        hideCharacterMiniPanel();
+    setupSceneLights();
+    doGameSceneReady();
+    if (engine::Node* black = findChild("BlackImage", false)) black->hide();
+    // Weather effects belong to the screen's FXCanvas; an arena sets them up itself.
+}
+
+void GameScene::showCharacterMiniPanel() {
+    engine::Node* panel = getCharacterMiniPanelNode();
+    if (panel == nullptr) return;
+    panel->show();
+    panel->raise();
+}
+
+void GameScene::hideCharacterMiniPanel() {
+    if (engine::Node* panel = getCharacterMiniPanelNode()) panel->hide();
+}
+
+void GameScene::setupSceneLights() {
+    setBloom();
+    GameData* game = GlobalVars::get().gameData.get();
+    const int hour = game != nullptr ? game->currentHour : 12;
+    canShowLights = hour < DAY_START_HOUR || hour >= NIGHT_START_HOUR;
+    if (game != nullptr) {
+        const engine::Json& terrain = engine::member(arenaData, "terrain");
+        const bool underground = terrain.is_string() && terrain.get<std::string>() == TERRAIN_UNDERGROUND;
+        if (underground || game->weather <= 0) game->weather = WEATHER_FINE;
+        if (game->weather > WEATHER_LIGHT_RAIN && game->weather < WEATHER_HEATWAVE) canShowLights = true;
+    }
+    if (GlobalVars::get().currentSceneName == SceneNames::FIGHT_SELECTOR_SCENE) {
+        if (engine::Node* tint = findChild("DayNightModulator")) tint->hide();
+        canShowLights = false;
+    }
+    showSceneLights(canShowLights);
+}
+
+void GameScene::showSceneLights(bool showLights, bool /*force*/) {
+    engine::SceneTree* tree = getTree();
+    if (tree == nullptr) return;
+    for (engine::Node* light : tree->getNodesInGroup("lights")) light->setVisible(showLights);
+}
+
+engine::Task<bool> GameScene::doSaveGladiator(bool overrideSave) {
+    GlobalVars& gv = GlobalVars::get();
+    GameData* game = gv.gameData.get();
+    const bool multiplayer = GameModes::get().isMultiplayer();
+    if (multiplayer && game != nullptr) game->allowForceSave = true;
+    const SettingsData& settings = gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
+    if (!multiplayer && !overrideSave && settings.noAutoSave) {
+        co_await engine::nextIdleFrame();
+        co_return true;
+    }
+    const bool forced = game != nullptr && game->allowForceSave;
+    if (!forced && gv.zenMaster && !gv.CREATE_BOSS_MODE) {
+        co_await engine::nextIdleFrame();
+        co_return true;
+    }
+    const bool written = co_await writePlayerSave();
+    if (!written) Transition::get().doNotification(engine::tr("SAVE_FAILED"), true);
+    co_return written;
+}
+
+engine::Task<bool> GameScene::writePlayerSave() {
+    // The character mini panel captures the portrait thumbnail here once it exists; the write
+    // itself waits two idle frames as the panel's save does.
+    co_await engine::nextIdleFrame();
+    co_await engine::nextIdleFrame();
+    if (GameModes::get().isBossRush()) {
+        // Boss-rush runs are never written; that is not a failure.
+        co_return true;
+    }
+    co_return SaveGamesData::get().doSaveGladiator() == 1;
+}
+
+engine::Task<bool> GameScene::doManualSaveGladiator() {
+    const bool written = co_await doSaveGladiator(true);
+    co_return written;
+}
+
+engine::Task<> GameScene::toggleCharacterPanel() {
+    Transition& transition = Transition::get();
+    if (transition.fading) co_return;
+    GlobalVars& gv = GlobalVars::get();
+    if (gv.currentSceneName == SceneNames::CHARACTER_PANEL_SCENE) {
+        transition.transition_to(gv.lastSceneName, 3, true);
+        co_return;
+    }
+    endBlur();
+    co_await engine::delay(0.1);
+    Transition::get().transition_to(SceneNames::CHARACTER_PANEL_SCENE, 3, false);
+}
+
+bool GameScene::checkInDoomtrek() const {
+    const GameData* game = GlobalVars::get().gameData.get();
+    return game != nullptr && game->arenaName == "ARENA_ULTRATUS_ARENA";
+}
+
+void GameScene::doShowDaysRemainingPanel() {
+    GameData* game = GlobalVars::get().gameData.get();
+    if (game != nullptr) game->returnFromOverworld = false;
+    engine::Node* ui = getUILayer();
+    if (ui == nullptr) return;
+    std::unique_ptr<engine::Node> panel = ScreenRegistry::get().createPanel("DaysRemaining");
+    if (!panel) return;
+    daysRemainingPanel = ui->addChild(std::move(panel));
+    SignalManager::get().daysRemainingComplete.connect(tracker(), [this] { doDaysRemainingComplete(); },
+                                                       engine::ConnectFlags::ONE_SHOT);
+}
+
+}  // namespace game

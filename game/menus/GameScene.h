@@ -1,0 +1,61 @@
+#pragma once
+
+// The base of the in-game screens (hub, arena, fight selector, campfire, cutscenes, character
+// panel screen, lobby, ...). On top of BaseScene it brings the character mini panel, the arena
+// record of the current location, scene lights and weather, saving the player's gladiator and
+// the switch to and from the character panel screen.
+//
+// Its screens carry a UILayer (holding the CharacterMiniPanel), a BlackImage cover, an FXCanvas,
+// a DayNightModulator and lights in the group "lights"; each part is optional here, so a screen
+// built before its parts exist still starts.
+
+#include "game/menus/BaseScene.h"
+
+#include "engine/core/Json.h"
+
+namespace game {
+
+class GameScene : public BaseScene {
+public:
+    explicit GameScene(std::string sceneName, std::string nodeName = {});
+    ~GameScene() override;
+
+    // --- options set per screen ---
+    bool canShowCharacterMiniPanel = true;
+    bool canShowBonusStars = false;
+    bool canShowLights = false;
+    bool weatherOn = false;
+    bool isArena = false;
+    engine::Json arenaData = engine::Json::object();
+    engine::NodeHandle<engine::Node> daysRemainingPanel;
+
+    // --- hooks ---
+    // The in-game screen's own set-up, run from doSceneReady.
+    virtual void doGameSceneReady() {}
+    virtual void doDaysRemainingComplete() {}
+    virtual void beginBlur(double blurTime = 0.1) { (void)blurTime; }
+    virtual void endBlur(double blurTime = 0.25) { (void)blurTime; }
+
+    void doSceneReady() override;
+
+    // --- operations ---
+    void showCharacterMiniPanel();
+    void hideCharacterMiniPanel();
+    void setupSceneLights();
+    void showSceneLights(bool showLights, bool force = false);
+    // Saves the player's gladiator: true when it was written or deliberately skipped (automatic
+    // saving off, developer mode), false when the write failed (with an error toast).
+    engine::Task<bool> doSaveGladiator(bool overrideSave = false);
+    engine::Task<bool> doManualSaveGladiator();
+    engine::Task<> toggleCharacterPanel();
+    [[nodiscard]] bool checkInDoomtrek() const;
+    void doShowDaysRemainingPanel();
+
+    // The mini panel node inside UILayer (a plain node until the panel class exists).
+    [[nodiscard]] engine::Node* getCharacterMiniPanelNode() const;
+
+private:
+    engine::Task<bool> writePlayerSave();
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/menus/ScreenRegistry.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<ScreenRegistry>& instance() {
+    static std::unique_ptr<ScreenRegistry> registry = std::make_unique<ScreenRegistry>();
+    return registry;
+}
+
+}  // namespace
+
+ScreenRegistry& ScreenRegistry::get() { return *instance(); }
+
+void ScreenRegistry::reset() { instance() = std::make_unique<ScreenRegistry>(); }
+
+void ScreenRegistry::addScreen(std::string name, Factory factory) { screens_[std::move(name)] = std::move(factory); }
+
+void ScreenRegistry::addPanel(std::string name, Factory factory) { panels_[std::move(name)] = std::move(factory); }
+
+bool ScreenRegistry::hasScreen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
+
+bool ScreenRegistry::hasPanel(std::string_view name) const { return panels_.find(name) != panels_.end(); }
+
+std::unique_ptr<engine::Node> ScreenRegistry::createPanel(std::string_view name) const {
+    auto it = panels_.find(name);
+    if (it == panels_.end() || !it->second) {
+        engine::log("Panel not available: " + std::string(name));
+        return nullptr;
+    }
+    return it->second();
+}
+
+void ScreenRegistry::registerAll(engine::SceneTree& tree) const {
+    for (const auto& [name, factory] : screens_) tree.registerScene(name, factory);
+}
+
+}  // namespace game

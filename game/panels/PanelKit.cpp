@@ -1,0 +1,88 @@
+#include "game/panels/PanelKit.h"
+
+#include "engine/core/Translation.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextureRect.h"
+
+#include <cctype>
+#include <utility>
+
+namespace game {
+
+engine::Label* PanelKit::label(engine::Node* parent, std::string name, engine::Rect2 rect, int fontSize,
+                               engine::HAlign align, bool bold) {
+    auto* l = parent->createChild<engine::Label>(std::move(name));
+    l->setRect(rect);
+    l->setFontStyle({fontSize, bold, 1});
+    l->setFontColor(TEXT);
+    l->setHorizontalAlignment(align);
+    l->setVerticalAlignment(engine::VAlign::CENTER);
+    l->setMouseFilter(engine::MouseFilter::IGNORE);
+    return l;
+}
+
+JEXButton* PanelKit::button(engine::Node* parent, std::string sceneName, std::string buttonName, engine::Rect2 rect,
+                            int fontSize) {
+    auto* b = parent->createChild<JEXButton>(std::move(sceneName), std::move(buttonName));
+    b->setRect(rect);
+    if (engine::Label* l = b->getLabel()) l->setFontSize(fontSize);
+    return b;
+}
+
+engine::Panel* PanelKit::box(engine::Node* parent, std::string name, engine::Rect2 rect) {
+    auto* p = parent->createChild<engine::Panel>(std::move(name));
+    p->setRect(rect);
+    // Nearly opaque: the screen behind must not show through the text.
+    p->setBackgroundColor({0.12f, 0.11f, 0.10f, 0.98f});
+    p->setMouseFilter(engine::MouseFilter::STOP);
+    return p;
+}
+
+engine::ColorRect* PanelKit::backdrop(engine::Node* parent, float alpha) {
+    auto* c = parent->createChild<engine::ColorRect>("Backdrop", engine::Color{0, 0, 0, alpha});
+    c->setRect({{0, 0}, {1280, 720}});
+    c->setMouseFilter(engine::MouseFilter::STOP);
+    return c;
+}
+
+engine::TextureRect* PanelKit::picture(engine::Node* parent, std::string name, engine::Rect2 rect,
+                                       std::string_view path) {
+    auto* t = parent->createChild<engine::TextureRect>(std::move(name));
+    t->setRect(rect);
+    t->setStretchMode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    t->setMouseFilter(engine::MouseFilter::IGNORE);
+    if (!path.empty()) t->setTexturePath(path);
+    return t;
+}
+
+engine::Slider* PanelKit::slider(engine::Node* parent, std::string name, engine::Rect2 rect, double lo, double hi,
+                                 double step) {
+    auto* s = parent->createChild<engine::Slider>(std::move(name));
+    s->setRect(rect);
+    s->setMin(lo);
+    s->setMax(hi);
+    s->setStep(step);
+    return s;
+}
+
+std::string PanelKit::capitalised(std::string_view text) {
+    std::string out(text);
+    bool startOfWord = true;
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '\n' || c == '\t') {
+            startOfWord = true;
+            continue;
+        }
+        // Letters beyond ASCII are left as they are.
+        if (u < 0x80) c = static_cast<char>(startOfWord ? std::toupper(u) : std::tolower(u));
+        startOfWord = false;
+    }
+    return out;
+}
+
+std::string PanelKit::onOff(bool on) { return engine::tr(on ? "ON" : "OFF"); }
+
+}  // namespace game

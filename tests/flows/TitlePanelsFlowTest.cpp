@@ -1,0 +1,169 @@
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/menus/BossRushPanel.h"
+#include "game/menus/DifficultyPanel.h"
+#include "game/menus/TitleScene.h"
+#include "game/panels/JEXConfirmationBox.h"
+#include "game/panels/LoadGamePanel.h"
+#include "game/panels/LoadPanel.h"
+#include "game/panels/SettingsPanel.h"
+#include "game/tomes/GameModes.h"
+
+#include "support/GameWorld.h"
+#include "support/SaveFixtures.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::GlobalVars;
+using game::TitleScene;
+
+struct TitlePanelsFlow : ::testing::Test {
+    harness::GameWorld game;
+    engine::LogCapture console;
+
+    TitleScene* toMainMenu() {
+        GlobalVars::get().settingsData = &game::SettingsData::get();
+        TitleScene::openWebPage = [](std::string_view) {};
+        auto* title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
+        if (title == nullptr) return nullptr;
+        game.advanceSeconds(TitleScene::BIG_LOGO_AT + 0.1);
+        game.pressButton("ButtonStart");
+        game.advanceSeconds(0.3);
+        return title;
+    }
+    // Presses the Yes (or the only) button of the open confirmation box.
+    bool answerBox() {
+        game.advanceSeconds(0.3);
+        const bool pressed = game.pressButton(game::JEXConfirmationBox::BUTTON_YES);
+        game.advanceSeconds(0.3);
+        return pressed;
+    }
+    ~TitlePanelsFlow() override { TitleScene::openWebPage = nullptr; }
+};
+
+TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
+    ASSERT_TRUE(harness::writeFixtureSave({.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5,
+                                           .foughtStarbound = true}));
+    ASSERT_TRUE(harness::writeFixtureSave({.id = 1002, .uniqueID = "u-b", .name = "Brutus", .day = 2}));
+    TitleScene* title = toMainMenu();
+    ASSERT_NE(title, nullptr);
+
+    // Settings: one volume changed, the overlay closed, the file holds the value.
+    ASSERT_TRUE(game.pressButton("ButtonSettings"));
+    game.advanceSeconds(0.3);
+    auto* settings = dynamic_cast<game::SettingsPanel*>(GlobalVars::get().settingsPanel.get());
+    ASSERT_NE(settings, nullptr);
+    settings->getSlider(2)->setValue(0.25);
+    ASSERT_TRUE(game.pressButton("ButtonDone"));
+    game.stepFrames(2);
+    EXPECT_FALSE(GlobalVars::get().showSettings);
+    EXPECT_EQ(GlobalVars::get().settingsPanel.get(), nullptr);
+    const auto text = engine::readFile(game::SettingsData::settingsFilePath());
+    ASSERT_TRUE(text.has_value());
+    const auto slots = engine::parseJson(*text);
+    ASSERT_TRUE(slots && slots->is_array());
+    EXPECT_DOUBLE_EQ((*slots)[1].get<double>(), 0.25) << "music volume, slot 1";
+
+    // The load list: both gladiators listed, newest file first.
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonLoadGame"));
+    game.stepFrames(8);
+    auto* list = dynamic_cast<game::LoadGamePanel*>(title->getLoadGamePanel());
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->gladiatorsStillLoading);
+    ASSERT_NE(list->findRow(1001), nullptr);
+    ASSERT_NE(list->findRow(1002), nullptr);
+    EXPECT_EQ(list->findRow(1002)->getNameText()->getText(), "Brutus");
+    EXPECT_TRUE(game::SettingsData::get().bossRushUnlocked) << "a save that fought the last champion unlocks it";
+
+    // A save damaged after listing: the load is refused, the row stays, the reason is shown.
+    harness::damageSave(1002);
+    game.advanceSeconds(0.3);
+    list->findRow(1002)->getLoadButton()->pressButton();
+    game.stepFrames(1);
+    EXPECT_EQ(list->getLoadRefusal(), engine::tr("LOAD_FAILED_DAMAGED"));
+    EXPECT_FALSE(GlobalVars::get().gameInProgress);
+    EXPECT_NE(list->findRow(1002), nullptr);
+    ASSERT_NE(GlobalVars::get().gameData->myGladiatorObject, nullptr) << "a fresh record, not an emptied one";
+    EXPECT_TRUE(answerBox());
+
+    // Delete it: the row goes at once, the file 0.1 s later.
+    list->findRow(1002)->getDeleteButton()->pressButton();
+    EXPECT_TRUE(answerBox());
+    EXPECT_EQ(list->findRow(1002), nullptr);
+    EXPECT_FALSE(engine::fileExists(game::SaveGamesData::get().getSavePath(1002)));
+    EXPECT_TRUE(engine::fileExists(game::SaveGamesData::get().getSavePath(1001)));
+
+    // Load the other one: the game holds it; the hub does not exist yet, so the change is refused.
+    console.clear();
+    game.advanceSeconds(0.3);
+    list->findRow(1001)->getLoadButton()->pressButton();
+    game.stepFrames(2);
+    EXPECT_EQ(GlobalVars::get().gameData->myGladiatorObject->characterName, "Aurelia");
+    EXPECT_EQ(GlobalVars::get().gameData->currentDay, 5);
+    EXPECT_TRUE(GlobalVars::get().gameInProgress);
+    EXPECT_TRUE(console.contains(game::SceneNames::BATTLE_CARAVAN_SCENE));
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+
+    // Boss rush: load the campaign gladiator in boss-rush mode and the title opens the panel.
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::BOSS_RUSH);
+    title->doLoadGame();
+    game.stepFrames(8);
+    ASSERT_NE(list->findRow(1001), nullptr) << "boss rush lists campaign gladiators";
+    game.advanceSeconds(0.3);
+    list->findRow(1001)->getLoadButton()->pressButton();
+    game.stepFrames(2);
+    auto* rush = dynamic_cast<game::BossRushPanel*>(title->bossRushInstancePanel.get());
+    ASSERT_NE(rush, nullptr);
+    EXPECT_TRUE(rush->bossRushUnlocked);
+    EXPECT_EQ(rush->getHeading()->getText(), engine::tr("BOSS_RUSH") + " | Aurelia");
+    game.advanceSeconds(0.3);
+    console.clear();
+    ASSERT_TRUE(game.pressButton("ButtonReady"));
+    EXPECT_TRUE(console.contains("boss rush refused")) << "the rush itself is not there yet";
+    game.stepFrames(1);
+    ASSERT_EQ(title->bossRushInstancePanel.get(), rush) << "the panel stays usable";
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonBack"));
+    game.advanceSeconds(3.0);
+
+    // A fresh title; the new-campaign options up to character creation, which is not built yet.
+    title = dynamic_cast<TitleScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(title, nullptr);
+    game.advanceSeconds(TitleScene::BIG_LOGO_AT + 0.1);
+    game.pressButton("ButtonStart");
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonNewGame"));
+    game.stepFrames(1);
+    auto* options = dynamic_cast<game::DifficultyPanel*>(title->difficultyInstancePanel.get());
+    ASSERT_NE(options, nullptr);
+    options->getDiffSlider()->setValue(5);
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonPermadeath"));
+    const game::GameData& chosen = *GlobalVars::get().gameData;
+    EXPECT_EQ(chosen.gameDifficultyLevel, 5);
+    EXPECT_TRUE(chosen.permadeathMode);
+    console.clear();
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonReady"));
+    game.stepFrames(2);
+    EXPECT_TRUE(console.contains(game::SceneNames::CREATE_CHARACTER_SCENE));
+    EXPECT_EQ(title->difficultyInstancePanel.get(), nullptr) << "the panel removed itself";
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "support/GameWorld.h"
+
+#include "game/GameMain.h"
+#include "game/buttons/JEXButton.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
+#include "game/menus/GamePortalScene.h"
+#include "game/menus/ScreenRegistry.h"
+#include "game/misc/Transition.h"
+#include "game/tomes/GameModes.h"
+#include "game/utils/JEXSoundManager.h"
+#include "game/utils/LocalAdService.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Files.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Label.h"
+
+namespace harness {
+
+namespace {
+
+void resetGameState() {
+    game::Transition::reset();
+    game::GlobalVars::reset();
+    game::SignalManager::reset();
+    game::SettingsData::reset();
+    game::GameModes::reset();
+    game::SaveGamesData::reset();
+    game::JEXSoundManager::reset();
+    game::AdService::reset();
+    engine::AudioMixer::get().clearPlayLog();
+}
+
+engine::Label* findLabel(engine::Node& node, std::string_view name) {
+    if (node.getName() == name)
+        if (auto* label = dynamic_cast<engine::Label*>(&node)) return label;
+    for (engine::Node* child : node.getChildren())
+        if (engine::Label* found = findLabel(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameWorld::GameWorld(std::uint64_t seed, bool loadTexts) : world_(seed) {
+    resetGameState();
+    if (loadTexts) engine::translation().loadFolder(engine::resourcePath("translations"));
+    game::GamePortalScene::seedFromClock = false;
+    game::prepareGameTree(world_.tree());
+}
+
+GameWorld::~GameWorld() {
+    // Screens go with the tree; the globals are left fresh for the next test.
+    resetGameState();
+}
+
+engine::Node* GameWorld::openScene(std::string_view name) {
+    game::GlobalVars::get().currentSceneName = std::string(name);
+    if (!tree().changeSceneTo(name)) return nullptr;
+    return tree().getCurrentScene();
+}
+
+void GameWorld::startGame() { tree().changeSceneTo(game::GamePortalScene::SCENE_NAME); }
+
+std::string GameWorld::currentSceneName() const { return world_.tree().getCurrentSceneName(); }
+
+game::JEXButton* GameWorld::findButton(std::string_view buttonName) const {
+    game::JEXButton* any = nullptr;
+    for (engine::Node* node : world_.tree().getNodesInGroup(game::JEXButton::GROUP)) {
+        auto* button = dynamic_cast<game::JEXButton*>(node);
+        if (button == nullptr || button->buttonName != buttonName) continue;
+        if (button->isVisibleInTree()) return button;
+        if (any == nullptr) any = button;
+    }
+    return any;
+}
+
+bool GameWorld::pressButton(std::string_view buttonName) {
+    game::JEXButton* button = findButton(buttonName);
+    if (button == nullptr || button->isDisabled()) return false;
+    button->pressButton();
+    return true;
+}
+
+std::string GameWorld::labelText(std::string_view nodeName) const {
+    engine::Label* label = findLabel(world_.root(), nodeName);
+    return label != nullptr ? label->getText() : std::string();
+}
+
+std::vector<std::string> GameWorld::soundsPlayed() const {
+    std::vector<std::string> paths;
+    for (const auto& record : engine::AudioMixer::get().playLog()) paths.push_back(record.path);
+    return paths;
+}
+
+bool GameWorld::playedSound(std::string_view key) const {
+    for (const auto& record : engine::AudioMixer::get().playLog())
+        if (record.path.find(key) != std::string::npos) return true;
+    return false;
+}
+
+void GameWorld::clearSounds() { engine::AudioMixer::get().clearPlayLog(); }
+
+}  // namespace harness
