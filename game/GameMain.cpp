@@ -19,22 +19,13 @@
 
 namespace game {
 
-namespace {
-
-template <typename T>
-ScreenRegistry::Factory make() {
-    return [] { return std::make_unique<T>(); };
-}
-
-}  // namespace
-
 void registerGameScenes() {
     ScreenRegistry& registry = ScreenRegistry::get();
-    registry.addScreen(std::string(GamePortalScene::SCENE_NAME), make<GamePortalScene>());
-    registry.addScreen(std::string(SceneNames::FIRST_RUN_SCENE), make<FirstRunScene>());
-    registry.addScreen(std::string(SceneNames::PUBLISHER_SCENE), make<PublisherScene>());
-    registry.addScreen(std::string(SceneNames::TITLE_SCENE), make<TitleScene>());
-    registry.addPanel(std::string(JEXConfirmationBox::SCENE_NAME), make<JEXConfirmationBox>());
+    registry.addScreen<GamePortalScene>(GamePortalScene::SCENE_NAME);
+    registry.addScreen<FirstRunScene>(SceneNames::FIRST_RUN_SCENE);
+    registry.addScreen<PublisherScene>(SceneNames::PUBLISHER_SCENE);
+    registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
+    registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registerMenuPanels();
 }
 

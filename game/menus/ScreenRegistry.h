@@ -28,6 +28,15 @@ public:
 
     void addScreen(std::string name, Factory factory);
     void addPanel(std::string name, Factory factory);
+    // Registers a default-constructed T under `name`.
+    template <typename T>
+    void addScreen(std::string_view name) {
+        addScreen(std::string(name), [] { return std::make_unique<T>(); });
+    }
+    template <typename T>
+    void addPanel(std::string_view name) {
+        addPanel(std::string(name), [] { return std::make_unique<T>(); });
+    }
     [[nodiscard]] bool hasScreen(std::string_view name) const;
     [[nodiscard]] bool hasPanel(std::string_view name) const;
     // Null, with a console line, for a panel nobody registered.

@@ -13,23 +13,14 @@
 
 namespace game {
 
-namespace {
-
-template <typename T>
-ScreenRegistry::Factory make() {
-    return [] { return std::make_unique<T>(); };
-}
-
-}  // namespace
-
 void registerMenuPanels() {
     ScreenRegistry& registry = ScreenRegistry::get();
-    registry.addPanel(std::string(LoadGamePanel::SCENE_NAME), make<LoadGamePanel>());
-    registry.addPanel(std::string(DifficultyPanel::SCENE_NAME), make<DifficultyPanel>());
-    registry.addPanel(std::string(BossRushPanel::SCENE_NAME), make<BossRushPanel>());
-    registry.addPanel(std::string(SettingsPanel::SCENE_NAME), make<SettingsPanel>());
-    registry.addPanel(std::string(AdPanel::SCENE_NAME), make<AdPanel>());
-    registry.addPanel(std::string(UnderConstructionPanel::SCENE_NAME), make<UnderConstructionPanel>());
+    registry.addPanel<LoadGamePanel>(LoadGamePanel::SCENE_NAME);
+    registry.addPanel<DifficultyPanel>(DifficultyPanel::SCENE_NAME);
+    registry.addPanel<BossRushPanel>(BossRushPanel::SCENE_NAME);
+    registry.addPanel<SettingsPanel>(SettingsPanel::SCENE_NAME);
+    registry.addPanel<AdPanel>(AdPanel::SCENE_NAME);
+    registry.addPanel<UnderConstructionPanel>(UnderConstructionPanel::SCENE_NAME);
 }
 
 }  // namespace game

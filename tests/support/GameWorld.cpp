@@ -21,8 +21,6 @@
 
 namespace harness {
 
-namespace {
-
 void resetGameState() {
     game::Transition::reset();
     game::GlobalVars::reset();
@@ -34,6 +32,8 @@ void resetGameState() {
     game::AdService::reset();
     engine::AudioMixer::get().clearPlayLog();
 }
+
+namespace {
 
 engine::Label* findLabel(engine::Node& node, std::string_view name) {
     if (node.getName() == name)

@@ -22,6 +22,10 @@ class JEXButton;
 
 namespace harness {
 
+// Fresh global state (screen changes, global state hub, event hub, settings, game mode, saves,
+// sound manager, advert service) and an empty sound log.
+void resetGameState();
+
 class GameWorld {
 public:
     explicit GameWorld(std::uint64_t seed = 1, bool loadTexts = true);

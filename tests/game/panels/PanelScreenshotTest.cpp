@@ -19,6 +19,7 @@
 #include "game/utils/LocalAdService.h"
 
 #include "support/SaveFixtures.h"
+#include "support/ScreenshotStage.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/SceneTree.h"
@@ -33,49 +34,9 @@
 
 namespace {
 
-// Draws each menu panel through the real headless renderer and saves a picture of it into
-// CORVALON3_SCREENSHOT_DIR, for looking at. Skipped without it.
-class PanelScreenshots : public ::testing::Test {
+// Draws each menu panel and saves a picture of it, for looking at.
+class PanelScreenshots : public harness::ScreenshotStage {
 protected:
-    void SetUp() override {
-        const char* dir = std::getenv("CORVALON3_SCREENSHOT_DIR");
-        if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "CORVALON3_SCREENSHOT_DIR not set";
-        out_ = dir;
-        data_ = std::filesystem::temp_directory_path() / "corvalon3-panel-shots";
-        std::filesystem::remove_all(data_);
-        std::filesystem::create_directories(data_);
-        engine::setDataDirOverride(data_);
-        game::Transition::reset();
-        game::GlobalVars::reset();
-        game::SignalManager::reset();
-        game::SettingsData::reset();
-        game::GameModes::reset();
-        game::SaveGamesData::reset();
-        game::JEXSoundManager::reset();
-        engine::translation().clear();
-        engine::translation().loadFolder(engine::resourcePath("translations"));
-        engine::translation().setLocale("en");
-        engine::AppOptions options;
-        options.run.headless = true;
-        options.window.headless = true;
-        ASSERT_TRUE(app_.init(options));
-        game::GamePortalScene::seedFromClock = false;
-        game::prepareGameTree(app_.tree());
-        game::GlobalVars::get().settingsData = &game::SettingsData::get();
-    }
-    void TearDown() override {
-        game::AdService::reset();
-        engine::setDataDirOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) app_.runFrame(engine::SceneTree::TICK);
-    }
-    void shot(const std::string& name) {
-        app_.draw();
-        EXPECT_TRUE(app_.saveScreenshot((out_ / name).string()));
-    }
     game::TitleScene* titleMenu() {
         game::GlobalVars::get().currentSceneName = std::string(game::SceneNames::TITLE_SCENE);
         app_.tree().changeSceneTo(game::SceneNames::TITLE_SCENE);
@@ -85,10 +46,6 @@ protected:
         frames(30);
         return title;
     }
-
-    engine::App app_;
-    std::filesystem::path out_;
-    std::filesystem::path data_;
 };
 
 TEST_F(PanelScreenshots, MenuPanels) {
