@@ -35,6 +35,18 @@ std::unique_ptr<engine::Node> ScreenRegistry::createPanel(std::string_view name)
     return it->second();
 }
 
+std::vector<std::string> ScreenRegistry::screenNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : screens_) out.push_back(name);
+    return out;
+}
+
+std::vector<std::string> ScreenRegistry::panelNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : panels_) out.push_back(name);
+    return out;
+}
+
 void ScreenRegistry::registerAll(engine::SceneTree& tree) const {
     for (const auto& [name, factory] : screens_) tree.registerScene(name, factory);
 }

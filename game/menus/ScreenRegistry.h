@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class SceneTree;
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] bool hasPanel(std::string_view name) const;
     // Null, with a console line, for a panel nobody registered.
     [[nodiscard]] std::unique_ptr<engine::Node> createPanel(std::string_view name) const;
+    [[nodiscard]] std::vector<std::string> screenNames() const;
+    [[nodiscard]] std::vector<std::string> panelNames() const;
     // Registers every known screen with the tree (again, for a fresh tree).
     void registerAll(engine::SceneTree& tree) const;
 
