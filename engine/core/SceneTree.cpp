@@ -5,6 +5,8 @@
 #include "engine/core/Tween.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +16,19 @@ namespace {
 std::vector<SceneTree*>& liveTrees() {
     static std::vector<SceneTree*> trees;
     return trees;
+}
+
+// Nothing may throw out of a frame: a failing callback is logged and the frame goes on.
+template <typename F>
+auto guarded(std::string_view what, const Node& node, F&& call) -> decltype(call()) {
+    try {
+        return call();
+    } catch (const std::exception& ex) {
+        log(std::string(what) + ": " + node.getName() + " failed: " + ex.what());
+    } catch (...) {
+        log(std::string(what) + ": " + node.getName() + " failed");
+    }
+    return decltype(call())();
 }
 
 void deferThroughTree(std::function<void()> fn) {
@@ -123,7 +138,7 @@ void SceneTree::step(double frameDelta) {
     processFrame.emit();
     for (auto& [node, life] : collect([](const Node& n) { return n.process_; })) {
         if (life.expired() || node->tree_ != this || !node->process_ || !node->canProcess()) continue;
-        node->process(delta);
+        guarded("process", *node, [&] { node->process(delta); });
     }
     // Deferred calls may queue frees and frees may run exit hooks that defer more.
     for (int round = 0; round < MAX_FLUSH_ROUNDS; ++round) {
@@ -151,7 +166,7 @@ void SceneTree::runTicks(double frameDelta) {
         physicsFrame.emit();
         for (auto& [node, life] : collect([](const Node& n) { return n.physicsProcess_; })) {
             if (life.expired() || node->tree_ != this || !node->physicsProcess_ || !node->canProcess()) continue;
-            node->physicsProcess(TICK);
+            guarded("physicsProcess", *node, [&] { node->physicsProcess(TICK); });
         }
     }
 }
@@ -329,7 +344,7 @@ bool SceneTree::pushInput(const InputEvent& event) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         auto& [node, life] = *it;
         if (life.expired() || node->tree_ != this || !node->processInput_ || !node->canProcess()) continue;
-        if (node->input(event)) return true;
+        if (guarded("input", *node, [&] { return node->input(event); })) return true;
     }
     return false;
 }

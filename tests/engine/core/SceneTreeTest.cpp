@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,29 @@ TEST(SceneTree, ScenesChangeByNameAndAtTheEndOfTheFrame) {
     EXPECT_EQ(world.tree().getCurrentSceneName(), "ARENA_SCENE");
     EXPECT_EQ(world.root().getChildCount(), 1u);
     EXPECT_EQ(built, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Thrower : Counter {
+    using Counter::Counter;
+    void process(double delta) override {
+        Counter::process(delta);
+        throw std::runtime_error("boom");
+    }
+};
+
+TEST(SceneTree, AFailingProcessIsLoggedAndTheFrameGoesOn) {
+    harness::HeadlessWorld world;
+    auto* bad = world.root().addChild(std::make_unique<Thrower>("Bad"));
+    auto* good = world.root().addChild(std::make_unique<Counter>("Good"));
+    engine::LogCapture console;
+    world.stepFrames(2);
+    EXPECT_EQ(bad->frames, 2);
+    EXPECT_EQ(good->frames, 2) << "a node after the failing one still runs";
+    EXPECT_TRUE(console.contains("process: Bad failed: boom"));
 }
 
 }  // namespace
