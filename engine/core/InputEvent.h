@@ -31,6 +31,7 @@ struct InputEvent {
     bool repeat = false;    // a key held down
     std::int32_t key = 0;   // SDL key code
     std::int64_t touchId = 0;
+    bool drag = false;      // TOUCH: the finger moved while down (relative holds the motion)
     std::string text;       // TEXT: UTF-8 typed text
 };
 

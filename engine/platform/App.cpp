@@ -179,6 +179,11 @@ void App::pollEvents() {
                 e.position = touchToStage(ev.tfinger.x, ev.tfinger.y);
                 e.pressed = ev.type != SDL_FINGERUP;
                 e.touchId = static_cast<std::int64_t>(ev.tfinger.fingerId);
+                if (ev.type == SDL_FINGERMOTION) {
+                    e.drag = true;
+                    Vec2 before = touchToStage(ev.tfinger.x - ev.tfinger.dx, ev.tfinger.y - ev.tfinger.dy);
+                    e.relative = e.position - before;
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

@@ -215,4 +215,13 @@ void Canvas::drawText(std::string_view text, Vec2 position, const FontStyle& sty
     material_ = saved;
 }
 
+void Canvas::drawGlyph(std::string_view character, Vec2 position, float angle, const FontStyle& style, Color color) {
+    if (character.empty()) return;
+    const Transform2D saved = transform_;
+    transform_ = saved * Transform2D::make(position, angle, {1, 1});
+    const auto top = static_cast<float>(Fonts::get().ascent(style));
+    drawText(character, {0, -top}, style, color);
+    transform_ = saved;
+}
+
 }  // namespace engine

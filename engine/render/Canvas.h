@@ -49,6 +49,9 @@ public:
     void drawText(std::string_view text, Vec2 position, const FontStyle& style, Color color,
                   Color outlineColor = {0, 0, 0, 1});
 
+    // One character with its baseline start at `position`, turned by `angle` radians around it.
+    void drawGlyph(std::string_view character, Vec2 position, float angle, const FontStyle& style, Color color);
+
 private:
     [[nodiscard]] std::uint32_t pack(Color c) const;
     void triangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors, const std::vector<int>& idx,

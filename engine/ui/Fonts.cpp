@@ -36,6 +36,15 @@ std::size_t utf8CharLength(std::string_view text, std::size_t i) {
     return n;
 }
 
+std::uint32_t utf8CodePoint(std::string_view text, std::size_t i) {
+    const std::size_t n = utf8CharLength(text, i);
+    auto c = static_cast<unsigned char>(text[i]);
+    if (n == 1) return c;
+    std::uint32_t cp = c & (0x7Fu >> n);
+    for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    return cp;
+}
+
 Fonts& Fonts::get() {
     auto& f = instance();
     if (!f) f = std::make_unique<Fonts>();
@@ -96,6 +105,21 @@ int Fonts::lineHeight(const FontStyle& style) {
 int Fonts::ascent(const FontStyle& style) {
     TTF_Font* f = font(style.size, style.bold, 0);
     return f ? TTF_FontAscent(f) + style.outline : style.size;
+}
+
+int Fonts::glyphAdvance(std::uint32_t ch, const FontStyle& style) {
+    TTF_Font* f = font(style.size, style.bold, 0);
+    int advance = 0;
+    if (f == nullptr || TTF_GlyphMetrics32(f, ch, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    return advance;
+}
+
+int Fonts::kerning(std::uint32_t previous, std::uint32_t ch, const FontStyle& style) {
+    TTF_Font* f = font(style.size, style.bold, 0);
+    if (f == nullptr || previous == 0 || ch == 0) return 0;
+    // -1 is also the error answer (no kerning table, a missing glyph): taken as none.
+    int k = TTF_GetFontKerningSizeGlyphs32(f, previous, ch);
+    return k == -1 ? 0 : k;
 }
 
 TexturePtr Fonts::renderLine(std::string_view text, const FontStyle& style, bool outlineOnly) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     [[nodiscard]] TextSize measure(std::string_view text, const FontStyle& style);
     [[nodiscard]] int lineHeight(const FontStyle& style);
     [[nodiscard]] int ascent(const FontStyle& style);
+    // How far the pen moves past one character, and the kerning adjustment between two.
+    [[nodiscard]] int glyphAdvance(std::uint32_t ch, const FontStyle& style);
+    [[nodiscard]] int kerning(std::uint32_t previous, std::uint32_t ch, const FontStyle& style);
 
     // White glyphs of one line; with outlineOnly the outline ring alone (for the outline colour).
     // Empty text gives nullptr.
@@ -65,5 +69,7 @@ private:
 
 // Byte length of the UTF-8 character that starts at text[i] (1 for a broken byte).
 [[nodiscard]] std::size_t utf8CharLength(std::string_view text, std::size_t i);
+// The code point of the UTF-8 character that starts at text[i] (the byte itself when broken).
+[[nodiscard]] std::uint32_t utf8CodePoint(std::string_view text, std::size_t i);
 
 }  // namespace engine

@@ -62,6 +62,8 @@ OptionButton::OptionButton(std::string name) : Button(std::move(name)) {
     });
 }
 
+float OptionButton::itemHeight() { return ITEM_HEIGHT; }
+
 void OptionButton::addItem(std::string text, int id, TexturePtr icon) {
     items_.push_back({std::move(text), std::move(icon), id < 0 ? static_cast<int>(items_.size()) : id, false});
     if (selected_ < 0) select(0);

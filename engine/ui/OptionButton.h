@@ -33,6 +33,10 @@ public:
     [[nodiscard]] int getSelectedId() const;
     [[nodiscard]] bool isPopupOpen() const { return popup_ != nullptr; }
     void closePopup();
+    // The open item list (a child of this button, below it), or nullptr while it is closed.
+    [[nodiscard]] Control* getPopup() const { return popup_; }
+    // The height one item takes in the list.
+    [[nodiscard]] static float itemHeight();
 
     Signal<int> itemSelected;
 
