@@ -1,6 +1,12 @@
 #include "game/utils/JEXUtils.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Node2D.h"
+#include "engine/render/Renderer.h"
 #include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfKnowledge.h"
 
@@ -161,6 +167,55 @@ double JEXUtils::SmoothLookAtRigid(double rotation, double x, double y, double t
     if (turnSpeed == 0.0) return 0.0;
     const double toTarget = std::atan2(targetY - y, targetX - x);
     return shortestAngle(rotation, toTarget) / turnSpeed;
+}
+
+namespace {
+double globalRotation(const engine::Node2D& node) {
+    const engine::Vec2 x = node.getGlobalTransform().xAxis();
+    return std::atan2(x.y, x.x);
+}
+}  // namespace
+
+void JEXUtils::SmoothLookAtRigid(engine::RigidBody2D& nodeToTurn, engine::Vec2 targetPosition,
+                                 double turnSpeed) {
+    const engine::Vec2 at = nodeToTurn.getGlobalPosition();
+    nodeToTurn.setAngularVelocity(static_cast<float>(SmoothLookAtRigid(
+        globalRotation(nodeToTurn), at.x, at.y, targetPosition.x, targetPosition.y, turnSpeed)));
+}
+
+void JEXUtils::SmoothLookAt(engine::Node2D& nodeToTurn, engine::Vec2 targetPosition, double turnSpeed,
+                            double delta) {
+    const engine::Vec2 at = nodeToTurn.getGlobalPosition();
+    const double rate = SmoothLookAtRigid(globalRotation(nodeToTurn), at.x, at.y, targetPosition.x,
+                                          targetPosition.y, turnSpeed);
+    nodeToTurn.setRotation(static_cast<float>(nodeToTurn.getRotation() + rate * delta));
+}
+
+void JEXUtils::reparentDeferred(engine::Node& node, engine::Node& newParent) {
+    engine::SceneTree* tree = engine::SceneTree::current();
+    if (tree == nullptr) {
+        node.reparent(&newParent);
+        return;
+    }
+    tree->callDeferred([n = node.tracker(), p = newParent.tracker(), nodePtr = &node, parentPtr = &newParent] {
+        if (!n.expired() && !p.expired()) nodePtr->reparent(parentPtr);
+    });
+}
+
+bool JEXUtils::takeScreenshot(std::string_view name) {
+    if (name.empty() || !engine::isSafeRelativePath(name) || name.find('/') != std::string_view::npos) {
+        engine::log("Screenshot name refused: " + std::string(name));
+        return false;
+    }
+    engine::Renderer* renderer = engine::Renderer::current();
+    if (renderer == nullptr) {
+        engine::log("No screen to take a screenshot of");
+        return false;
+    }
+    const auto folder = engine::dataDir() / "corvalon3_screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return renderer->saveScreenshot((folder / (std::string(name) + ".png")).string());
 }
 
 }  // namespace game

@@ -4,11 +4,20 @@
 // percentages, small text helpers and the turning of a rigid body towards a point. Their
 // bounds, steps and rounding are part of the game's balance.
 
+#include "engine/core/Math.h"
+
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class Node;
+class Node2D;
+class RigidBody2D;
+}  // namespace engine
 
 namespace game {
 
@@ -78,6 +87,27 @@ public:
     // target within `turnSpeed` seconds.
     [[nodiscard]] static double SmoothLookAtRigid(double rotation, double x, double y, double targetX,
                                                   double targetY, double turnSpeed);
+    // Sets that angular velocity on the body itself.
+    static void SmoothLookAtRigid(engine::RigidBody2D& nodeToTurn, engine::Vec2 targetPosition, double turnSpeed);
+    // The same turn for a node without a body: `delta` seconds of it.
+    static void SmoothLookAt(engine::Node2D& nodeToTurn, engine::Vec2 targetPosition, double turnSpeed,
+                             double delta);
+
+    // --- small pieces no screen uses yet ---
+    // Moves `node` under `newParent` at the end of the frame, so a caller iterating either is safe.
+    static void reparentDeferred(engine::Node& node, engine::Node& newParent);
+    // Order pairs by their second element.
+    template <typename A, typename B>
+    [[nodiscard]] static bool sortAscending(const std::pair<A, B>& x, const std::pair<A, B>& y) {
+        return x.second < y.second;
+    }
+    template <typename A, typename B>
+    [[nodiscard]] static bool sortDescending(const std::pair<A, B>& x, const std::pair<A, B>& y) {
+        return x.second > y.second;
+    }
+    // Saves what is on screen as "<name>.png" in "corvalon3_screenshots" of the data folder
+    // (created when missing). A name that is not a plain file name is refused.
+    static bool takeScreenshot(std::string_view name);
 };
 
 }  // namespace game

@@ -1,11 +1,20 @@
 #include "game/utils/JEXUtils.h"
 
+#include "support/HeadlessWorld.h"
+
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/render/Node2D.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -193,6 +202,38 @@ TEST(JEXUtilsMotion, TurnsTheShortWayRound) {
         EXPECT_NEAR(JEXUtils::shortestAngle(c.from, c.to), c.expected, 1e-9);
     }
     EXPECT_NEAR(JEXUtils::SmoothLookAtRigid(0.0, 0, 0, 0, 10, 0.2), (pi / 2) / 0.2, 1e-9);
+
+    // A node without a body turns by that rate for the time given.
+    engine::Node2D node("Needle");
+    JEXUtils::SmoothLookAt(node, {0, 10}, 0.2, 0.1);
+    EXPECT_NEAR(node.getRotation(), (pi / 2) / 0.2 * 0.1, 1e-5);
+}
+
+TEST(JEXUtilsPieces, ComparatorsOrderPairsBySecond) {
+    std::vector<std::pair<std::string, int>> v{{"a", 3}, {"b", 1}, {"c", 2}};
+    std::sort(v.begin(), v.end(), JEXUtils::sortAscending<std::string, int>);
+    EXPECT_EQ(v.front().first, "b");
+    std::sort(v.begin(), v.end(), JEXUtils::sortDescending<std::string, int>);
+    EXPECT_EQ(v.front().first, "a");
+}
+
+TEST(JEXUtilsPieces, ReparentWaitsForTheEndOfTheFrame) {
+    harness::HeadlessWorld world;
+    auto* a = world.root().createChild<engine::Node>("A");
+    auto* b = world.root().createChild<engine::Node>("B");
+    auto* child = a->createChild<engine::Node>("Child");
+    JEXUtils::reparentDeferred(*child, *b);
+    EXPECT_EQ(child->getParent(), a) << "not before the frame ends";
+    world.stepFrames(1);
+    EXPECT_EQ(child->getParent(), b);
+}
+
+TEST(JEXUtilsPieces, ScreenshotNamesMustBePlainFileNames) {
+    engine::LogCapture console;
+    for (std::string_view bad : {"", "../outside", "a/b", "/abs"}) {
+        SCOPED_TRACE(std::string(bad));
+        EXPECT_FALSE(JEXUtils::takeScreenshot(bad));
+    }
 }
 
 }  // namespace
