@@ -11,6 +11,7 @@
 #include "game/tomes/Languages.h"
 #include "game/utils/JEXUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -470,5 +471,17 @@ void SettingsData::setOSWindowMode() const {
 void SettingsData::applyLocale() const { engine::translation().setLocale(getLocaleCode()); }
 
 bool SettingsData::isMobileBuild() const { return GameBuilds::isMobile(GlobalVars::get().gameBuild); }
+
+void SettingsData::doAdjustForNotch(double windowWidth, double windowHeight, const Area& safeArea) {
+    margins = {25, 60, 60, 10};
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    if (windowWidth < safeArea.width || windowHeight < safeArea.height) return;
+    const double shareX = safeArea.width / windowWidth;
+    const double shareY = safeArea.height / windowHeight;
+    margins.top = std::max(margins.top, safeArea.y * shareY);
+    margins.left = std::max(margins.left, safeArea.x * shareX);
+    margins.right = std::max(margins.right, (windowWidth - safeArea.x - safeArea.width) * shareX);
+    margins.bottom = std::max(margins.bottom, (windowHeight - safeArea.y - safeArea.height) * shareY);
+}
 
 }  // namespace game

@@ -156,6 +156,18 @@ public:
     [[nodiscard]] WindowMode getWindowMode(int screenWidth, int screenHeight) const;
     void setOSWindowMode() const;
 
+    // --- safe-area margins (for screens with a notch; no screen asks yet) ---
+    struct Margins {
+        double top = 0, left = 0, right = 0, bottom = 0;
+    };
+    struct Area {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    Margins margins;
+    // At least 25 top, 60 left and right, 10 bottom, raised to the safe area's insets scaled by
+    // the safe area's share of the window (only when the window holds the safe area).
+    void doAdjustForNotch(double windowWidth, double windowHeight, const Area& safeArea);
+
 private:
     void applyLocale() const;
     [[nodiscard]] bool isMobileBuild() const;

@@ -391,3 +391,30 @@ TEST_F(SettingsDataTest, PanelOnlySwitchesDoNotSave) {
 
 }  // namespace
 }  // namespace game
+
+namespace {
+
+TEST(SettingsMargins, NotchMarginsTakeTheLargerOfTheMinimumAndTheScaledInset) {
+    using Area = game::SettingsData::Area;
+    struct Case {
+        double w, h;
+        Area safe;
+        double top, left, right, bottom;
+        const char* why;
+    } cases[] = {
+        {1280, 720, {0, 0, 1280, 720}, 25, 60, 60, 10, "no notch: the minimum margins"},
+        {2000, 1000, {100, 0, 1800, 1000}, 25, 90, 90, 10, "side insets of 100 scaled by 0.9"},
+        {1000, 500, {0, 0, 1200, 600}, 25, 60, 60, 10, "a safe area larger than the window is ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        game::SettingsData s;
+        s.doAdjustForNotch(c.w, c.h, c.safe);
+        EXPECT_DOUBLE_EQ(s.margins.top, c.top);
+        EXPECT_DOUBLE_EQ(s.margins.left, c.left);
+        EXPECT_DOUBLE_EQ(s.margins.right, c.right);
+        EXPECT_DOUBLE_EQ(s.margins.bottom, c.bottom);
+    }
+}
+
+}  // namespace
