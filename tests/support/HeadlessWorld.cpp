@@ -30,6 +30,13 @@ std::filesystem::path freshTempDir() {
 
 }  // namespace
 
+std::filesystem::path tempPath(std::string_view name) {
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    return base / ("corvalon3-" + std::to_string(::getpid()) + "-" + std::string(name));
+}
+
 HeadlessWorld::HeadlessWorld(std::uint64_t seed) : dataDir_(freshTempDir()) {
     engine::resetRng(seed);
     engine::setDataDirOverride(dataDir_);

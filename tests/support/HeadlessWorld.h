@@ -9,8 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace harness {
+
+// A path in the temporary folder that no other test process uses (the process id is in it).
+[[nodiscard]] std::filesystem::path tempPath(std::string_view name);
 
 class HeadlessWorld {
 public:

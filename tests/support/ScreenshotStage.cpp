@@ -21,7 +21,7 @@ void ScreenshotStage::SetUp() {
     if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "CORVALON3_SCREENSHOT_DIR not set";
     out_ = dir;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    data_ = std::filesystem::temp_directory_path() / ("corvalon3-shots-" + std::string(info->name()));
+    data_ = tempPath("shots-" + std::string(info->name()));
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
     engine::setDataDirOverride(data_);

@@ -1,3 +1,5 @@
+#include "support/HeadlessWorld.h"
+
 #include "engine/anim/Skeleton.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
@@ -97,7 +99,7 @@ TEST(SkeletonStage, RotatedRigAndItsShadowDrawWhereTheirBonesSay) {
     if (const char* out = std::getenv("CORVALON3_ANIM_STAGE_SHOT")) {
         EXPECT_TRUE(renderer.saveScreenshot(out));
     } else {
-        auto path = std::filesystem::temp_directory_path() / "engine_anim_stage.png";
+        auto path = harness::tempPath("engine_anim_stage.png");
         EXPECT_TRUE(renderer.saveScreenshot(path.string()));
         std::filesystem::remove(path);
     }

@@ -1,3 +1,5 @@
+#include "support/HeadlessWorld.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
@@ -11,7 +13,7 @@
 namespace {
 
 TEST(App, HeadlessRunCountsFramesAndSavesTheLastOne) {
-    auto path = std::filesystem::temp_directory_path() / "engine_draw_app_shot.png";
+    auto path = harness::tempPath("engine_draw_app_shot.png");
     std::filesystem::remove(path);
     engine::AppOptions options;
     options.run.headless = true;

@@ -1,3 +1,5 @@
+#include "support/HeadlessWorld.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/CanvasDrawer.h"
@@ -132,7 +134,7 @@ TEST(StageScreenshot, DrawsSpritesPlaceholderRichTextButtonAndParticles) {
     if (const char* out = std::getenv("CORVALON3_STAGE_SHOT")) {
         EXPECT_TRUE(renderer.saveScreenshot(out));
     } else {
-        auto path = std::filesystem::temp_directory_path() / "engine_draw_stage.png";
+        auto path = harness::tempPath("engine_draw_stage.png");
         EXPECT_TRUE(renderer.saveScreenshot(path.string()));
         EXPECT_TRUE(std::filesystem::file_size(path) > 1000);
         std::filesystem::remove(path);

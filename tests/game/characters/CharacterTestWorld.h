@@ -3,6 +3,8 @@
 // A fresh current game with the real game-data tables, a temporary data folder and a fixed
 // random seed, for the gladiator-model tests.
 
+#include "support/HeadlessWorld.h"
+
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
@@ -27,8 +29,7 @@ class CharacterTestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("corvalon3_glad_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dataDir = harness::tempPath("glad_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::setDataDirOverride(dataDir);

@@ -1,3 +1,5 @@
+#include "support/HeadlessWorld.h"
+
 #include "NameListsSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -176,9 +178,7 @@ TEST_F(RandomName, TenThousandNamesOfEveryOriginAndGender) {
 class BrokenNameFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("corvalon3_names_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = harness::tempPath(std::string("names_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         TomeOfCharacterNames::reset(dir);
