@@ -45,10 +45,6 @@ engine::Label* makeBadgeText(engine::Panel& badge, const char* name) {
     return label;
 }
 
-const SettingsData& settings() {
-    const GlobalVars& gv = GlobalVars::get();
-    return gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
-}
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -166,7 +162,7 @@ std::string BattleButton::setHitChance() {
     if (!(game != nullptr && game->inCombat)) return {};
     std::string text = breakdown + "\n" + engine::tr("FINAL_HIT_CHANCE") + " : " + std::to_string(chance) + "%";
     if (chance >= 90) text += " [MAX]";
-    return settings().extraHitChanceInfo ? text : std::string();
+    return GlobalVars::get().settings().extraHitChanceInfo ? text : std::string();
 }
 
 void BattleButton::setCooldown() {

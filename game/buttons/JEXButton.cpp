@@ -119,32 +119,23 @@ void JEXButton::stopMarkAnimation() {
     if (sparkle_ != nullptr) sparkle_->setModulate(WHITE);
 }
 
-void JEXButton::showSparkle(bool doShow) {
-    if (buttonType != bType::ROUND) return;
-    sparkle_->setVisible(doShow);
-    if (!doShow) {
-        stopMarkAnimation();
-        return;
-    }
+void JEXButton::showMark(engine::ColorRect* mark, bool doShow, float fromAlpha) {
+    mark->setVisible(doShow);
     stopMarkAnimation();
+    if (!doShow) return;
     markAnimating_ = true;
     markTween_ = createTween();
-    engine::ColorRect* mark = sparkle_;
-    markTween_->tweenValue<float>([mark](float a) { mark->setModulate({1, 1, 1, a}); }, 0.3f, 1.0f, MARK_PULSE);
+    markTween_->tweenValue<float>([mark](float a) { mark->setModulate({1, 1, 1, a}); }, fromAlpha, 1.0f, MARK_PULSE);
+}
+
+void JEXButton::showSparkle(bool doShow) {
+    if (buttonType != bType::ROUND) return;
+    showMark(sparkle_, doShow, 0.3f);
 }
 
 void JEXButton::showHighlight(bool doShow) {
     if (buttonType != bType::ROUND) return;
-    highlight_->setVisible(doShow);
-    if (!doShow) {
-        stopMarkAnimation();
-        return;
-    }
-    stopMarkAnimation();
-    markAnimating_ = true;
-    markTween_ = createTween();
-    engine::ColorRect* mark = highlight_;
-    markTween_->tweenValue<float>([mark](float a) { mark->setModulate({1, 1, 1, a}); }, 0.4f, 1.0f, MARK_PULSE);
+    showMark(highlight_, doShow, 0.4f);
 }
 
 void JEXButton::showSelected(bool doShow) {

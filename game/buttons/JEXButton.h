@@ -90,6 +90,8 @@ protected:
 private:
     void playSheen();
     void stopMarkAnimation();
+    // Shows or hides a round button's mark; shown, it pulses in from `fromAlpha`.
+    void showMark(engine::ColorRect* mark, bool doShow, float fromAlpha);
     void layoutParts();
 
     engine::TextureRect* icon_ = nullptr;

@@ -163,19 +163,12 @@ engine::Json RecordContext::storeAccountID() {
 }
 std::string RecordContext::currentSceneName() { return GlobalVars::get().currentSceneName; }
 
-namespace {
-SettingsData& settings() {
-    SettingsData* bound = GlobalVars::get().settingsData;
-    return bound ? *bound : SettingsData::get();
-}
-}  // namespace
-
-std::int64_t RecordContext::getUniqueGladiatorID() { return settings().getUniqueGladiatorID(); }
-bool RecordContext::completedGameOnce() { return settings().completedGameOnce; }
-bool RecordContext::useSaganBlobVoices() { return settings().useSaganBlobVoices; }
-bool RecordContext::doShowCharacterAfterEquip() { return settings().doShowCharacterAfterEquip; }
-bool RecordContext::useMetricSystem() { return settings().useMetricSystem; }
-bool RecordContext::allowLimbLoss() { return settings().allowLimbLoss; }
+std::int64_t RecordContext::getUniqueGladiatorID() { return GlobalVars::get().settings().getUniqueGladiatorID(); }
+bool RecordContext::completedGameOnce() { return GlobalVars::get().settings().completedGameOnce; }
+bool RecordContext::useSaganBlobVoices() { return GlobalVars::get().settings().useSaganBlobVoices; }
+bool RecordContext::doShowCharacterAfterEquip() { return GlobalVars::get().settings().doShowCharacterAfterEquip; }
+bool RecordContext::useMetricSystem() { return GlobalVars::get().settings().useMetricSystem; }
+bool RecordContext::allowLimbLoss() { return GlobalVars::get().settings().allowLimbLoss; }
 
 int RecordContext::dayOfMonth() { return localNow().tm_mday; }
 

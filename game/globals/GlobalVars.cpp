@@ -139,7 +139,7 @@ void GlobalVars::doReasonCannotUse(std::string_view reason) {
 }
 
 std::string GlobalVars::getGladiatorPath(bool forceNewArt) const {
-    const SettingsData& settings = settingsData != nullptr ? *settingsData : SettingsData::get();
+    const SettingsData& settings = this->settings();
     if (settings.useClassicGladiators && !forceNewArt) return "graphics/gladiator_classic/";
     return "graphics/gladiator/";
 }
@@ -180,6 +180,10 @@ bool GlobalVars::handleInput(const engine::InputEvent& event) {
     const bool before = showSettings;
     toggleSettingsPanel();
     return showSettings != before;
+}
+
+SettingsData& GlobalVars::settings() const {
+    return settingsData != nullptr ? *settingsData : SettingsData::get();
 }
 
 }  // namespace game

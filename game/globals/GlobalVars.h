@@ -79,6 +79,8 @@ public:
     std::string gameBuild;  // a GameBuilds value, set at start-up
     std::unique_ptr<GameData> gameData;
     SettingsData* settingsData = nullptr;  // bound at start-up
+    // The bound settings record, or the single instance while start-up has not bound it yet.
+    [[nodiscard]] SettingsData& settings() const;
     std::unique_ptr<StoreBridge> steamBridge;
     bool steamLoggedIn = false;
     bool steamStatsReceived = false;

@@ -110,7 +110,7 @@ void BaseScene::toggleButtons(bool show, std::string_view bGroupException) {
 
 void BaseScene::setBloom() {
     GlobalVars& gv = GlobalVars::get();
-    SettingsData& settings = gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
+    SettingsData& settings = gv.settings();
     if (GameBuilds::isMobile(gv.gameBuild)) settings.doBloom = false;
     // The glow of a world environment: the engine draws none yet, so there is nothing to switch.
 }

@@ -27,10 +27,6 @@ namespace game {
 
 namespace {
 
-SettingsData& settings() {
-    GlobalVars& g = GlobalVars::get();
-    return g.settingsData != nullptr ? *g.settingsData : SettingsData::get();
-}
 
 GameData* currentGame() { return GlobalVars::get().gameData.get(); }
 
@@ -119,7 +115,7 @@ void BossRushPanel::doSceneReady() {
     }
     bossDiffSlider_->setValueNoSignal(3);
 
-    bossRushUnlocked = settings().getBossRushUnlocked();
+    bossRushUnlocked = GlobalVars::get().settings().getBossRushUnlocked();
     if (bossRushUnlocked) {
         heading_->setText(engine::tr("BOSS_RUSH") + " | " + (hero ? hero->characterName : std::string()));
         background_->setTexturePath("graphics/backgrounds/boss_rush_unlocked.png");
@@ -173,7 +169,7 @@ void BossRushPanel::updatePanels() {
         difficultyLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + name);
         bestRun_->show();
     }
-    bestRun_->setText(bestRunText(settings(), bossRushRandomized));
+    bestRun_->setText(bestRunText(GlobalVars::get().settings(), bossRushRandomized));
     buttonRandom_->setText(engine::tr(bossRushRandomized ? "RANDOM_ORDER" : "STANDARD_ORDER"));
     buttonRandom_->setIconPath(bossRushRandomized ? "graphics/ui/icons/icon_dice.png"
                                                   : "graphics/ui/icons/icon_arrow_left_right.png");

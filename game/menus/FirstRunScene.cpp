@@ -61,8 +61,7 @@ void FirstRunScene::doSceneReady() {
 }
 
 void FirstRunScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
-    SettingsData& settings = GlobalVars::get().settingsData != nullptr ? *GlobalVars::get().settingsData
-                                                                       : SettingsData::get();
+    SettingsData& settings = GlobalVars::get().settings();
     if (bName == BUTTON_FULL_SCREEN) {
         settings.setFullScreen(true);
     } else if (bName == BUTTON_WINDOWED) {

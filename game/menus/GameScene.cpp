@@ -95,7 +95,7 @@ engine::Task<bool> GameScene::doSaveGladiator(bool overrideSave) {
     GameData* game = gv.gameData.get();
     const bool multiplayer = GameModes::get().isMultiplayer();
     if (multiplayer && game != nullptr) game->allowForceSave = true;
-    const SettingsData& settings = gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
+    const SettingsData& settings = gv.settings();
     if (!multiplayer && !overrideSave && settings.noAutoSave) {
         co_await engine::nextIdleFrame();
         co_return true;

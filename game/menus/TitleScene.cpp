@@ -45,10 +45,6 @@ constexpr float ROW_Y_MOBILE = 600;
 constexpr engine::Color LOCKED_RED{1.0f, 0.35f, 0.35f, 1};
 constexpr engine::Color UNTINTED{1, 1, 1, 1};
 
-SettingsData& settings() {
-    GlobalVars& gv = GlobalVars::get();
-    return gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
-}
 
 std::string two(std::string_view a, std::string_view b) { return engine::tr(a) + " " + engine::tr(b); }
 
@@ -237,7 +233,7 @@ void TitleScene::showMainMenu() {
     patchNotes_->hide();
     social_->hide();
     if (loadGamePanel_ != nullptr) loadGamePanel_->hide();
-    smallLogo_->setTexturePath(settings().checkChineseLocale() ? "graphics/ui/misc/corvalon_iii_logo_small_chinese.png"
+    smallLogo_->setTexturePath(GlobalVars::get().settings().checkChineseLocale() ? "graphics/ui/misc/corvalon_iii_logo_small_chinese.png"
                                                                : "graphics/ui/misc/corvalon_iii_logo_small.png");
 }
 
@@ -263,7 +259,7 @@ void TitleScene::updatePanels() {
     label(BUTTON_LOAD_GAME, two("LOAD", "CAMPAIGN"));
     label(BUTTON_NEW_MULTIPLAYER, two("NEW", "MULTIPLAYER"));
     label(BUTTON_LOAD_MULTIPLAYER, two("LOAD", "MULTIPLAYER"));
-    const bool unlocked = settings().getBossRushUnlocked();
+    const bool unlocked = GlobalVars::get().settings().getBossRushUnlocked();
     if (JEXButton* rush = label(BUTTON_BOSS_RUSH, unlocked ? engine::tr("BOSS_RUSH") : two("BOSS_RUSH", "LOCKED"))) {
         rush->setModulate(unlocked ? UNTINTED : LOCKED_RED);
         rush->hide();
@@ -287,14 +283,14 @@ void TitleScene::updatePanels() {
     } else if (JEXButton* privacy = getButton(BUTTON_PRIVACY_POLICY)) {
         privacy->hide();
     }
-    if (JEXButton* socialButton = getButton(BUTTON_SOCIAL)) socialButton->setVisible(!settings().checkChineseLocale());
+    if (JEXButton* socialButton = getButton(BUTTON_SOCIAL)) socialButton->setVisible(!GlobalVars::get().settings().checkChineseLocale());
     layoutSecondaryRow(mobilePlace);
 }
 
 void TitleScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
     GameModes& modes = GameModes::get();
     if (bName == BUTTON_START) {
-        settings().setFirstPlayThroughComplete();
+        GlobalVars::get().settings().setFirstPlayThroughComplete();
         showMainMenu();
     } else if (bName == BUTTON_NEW_GAME) {
         modes.setGameMode(GameModes::gameModes::SOLO_CORVALON3);
@@ -309,7 +305,7 @@ void TitleScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName
         modes.setGameMode(GameModes::gameModes::MULTIPLAYER);
         doLoadGame();
     } else if (bName == BUTTON_BOSS_RUSH) {
-        if (settings().getBossRushUnlocked()) {
+        if (GlobalVars::get().settings().getBossRushUnlocked()) {
             modes.setGameMode(GameModes::gameModes::BOSS_RUSH);
             doLoadGame();
         } else {

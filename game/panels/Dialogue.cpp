@@ -13,10 +13,6 @@ namespace game {
 
 namespace {
 
-const SettingsData& settings() {
-    const GlobalVars& gv = GlobalVars::get();
-    return gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
-}
 
 std::vector<std::string> splitChars(const std::string& line) {
     std::vector<std::string> out;
@@ -72,7 +68,7 @@ void Dialogue::writeToBubble() {
 void Dialogue::onNextChar() {
     const std::size_t length = chars_.size();
     if (current_char < length) {
-        const SettingsData& s = settings();
+        const SettingsData& s = GlobalVars::get().settings();
         if (s.instantDialogue) {
             display = messages[current_message];
             current_char = length - 1;

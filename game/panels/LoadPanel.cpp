@@ -24,10 +24,6 @@ namespace game {
 
 namespace {
 
-SettingsData& settings() {
-    GlobalVars& g = GlobalVars::get();
-    return g.settingsData != nullptr ? *g.settingsData : SettingsData::get();
-}
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -117,7 +113,7 @@ void LoadPanel::setupPanel(std::shared_ptr<GladiatorObject> _gObject) {
                            " | " + tr(modeKey));
     }
 
-    SettingsData& s = settings();
+    SettingsData& s = GlobalVars::get().settings();
     if (game && game->foughtStarbound && !s.getBossRushUnlocked()) s.triggerBossRushUnlocked();
 
     const bool permadeath = game && game->permadeathMode;

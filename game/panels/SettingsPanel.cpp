@@ -28,10 +28,6 @@ namespace game {
 
 namespace {
 
-SettingsData& settings() {
-    GlobalVars& g = GlobalVars::get();
-    return g.settingsData != nullptr ? *g.settingsData : SettingsData::get();
-}
 
 // Columns of the three groups, and the rows inside them.
 constexpr float COLUMN_X[3] = {60, 460, 860};
@@ -164,7 +160,7 @@ void SettingsPanel::setupPanel() {
         if (!row.labelKey.empty()) row.label->setText(tr(row.labelKey));
     }
     rows_["ButtonUseSaganBlobVoices"].label->setText(tr("SAGAN_BLOB") + " " + tr("SOUND"));
-    const auto lang = static_cast<std::size_t>(settings().languageNum);
+    const auto lang = static_cast<std::size_t>(GlobalVars::get().settings().languageNum);
     const std::string_view langName = lang < Languages::languageNames.size() ? Languages::languageNames[lang] : "";
     rows_["ButtonChangeLanguage"].label->setText(tr("LANGUAGE") + " : " + std::string(langName));
     languageNote_->setText(tr("LANGUAGE_NOTES"));
@@ -176,7 +172,7 @@ void SettingsPanel::setupPanel() {
 }
 
 void SettingsPanel::updatePanels() {
-    const SettingsData& s = settings();
+    const SettingsData& s = GlobalVars::get().settings();
     auto show = [this](std::string_view name, bool on) {
         if (auto it = rows_.find(name); it != rows_.end()) it->second.button->setText(PanelKit::onOff(on));
     };
@@ -240,7 +236,7 @@ void SettingsPanel::setRowShown(std::string_view bName, bool shown) {
 }
 
 void SettingsPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
-    SettingsData& s = settings();
+    SettingsData& s = GlobalVars::get().settings();
     if (bName == "ButtonFullScreen") s.toggleFullScreen();
     else if (bName == "ButtonLoadingScreens") s.toggleShowLoadingScreens();
     else if (bName == "ButtonParticles") s.toggleParticles();
@@ -286,7 +282,7 @@ void SettingsPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bN
 
 void SettingsPanel::_on_HSlider_value_changed(double value, int sliderNum) {
     JEXSoundManager::get().playUI("button_click1");
-    SettingsData& s = settings();
+    SettingsData& s = GlobalVars::get().settings();
     switch (sliderNum) {
         case 1: s.setMasterSoundVolume(value); break;
         case 2: s.setMusicVolume(value); break;
@@ -300,7 +296,7 @@ void SettingsPanel::_on_HSlider_value_changed(double value, int sliderNum) {
 }
 
 void SettingsPanel::doSetLanguage() {
-    settings().setLanguage();
+    GlobalVars::get().settings().setLanguage();
     setupPanel();
     updatePanels();
     if (GlobalVars::get().currentSceneName == SceneNames::TITLE_SCENE) {
@@ -320,7 +316,7 @@ void SettingsPanel::onConfirmYes() {
     if (!reallyDeletePrompt) return;
     reallyDeletePrompt = false;
     JEXSoundManager::get().playSFX("Voice0_Death1");
-    SettingsData& s = settings();
+    SettingsData& s = GlobalVars::get().settings();
     s.resetGladiatorSaves();
     s.resetToDefaults();
     setupPanel();
@@ -350,7 +346,7 @@ engine::Task<> SettingsPanel::exitToMainMenu() {
 }
 
 void SettingsPanel::closePanel() {
-    settings().saveSettings();
+    GlobalVars::get().settings().saveSettings();
     queueFree();
 }
 

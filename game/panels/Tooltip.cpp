@@ -47,7 +47,7 @@ void Tooltip::onToggleToolTip(bool do_show, engine::Node* /*node*/, const std::s
                               const std::string& tooltipMain) {
     const GlobalVars& gv = GlobalVars::get();
     text_->setText("[color=" + gv.lightBlueHex + "]" + tooltipHeader + "[/color]\n" + tooltipMain);
-    const SettingsData& settings = gv.settingsData != nullptr ? *gv.settingsData : SettingsData::get();
+    const SettingsData& settings = gv.settings();
     const bool tall = settings.extraHitChanceInfo && tooltipMain.size() > LONG_TEXT;
     const float height = tall ? TALL_HEIGHT : SHORT_HEIGHT;
     const float top = tall ? TALL_Y : SHORT_Y;

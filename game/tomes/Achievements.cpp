@@ -51,7 +51,7 @@ void Achievements::doAchievement(std::string_view achString) {
 
 void Achievements::clearAchievements() {
     GlobalVars& vars = GlobalVars::get();
-    SettingsData& settings = vars.settingsData != nullptr ? *vars.settingsData : SettingsData::get();
+    SettingsData& settings = vars.settings();
     settings.achievementsArray.clear();
     settings.saveSettings();
 }
