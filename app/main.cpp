@@ -1,5 +1,4 @@
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/RunOptions.h"
 #include "engine/platform/App.h"
 #include "game/GameMain.h"
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
         engine::log("Usage: corvalon3 [--headless] [--frames N] [--seed N] [--screenshot FILE.png]");
         return 2;
     }
-    if (options.seed) engine::resetRng(*options.seed);
     engine::AppOptions appOptions;
     appOptions.run = options;
     engine::App app;

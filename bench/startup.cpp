@@ -6,11 +6,6 @@
 #include "game/GameMain.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
-#include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
-#include "game/tomes/GameModes.h"
-#include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/SceneTree.h"
@@ -24,12 +19,7 @@
 namespace {
 
 void freshGlobals() {
-    game::Transition::reset();
-    game::GlobalVars::reset();
-    game::SignalManager::reset();
-    game::SettingsData::reset();
-    game::GameModes::reset();
-    game::JEXSoundManager::reset();
+    game::resetGlobalState();
     engine::translation().clear();
 }
 

@@ -1,7 +1,10 @@
 #include "game/GameMain.h"
 
 #include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
 #include "game/menus/BaseScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
@@ -12,12 +15,27 @@
 #include "game/misc/Transition.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
+#include "game/tomes/GameModes.h"
+#include "game/utils/AdService.h"
+#include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 
 namespace game {
+
+void resetGlobalState() {
+    Transition::reset();
+    GlobalVars::reset();
+    SignalManager::reset();
+    SettingsData::reset();
+    GameModes::reset();
+    SaveGamesData::reset();
+    JEXSoundManager::reset();
+    AdService::reset();
+}
 
 void registerGameScenes() {
     ScreenRegistry& registry = ScreenRegistry::get();
@@ -48,6 +66,8 @@ void prepareGameTree(engine::SceneTree& tree) {
 void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed) {
     engine::translation().loadFolder(engine::resourcePath("translations"));
     engine::translation().setLocale("en");
+    // A fixed seed is set here; without one the start-up screen seeds from the clock.
+    if (seed) engine::resetRng(*seed);
     GamePortalScene::seedFromClock = !seed.has_value();
     prepareGameTree(tree);
     tree.changeSceneTo(GamePortalScene::SCENE_NAME);

@@ -13,6 +13,11 @@ class SceneTree;
 
 namespace game {
 
+// Rebuilds every global single instance fresh (screen changes, the global state hub, the event
+// hub, settings, game mode, saves, sound manager, advert service), so a test or a benchmark run
+// starts from nothing. The one list of them, so no caller forgets one.
+void resetGlobalState();
+
 // Fills ScreenRegistry with every screen and panel the game has.
 void registerGameScenes();
 
@@ -21,7 +26,7 @@ void registerGameScenes();
 void prepareGameTree(engine::SceneTree& tree);
 
 // Loads the translations, prepares the tree and opens the start-up screen. A seed given on the
-// command line keeps start-up from reseeding the random generator from the clock.
+// command line seeds the random generator; without one, start-up seeds it from the clock.
 void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimValue.h"
 
+#include "engine/ui/RichText.h"
+
 #include <cmath>
 
 namespace engine {
@@ -11,23 +13,13 @@ std::optional<float> number(const Json& j) {
     return static_cast<float>(j.get<double>());
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
+// Keys in files give every channel in full: "#rrggbb" or "#rrggbbaa", no short form.
 std::optional<Color> colorFromHex(std::string_view s) {
-    if (!s.empty() && s.front() == '#') s.remove_prefix(1);
-    if (s.size() != 6 && s.size() != 8) return std::nullopt;
-    int bytes[4] = {255, 255, 255, 255};
-    for (std::size_t i = 0; i < s.size(); i += 2) {
-        int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes[i / 2] = hi * 16 + lo;
-    }
-    return Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    const std::size_t digits = s.size() - (s.starts_with('#') ? 1 : 0);
+    if (digits != 6 && digits != 8) return std::nullopt;
+    auto rgba = parseHexColor(s);
+    if (!rgba) return std::nullopt;
+    return colorFromRgba(*rgba);
 }
 
 }  // namespace

@@ -72,24 +72,19 @@ bool App::init(const AppOptions& options) {
 
 int App::run() {
     if (!tree_) return 1;
-    std::uint64_t last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    std::uint64_t frames = 0;
-    while (!tree_->quitRequested() && !quitRequested()) {
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    for (std::uint64_t frames = 0; !tree_->quitRequested() && !quitRequested(); ++frames) {
         if (options_.run.frames && frames >= *options_.run.frames) break;
-        double delta = SceneTree::TICK;
-        if (!options_.run.headless) {
-            std::uint64_t now = SDL_GetPerformanceCounter();
-            delta = std::min(MAX_FRAME_DELTA, static_cast<double>(now - last) / freq);
-            last = now;
+        if (options_.run.headless) {
+            runFrame(SceneTree::TICK);
+            continue;
         }
-        std::uint64_t start = SDL_GetPerformanceCounter();
-        runFrame(delta);
-        ++frames;
-        if (!options_.run.headless) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-            if (spent < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
-        }
+        const std::uint64_t start = SDL_GetPerformanceCounter();
+        runFrame(std::min(MAX_FRAME_DELTA, static_cast<double>(start - last) / freq));
+        last = start;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (spent < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - spent) * 1000.0));
     }
     int code = tree_->getExitCode();
     if (!options_.run.screenshot.empty()) {

@@ -45,8 +45,7 @@ TexturePtr Textures::load(std::string_view path) {
     std::string key(path);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     SDL_Surface* surface = nullptr;
-    bool safe = fs::path(path).is_absolute() || isSafeRelativePath(path);
-    if (safe && exists(path)) {
+    if (exists(path)) {  // refuses unsafe paths too
         surface = IMG_Load(resolve(path).string().c_str());
         if (surface == nullptr) log("Textures: cannot read picture " + key + ": " + IMG_GetError());
     }

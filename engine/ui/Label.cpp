@@ -27,7 +27,7 @@ std::string toUpperUtf8(std::string_view text) {
             char c = text[i];
             out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
         } else if (n == 2) {
-            unsigned cp = ((static_cast<unsigned char>(text[i]) & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            std::uint32_t cp = utf8CodePoint(text, i);
             if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) cp -= 0x20;                 // Latin-1
             else if (cp >= 0x100 && cp <= 0x137 && (cp % 2) == 1) cp -= 1;            // Latin Extended-A
             else if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) cp -= 0x20;           // Greek

@@ -99,6 +99,10 @@ std::optional<std::uint32_t> parseColorText(std::string_view text) {
     for (char c : text) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (auto [name, rgba] : COLOR_NAMES)
         if (lowered == name) return rgba;
+    return parseHexColor(text);
+}
+
+std::optional<std::uint32_t> parseHexColor(std::string_view text) {
     if (!text.empty() && text[0] == '#') text.remove_prefix(1);
     if (text.size() != 3 && text.size() != 6 && text.size() != 8) return std::nullopt;
     std::uint32_t v = 0;
@@ -113,6 +117,11 @@ std::optional<std::uint32_t> parseColorText(std::string_view text) {
     }
     if (text.size() == 6) return v << 8 | 0xFF;
     return v;
+}
+
+Color colorFromRgba(std::uint32_t v) {
+    return Color::fromBytes(static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF),
+                            static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
 }
 
 std::vector<RichSpan> parseRichText(std::string_view markup) {

@@ -4,6 +4,8 @@
 // [right]..[/right], [left]..[/left] and [img]path[/img]. Parsing is a pure function; a tag it
 // does not know, or one that is broken, stays in the text as written.
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,5 +32,8 @@ struct RichSpan {
 [[nodiscard]] std::string richTextPlain(std::string_view markup);
 // "#rgb", "#rrggbb", "#rrggbbaa" (the sign may be missing) or a few colour names.
 [[nodiscard]] std::optional<std::uint32_t> parseColorText(std::string_view text);
+// The same without the names: hex digits only, as 0xRRGGBBAA.
+[[nodiscard]] std::optional<std::uint32_t> parseHexColor(std::string_view text);
+[[nodiscard]] Color colorFromRgba(std::uint32_t rgba);
 
 }  // namespace engine

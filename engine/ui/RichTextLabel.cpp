@@ -8,11 +8,6 @@ namespace engine {
 
 namespace {
 
-Color fromRgba(std::uint32_t v) {
-    return Color::fromBytes(static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF),
-                            static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF));
-}
-
 // Splits text into words with their trailing blanks, and newlines on their own.
 std::vector<std::string> tokens(std::string_view text) {
     std::vector<std::string> out;
@@ -104,7 +99,7 @@ void RichTextLabel::relayout() {
         line->pieces.push_back(std::move(piece));
     };
     for (const RichSpan& span : parseRichText(markup_)) {
-        Color c = span.rgba ? fromRgba(*span.rgba) : color_;
+        Color c = span.rgba ? colorFromRgba(*span.rgba) : color_;
         if (!span.image.empty()) {
             Piece p;
             p.image = loadTexture(span.image);

@@ -15,26 +15,14 @@
 #include "game/utils/StoreBridge.h"
 
 #include "engine/core/Translation.h"
+#include "engine/platform/Os.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace game {
 
 namespace {
-
-std::tm localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm out{};
-#if defined(_WIN32)
-    localtime_s(&out, &t);
-#else
-    localtime_r(&t, &out);
-#endif
-    return out;
-}
 
 std::int64_t fallbackUniqueCounter = 0;
 std::int64_t fallbackItemCounter = 0;
@@ -115,9 +103,9 @@ std::string RecordContext::getUniqueID() {
     if (counter == 0) counter = randomBetween(1, 10000);
     counter += 1;
     if (counter > 999999) counter = 1;
-    const std::tm now = localNow();
+    const engine::DateTime now = engine::dateTime();
     return TomeOfCharacterNames::get_consonant() + std::to_string(counter) +
-           std::to_string(now.tm_hour) + std::to_string(now.tm_min) + std::to_string(now.tm_sec) +
+           std::to_string(now.hour) + std::to_string(now.minute) + std::to_string(now.second) +
            TomeOfCharacterNames::get_vowel();
 }
 
@@ -170,7 +158,7 @@ bool RecordContext::doShowCharacterAfterEquip() { return GlobalVars::get().setti
 bool RecordContext::useMetricSystem() { return GlobalVars::get().settings().useMetricSystem; }
 bool RecordContext::allowLimbLoss() { return GlobalVars::get().settings().allowLimbLoss; }
 
-int RecordContext::dayOfMonth() { return localNow().tm_mday; }
+int RecordContext::dayOfMonth() { return engine::dateTime().day; }
 
 bool RecordContext::isDaytime() {
     auto* g = game();

@@ -20,8 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int SUNRISE_HOUR = 6;
-constexpr int WEATHER_FINE = 1;
 constexpr int FALLEN_EMPEROR_ANTARES = 25;
 constexpr std::string_view STARTING_LOCATION = "THE_BADLANDS";
 

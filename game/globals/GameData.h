@@ -36,6 +36,12 @@ public:
         SIMULACRUM_BATTLE = 6,
     };
 
+    // Weather kinds and daylight hours shared by the clock, the scenes and the skill rules.
+    static constexpr int WEATHER_FINE = 1;
+    static constexpr int WEATHER_STORM = 4;
+    static constexpr int SUNRISE_HOUR = 6;
+    static constexpr int SUNSET_HOUR = 17;
+
     struct areaTypes {
         static constexpr std::string_view OVERWORLD = "Overworld";
         static constexpr std::string_view ARENA = "Arena";
@@ -116,7 +122,7 @@ public:
     int currentTime = 1;
     int currentChapter = 1;
     int maxChapter = 25;
-    int weather = 1;
+    int weather = WEATHER_FINE;
     double temperature = 0.0;
     bool readyToBeginNextDay = false;
     bool enforcedSlumber = false;

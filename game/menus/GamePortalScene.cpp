@@ -40,7 +40,6 @@ void GamePortalScene::runStartup() {
     AdService::get().initialize();
     AdService::get().requestConsent();
     engine::log("Welcome to Corvalon III.");
-    // The stage is cleared to black by the platform loop.
     if (seedFromClock) {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         engine::resetRng(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));

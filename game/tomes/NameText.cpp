@@ -157,6 +157,20 @@ std::string NameText::toUpper(std::string_view text) {
     return encode(cps);
 }
 
+std::string NameText::asciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string NameText::asciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::string NameText::titleCase(std::string_view text) {
     const std::u32string in = decode(text);
     const std::size_t n = in.size();

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] static char32_t upperChar(char32_t c);
     [[nodiscard]] static std::string toLower(std::string_view text);
     [[nodiscard]] static std::string toUpper(std::string_view text);
+    // A-Z / a-z only, every other byte as it stands: for data keys and translation keys.
+    [[nodiscard]] static std::string asciiUpper(std::string_view text);
+    [[nodiscard]] static std::string asciiLower(std::string_view text);
 
     // Turns a text into capitalised words: breaks at inner capitals and digit runs (ASCII only
     // counts there), underscores become blanks, ends are trimmed, runs of blanks collapse, and

@@ -10,10 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStormWeather = 4;
-constexpr int kSunriseHour = 6;
-constexpr int kSunsetHour = 17;
-
 const GameData* currentGame() { return GlobalVars::get().gameData.get(); }
 
 std::function<bool(const GladiatorObject&)>& meleeRangeQuery() {
@@ -40,7 +36,7 @@ bool SkillRulesWorld::isExtremeHeat() {
 
 bool SkillRulesWorld::isStormy() {
     const GameData* gd = currentGame();
-    return gd && gd->weather == kStormWeather;
+    return gd && gd->weather == GameData::WEATHER_STORM;
 }
 
 bool SkillRulesWorld::isIndoors() {
@@ -50,7 +46,7 @@ bool SkillRulesWorld::isIndoors() {
 
 bool SkillRulesWorld::isDaytime() {
     const GameData* gd = currentGame();
-    return gd && gd->currentHour >= kSunriseHour && gd->currentHour < kSunsetHour;
+    return gd && gd->currentHour >= GameData::SUNRISE_HOUR && gd->currentHour < GameData::SUNSET_HOUR;
 }
 
 int SkillRulesWorld::commonDiceRoll() {

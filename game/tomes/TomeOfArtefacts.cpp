@@ -6,6 +6,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/MoneyTypes.h"
+#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -34,13 +35,6 @@ std::int64_t playerLevel() {
     const GameData* game = GlobalVars::get().gameData.get();
     if (game && game->myGladiatorObject) return game->myGladiatorObject->characterLevel;
     return 1;
-}
-
-double roundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 std::string title(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
@@ -348,7 +342,7 @@ std::int64_t TomeOfArtefacts::setItemCost(const ItemStats& s) {
     if (s.runeID != 0) c += 0.1;
     const double level = static_cast<double>(s.itemLevel);
     c = c * m1 * m2 * 0.5 * (1.0 + level * 0.0125);
-    if (s.itemLevel > 10) c = roundHalfAway(c * std::pow(1.01, level - 10.0));
+    if (s.itemLevel > 10) c = std::round(c * std::pow(1.01, level - 10.0));
     if (weapon) c = std::max(c - 1400.0, 96.0);
     else if (armour && s.itemArmourType == "cape") c *= 2.0;
     if (s.noveltyItem) c = 1.0;
@@ -391,10 +385,11 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
     }
 
     std::string text;
-    if (item.itemRarity != Rarities::COMMON) text += title(engine::tr(upper(item.itemRarity))) + " ";
+    if (item.itemRarity != Rarities::COMMON)
+        text += title(engine::tr(NameText::asciiUpper(item.itemRarity))) + " ";
     text += title(engine::tr("LEVEL")) + " " + std::to_string(item.itemLevel) + " ";
     if (armour) {
-        text += title(engine::tr(upper(item.itemArmourType)));
+        text += title(engine::tr(NameText::asciiUpper(item.itemArmourType)));
         text += "\n" + title(engine::tr(item.itemSlot));
         text += "\n" + title(engine::tr("ITEM_ARMOUR_MAX")) + " : " + std::to_string(item.itemMaxArmour);
         if (compareItem) text += arrow(item.itemMaxArmour, compareItem->itemMaxArmour);
@@ -402,8 +397,8 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
             text += "\n" + title(engine::tr("SHIELD")) + " " + engine::tr("BLOCK") + " " +
                     engine::tr("CHANCE") + " : " + std::to_string(getShieldBlockPower(item)) + "%";
     } else if (weapon) {
-        text += title(engine::tr(upper(item.itemWeaponType)));
-        text += "\n" + title(engine::tr(upper(item.itemSlot))) + ", " + title(engine::tr("HANDS")) +
+        text += title(engine::tr(NameText::asciiUpper(item.itemWeaponType)));
+        text += "\n" + title(engine::tr(NameText::asciiUpper(item.itemSlot))) + ", " + title(engine::tr("HANDS")) +
                 " : " + (item.twoHands ? "2" : "1");
         const std::int64_t damage = setItemDamage(item);
         text += "\n" + title(engine::tr("ITEM_DAMAGE")) + " : " + std::to_string(damage);

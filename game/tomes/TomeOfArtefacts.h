@@ -6,6 +6,7 @@
 // It works on the item handed to it; its only changing value is maxConsumableNum.
 
 #include "engine/core/Json.h"
+#include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfRunes.h"
 
 #include <array>
@@ -45,7 +46,7 @@ public:
     // Reset by the game-data loader to the largest item id below 12000.
     static inline int maxConsumableNum = 11028;
     static constexpr int weaponSpecialBonus = 20;
-    static constexpr int maxCharacterLevel = 80;
+    static constexpr int maxCharacterLevel = TomeOfKnowledge::maxCharacterLevel;
 
     // The fields the formulas read, taken from an item or from an item-table row.
     struct ItemStats {

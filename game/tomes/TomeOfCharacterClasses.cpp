@@ -2,11 +2,10 @@
 
 #include "game/characters/GladiatorObject.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
-
-#include <cctype>
 
 namespace game {
 
@@ -77,14 +76,8 @@ constexpr int DAGGER = 10001;
 constexpr int CLEAVER = 10101;
 constexpr int BLACKJACK = 10301;
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 const ClassRow* findRow(std::string_view className) {
-    const std::string key = upper(className);
+    const std::string key = NameText::asciiUpper(className);
     for (const ClassRow& r : kRows)
         if (r.key == key) return &r;
     return nullptr;
@@ -137,7 +130,7 @@ std::string TomeOfCharacterClasses::getCharacterClassColor(std::string_view clas
 }
 
 int TomeOfCharacterClasses::getSubClassTalent(std::string_view subClassName) {
-    const std::string key = upper(subClassName);
+    const std::string key = NameText::asciiUpper(subClassName);
     for (const auto& cls : kSubClasses)
         for (const SubClass& s : cls)
             if (s.key == key) return s.talent;
@@ -152,7 +145,7 @@ TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBo
 TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBonuses(
     std::string_view className, std::string_view subClassName, bool multiplayer) {
     ClassBonuses b;
-    const std::string cls = upper(className);
+    const std::string cls = NameText::asciiUpper(className);
     const ClassRow* r = findRow(cls);
     if (r) {
         b.stats = {std::string(r->stats[0]), std::string(r->stats[1])};
@@ -164,7 +157,7 @@ TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBo
     if (!multiplayer && cls != characterClasses::CONSTRUCT) b.skills.push_back(S::SURRENDER);
     const auto num = getCharacterClassNum(cls);
     if (num && *num <= 5) {
-        const std::string sub = upper(subClassName);
+        const std::string sub = NameText::asciiUpper(subClassName);
         for (const SubClass& s : kSubClasses[*num])
             if (s.key == sub) b.subclassTalents.push_back(s.talent);
     }

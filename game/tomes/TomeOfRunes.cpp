@@ -3,6 +3,7 @@
 #include "game/characters/InventoryItem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfKnowledge.h"
 
@@ -33,16 +34,6 @@ engine::Json* findRow(std::int64_t id) {
     for (auto& row : *table)
         if (row.is_object() && idText(engine::member(row, "ID")) == wanted) return &row;
     return nullptr;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 int tierDigit(const std::string& itemName) {
@@ -85,7 +76,7 @@ const std::array<TomeOfRunes::RuneID, 48> TomeOfRunes::prefixes = {{
     {"POISON_8", 147}}};
 
 int TomeOfRunes::runeID(std::string_view element, int tier) {
-    const std::string key = upper(std::string(element)) + "_" + std::to_string(tier);
+    const std::string key = NameText::asciiUpper(element) + "_" + std::to_string(tier);
     for (const auto& r : prefixes)
         if (r.key == key) return r.value;
     return 0;
@@ -166,12 +157,12 @@ std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
     const RuneRow row = rowFromJson(*json);
     const RuneAmt amt = getRuneAmt(row);
     const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
-    if (shortForm) return damage + upper(engine::tr(row.element));
+    if (shortForm) return damage + NameText::asciiUpper(engine::tr(row.element));
     std::string text = damage + engine::tr("BONUS") + " " + title(engine::tr(row.element)) + " " +
                        engine::tr("DAMAGE") + "\n";
     if (row.element != "physical" && row.element != "sonic")
         text += std::to_string(amt.effectChance) + "% " + engine::tr("CHANCE") + " " +
-                engine::tr(row.element) + " " + lower(engine::tr("EFFECT"));
+                engine::tr(row.element) + " " + NameText::asciiLower(engine::tr("EFFECT"));
     return text;
 }
 
@@ -185,7 +176,7 @@ std::string TomeOfRunes::getInvItemRuneName(const InventoryItem& item, std::int6
 std::string TomeOfRunes::createRunicName(RuneRow& row, const InventoryItem* item) {
     const int digit = tierDigit(row.itemName);
     if (item) {
-        const std::string key = upper(row.element) + "_" + std::to_string(digit);
+        const std::string key = NameText::asciiUpper(row.element) + "_" + std::to_string(digit);
         return title(engine::tr(key)) + " " + engine::tr(item->itemBaseName);
     }
     const auto& numerals = TomeOfKnowledge::romanNumerals;
@@ -193,7 +184,7 @@ std::string TomeOfRunes::createRunicName(RuneRow& row, const InventoryItem* item
         digit >= 0 && digit < static_cast<int>(numerals.size()) ? std::string(numerals[digit]) : "";
     row.runeName = title(engine::tr("RUNE")) + " " + engine::tr("OF") + " " +
                    title(engine::tr(row.element)) + " " + title(engine::tr("DAMAGE")) + " " + numeral;
-    row.fileName = "rune_" + lower(row.itemName);
+    row.fileName = "rune_" + NameText::asciiLower(row.itemName);
     return row.runeName;
 }
 

@@ -3,6 +3,7 @@
 #include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/Translation.h"
+#include "game/tomes/NameText.h"
 
 #include <cctype>
 #include <charconv>
@@ -11,12 +12,6 @@
 namespace game {
 
 namespace {
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Underscores become blanks; each word starts with a capital and continues in lower case.
 std::string titleCase(std::string_view s) {
@@ -67,9 +62,9 @@ std::string header(const Skill& skill, int essenceCost) {
             h += "[color=#1c7ae3]" + engine::format(engine::tr("GAIN_ESSENCE"), {std::to_string(-essenceCost)}) +
                  "[/color]\n";
     }
-    if (upper(skill.skillMechanic) != "NONE") {
-        h += titleCase(engine::tr(upper(skill.talentTree) + "_TREE"));
-        if (upper(skill.element) != "NONE") h += " | " + titleCase(engine::tr(upper(skill.element)));
+    if (NameText::asciiUpper(skill.skillMechanic) != "NONE") {
+        h += titleCase(engine::tr(NameText::asciiUpper(skill.talentTree) + "_TREE"));
+        if (NameText::asciiUpper(skill.element) != "NONE") h += " | " + titleCase(engine::tr(NameText::asciiUpper(skill.element)));
         h += "\n";
         const auto id = static_cast<int>(skill.skillID != 0 ? skill.skillID : skill.ID);
         if (TomeOfSkills::isSpecialTauntSkill(id)) h += "[color=#a76ada]" + engine::tr("TAUNT") + "[/color]";

@@ -1,6 +1,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 
 #include "game/characters/Skill.h"
+#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfSkills.h"
 
 #include <algorithm>
@@ -92,12 +93,6 @@ constexpr std::array<std::string_view, 56> kAllTypes = {
     K::ROCK_OF_AGES, K::IMPERVIOUS, K::BLEEDING, K::HEALING, K::DETONATING,
 };
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 const std::array<std::string_view, 56>& TomeOfStatusEffects::allStatusEffectTypes() { return kAllTypes; }
@@ -179,7 +174,7 @@ std::vector<std::string> TomeOfStatusEffects::getSpiritArray(bool good) {
 }
 
 std::string TomeOfStatusEffects::getStatusNameKey(std::string_view statusEffectType) {
-    return "STATUS_" + upper(statusEffectType);
+    return "STATUS_" + NameText::asciiUpper(statusEffectType);
 }
 
 std::string TomeOfStatusEffects::getStatusDescKey(std::string_view statusEffectType) {

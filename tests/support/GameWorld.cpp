@@ -3,15 +3,7 @@
 #include "game/GameMain.h"
 #include "game/buttons/JEXButton.h"
 #include "game/globals/GlobalVars.h"
-#include "game/globals/SaveGamesData.h"
-#include "game/globals/SettingsData.h"
-#include "game/globals/SignalManager.h"
 #include "game/menus/GamePortalScene.h"
-#include "game/menus/ScreenRegistry.h"
-#include "game/misc/Transition.h"
-#include "game/tomes/GameModes.h"
-#include "game/utils/JEXSoundManager.h"
-#include "game/utils/LocalAdService.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Files.h"
@@ -22,15 +14,24 @@
 namespace harness {
 
 void resetGameState() {
-    game::Transition::reset();
-    game::GlobalVars::reset();
-    game::SignalManager::reset();
-    game::SettingsData::reset();
-    game::GameModes::reset();
-    game::SaveGamesData::reset();
-    game::JEXSoundManager::reset();
-    game::AdService::reset();
+    game::resetGlobalState();
     engine::AudioMixer::get().clearPlayLog();
+}
+
+game::JEXButton* findButton(engine::SceneTree& tree, std::string_view buttonName) {
+    game::JEXButton* any = nullptr;
+    for (engine::Node* node : tree.getNodesInGroup(game::JEXButton::GROUP)) {
+        auto* button = dynamic_cast<game::JEXButton*>(node);
+        if (button == nullptr || button->buttonName != buttonName) continue;
+        if (button->isVisibleInTree()) return button;
+        if (any == nullptr) any = button;
+    }
+    return any;
+}
+
+bool openSceneNow(engine::SceneTree& tree, std::string_view name) {
+    game::GlobalVars::get().currentSceneName = std::string(name);
+    return tree.changeSceneTo(name);
 }
 
 namespace {
@@ -58,8 +59,7 @@ GameWorld::~GameWorld() {
 }
 
 engine::Node* GameWorld::openScene(std::string_view name) {
-    game::GlobalVars::get().currentSceneName = std::string(name);
-    if (!tree().changeSceneTo(name)) return nullptr;
+    if (!openSceneNow(tree(), name)) return nullptr;
     return tree().getCurrentScene();
 }
 
@@ -68,14 +68,7 @@ void GameWorld::startGame() { tree().changeSceneTo(game::GamePortalScene::SCENE_
 std::string GameWorld::currentSceneName() const { return world_.tree().getCurrentSceneName(); }
 
 game::JEXButton* GameWorld::findButton(std::string_view buttonName) const {
-    game::JEXButton* any = nullptr;
-    for (engine::Node* node : world_.tree().getNodesInGroup(game::JEXButton::GROUP)) {
-        auto* button = dynamic_cast<game::JEXButton*>(node);
-        if (button == nullptr || button->buttonName != buttonName) continue;
-        if (button->isVisibleInTree()) return button;
-        if (any == nullptr) any = button;
-    }
-    return any;
+    return harness::findButton(world_.tree(), buttonName);
 }
 
 bool GameWorld::pressButton(std::string_view buttonName) {

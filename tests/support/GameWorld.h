@@ -26,6 +26,12 @@ namespace harness {
 // sound manager, advert service) and an empty sound log.
 void resetGameState();
 
+// The visible button with this buttonName (any such button when none is visible), or null.
+[[nodiscard]] game::JEXButton* findButton(engine::SceneTree& tree, std::string_view buttonName);
+// Opens the screen registered under `name` at once, as a finished screen change would; false
+// when no screen has that name.
+bool openSceneNow(engine::SceneTree& tree, std::string_view name);
+
 class GameWorld {
 public:
     explicit GameWorld(std::uint64_t seed = 1, bool loadTexts = true);

@@ -54,20 +54,14 @@ void ScreenshotStage::shot(const std::string& name) {
     EXPECT_TRUE(app_.saveScreenshot((out_ / name).string()));
 }
 
-void ScreenshotStage::open(std::string_view name) {
-    game::GlobalVars::get().currentSceneName = std::string(name);
-    ASSERT_TRUE(app_.tree().changeSceneTo(name));
-}
+void ScreenshotStage::open(std::string_view name) { ASSERT_TRUE(openSceneNow(app_.tree(), name)); }
 
 void ScreenshotStage::press(std::string_view name) {
-    for (engine::Node* node : app_.tree().getNodesInGroup(game::JEXButton::GROUP)) {
-        auto* b = dynamic_cast<game::JEXButton*>(node);
-        if (b != nullptr && b->buttonName == name && b->isVisibleInTree()) {
-            b->pressButton();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << name;
+    game::JEXButton* button = findButton(app_.tree(), name);
+    if (button != nullptr && button->isVisibleInTree())
+        button->pressButton();
+    else
+        ADD_FAILURE() << "no button " << name;
 }
 
 }  // namespace harness

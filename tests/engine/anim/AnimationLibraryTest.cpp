@@ -1,3 +1,4 @@
+#include "engine/anim/AnimValue.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/MethodTarget.h"
 #include "engine/anim/Skeleton.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -99,6 +102,30 @@ TEST(AnimationLibrary, AFileOutsideTheResourcesIsRefused) {
     EXPECT_EQ(AnimationLibrary::load("../secrets.json"), nullptr);
     EXPECT_TRUE(logs.contains("refused the path"));
     EXPECT_EQ(AnimationLibrary::load("animations/no_such_file.json"), nullptr);
+}
+
+TEST(AnimationLibrary, ColourKeysTakeFullHexChannelsOnly) {
+    using engine::Color;
+    struct Case {
+        const char* text;
+        std::optional<Color> expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"#ff800080", Color::fromBytes(255, 128, 0, 128), "eight digits carry alpha"},
+        {"ff8000", Color::fromBytes(255, 128, 0), "the sign may be missing; opaque"},
+        {"#f80", std::nullopt, "no short form in files"},
+        {"yellow", std::nullopt, "no colour names in files"},
+        {"#gg0000", std::nullopt, "not hex"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto v = engine::animValueFromJson(engine::Json(c.text), engine::AnimValueKind::COLOR);
+        ASSERT_EQ(v.has_value(), c.expected.has_value());
+        if (v) {
+            EXPECT_EQ(std::get<Color>(*v), *c.expected);
+        }
+    }
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "game/globals/SignalManager.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/GameModes.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace game {
 
@@ -23,8 +23,7 @@ class CoreStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("corvalon3_core_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        dir_ = harness::tempPath("core_" + std::to_string(counter++));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::setDataDirOverride(dir_);

@@ -1,6 +1,7 @@
 #include "game/utils/LocalStoreService.h"
 
 #include "engine/core/Files.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 class LocalStoreServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("corvalon3_store_" + std::to_string(::getpid()));
+        dir_ = harness::tempPath("store");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::setDataDirOverride(dir_);
