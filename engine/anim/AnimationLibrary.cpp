@@ -11,12 +11,6 @@ namespace engine {
 
 namespace {
 
-// The 1-based line of a byte offset, for parse errors.
-std::size_t lineOf(std::string_view text, std::size_t byte) {
-    byte = std::min(byte, text.size());
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte), '\n'));
-}
-
 struct Reader {
     std::string_view source;
     std::string animation;
@@ -142,14 +136,13 @@ Cache& cache() {
 }  // namespace
 
 std::optional<AnimationLibrary::Map> AnimationLibrary::parse(std::string_view text, std::string_view source) {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        log("animations: " + std::string(source) + ":" + std::to_string(lineOf(text, e.byte)) +
-            ": not valid JSON; nothing loaded");
+    JsonRead read = readJson(text, MAX_FILE_BYTES);
+    if (!read) {
+        const std::string where = read.line > 0 ? ":" + std::to_string(read.line) : std::string();
+        log("animations: " + std::string(source) + where + ": " + read.fault + "; nothing loaded");
         return std::nullopt;
     }
+    const Json root = std::move(*read.value);
     Reader reader{source, {}, 0};
     const Json& animations = member(root, "animations");
     if (!animations.is_object()) {

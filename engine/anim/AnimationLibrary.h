@@ -28,6 +28,7 @@
 
 #include "engine/anim/Animation.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +41,8 @@ namespace engine {
 class AnimationLibrary {
 public:
     using Map = std::map<std::string, std::shared_ptr<const Animation>, std::less<>>;
+    // Far above any rig's poses; a larger file is refused before it is read whole.
+    static constexpr std::size_t MAX_FILE_BYTES = 8u * 1024u * 1024u;
 
     // `source` names the text in messages (usually the file name).
     [[nodiscard]] static std::optional<Map> parse(std::string_view text, std::string_view source);

@@ -65,11 +65,12 @@ GameDataLoader::Result GameDataLoader::loadFile(const std::filesystem::path& pat
 
 GameDataLoader::Result GameDataLoader::parse(std::string_view text, std::string_view origin) {
     Result result;
-    auto parsed = engine::parseJson(text);
-    if (!parsed) {
-        result.fault = "not valid JSON";
+    engine::JsonRead read = engine::readJson(text, MAX_FILE_BYTES);
+    if (!read) {
+        result.fault = read.reason();
         return result;
     }
+    auto& parsed = read.value;
     if (!parsed->is_object()) {
         result.fault = "not a JSON object";
         return result;

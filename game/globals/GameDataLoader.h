@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class GameDataLoader {
 public:
     // Relative to the resources folder.
     static constexpr std::string_view DATA_FILE = "corvalon3/corvalon3_data.json";
+    // Many times the real file; a larger one is refused before it is read whole.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u * 1024u * 1024u;
     static constexpr std::array<std::string_view, 5> TABLE_NAMES = {
         "ItemTable", "SkillsTable", "TalentsTable", "BlueprintsTable", "RunesTable"};
 

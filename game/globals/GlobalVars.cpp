@@ -22,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view BUILD_SETTINGS_FILE = "config/build_settings.json";
+constexpr std::size_t MAX_BUILD_SETTINGS_BYTES = 64u * 1024u;
 
 // Lets the hub hear input from inside the tree without being a node itself.
 class GlobalVarsNode : public engine::Node {
@@ -60,9 +61,11 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
                                       const std::function<const char*(const char*)>& getEnv) {
     BuildSettings s;
     if (!jsonText.empty()) {
-        auto parsed = engine::parseJson(jsonText);
-        if (!parsed || !parsed->is_object()) {
-            engine::log("Build settings are damaged; defaults used");
+        engine::JsonRead read = engine::readJson(jsonText, MAX_BUILD_SETTINGS_BYTES);
+        if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object"};
+        const auto& parsed = read.value;
+        if (!read) {
+            engine::log("Build settings are damaged (" + read.reason() + "); defaults used");
         } else {
             takeText(*parsed, "localServerAddress", s.localServerAddress);
             takeText(*parsed, "liveServerAddress", s.liveServerAddress);

@@ -130,11 +130,18 @@ std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> g
     }
     const engine::SecureRead read = engine::SecureFile::readFile(lastPath, passPhrase());
     std::optional<Json> dict;
-    if (read) dict = engine::parseJson(*read.bytes);
-    if (!dict || !dict->is_object()) {
-        engine::log("Loading went wrong.");
+    if (!read) {
+        engine::log("Loading went wrong. " + lastPath.filename().string() + ": " +
+                    std::string(engine::SecureFile::describe(read.error)));
         return false;
     }
+    engine::JsonRead json = engine::readJson(*read.bytes, MAX_SAVE_BYTES);
+    if (json && !json.value->is_object()) json = {std::nullopt, "not a JSON object"};
+    if (!json) {
+        engine::log("Loading went wrong. " + lastPath.filename().string() + ": " + json.reason());
+        return false;
+    }
+    dict = std::move(json.value);
     readRecordSections(*dict, g);
     if (loadChampion) {
         g.setIsPlayer(false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,8 @@ class GladiatorObject;
 class SaveGamesData {
 public:
     static constexpr std::string_view saveFolderName = "corvalon3_savegames";
+    // Far above any gladiator's save; a larger file is refused before it is read whole.
+    static constexpr std::size_t MAX_SAVE_BYTES = 16u * 1024u * 1024u;
 
     static SaveGamesData& get();
     static void reset();

@@ -233,11 +233,13 @@ void SettingsData::loadSettings() {
     const auto path = settingsFilePath();
     if (engine::fileExists(path)) {
         const auto text = engine::readFile(path);
-        auto parsed = text ? engine::parseJson(*text) : std::nullopt;
+        engine::JsonRead parsed = text ? engine::readJson(*text, MAX_FILE_BYTES)
+                                       : engine::JsonRead{std::nullopt, "could not be read"};
         if (!parsed) {
-            engine::log("Settings file is damaged; initial settings are used");
+            engine::log("Settings file " + path.string() + " is damaged (" + parsed.reason() +
+                        "); initial settings are used");
         } else {
-            fromArray(*parsed);
+            fromArray(*parsed.value);
         }
     }
     applyLocale();

@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,8 @@ class SettingsData {
 public:
     static constexpr int SLOT_COUNT = 44;
     static constexpr std::string_view FILE_NAME = "Corvalon3Settings.save";
+    // A few hundred bytes when written; anything near this is not ours.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024u * 1024u;
 
     static SettingsData& get();
     // A fresh record with initial values (the file is not read); for tests.

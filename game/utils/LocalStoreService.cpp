@@ -25,11 +25,15 @@ StoreFile readStoreFile(const std::filesystem::path& path) {
     StoreFile file;
     if (!engine::fileExists(path)) return file;
     const auto text = engine::readFile(path);
-    auto parsed = text ? engine::parseJson(*text) : std::nullopt;
-    if (!parsed || !parsed->is_object()) {
-        engine::log("Local store file is damaged; starting with no achievements");
+    engine::JsonRead read = text ? engine::readJson(*text, LocalStoreService::MAX_FILE_BYTES)
+                                 : engine::JsonRead{std::nullopt, "could not be read"};
+    if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object"};
+    if (!read) {
+        engine::log("Local store file " + path.string() + " is damaged (" + read.reason() +
+                    "); starting with no achievements");
         return file;
     }
+    const auto& parsed = read.value;
     const engine::Json& id = engine::member(*parsed, "accountId");
     if (id.is_number_unsigned() || id.is_number_integer()) file.accountId = id.get<std::uint64_t>();
     const engine::Json& list = engine::member(*parsed, "achievements");

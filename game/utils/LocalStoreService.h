@@ -7,6 +7,7 @@
 
 #include "game/utils/StoreService.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@ namespace game {
 class LocalStoreService : public StoreService {
 public:
     static constexpr std::string_view FILE_NAME = "corvalon3_store.json";
+    static constexpr std::size_t MAX_FILE_BYTES = 1024u * 1024u;
 
     // Logged on as the environment says.
     LocalStoreService();

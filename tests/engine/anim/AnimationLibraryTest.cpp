@@ -60,7 +60,7 @@ TEST(AnimationLibrary, LoadsTheFixtureCleanlyAndPlaysIt) {
 
 TEST(AnimationLibrary, BrokenTextSaysWhereAndKeepsWhatIsSound) {
     struct Case {
-        const char* text;
+        std::string text;
         bool loads;
         std::size_t animations;
         const char* line;
@@ -70,6 +70,10 @@ TEST(AnimationLibrary, BrokenTextSaysWhereAndKeepsWhatIsSound) {
         {"{\n  \"animations\": {\n    \"A\": { \"length\": 1, }\n  }\n}", false, 0, "broken.json:3: not valid JSON",
          "a stray comma: the file and line"},
         {"[1, 2]", false, 0, "no \"animations\" object", "valid JSON of the wrong shape"},
+        {R"({"animations": {"A": {"length": 1e999}}})", false, 0, "broken.json: not valid JSON: number overflow",
+         "a number beyond a double is refused, not thrown"},
+        {"{\"animations\":\n" + std::string(70, '[') + std::string(70, ']') + "}", false, 0,
+         "broken.json:2: nested deeper than 64 levels", "deep nesting is refused before parsing"},
         {R"({"animations": {"A": {"length": 1, "tracks": [
             {"path": "X", "property": "rotaton", "keys": []},
             {"path": "X", "property": "rotation", "keys": [{"time": 0, "value": 1}]}]}}})",

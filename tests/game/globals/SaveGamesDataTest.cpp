@@ -129,7 +129,11 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x40);
     const auto notJson = engine::SecureFile::encrypt("{\"gladiatorData\": [1, 2", SaveGamesData::passPhrase());
     const auto notDict = engine::SecureFile::encrypt("[1, 2, 3]", SaveGamesData::passPhrase());
-    ASSERT_TRUE(notJson && notDict);
+    const auto tooDeep = engine::SecureFile::encrypt(
+        "{\"gladiatorData\":" + std::string(90000, '[') + std::string(90000, ']') + "}", SaveGamesData::passPhrase());
+    const auto hugeNumber =
+        engine::SecureFile::encrypt(R"({"gladiatorData": {"gold": 1e999}})", SaveGamesData::passPhrase());
+    ASSERT_TRUE(notJson && notDict && tooDeep && hugeNumber);
     struct Row { std::string bytes; const char* why; };
     const Row rows[] = {
         {good.substr(0, good.size() / 3), "truncated"},
@@ -138,6 +142,8 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
         {"plain text, not a container", "not a container"},
         {*notJson, "not JSON inside"},
         {*notDict, "not a dictionary inside"},
+        {*tooDeep, "nested far deeper than any save"},
+        {*hugeNumber, "a number beyond a double"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.why);
@@ -145,7 +151,7 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
         engine::LogCapture log;
         auto g = std::make_shared<GladiatorObject>();
         EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), false);
-        EXPECT_TRUE(log.contains("Loading went wrong."));
+        EXPECT_TRUE(log.contains("Loading went wrong. " + path.filename().string() + ": "));
     }
     writeRaw(path, good);
     GlobalVars::get().savePassPhrase = "another phrase";
