@@ -73,4 +73,6 @@ void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed) {
     tree.changeSceneTo(GamePortalScene::SCENE_NAME);
 }
 
+std::string versionText() { return "Corvalon 3 " + GlobalVars::get().versionNumber; }
+
 }  // namespace game

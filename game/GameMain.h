@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace engine {
 class SceneTree;
@@ -28,5 +29,8 @@ void prepareGameTree(engine::SceneTree& tree);
 // Loads the translations, prepares the tree and opens the start-up screen. A seed given on the
 // command line seeds the random generator; without one, start-up seeds it from the clock.
 void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed = std::nullopt);
+
+// The game's name and version, as the command line's --version prints it.
+[[nodiscard]] std::string versionText();
 
 }  // namespace game

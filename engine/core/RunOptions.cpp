@@ -40,6 +40,10 @@ bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
 
         if (flag == "--headless" && !inlineValue) {
             out.headless = true;
+        } else if ((flag == "--help" || flag == "-h") && !inlineValue) {
+            out.help = true;
+        } else if (flag == "--version" && !inlineValue) {
+            out.version = true;
         } else if (flag == "--frames" || flag == "--seed") {
             std::string_view v;
             std::uint64_t n = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the command line asks of a run: headless or windowed, how many frames, which seed,
-// and where to save the last frame.
+// where to save the last frame, or only the usage or version text.
 
 #include <cstdint>
 #include <optional>
@@ -14,10 +14,12 @@ struct RunOptions {
     std::optional<std::uint64_t> frames;  // quit after this many frames
     std::optional<std::uint64_t> seed;    // fixes the random generator
     std::string screenshot;               // PNG path for the last frame, empty for none
+    bool help = false;                    // print the usage and stop
+    bool version = false;                 // print the version and stop
 };
 
-// Reads --headless, --frames N, --seed N, --screenshot FILE (also --flag=value). On a bad
-// command line returns false and says why in `error`.
+// Reads --headless, --frames N, --seed N, --screenshot FILE (also --flag=value), --help (-h)
+// and --version. On a bad command line returns false and says why in `error`.
 [[nodiscard]] bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 
 }  // namespace engine

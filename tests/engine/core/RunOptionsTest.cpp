@@ -41,4 +41,32 @@ TEST(RunOptions, ReadsTheCommandLine) {
     }
 }
 
+TEST(RunOptions, AsksForUsageOrVersion) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        bool help;
+        bool version;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{"--help"}, true, true, false, "long form"},
+        {{"-h"}, true, true, false, "short form"},
+        {{"--version"}, true, false, true, "version"},
+        {{"--headless", "--version"}, true, false, true, "beside other flags"},
+        {{"--help=yes"}, false, false, false, "takes no value"},
+        {{"--versions"}, false, false, false, "near miss is still unknown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<const char*> argv{"corvalon3"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        engine::RunOptions o;
+        std::string error;
+        EXPECT_EQ(engine::parseRunOptions(static_cast<int>(argv.size()), argv.data(), o, error), c.ok);
+        EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.version, c.version);
+    }
+}
+
 }  // namespace
