@@ -16,6 +16,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 namespace engine {
@@ -24,6 +25,33 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A stall (a debugger, a dragged window) is not allowed to fast-forward the game.
 constexpr double MAX_FRAME_DELTA = 0.25;
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+// Said once when the windowed start fails, so a player over SSH or on a bare console learns
+// what went wrong and what to do instead.
+void explainNoWindow(const std::string& reason) {
+    log("No window could be opened: " + reason);
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+        log("There is no display to open it on (DISPLAY and WAYLAND_DISPLAY are not set): start the game "
+            "from a desktop session, or with SSH use 'ssh -X'.");
+    log("To run without a window or sound device, start it with --headless (see --help).");
+}
+
+// With no display SDL falls back to a driver whose windows nobody sees, and the game would run
+// unseen until killed. Those drivers are only taken when asked for by name.
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked != nullptr && std::string(asked).find(name) != std::string::npos) return true;
+    explainNoWindow("no display was found (only SDL's invisible '" + name + "' video driver started)");
+    return false;
+}
 }  // namespace
 
 App::App() = default;
@@ -49,12 +77,18 @@ bool App::init(const AppOptions& options) {
     if (options_.run.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        log(std::string("App: cannot start SDL: ") + SDL_GetError());
+        const std::string reason = std::string("cannot start SDL's video: ") + SDL_GetError();
+        if (options_.run.headless) log("App: " + reason);
+        else explainNoWindow(reason);
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.run.headless && !realDisplay()) return false;
     IMG_Init(IMG_INIT_PNG);
-    if (!renderer_.open(options_.window)) return false;
+    if (!renderer_.open(options_.window)) {
+        if (!options_.run.headless) explainNoWindow(SDL_GetError());
+        return false;
+    }
     // Headless runs keep the silent back end, which logs every play for tests.
     if (!options_.run.headless) audioOpened_ = AudioMixer::get().openDevice();
     tree_ = std::make_unique<SceneTree>();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the game's command line answers: --help and --version print and exit 0, an unknown flag
-# exits 2. Usage: command_line_check.sh path/to/corvalon3
+# exits 2, and a windowed start where no display can be reached says why and exits non-zero
+# instead of hanging. Usage: command_line_check.sh path/to/corvalon3
 set -u
 game="$1"
 failures=0
@@ -35,6 +36,15 @@ grep -qE '^Corvalon 3 [0-9]' <<<"$out" || fail "--version printed '$out'"
 out=$("$game" --no-such-flag 2>&1); code=$?
 expect_code "an unknown flag" 2 "$code"
 mentions "an unknown flag" "$out" "--help"
+
+# No display: SDL would fall back to its invisible driver and the game ran unseen until killed.
+# The timeout catches that hang.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+      timeout 60 "$game" --frames 5 2>&1); code=$?
+[ "$code" -ne 0 ] || fail "a start with no display exited 0"
+[ "$code" -ne 124 ] || fail "a start with no display was still running after 60 s"
+mentions "a start with no display" "$out" "No window could be opened"
+mentions "a start with no display" "$out" "--headless"
 
 out=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 "$game" --headless --frames 3 2>&1); code=$?
 expect_code "a headless run" 0 "$code"
