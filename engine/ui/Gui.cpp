@@ -1,5 +1,6 @@
 #include "engine/ui/Gui.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/ui/Control.h"
 
@@ -19,6 +20,20 @@ bool isPointer(InputEventType t) {
     return t == InputEventType::MOUSE_BUTTON || t == InputEventType::MOUSE_MOTION || t == InputEventType::MOUSE_WHEEL;
 }
 }  // namespace
+
+bool Gui::startsNewSeries(double now, Vec2 at) {
+    const bool series = now - lastPressTime_ <= DOUBLE_CLICK_SECONDS && at.distanceTo(lastPressAt_) <= DOUBLE_CLICK_SLOP;
+    lastPressTime_ = now;
+    lastPressAt_ = at;
+    return !series;
+}
+
+void Gui::forgetPress() {
+    buttonsHeld_ = 0;
+    pressed_.reset();
+    pressHadTarget_ = false;
+    swallowing_ = false;
+}
 
 Gui& Gui::get() {
     auto& g = instance();
@@ -92,8 +107,23 @@ bool Gui::dispatch(Node& root, const InputEvent& event) {
             mouse_ = event.position;
             Control* top = controlAt(root, event.position);
             if (event.pressed) {
+                if (buttonsHeld_ == 0 && root.getTree() != nullptr) {
+                    if (startsNewSeries(root.getTree()->getTime(), event.position)) {
+                        seriesTarget_ = top;
+                    } else if (top != seriesTarget_.get()) {
+                        // The first click opened something under the pointer (a panel, a new
+                        // screen): its second click is not the newcomer's. The series goes on,
+                        // so a third quick click is kept from it too.
+                        ++buttonsHeld_;
+                        swallowing_ = true;
+                        return true;
+                    }
+                }
                 ++buttonsHeld_;
-                if (!pressed_) pressed_ = top;
+                if (!pressed_) {
+                    pressed_ = top;
+                    pressHadTarget_ = top != nullptr;
+                }
                 Control* f = focus_.get();
                 if (top == nullptr || top->getFocusMode() == FocusMode::NONE) {
                     if (f != nullptr && f != top) setFocus(nullptr);
@@ -103,8 +133,17 @@ bool Gui::dispatch(Node& root, const InputEvent& event) {
                 return top ? deliver(top, event) : false;
             }
             buttonsHeld_ = std::max(0, buttonsHeld_ - 1);
-            Control* target = pressed_ ? pressed_.get() : top;
-            if (buttonsHeld_ == 0) pressed_.reset();
+            if (swallowing_) {
+                if (buttonsHeld_ == 0) {
+                    forgetPress();
+                    setHovered(top);
+                }
+                return true;
+            }
+            // A press whose control has gone (its screen closed meanwhile) releases onto nothing,
+            // not onto whatever came up in its place.
+            Control* target = pressed_ ? pressed_.get() : (pressHadTarget_ ? nullptr : top);
+            if (buttonsHeld_ == 0) forgetPress();
             bool used = target ? deliver(target, event) : false;
             if (buttonsHeld_ == 0) setHovered(controlAt(root, event.position));
             return used;
@@ -123,8 +162,7 @@ bool Gui::dispatch(Node& root, const InputEvent& event) {
         case InputEventType::WINDOW_FOCUS:
             // A release that happens outside the window never arrives; forget the press.
             if (!event.pressed) {
-                buttonsHeld_ = 0;
-                pressed_.reset();
+                forgetPress();
                 setHovered(nullptr);
             }
             return false;

@@ -1,3 +1,4 @@
+#include "game/buttons/JEXButton.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -164,6 +166,34 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     EXPECT_TRUE(console.contains(game::SceneNames::CREATE_CHARACTER_SCENE));
     EXPECT_EQ(title->difficultyInstancePanel.get(), nullptr) << "the panel removed itself";
     EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+}
+
+TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
+    ASSERT_NE(toMainMenu(), nullptr);
+    game::JEXButton* settingsButton = game.findButton("ButtonSettings");
+    ASSERT_NE(settingsButton, nullptr);
+    const engine::Vec2 at = settingsButton->getGlobalRect().center();
+
+    ASSERT_TRUE(game.clickAt(at));
+    game.stepFrames(6);  // a quick double click: a tenth of a second apart
+    ASSERT_TRUE(GlobalVars::get().showSettings);
+    auto* under = dynamic_cast<game::JEXButton*>(engine::Gui::get().controlAt(game.tree().getRoot(), at));
+    ASSERT_NE(under, nullptr) << "one of the panel's buttons lies where Settings was";
+    EXPECT_EQ(under->sceneName, game::SettingsPanel::SCENE_NAME);
+    int underPresses = 0;
+    under->pressed.connect([&] { ++underPresses; });
+
+    game.clickAt(at);
+    game.stepFrames(6);
+    EXPECT_EQ(underPresses, 0);
+    EXPECT_TRUE(GlobalVars::get().showSettings) << "still on the panel";
+    EXPECT_NE(GlobalVars::get().settingsPanel.get(), nullptr);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+
+    // A click of its own, after a pause, is the panel's.
+    game.advanceSeconds(engine::Gui::DOUBLE_CLICK_SECONDS);
+    game.clickAt(at);
+    EXPECT_EQ(underPresses, 1);
 }
 
 }  // namespace

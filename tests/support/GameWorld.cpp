@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 
 namespace harness {
@@ -48,6 +49,7 @@ engine::Label* findLabel(engine::Node& node, std::string_view name) {
 
 GameWorld::GameWorld(std::uint64_t seed, bool loadTexts) : world_(seed) {
     resetGameState();
+    engine::Gui::reset();
     if (loadTexts) engine::translation().loadFolder(engine::resourcePath("translations"));
     game::GamePortalScene::seedFromClock = false;
     game::prepareGameTree(world_.tree());
@@ -76,6 +78,18 @@ bool GameWorld::pressButton(std::string_view buttonName) {
     if (button == nullptr || button->isDisabled()) return false;
     button->pressButton();
     return true;
+}
+
+bool GameWorld::clickAt(engine::Vec2 stagePoint) {
+    engine::InputEvent e;
+    e.type = engine::InputEventType::MOUSE_BUTTON;
+    e.button = 1;
+    e.position = stagePoint;
+    e.pressed = true;
+    const bool taken = engine::Gui::get().dispatch(world_.root(), e);
+    e.pressed = false;
+    engine::Gui::get().dispatch(world_.root(), e);
+    return taken;
 }
 
 std::string GameWorld::labelText(std::string_view nodeName) const {

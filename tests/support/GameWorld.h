@@ -6,6 +6,8 @@
 
 #include "support/HeadlessWorld.h"
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] game::JEXButton* findButton(std::string_view buttonName) const;
     // Presses it as a click would; false when there is none or it is disabled.
     bool pressButton(std::string_view buttonName);
+    // A left click (press, then release) at a stage point, routed to the controls as the
+    // mouse's is; true when a control took the press.
+    bool clickAt(engine::Vec2 stagePoint);
     // The text of the first label of that node name in the tree ("" when none).
     [[nodiscard]] std::string labelText(std::string_view nodeName) const;
     // Paths of every sound asked for since the last clear, in order.

@@ -145,4 +145,72 @@ TEST_F(HitTest, HoverEntersAndExits) {
     EXPECT_EQ(exited, 1);
 }
 
+// Counts the pointer-button events that reach it.
+class Tally : public Control {
+public:
+    using Control::Control;
+    bool guiInput(const engine::InputEvent& e) override {
+        if (e.type == engine::InputEventType::MOUSE_BUTTON) ++(e.pressed ? downs : ups);
+        return true;
+    }
+    int downs = 0;
+    int ups = 0;
+};
+
+// Frames of game time until a click no longer continues the previous one.
+void waitPastDoubleClick(engine::SceneTree& tree) {
+    const double until = tree.getTime() + engine::Gui::DOUBLE_CLICK_SECONDS + 0.1;
+    while (tree.getTime() < until) tree.step();
+}
+
+void clickAt(engine::SceneTree& tree, Vec2 at) {
+    engine::Gui::get().dispatch(tree.getRoot(), click(at, true));
+    engine::Gui::get().dispatch(tree.getRoot(), click(at, false));
+}
+
+TEST_F(HitTest, QuickSecondClickStaysWithWhatTookTheFirst) {
+    const Vec2 at{160, 160};
+    int knobPresses = 0;
+    engine::Button* cover = nullptr;
+    int coverPresses = 0;
+    knob->pressed.connect([&] {
+        ++knobPresses;
+        // The first click opens a panel whose button lies under the pointer.
+        if (cover != nullptr) return;
+        cover = add<engine::Button>(tree.getRoot(), "Cover", {140, 140}, {60, 60}, MouseFilter::STOP);
+        cover->pressed.connect([&] { ++coverPresses; });
+    });
+
+    clickAt(tree, at);
+    ASSERT_NE(cover, nullptr);
+    clickAt(tree, at);
+    clickAt(tree, at);
+    EXPECT_EQ(coverPresses, 0) << "the double (and triple) click is not the new panel's";
+    EXPECT_EQ(knobPresses, 1) << "the panel covers the knob now";
+
+    waitPastDoubleClick(tree);
+    clickAt(tree, at);
+    EXPECT_EQ(coverPresses, 1) << "a click after a pause is the panel's";
+    clickAt(tree, at);
+    EXPECT_EQ(coverPresses, 2) << "a quick second click on the same control counts";
+    clickAt(tree, at + Vec2{20, 0});
+    EXPECT_EQ(coverPresses, 3) << "a quick click elsewhere is a new series";
+}
+
+TEST_F(HitTest, ReleaseAfterThePressedControlIsGoneReachesNobody) {
+    auto* first = add<Tally>(tree.getRoot(), "First", {600, 400}, {80, 80}, MouseFilter::STOP);
+    auto& gui = engine::Gui::get();
+    gui.dispatch(tree.getRoot(), click({640, 440}, true));
+    EXPECT_EQ(first->downs, 1);
+    // Its screen closes while the button is held, and another comes up in its place.
+    tree.getRoot().removeChild(first).reset();
+    auto* second = add<Tally>(tree.getRoot(), "Second", {600, 400}, {80, 80}, MouseFilter::STOP);
+    gui.dispatch(tree.getRoot(), click({640, 440}, false));
+    EXPECT_EQ(second->ups, 0);
+    waitPastDoubleClick(tree);
+    clickAt(tree, {640, 440});
+    EXPECT_EQ(second->downs, 1);
+    EXPECT_EQ(second->ups, 1) << "its own click reaches it";
+}
+
 }  // namespace
