@@ -40,6 +40,7 @@ bool callSetupBossRush(G& game, bool randomOrder, bool startNow) {
     } else {
         (void)game;
         engine::log("boss rush refused: the current game cannot set up a boss rush yet");
+        Transition::get().doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
         return false;
     }
 }

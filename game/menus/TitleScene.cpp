@@ -390,8 +390,8 @@ void TitleScene::doNewGame(bool doStart) {
     engine::SceneTree* tree = getTree();
     if (tree != nullptr && !tree->hasScene(SceneNames::CREATE_CHARACTER_SCENE)) {
         // Character creation is not built yet: say so and keep the title usable.
-        engine::log("Screen not available yet: " + std::string(SceneNames::CREATE_CHARACTER_SCENE));
         showMainMenu();
+        Transition::get().refuseUnbuiltScreen(SceneNames::CREATE_CHARACTER_SCENE);
         return;
     }
     GlobalVars::get().gameInProgress = true;

@@ -151,7 +151,7 @@ void Transition::transition_to(std::string_view scn_path, double fadeTime, bool 
     if (fading) return;
     // A screen that is not built yet: refuse here so the current screen stays usable.
     if (engine::SceneTree* tree = getTree(); tree != nullptr && !scn_path.empty() && !tree->hasScene(scn_path)) {
-        engine::log("Screen not available yet: " + std::string(scn_path));
+        refuseUnbuiltScreen(scn_path);
         return;
     }
     fading = true;
@@ -294,6 +294,11 @@ void Transition::doNotification(const std::string& sText, bool isError) {
     NotificationPopup* popup = addChild(std::make_unique<NotificationPopup>());
     notificationPopup = popup;
     popup->doNotification(sText, isError);
+}
+
+void Transition::refuseUnbuiltScreen(std::string_view scn_path) {
+    engine::log("Screen not available yet: " + std::string(scn_path));
+    doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
 }
 
 void Transition::process(double /*delta*/) {

@@ -56,7 +56,7 @@ public:
 
     // --- screen changes ---
     // fadeTime is the fade's playback speed (0: no fade). A request while fading is dropped;
-    // a name no screen is registered under is refused with a console line.
+    // a name no screen is registered under is refused (refuseUnbuiltScreen).
     void transition_to(std::string_view scn_path, double fadeTime = 2, bool _doStopSounds = true);
     // The same request, made once the running fade (if any) has ended instead of being dropped
     // (and not at all when that fade was a change to the same screen). It belongs to this
@@ -76,6 +76,9 @@ public:
 
     // --- toasts ---
     void doNotification(const std::string& sText, bool isError = false);
+    // A road to a screen that is not built yet: a console line and the error toast, so the
+    // press visibly did something; the current screen stays as it is and usable.
+    void refuseUnbuiltScreen(std::string_view scn_path);
 
     // --- state, for screens and tests ---
     [[nodiscard]] engine::ColorRect* getBlackSquare() const { return blackSquare_; }

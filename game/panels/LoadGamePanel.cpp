@@ -307,7 +307,7 @@ void LoadGamePanel::onLoadGladiator(std::int64_t gID, bool canLoad) {
     GlobalVars& g = GlobalVars::get();
     GameData* game = g.gameData.get();
     if (!game || !game->myGladiatorObject) {
-        engine::log("load: there is no current game to load into");
+        refuseLoad(tr("LOAD_FAILED_NO_GAME"));
         return;
     }
     loadRefusal_.clear();
@@ -376,6 +376,7 @@ void LoadGamePanel::onDeleteOrConvert(std::int64_t gID) {
     if (convertMode) {
         if (!record) {
             engine::log("convert: gladiator " + std::to_string(gID) + " is not on the list");
+            refuseLoad(tr("LOAD_FAILED_MISSING"));
             return;
         }
         const SaveMarks marks = marks_.contains(gID) ? marks_.at(gID) : SaveMarks{};

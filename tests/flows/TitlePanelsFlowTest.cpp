@@ -196,4 +196,19 @@ TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
     EXPECT_EQ(underPresses, 1);
 }
 
+TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
+    TitleScene* title = toMainMenu();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(game.pressButton("ButtonNewGame"));
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonReady"));  // on to character creation, not built yet
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
+    EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+    EXPECT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
+    EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree());
+}
+
 }  // namespace
