@@ -57,6 +57,9 @@ TEST_F(ScreenshotFlow, StartupAndTitleScreens) {
     game::Transition::get().doNotification("Saving went wrong. Your last save is kept.", true);
     frames(30);
     shot("toast_error.png");
+    game::Transition::get().refuseUnbuiltScreen(game::SceneNames::CREATE_CHARACTER_SCENE);
+    frames(30);
+    shot("toast_refused.png");
     game::Transition::get().showLoadingPic(true);
     frames(40);
     shot("loading_picture.png");
