@@ -150,6 +150,7 @@ const std::string& JEXButton::getText() const { return label_->getText(); }
 void JEXButton::setIconPath(std::string_view path) {
     if (path.empty()) {
         icon_->hide();
+        layoutParts();
         return;
     }
     icon_->setTexturePath(path);
@@ -237,7 +238,14 @@ void JEXButton::sizeChanged() { layoutParts(); }
 
 void JEXButton::layoutParts() {
     const engine::Vec2 size = getSize();
-    if (label_ != nullptr) label_->setRect({{0, 0}, size});
+    const bool iconAtLeft = icon_ != nullptr && icon_->isVisible() && buttonType != bType::ROUND &&
+                            buttonType != bType::SQUARE;
+    if (label_ != nullptr) {
+        // Beside a left-hand icon the caption is centred in the room to its right, never over it.
+        const float left = iconAtLeft ? size.y + 2 : 0;
+        const float right = iconAtLeft ? 6 : 0;
+        label_->setRect({{left, 0}, {std::max(0.0f, size.x - left - right), size.y}});
+    }
     if (icon_ != nullptr) {
         // Round and square buttons show the icon over the whole face; others keep it at the left.
         if (buttonType == bType::ROUND || buttonType == bType::SQUARE)

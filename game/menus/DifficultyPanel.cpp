@@ -28,6 +28,12 @@ std::string levelName(int level) {
     return engine::tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)]);
 }
 
+// A strength modifier as a player reads it: "normal strength" at 1, "1.25 times" otherwise.
+std::string strengthText(std::string_view key, double modifier) {
+    if (modifier == 1.0) return engine::tr(std::string(key) + "_NORMAL");
+    return engine::format(engine::tr(key), {JEXUtils::numberText(modifier)});
+}
+
 std::string tickOrCross(bool on) { return on ? "graphics/ui/icons/icon_tick.png" : "graphics/ui/icons/icon_cross.png"; }
 
 }  // namespace
@@ -64,9 +70,9 @@ void DifficultyPanel::buildLayout() {
     rulesSlider_ = PanelKit::slider(box, "RulesSlider", {{60, 308}, {200, 22}}, 1, 2, 1);
     rulesSlider_->valueChanged.connect(this, [this](double v) { setArenaRulesDefault(v); });
 
-    buttonPermadeath_ = PanelKit::button(box, scene, "ButtonPermadeath", {{60, 350}, {260, 44}}, 16);
-    buttonBoostChampions_ = PanelKit::button(box, scene, "ButtonBoostChampions", {{340, 350}, {260, 44}}, 16);
-    buttonUnlimitedDays_ = PanelKit::button(box, scene, "ButtonUnlimitedDays", {{620, 350}, {260, 44}}, 16);
+    buttonPermadeath_ = PanelKit::button(box, scene, "ButtonPermadeath", {{60, 350}, {260, 44}}, 15);
+    buttonBoostChampions_ = PanelKit::button(box, scene, "ButtonBoostChampions", {{340, 350}, {260, 44}}, 15);
+    buttonUnlimitedDays_ = PanelKit::button(box, scene, "ButtonUnlimitedDays", {{620, 350}, {260, 44}}, 15);
 
     auto* textBox = PanelKit::box(box, "ExplanationBox", {{60, 410}, {820, 168}});
     textBox->setBackgroundColor({0.07f, 0.06f, 0.05f, 0.9f});
@@ -130,16 +136,13 @@ std::string DifficultyPanel::explanationText(const GameData& game) {
     std::string text;
     if (game.permadeathMode) text += tr("PERMADEATH_ON") + " : " + tr("PERMADEATH_ON_DESC");
     else text += tr("PERMADEATH_OFF") + " : " + tr("PERMADEATH_OFF_DESC");
-    text += "\n" + levelName(game.gameDifficultyLevel) + " : " +
-            engine::format(tr("ABOUT_DIFFICULTY_A"), {JEXUtils::numberText(m1)});
+    text += "\n" + levelName(game.gameDifficultyLevel) + " : " + strengthText("ABOUT_DIFFICULTY_A", m1);
     if (m1 < 1.0) text += "\n" + engine::format(tr("ABOUT_DIFFICULTY_C"), {tr("FEWER")});
     if (m1 > 1.0) text += "\n" + engine::format(tr("ABOUT_DIFFICULTY_C"), {tr("MORE")});
     if (game.boostChampions) {
-        text += "\n" + tr("BOOST_CHAMPIONS_ON") + " : " +
-                engine::format(tr("ABOUT_DIFFICULTY_B"), {JEXUtils::numberText(m2 + 1.0)});
+        text += "\n" + tr("BOOST_CHAMPIONS_ON") + " : " + strengthText("ABOUT_DIFFICULTY_B", m2 + 1.0);
     } else {
-        text += "\n" + tr("BOOST_CHAMPIONS_OFF") + " : " +
-                engine::format(tr("ABOUT_DIFFICULTY_B"), {JEXUtils::numberText(m2)});
+        text += "\n" + tr("BOOST_CHAMPIONS_OFF") + " : " + strengthText("ABOUT_DIFFICULTY_B", m2);
     }
     text += "\n" + tr(game.arenaRulesSetting + "_DESC");
     return text;
@@ -153,7 +156,7 @@ void DifficultyPanel::updateGameDifficulty() {
     buttonPermadeath_->setIconPath(tickOrCross(game->permadeathMode));
     buttonBoostChampions_->setText(engine::tr(game->boostChampions ? "BOOST_CHAMPIONS_ON" : "BOOST_CHAMPIONS_OFF"));
     buttonBoostChampions_->setIconPath(tickOrCross(game->boostChampions));
-    buttonUnlimitedDays_->setText(engine::tr("UNLIMITED_DAYS") + " : " + PanelKit::onOff(game->unlimitedDays));
+    buttonUnlimitedDays_->setText(engine::tr(game->unlimitedDays ? "UNLIMITED_DAYS_ON" : "UNLIMITED_DAYS_OFF"));
     buttonUnlimitedDays_->setIconPath(tickOrCross(game->unlimitedDays));
     gameLabel_->setText(engine::tr("GAME_DIFFICULTY") + " | " + levelName(game->gameDifficultyLevel));
     bossLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + levelName(game->bossDifficultyLevel));

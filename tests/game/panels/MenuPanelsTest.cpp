@@ -1,3 +1,4 @@
+#include "game/buttons/JEXButton.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameBuilds.h"
@@ -79,7 +80,8 @@ TEST(DifficultyPanelText, ExplanationFollowsTheOptions) {
         {2, 3, false, "STANDARD_RULES", {fewer, engine::format(tr("ABOUT_DIFFICULTY_A"), {"0.75"})}, {more},
          "level 2: fewer, modifier 0.75"},
         {4, 3, false, "STANDARD_RULES", {more}, {fewer}, "level 4: more"},
-        {3, 3, false, "STANDARD_RULES", {champions("1")}, {fewer, more}, "level 3: no reward line"},
+        {3, 3, false, "STANDARD_RULES", {tr("ABOUT_DIFFICULTY_A_NORMAL"), tr("ABOUT_DIFFICULTY_B_NORMAL")},
+         {fewer, more, " 1 times"}, "level 3: no reward line, and a modifier of 1 reads as normal strength"},
         {3, 3, true, "STANDARD_RULES", {tr("BOOST_CHAMPIONS_ON") + " : " + champions("2")}, {}, "boosted: 1 + 1"},
         {3, 8, true, "NO_SPECIALS", {champions("3.25"), tr("NO_SPECIALS_DESC")}, {}, "decimals kept"},
     };
@@ -141,6 +143,28 @@ TEST(DifficultyPanel, OpeningResetsOptionsAndControlsWriteTheGame) {
     EXPECT_EQ(answers, 1);
     host.game.stepFrames(1);
     EXPECT_EQ(host.screen->findChild(game::DifficultyPanel::SCENE_NAME), nullptr) << "removed at the frame's end";
+}
+
+TEST(DifficultyPanel, ToggleCaptionsReadAlikeAndClearTheirIcons) {
+    PanelHost host;
+    auto* panel = host.add<game::DifficultyPanel>();
+    for (const char* name : {"ButtonPermadeath", "ButtonBoostChampions", "ButtonUnlimitedDays"}) {
+        for (const char* state : {"as opened", "toggled"}) {
+            SCOPED_TRACE(std::string(name) + ", " + state);
+            game::JEXButton* button = panel->getButton(name);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->getIcon()->isVisible());
+            const engine::Rect2 icon = button->getIcon()->getRect();
+            const engine::Label* caption = button->getLabel();
+            const float textWidth = caption->getMinimumSize().x;
+            ASSERT_GT(textWidth, 0.0f) << "the font measures the text";
+            const float textLeft = caption->getPosition().x + (caption->getSize().x - textWidth) / 2;
+            EXPECT_GE(textLeft, icon.position.x + icon.size.x + 2) << "the caption starts right of its icon";
+            EXPECT_LE(textLeft + textWidth, button->getSize().x - 4) << "and ends inside the button";
+            EXPECT_EQ(button->getText().find(" : "), std::string::npos) << "all three read 'Name on/off'";
+            ASSERT_TRUE(host.press(name));
+        }
+    }
 }
 
 TEST(BossRushPanelText, BestRunLineNeedsARoundAboveOne) {
