@@ -32,6 +32,11 @@ fs::path defaultDataDir() {
     return fs::current_path() / "corvalon3_data";
 }
 
+fs::path& generatedOverride() {
+    static fs::path p;
+    return p;
+}
+
 fs::path executableDir() {
     std::error_code ec;
     auto exe = fs::read_symlink("/proc/self/exe", ec);
@@ -61,6 +66,29 @@ fs::path resourcesDir() {
 }
 
 fs::path resourcePath(std::string_view relative) { return resourcesDir() / fs::path(relative); }
+
+fs::path generatedDir() {
+    if (!generatedOverride().empty()) return generatedOverride();
+    static const fs::path dir = [] {
+        if (const char* env = std::getenv("CORVALON3_GENERATED"); env && *env) return fs::path(env);
+        std::error_code ec;
+        auto beside = executableDir() / "generated";
+        if (fs::is_directory(beside, ec)) return beside;
+        return fs::path(CORVALON3_GENERATED_DIR);
+    }();
+    return dir;
+}
+
+void setGeneratedDirOverride(const fs::path& dir) { generatedOverride() = dir; }
+
+fs::path findResource(std::string_view relative) {
+    fs::path own = resourcePath(relative);
+    std::error_code ec;
+    if (fs::is_regular_file(own, ec)) return own;
+    fs::path made = generatedDir() / fs::path(relative);
+    if (fs::is_regular_file(made, ec)) return made;
+    return own;
+}
 
 std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

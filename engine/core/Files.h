@@ -24,6 +24,15 @@ void setDataDirOverride(const fs::path& dir);
 [[nodiscard]] fs::path resourcesDir();
 [[nodiscard]] fs::path resourcePath(std::string_view relative);
 
+// Content made at build time (pictures, sounds): CORVALON3_GENERATED when set, else the
+// "generated" folder beside the executable, else the build's own folder.
+[[nodiscard]] fs::path generatedDir();
+// For tests and tools: override the generated folder for this process (empty restores it).
+void setGeneratedDirOverride(const fs::path& dir);
+// A content file by relative path: the one in resources/ wins, so authored art replaces a
+// generated file one at a time; then the generated one; else the resources/ path (missing).
+[[nodiscard]] fs::path findResource(std::string_view relative);
+
 [[nodiscard]] std::optional<std::string> readFile(const fs::path& path);
 
 // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,

@@ -20,7 +20,7 @@ std::unique_ptr<Textures>& instance() {
 fs::path resolve(std::string_view path) {
     fs::path p(path);
     if (p.is_absolute()) return p;
-    return resourcePath(path);
+    return findResource(path);
 }
 }  // namespace
 
