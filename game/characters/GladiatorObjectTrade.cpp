@@ -2,6 +2,7 @@
 
 #include "game/characters/GladiatorObject.h"
 
+#include "game/characters/Gladiator.h"
 #include "game/characters/RecordContext.h"
 #include "game/globals/GameData.h"
 #include "game/tomes/TomeOfArtefacts.h"
@@ -199,7 +200,7 @@ void GladiatorObject::hideWeapon() {
     if (myInventory) {
         if (auto w = myInventory->getCurrentWeapon()) lastEquippedWeapon = w;
     }
-    // The battle actor hides the weapon it draws (showWeapon with false).
+    if (myGladiator) myGladiator->showWeapon(false);
 }
 
 void GladiatorObject::switchWeapon() {
@@ -220,10 +221,14 @@ void GladiatorObject::switchWeapon() {
                 inv.equipItemByName(favMeleeAltWeapon, true);
             } else if (!favShield.empty()) {
                 inv.equipItemByName(favShield);
+                if (myGladiator) myGladiator->showShield(true);
             }
         } else {
             const std::string rangedFavourite = favRangedWeapon;
-            if (!favShield.empty()) inv.unequipShield();
+            if (!favShield.empty()) {
+                inv.unequipShield();
+                if (myGladiator) myGladiator->showShield(false);
+            }
             if (!rangedFavourite.empty()) {
                 inv.equipItemByName(rangedFavourite);
             } else {
@@ -232,7 +237,7 @@ void GladiatorObject::switchWeapon() {
         }
     }
     inv.updateEquippedItems();
-    // The battle actor shows the weapon and shield it now holds (showWeapon, showShield).
+    if (myGladiator) myGladiator->showWeapon(true);
 }
 
 bool GladiatorObject::canDualWield() const {

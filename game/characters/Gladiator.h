@@ -1,0 +1,290 @@
+#pragma once
+
+// The on-screen fighter: a bone skeleton carrying one sprite per body part and per piece of
+// equipment, posed by the rig's animation player, with its face, particles and shadow
+// instance. The same node serves in battle and as every portrait and menu figure; a screen
+// makes it with makeGladiator() (the node tree below), sets the screen settings, adds it to
+// the tree and then binds a record with skinGladiator().
+//
+// Node tree (paths from the actor, looked up literally): "Skeleton" (its scale gives size and
+// facing) with "Skeleton/AnimationPlayer" and the bones "bone_pants/bone_torso/bone_head"…;
+// "AnimationPlayer" ("ReadyToInit", "FadeOut"), "AnimationPlayerAutomaton" ("Detonating"),
+// "Avatar/Shield", "CircularShadow", "Particles/ParticlesEyeFireA|B|Bubbles",
+// "TrainingDummy", "Tween".
+
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Signal.h"
+#include "engine/render/Node2D.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "game/characters/BattleArena.h"
+#include "game/characters/Skill.h"
+#include "game/characters/Vector2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class GladiatorObject;
+class InventoryItem;
+
+class Gladiator : public engine::Node2D {
+public:
+    // Champions the rig treats specially (ids of the champion table).
+    static constexpr std::int64_t THE_YETI_PROJECT = 8;
+    static constexpr std::int64_t BLADETRON = 15;
+    static constexpr std::int64_t PLATOS = 19;
+    static constexpr std::int64_t FALLEN_EMPEROR_ANTARES = 25;
+    static constexpr std::int64_t ULTRATUS_OMEGA = 26;
+
+    Gladiator();
+    ~Gladiator() override;
+
+    // --- signals ---
+    engine::Signal<bool> roundComplete;  // isActiveGladiator when the round ended
+    engine::Signal<bool> d20Complete;    // false when the battle dice said "BAD"
+    engine::Signal<> spareOrKillComplete;
+
+    // --- settings the holding screen sets ---
+    bool isPortrait = false;
+    bool useCircularShadow = true;
+    std::string startingAnimName;
+    bool hideWeapons = false;
+
+    // --- bound objects and references ---
+    std::shared_ptr<GladiatorObject> myGladiatorObject;
+    std::optional<bool> isPlayer;
+    engine::AnimationPlayer* animationPlayer = nullptr;
+    bool isShadow = false;
+    Gladiator* myShadow = nullptr;  // a sibling node the screen owns
+    BattleArena* arena = nullptr;  // none outside battle
+    Gladiator* myEnemyGladiator = nullptr;
+    Gladiator* myTeamMateGladiator = nullptr;
+    engine::Node* myDamageSplat = nullptr;
+    engine::Node* myStatusSplat = nullptr;
+    engine::Particles* particlesEyeFireA = nullptr;
+    engine::Particles* particlesEyeFireB = nullptr;
+    engine::Particles* particlesBubbles = nullptr;
+    std::string EssenceOrb;  // the essence-orb scene's name, made when the orb is raised
+    engine::Node* essenceOrb = nullptr;
+
+    // --- body sprites, bound by skinGladiator ---
+    engine::Sprite* headNode = nullptr;
+    engine::Sprite* beardNode = nullptr;
+    engine::Sprite* hairNode = nullptr;
+    engine::Sprite* eyesNode = nullptr;
+    engine::Sprite* mouthNode = nullptr;
+    engine::Sprite* featuresNode = nullptr;
+    engine::Sprite* racialFeaturesNode = nullptr;
+    engine::Sprite* torsoNode = nullptr;
+    engine::Sprite* groinNode = nullptr;
+    engine::Sprite* upperArmLeftNode = nullptr;
+    engine::Sprite* lowerArmLeftNode = nullptr;
+    engine::Sprite* handLeftNode = nullptr;
+    engine::Sprite* handLeftFrontNode = nullptr;
+    engine::Sprite* upperArmRightNode = nullptr;
+    engine::Sprite* lowerArmRightNode = nullptr;
+    engine::Sprite* handRightNode = nullptr;
+    engine::Sprite* upperLegLeftNode = nullptr;
+    engine::Sprite* lowerLegLeftNode = nullptr;
+    engine::Sprite* footLeftNode = nullptr;
+    engine::Sprite* upperLegRightNode = nullptr;
+    engine::Sprite* lowerLegRightNode = nullptr;
+    engine::Sprite* footRightNode = nullptr;
+
+    // --- equipment sprites, bound by updateArmour ---
+    engine::Sprite* shieldNode = nullptr;
+    engine::Sprite* weaponNode = nullptr;
+    engine::Sprite* weaponAltNode = nullptr;
+    engine::Sprite* helmetNode = nullptr;
+    engine::Sprite* breastplateNode = nullptr;
+    engine::Sprite* pantsNode = nullptr;
+    engine::Sprite* tabardNode = nullptr;
+    engine::Sprite* shoulderguardLeftNode = nullptr;
+    engine::Sprite* shoulderguardRightNode = nullptr;
+    engine::Sprite* armguardLeftNode = nullptr;
+    engine::Sprite* armguardRightNode = nullptr;
+    engine::Sprite* gauntletLeftNode = nullptr;
+    engine::Sprite* gauntletRightNode = nullptr;
+    engine::Sprite* thighguardLeftNode = nullptr;
+    engine::Sprite* thighguardRightNode = nullptr;
+    engine::Sprite* shinguardLeftNode = nullptr;
+    engine::Sprite* shinguardRightNode = nullptr;
+    engine::Sprite* bootLeftNode = nullptr;
+    engine::Sprite* bootRightNode = nullptr;
+    engine::Sprite* capeNode = nullptr;
+
+    // --- rig, portrait and face state ---
+    std::string currentAnimName = "Default";
+    std::optional<int> oldWeaponNodeZIndex;
+    bool portraitAngleAssigned = false;
+    double startYPos = 0;
+    bool signalsConnected = false;
+    bool allowEyes = true;
+    std::int64_t nextBlink = 100;
+    std::int64_t blinking = 0;
+    std::int64_t nextFaceCounter = 0;
+    bool heartAttack = false;
+
+    // --- round and action state ---
+    bool isActiveGladiator = false;
+    bool roundCompleteFlag = false;  // the field the round's end guards itself with
+    bool processingRoundComplete = false;
+    std::shared_ptr<Skill> currentSkill;
+    std::string nextFunctionAfterAttack;
+    std::optional<std::string> attackArea;
+    std::optional<bool> lastAttackDefended;
+    bool shieldBlockedAttack = false;
+    std::optional<std::string> damageLevel;
+    std::int64_t diceRoll = 0;
+    std::int64_t diceRoll2 = 0;
+    std::optional<std::int64_t> primaryAction;
+    std::optional<std::int64_t> secondaryAction;
+    bool didProjectileAttack = false;
+    bool endTurnAfterMove = true;
+    std::int64_t actionsExhausted = 0;
+    double tempSpiritAmt = 0;
+    bool arcaneFuryThreshold = false;
+    double tDelay = 1.5;
+
+    // --- combat tallies ---
+    std::int64_t hitsInARow = 0;
+    std::int64_t missesInARow = 0;
+    std::int64_t lostLimbChance = 0;
+    std::int64_t grievousThreshold = 98;
+    std::optional<std::string> lostLimbAnimName;
+    std::int64_t detonateTurnsLeft = 0;
+    bool activatedDetonation = false;
+
+    // --- motion and position (scene units, y grows downwards) ---
+    Vector2D velocity;
+    std::int64_t movementLeft = 0;
+    bool isMoving = false;
+    bool jumpingUp = false;
+    bool airborne = false;
+    bool forcedMovement = false;
+    double floorY = 620;
+    double startingFloorY = 620;
+    std::optional<bool> startMoveNextToEnemy;
+    std::optional<double> lastXVector;
+
+    // --- hazards ---
+    bool nextToChasm = false;
+    bool fellOffChasm = false;
+    bool deadBySpikes = false;
+    bool nearSpikes = false;
+    bool nearSpikesLeft = false;
+    bool nearSpikesRight = false;
+    bool nearSpikesLeft2 = false;
+    bool nearSpikesRight2 = false;
+    double distanceToSpikesLeft = 0;
+    double distanceToSpikesRight = 0;
+    double distanceToSpikesLeft2 = 0;
+    double distanceToSpikesRight2 = 0;
+
+    // --- computer-opponent tuning ---
+    std::int64_t aggressiveness = 4;
+    std::int64_t potionAggressiveness = 4;
+    double farAwayRange = 3000;
+
+    // --- battle end and tag team ---
+    bool battleOver = false;
+    bool surrendered = false;
+    bool fledBattle = false;
+    bool hasWithdrawnFromBattle = false;
+    bool tagging = false;
+    bool allowMoves = true;
+
+    // --- rig operations ---
+    void readyToInitComplete();
+    void setBoneNodesRelative(engine::Node* node);
+    void showWeapon(bool doShow);
+    void showShield(bool doShow);
+    void setShadow(Gladiator* shadow);
+    void playAnim(std::string animName, double blendTime = 0.5, double speed = 1, bool backwards = false,
+                  bool doLoop = false);
+    void forcePlayAnim(std::string_view animName, double blendTime = 0.5, double speed = 1,
+                       bool backwards = false, bool doLoop = false);
+    void doIdle();
+    [[nodiscard]] std::string getEquippedWeaponTexture(bool altWeapon = false) const;
+    void scaleGladiator();
+    void flipDirection();
+    void doSpeciesRules();
+    void setupParticles();
+    void updateParticles();
+    void hideParticles();
+    void scaleEquipment();
+    void doArmourRules();
+    // The current animation's name begins with "standing" or "idle", in any case.
+    [[nodiscard]] bool isStandingOrIdle() const;
+
+    // --- skinning (pictures, tints, shaders, equipment) ---
+    void skinGladiator(std::shared_ptr<GladiatorObject> gladiatorObject, bool doForce = false);
+    void doSkinShader(engine::Sprite* whichNode);
+    void setAsTrainingDummy();
+    void doSeveredLimbsShowing();
+    void updateArmour();
+    void texturizeItemSlot(engine::Sprite* itemNode, std::string_view itemType);
+    void doItemShader(engine::Sprite* itemNode, const InventoryItem& itemData);
+    // Hides the sprites and armour of lost limbs.
+    void checkLostLimbs();
+
+    // --- the face ---
+    void doFacialExpression(std::string_view eyes = "eyes_right", std::string_view mouth = "mouth_calm");
+    void doEmotion(std::string_view emotionType);
+    void doTalk(double del = 0.3);
+    void doBlink();
+    void doRandomFace();
+    [[nodiscard]] bool hasHolyEyes();
+    [[nodiscard]] std::string getBaseEyes() const;
+    [[nodiscard]] std::string getBaseMouth() const;
+    // One frame of the face's counters (the per-frame callback's last step).
+    void runFaceTimers();
+
+    // --- the battle actor's services that only touch the rig ---
+    void doTagOut();
+    void withdrawFromBattle();
+    void doBattleOver();
+    void doStunned();
+    void tallyUpSpirit(double amount);
+    void doProjectileAttackComplete();
+    void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem);
+
+    void enterTree() override;
+    void process(double delta) override;
+
+    // Sprites and bones of the rig by the names of the node tree.
+    [[nodiscard]] engine::Skeleton* skeleton() const;
+    [[nodiscard]] engine::Sprite* rigSprite(std::string_view name) const;
+
+private:
+    void connectSignals();
+    void loadBodyPicture(engine::Sprite*& field, std::string_view spriteName);
+    void tintBody();
+    void applySkinShaders();
+    void showStumps();
+    [[nodiscard]] bool inCombat() const;
+    void setEyesPicture(const std::string& path);
+    void setMouthPicture(const std::string& path);
+
+    engine::ScopedConnection helmetSlot_;
+    engine::ScopedConnection armourSlot_;
+    engine::ScopedConnection battleOverSlot_;
+    int talkGeneration_ = 0;
+    std::vector<engine::Sprite*> specialParts_;  // body sprites showing a special picture
+};
+
+// A record's colour text ("aarrggbb", or "rrggbb") as a colour; white when it is no colour.
+[[nodiscard]] engine::Color colorFromHtml(std::string_view html);
+
+// A complete actor with the node tree above, the rig's bones and sprites in their places and
+// every rig animation loaded. Not yet in a tree and not bound to a record.
+[[nodiscard]] std::unique_ptr<Gladiator> makeGladiator(std::string name = "Gladiator");
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+// The fighter rig's animations, built from the compact key-pose table in
+// resources/animations/gladiator_poses.json: named poses (bone angles and a hip shift), and
+// clips that list poses at times. Every clip becomes an animation with one rotation track per
+// bone and a position track per lifted bone, so any clip blends cleanly into any other.
+// Built once per run and shared by every actor.
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/core/Json.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class GladiatorAnimations {
+public:
+    static constexpr std::string_view POSE_FILE = "animations/gladiator_poses.json";
+    // The table is tens of kilobytes; anything this large is not ours.
+    static constexpr std::size_t MAX_FILE_BYTES = 2u * 1024u * 1024u;
+
+    // Every clip of the table (empty, with one console line, when the file cannot be used).
+    [[nodiscard]] static const engine::AnimationLibrary::Map& library();
+    // Builds the clips of a table text; a broken clip is skipped with a line naming it, a
+    // broken table gives nothing. `source` names the text in those lines.
+    [[nodiscard]] static std::optional<engine::AnimationLibrary::Map> parse(std::string_view text,
+                                                                            std::string_view source);
+    // Every name the game plays on a fighter: the animation table's names, each skill's
+    // animation in the skills table, and the numbered families other screens compose.
+    [[nodiscard]] static std::vector<std::string> allPlayableNames(const engine::Json& skillsTable);
+    static void reset();
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+
+// The gladiator-model world plus a headless scene tree to stand actors in, for the battle
+// actor's rig, face and skinning tests.
+
+#include "CharacterTestWorld.h"
+
+#include "game/characters/Gladiator.h"
+#include "game/characters/GladiatorAnimations.h"
+
+#include "engine/render/Textures.h"
+
+namespace game::test {
+
+class GladiatorTestWorld : public CharacterTestWorld {
+protected:
+    void SetUp() override {
+        world = std::make_unique<harness::HeadlessWorld>(20261231);
+        CharacterTestWorld::SetUp();
+        engine::Textures::reset();
+    }
+    void TearDown() override {
+        world.reset();
+        CharacterTestWorld::TearDown();
+    }
+
+    // A fresh actor in the tree; settings are set before it enters, as a screen does.
+    Gladiator* addActor(bool portrait = false, std::string name = "Gladiator") {
+        auto g = makeGladiator(std::move(name));
+        g->isPortrait = portrait;
+        g->setPosition({400, 620});
+        return world->root().addChild(std::move(g));
+    }
+
+    // A created computer gladiator of one species and gender.
+    std::shared_ptr<GladiatorObject> makeRecord(std::int64_t species = 1, std::int64_t gender = 1) {
+        auto g = bareRecord(false);
+        g->speciesNum = species;
+        g->genderNum = gender;
+        g->homelandNum = 0;
+        g->setCharacterSpecies(species);
+        g->genderNum = gender;
+        g->setGladiatorParameters();
+        g->characterLevel = 80;  // any item may be worn
+        g->currentHealth = 100;
+        g->maxHealth = 100;
+        return g;
+    }
+
+    // Status effects are only taken in battle; tests put one on directly.
+    static void bear(GladiatorObject& g, std::string_view kind) {
+        g.myStatusEffects->statusEffectsArray.push_back(
+            engine::Json{{"statusEffectType", std::string(kind)}, {"amt", 1}, {"cooldown", 3}, {"cooldownMax", 3}});
+    }
+
+    std::unique_ptr<harness::HeadlessWorld> world;
+};
+
+}  // namespace game::test
