@@ -9,18 +9,8 @@
 
 namespace game {
 
-using engine::asBool;
-using engine::asString;
-using engine::asWhole;
-using engine::member;
 using SE = TomeOfStatusEffects::statusEffectTypes;
 using T = TomeOfTalents::talents;
-
-namespace {
-
-std::string kindOf(const engine::Json& e) { return asString(member(e, "statusEffectType")); }
-
-}  // namespace
 
 void StatusEffectSystem::setupStatusEffects(GladiatorObject* gObject) {
     automatonImmunities = {std::string(SE::ENRAGED),    std::string(SE::ANGUISHED),
@@ -44,28 +34,27 @@ void StatusEffectSystem::addStatusEffectByName(std::string_view statusEffectName
         return;
     }
     if (checkAutomatonImmunities(statusEffectName)) return;
-    engine::Json effect = TomeOfStatusEffects::addStatusEffectByName(
+    StatusEffect effect = TomeOfStatusEffects::addStatusEffectByName(
         statusEffectName, static_cast<int>(amt), static_cast<int>(cooldownMax));
-    effect["negativeEffect"] = isNegative;
+    effect.negativeEffect = isNegative;
     addStatusEffect(effect);
 }
 
-void StatusEffectSystem::addStatusEffect(const engine::Json& newStatusEffect) {
+void StatusEffectSystem::addStatusEffect(const StatusEffect& newStatusEffect) {
     if (checkForStatusEffect(SE::DETONATING) || checkForStatusEffect(SE::IMPERVIOUS)) return;
     if (!RecordContext::inCombat()) return;
-    const std::string kind = kindOf(newStatusEffect);
+    const std::string& kind = newStatusEffect.statusEffectType;
     if (kind == SE::NORMAL) return;
 
-    if (engine::Json* old = getStatusEffectObject(kind)) {
+    if (StatusEffect* old = getStatusEffectObject(kind)) {
         // A refresh keeps the longer countdown but never runs past the duration.
-        auto& e = *old;
-        e["amt"] = newStatusEffect.value("amt", engine::Json(0));
-        const auto cd = std::max(asWhole(member(e, "cooldown")), asWhole(member(newStatusEffect, "cooldown")));
-        const auto cdMax =
-            std::max(asWhole(member(e, "cooldownMax")), asWhole(member(newStatusEffect, "cooldownMax")));
-        e["cooldown"] = std::min(cd, cdMax);
-        e["cooldownMax"] = cdMax;
-        e["skillID"] = newStatusEffect.value("skillID", engine::Json(0));
+        StatusEffect& e = *old;
+        e.amt = newStatusEffect.amt;
+        const auto cd = std::max(e.cooldown, newStatusEffect.cooldown);
+        const auto cdMax = std::max(e.cooldownMax, newStatusEffect.cooldownMax);
+        e.cooldown = std::min(cd, cdMax);
+        e.cooldownMax = cdMax;
+        e.skillID = newStatusEffect.skillID;
         return;
     }
     statusEffectsArray.push_back(newStatusEffect);
@@ -75,14 +64,14 @@ void StatusEffectSystem::addStatusEffect(const engine::Json& newStatusEffect) {
 
 std::int64_t StatusEffectSystem::checkForStatusEffect(std::string_view statusEffectType) const {
     for (const auto& e : statusEffectsArray) {
-        if (kindOf(e) == statusEffectType) return asWhole(member(e, "amt"));
+        if (e.statusEffectType == statusEffectType) return e.amt;
     }
     return 0;
 }
 
-engine::Json* StatusEffectSystem::getStatusEffectObject(std::string_view statusEffectType) {
+StatusEffect* StatusEffectSystem::getStatusEffectObject(std::string_view statusEffectType) {
     for (auto& e : statusEffectsArray) {
-        if (kindOf(e) == statusEffectType) return &e;
+        if (e.statusEffectType == statusEffectType) return &e;
     }
     return nullptr;
 }
@@ -90,7 +79,7 @@ engine::Json* StatusEffectSystem::getStatusEffectObject(std::string_view statusE
 std::vector<std::string> StatusEffectSystem::getAllStatusEffects(bool negativeOnly) const {
     std::vector<std::string> kinds;
     for (const auto& e : statusEffectsArray) {
-        if (!negativeOnly || asBool(member(e, "negativeEffect"))) kinds.push_back(kindOf(e));
+        if (!negativeOnly || e.negativeEffect) kinds.push_back(e.statusEffectType);
     }
     return kinds;
 }
@@ -123,9 +112,8 @@ bool StatusEffectSystem::checkAutomatonImmunities(std::string_view kind) const {
 
 void StatusEffectSystem::clearStatusEffect(std::string_view kind) {
     auto it = std::find_if(statusEffectsArray.begin(), statusEffectsArray.end(),
-                           [&](const engine::Json& e) { return kindOf(e) == kind; });
+                           [&](const StatusEffect& e) { return e.statusEffectType == kind; });
     if (it != statusEffectsArray.end()) {
-        (*it)["cooldown"] = 0;
         statusEffectsArray.erase(it);
         // The essence-shield orb on screen belongs to the battle actor, which removes it when
         // it sees the effect gone (destroyEssenceShield).
@@ -135,7 +123,8 @@ void StatusEffectSystem::clearStatusEffect(std::string_view kind) {
 }
 
 void StatusEffectSystem::clearAllStatusEffects() {
-    while (!statusEffectsArray.empty()) clearStatusEffect(kindOf(statusEffectsArray.front()));
+    // By value: clearing frees the record the name would point into.
+    while (!statusEffectsArray.empty()) clearStatusEffect(std::string(statusEffectsArray.front().statusEffectType));
     statusEffectsArray.clear();
 }
 
@@ -146,7 +135,7 @@ void StatusEffectSystem::clearAllNegStatusEffects() {
 bool StatusEffectSystem::clearPosOrNegStatusEffect(bool isNegative) {
     std::vector<std::string> kinds;
     for (const auto& e : statusEffectsArray) {
-        if (asBool(member(e, "negativeEffect")) == isNegative) kinds.push_back(kindOf(e));
+        if (e.negativeEffect == isNegative) kinds.push_back(e.statusEffectType);
     }
     if (kinds.empty()) return false;
     const auto index = RecordContext::randomBetween(0, static_cast<std::int64_t>(kinds.size()) - 1);
@@ -157,17 +146,17 @@ bool StatusEffectSystem::clearPosOrNegStatusEffect(bool isNegative) {
 void StatusEffectSystem::updateCooldowns(std::string_view whichCooldown) {
     // Kinds are taken first: clearing an effect changes the list being walked.
     std::vector<std::string> kinds;
-    for (const auto& e : statusEffectsArray) kinds.push_back(kindOf(e));
+    for (const auto& e : statusEffectsArray) kinds.push_back(e.statusEffectType);
     const auto goodSpirits = TomeOfStatusEffects::getSpiritArray(true);
     const auto badSpirits = TomeOfStatusEffects::getSpiritArray(false);
     for (const auto& kind : kinds) {
-        engine::Json* e = getStatusEffectObject(kind);
+        StatusEffect* e = getStatusEffectObject(kind);
         if (!e) continue;
-        const auto cd = asWhole(member(*e, "cooldown"));
-        const auto cdMax = asWhole(member(*e, "cooldownMax"));
+        const auto cd = e->cooldown;
+        const auto cdMax = e->cooldownMax;
         if (cd > 0 && cdMax < 100) {
             if (!whichCooldown.empty() && kind != whichCooldown) continue;
-            (*e)["cooldown"] = cd - 1;
+            e->cooldown = cd - 1;
             if (cd - 1 <= 0) {
                 clearStatusEffect(kind);
                 const bool spirit =
@@ -178,7 +167,7 @@ void StatusEffectSystem::updateCooldowns(std::string_view whichCooldown) {
                 }
             }
         } else {
-            (*e)["cooldown"] = 0;
+            e->cooldown = 0;
         }
     }
     RecordContext::emitStatusEffectChanged();

@@ -4,7 +4,7 @@
 // bonuses and penalties, spirit states...). Never saved. Every change is announced through
 // the event hub so the battle screen's icon row redraws.
 
-#include "engine/core/Json.h"
+#include "game/characters/StatusEffect.h"
 
 #include <cstdint>
 #include <string>
@@ -18,18 +18,17 @@ class GladiatorObject;
 class StatusEffectSystem {
 public:
     GladiatorObject* myGladiatorObject = nullptr;  // owner, not owned
-    // Effect dictionaries ("statusEffectType", "amt", "cooldown", "cooldownMax", "skillID",
-    // "negativeEffect", ...) in the order they were added; at most one per kind.
-    std::vector<engine::Json> statusEffectsArray;
+    // In the order they were added; at most one per kind.
+    std::vector<StatusEffect> statusEffectsArray;
     std::vector<std::string> automatonImmunities;
 
     void setupStatusEffects(GladiatorObject* gObject);
     void addStatusEffectByName(std::string_view statusEffectName, bool isNegative = false,
                                std::int64_t amt = 1, std::int64_t cooldownMax = 9);
-    void addStatusEffect(const engine::Json& newStatusEffect);
+    void addStatusEffect(const StatusEffect& newStatusEffect);
     // The effect's amount, 0 when absent; callers use it as a yes-or-no test too.
     [[nodiscard]] std::int64_t checkForStatusEffect(std::string_view statusEffectType) const;
-    [[nodiscard]] engine::Json* getStatusEffectObject(std::string_view statusEffectType);
+    [[nodiscard]] StatusEffect* getStatusEffectObject(std::string_view statusEffectType);
     [[nodiscard]] std::vector<std::string> getAllStatusEffects(bool negativeOnly = true) const;
     [[nodiscard]] bool hasSpecialSpirit() const;
     [[nodiscard]] bool checkImmunity(std::string_view statusEffectType) const;

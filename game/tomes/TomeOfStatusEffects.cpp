@@ -97,16 +97,12 @@ constexpr std::array<std::string_view, 56> kAllTypes = {
 
 const std::array<std::string_view, 56>& TomeOfStatusEffects::allStatusEffectTypes() { return kAllTypes; }
 
-engine::Json TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
-    engine::Json rec = engine::Json::object();
-    rec["amt"] = -1;
-    rec["skillID"] = 0;
-    rec["skillName"] = skill.skillName;
-    rec["element"] = skill.element;
-    rec["cooldown"] = 0;
-    rec["cooldownMax"] = 0;
-    rec["statusEffectType"] = std::string(K::NORMAL);
-    rec["negativeEffect"] = !skill.targetSelf;
+StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
+    StatusEffect rec;
+    rec.amt = -1;
+    rec.skillName = skill.skillName;
+    rec.element = skill.element;
+    rec.negativeEffect = !skill.targetSelf;
 
     // The ranked bolts carry their tier as the last character ("FROST_BOLT_4").
     int tier = 1;
@@ -141,27 +137,25 @@ engine::Json TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
     duration = std::max(duration, 1);
 
     if (amt >= 0) {
-        rec["statusEffectType"] = std::string(kind);
-        rec["amt"] = amt;
-        rec["cooldownMax"] = duration;
-        rec["skillID"] = id;
+        rec.statusEffectType = std::string(kind);
+        rec.amt = amt;
+        rec.cooldownMax = duration;
+        rec.skillID = id;
         // A self-granted effect loses its first step in the user's own round end.
-        rec["cooldown"] = skill.targetSelf ? duration + 1 : duration;
+        rec.cooldown = skill.targetSelf ? duration + 1 : duration;
     } else {
-        rec["cooldownMax"] = 1;
+        rec.cooldownMax = 1;
     }
     return rec;
 }
 
-engine::Json TomeOfStatusEffects::addStatusEffectByName(std::string_view statusEffectType, int amt,
+StatusEffect TomeOfStatusEffects::addStatusEffectByName(std::string_view statusEffectType, int amt,
                                                         int coolDownMax) {
-    engine::Json rec = engine::Json::object();
-    rec["skillID"] = 0;
-    rec["amt"] = amt;
-    rec["cooldownMax"] = coolDownMax;
-    rec["cooldown"] = coolDownMax;
-    rec["statusEffectType"] = std::string(statusEffectType);
-    rec["element"] = "none";
+    StatusEffect rec;
+    rec.amt = amt;
+    rec.cooldownMax = coolDownMax;
+    rec.cooldown = coolDownMax;
+    rec.statusEffectType = std::string(statusEffectType);
     return rec;
 }
 

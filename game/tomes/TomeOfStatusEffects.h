@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "game/characters/StatusEffect.h"
 
 namespace game {
 
@@ -77,13 +77,11 @@ public:
     // All 56 kind values in table order.
     static const std::array<std::string_view, 56>& allStatusEffectTypes();
 
-    // Records are dictionaries with the keys "statusEffectType", "amt", "cooldown",
-    // "cooldownMax", "negativeEffect", "skillID", and from a skill "skillName" and "element".
     // The effect a skill causes; a no-effect record (kind "normal", amt -1) when none.
     // Accepts any record with skillID, skillName, element and targetSelf set.
-    [[nodiscard]] static engine::Json getStatusEffect(const Skill& skill);
-    // An effect imposed by a rule; "negativeEffect" is left for the status-effect system to set.
-    [[nodiscard]] static engine::Json addStatusEffectByName(std::string_view statusEffectType,
+    [[nodiscard]] static StatusEffect getStatusEffect(const Skill& skill);
+    // An effect imposed by a rule; negativeEffect is left for the status-effect system to set.
+    [[nodiscard]] static StatusEffect addStatusEffectByName(std::string_view statusEffectType,
                                                             int amt = 1, int coolDownMax = 9);
     // The five good (or evil) spirit states, in their fixed order.
     [[nodiscard]] static std::vector<std::string> getSpiritArray(bool good);

@@ -129,12 +129,12 @@ TEST_F(Systems, StatusEffectsOnlyInCombatAndRefreshRules) {
 
     game->inCombat = true;
     e.addStatusEffectByName("hastened", false, 1, 5);
-    e.getStatusEffectObject("hastened")->at("cooldown") = 2;
-    engine::Json fresh = *e.getStatusEffectObject("hastened");
-    fresh["cooldown"] = 6;
+    e.getStatusEffectObject("hastened")->cooldown = 2;
+    StatusEffect fresh = *e.getStatusEffectObject("hastened");
+    fresh.cooldown = 6;
     e.addStatusEffect(fresh);
-    EXPECT_EQ(e.getStatusEffectObject("hastened")->at("cooldown"), 5);
-    EXPECT_EQ(e.getStatusEffectObject("hastened")->at("cooldownMax"), 5);
+    EXPECT_EQ(e.getStatusEffectObject("hastened")->cooldown, 5);
+    EXPECT_EQ(e.getStatusEffectObject("hastened")->cooldownMax, 5);
 
     e.addStatusEffectByName("extra_defence", false, 8, 3);
     e.addStatusEffectByName("stunned", true, 1, 1);

@@ -49,8 +49,13 @@ protected:
 
     // Status effects are only taken in battle; tests put one on directly.
     static void bear(GladiatorObject& g, std::string_view kind) {
-        g.myStatusEffects->statusEffectsArray.push_back(
-            engine::Json{{"statusEffectType", std::string(kind)}, {"amt", 1}, {"cooldown", 3}, {"cooldownMax", 3}});
+        StatusEffect effect;
+        effect.statusEffectType = std::string(kind);
+        effect.amt = 1;
+        effect.cooldown = 3;
+        effect.cooldownMax = 3;
+        effect.element = "";
+        g.myStatusEffects->statusEffectsArray.push_back(effect);
     }
 
     std::unique_ptr<harness::HeadlessWorld> world;

@@ -56,27 +56,28 @@ TEST(TomeOfStatusEffects, EffectOfASkill) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const engine::Json e = TomeOfStatusEffects::getStatusEffect(c.skill);
-        EXPECT_EQ(e["statusEffectType"], c.kind);
-        EXPECT_EQ(e["amt"], c.amt);
-        EXPECT_EQ(e["cooldownMax"], c.duration);
-        EXPECT_EQ(e["cooldown"], c.cooldown);
-        EXPECT_EQ(e["skillID"], c.skillID);
-        EXPECT_EQ(e["negativeEffect"], c.negative);
-        EXPECT_EQ(e["skillName"], c.skill.skillName);
-        EXPECT_EQ(e["element"], c.skill.element);
+        const StatusEffect e = TomeOfStatusEffects::getStatusEffect(c.skill);
+        EXPECT_EQ(e.statusEffectType, c.kind);
+        EXPECT_EQ(e.amt, c.amt);
+        EXPECT_EQ(e.cooldownMax, c.duration);
+        EXPECT_EQ(e.cooldown, c.cooldown);
+        EXPECT_EQ(e.skillID, c.skillID);
+        EXPECT_EQ(e.negativeEffect, c.negative);
+        EXPECT_EQ(e.skillName, c.skill.skillName);
+        EXPECT_EQ(e.element, c.skill.element);
     }
 }
 
 TEST(TomeOfStatusEffects, EffectByNameTakesDefaultsAndLeavesThePolarityOpen) {
-    const engine::Json e = TomeOfStatusEffects::addStatusEffectByName("stunned");
-    EXPECT_EQ(e["statusEffectType"], "stunned");
-    EXPECT_EQ(e["amt"], 1);
-    EXPECT_EQ(e["cooldownMax"], 9);
-    EXPECT_EQ(e["cooldown"], 9);
-    EXPECT_EQ(e["skillID"], 0);
-    EXPECT_EQ(e["element"], "none");
-    EXPECT_FALSE(e.contains("negativeEffect"));
+    const StatusEffect e = TomeOfStatusEffects::addStatusEffectByName("stunned");
+    EXPECT_EQ(e.statusEffectType, "stunned");
+    EXPECT_EQ(e.amt, 1);
+    EXPECT_EQ(e.cooldownMax, 9);
+    EXPECT_EQ(e.cooldown, 9);
+    EXPECT_EQ(e.skillID, 0);
+    EXPECT_EQ(e.element, "none");
+    EXPECT_EQ(e.skillName, "");
+    EXPECT_FALSE(e.negativeEffect) << "a rule's effect counts as good until the system says";
 }
 
 TEST(TomeOfStatusEffects, SpiritStatesAndKinds) {
