@@ -227,14 +227,11 @@ const Map& GladiatorAnimations::library() {
 
 void GladiatorAnimations::reset() { cache().reset(); }
 
-std::vector<std::string> GladiatorAnimations::allPlayableNames(const engine::Json& skillsTable) {
+std::vector<std::string> GladiatorAnimations::allPlayableNames(const RowTable<SkillRow>& skillsTable) {
     std::set<std::string> names;
     for (auto n : Animations::allAnimNames) names.emplace(n);
-    if (skillsTable.is_object()) {
-        for (const auto& [id, row] : skillsTable.items()) {
-            const auto anim = engine::asString(engine::member(row, "animUseName"));
-            if (!anim.empty()) names.insert(anim);
-        }
+    for (const SkillRow& row : skillsTable) {
+        if (!row.animUseName.empty()) names.insert(row.animUseName);
     }
     // Families that screens compose from a prefix and a number.
     const std::pair<std::string_view, int> families[] = {

@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ public:
                                                                             std::string_view source);
     // Every name the game plays on a fighter: the animation table's names, each skill's
     // animation in the skills table, and the numbered families other screens compose.
-    [[nodiscard]] static std::vector<std::string> allPlayableNames(const engine::Json& skillsTable);
+    [[nodiscard]] static std::vector<std::string> allPlayableNames(const RowTable<SkillRow>& skillsTable);
     static void reset();
 };
 

@@ -580,8 +580,8 @@ void GladiatorObject::setNPCTalents(const std::vector<std::string>& bossTree) {
         const int id = ids[static_cast<std::size_t>(RC::randomBetween(0, static_cast<std::int64_t>(ids.size()) - 1))].first;
         const auto row = myTalents->retrieveTalentFromData(id, tree);
         if (!row) continue;
-        const auto required = engine::asWhole(engine::member(*row, "talentPointsReq"));
-        const auto maxLevel = engine::asWhole(engine::member(*row, "maxLevel"));
+        const auto required = row->talentPointsReq;
+        const auto maxLevel = row->maxLevel;
         const auto held = myTalents->checkForTalent(id);
         if (myTalents->checkTalentPointsAssigned(tree) >= required && (held == 0 || held < maxLevel) && maxLevel >= 1) {
             const auto level = std::min(RC::randomBetween(1, maxLevel), points);
@@ -619,17 +619,17 @@ void GladiatorObject::setNPCSkills(const std::vector<std::string>& bossTrees) {
         if (id <= 1000 || id >= 3000 || mySkills->checkForSkill(id)) continue;
         const auto row = mySkills->retrieveSkillFromData(id);
         if (!row) continue;
-        const std::string tree = engine::asString(engine::member(*row, "talentTree"));
+        const std::string& tree = row->talentTree;
         if (tree == "special" || std::find(trees.begin(), trees.end(), tree) == trees.end()) continue;
-        if (!engine::asBool(engine::member(*row, "availableInShop"))) continue;
-        if (characterLevel < engine::asWhole(engine::member(*row, "skillLevel"))) continue;
+        if (!row->availableInShop) continue;
+        if (characterLevel < row->skillLevel) continue;
         mySkills->addSkill(id);
         count -= 1;
     }
     if (myInventory && myInventory->hasShieldEquipped() && RC::coinFlip(0.5) &&
         !mySkills->checkForSkill(S::SHIELD_BLOCK)) {
         if (auto row = mySkills->retrieveSkillFromData(S::SHIELD_BLOCK);
-            row && characterLevel >= engine::asWhole(engine::member(*row, "skillLevel"))) {
+            row && characterLevel >= row->skillLevel) {
             mySkills->addSkill(S::SHIELD_BLOCK);
         }
     }
@@ -640,7 +640,7 @@ void GladiatorObject::setNPCConsumables() {
     double draws = std::floor(static_cast<double>(characterLevel - 5) * 0.5);
     if (draws <= 0) return;
     draws = std::ceil(std::min(draws, 4.0) * difficultyModFor(*this));
-    const engine::Json* items = RC::itemTable();
+    const RowTable<ItemRow>* items = RC::itemTable();
     const auto tenth = static_cast<std::int64_t>(std::floor(static_cast<double>(characterLevel) * 0.1));
     for (int i = 0; i < static_cast<int>(draws); ++i) {
         std::int64_t id = 0;
@@ -652,8 +652,8 @@ void GladiatorObject::setNPCConsumables() {
             id = RC::randomBetween(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum);
         }
         if (!items) continue;
-        const auto& row = engine::member(*items, std::to_string(id));
-        if (!row.is_object() || engine::asWhole(engine::member(row, "itemLevel"), 1) > characterLevel) continue;
+        const ItemRow* row = items->find(id);
+        if (!row || row->itemLevel > characterLevel) continue;
         const auto qty = RC::randomBetween(1, 1 + static_cast<std::int64_t>(draws));
         for (std::int64_t q = 0; q < qty; ++q) myInventory->addItemToInventoryByID(id);
     }

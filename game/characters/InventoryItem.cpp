@@ -16,9 +16,6 @@
 
 namespace game {
 
-using engine::asBool;
-using engine::asString;
-using engine::asWhole;
 using engine::member;
 
 namespace {
@@ -52,42 +49,42 @@ std::vector<std::int64_t> splitWholes(std::string_view text) {
 
 }  // namespace
 
-engine::Json InventoryItem::toRow() const {
-    return engine::Json{
-        {"ID", ID},
-        {"itemName", itemName},
-        {"itemBaseName", itemBaseName},
-        {"fileName", fileName},
-        {"itemType", itemType},
-        {"itemArmourType", itemArmourType},
-        {"itemWeaponType", itemWeaponType},
-        {"itemMiscType", itemMiscType},
-        {"itemSlot", itemSlot},
-        {"itemLevel", itemLevel},
-        {"itemGoldCost", itemGoldCost},
-        {"itemStarCost", itemStarCost},
-        {"itemPowerOrbCost", itemPowerOrbCost},
-        {"itemMaxQty", itemMaxQty},
-        {"itemEquippable", itemEquippable},
-        {"itemRarity", itemRarity},
-        {"offsetPos", offsetPos},
-        {"availableInShop", availableInShop},
-        {"uniqueItemID", uniqueItemID},
-        {"buyBack", buyBack},
-        {"allowHair", allowHair},
-        {"twoHands", twoHands},
-        {"noveltyItem", noveltyItem},
-        {"itemSkill", itemSkill},
-        {"runeID", runeID},
-        {"itemPrefix", itemPrefix},
-        {"itemSuffix", itemSuffix},
-        {"alignmentValue", alignmentValue},
-        {"maxUses", maxUses},
-        {"inAltHand", inAltHand},
-        {"sfxName", sfxName},
-        {"itemDamage", itemDamage},
-        {"itemMaxArmour", itemMaxArmour},
-    };
+ItemRow InventoryItem::toRow() const {
+    ItemRow row;
+    row.ID = ID;
+    row.itemName = itemName;
+    row.itemBaseName = itemBaseName;
+    row.fileName = fileName;
+    row.itemType = itemType;
+    row.itemArmourType = itemArmourType;
+    row.itemWeaponType = itemWeaponType;
+    row.itemMiscType = itemMiscType;
+    row.itemSlot = itemSlot;
+    row.itemLevel = itemLevel;
+    row.itemGoldCost = itemGoldCost;
+    row.itemStarCost = itemStarCost;
+    row.itemPowerOrbCost = itemPowerOrbCost;
+    row.itemMaxQty = itemMaxQty;
+    row.itemEquippable = itemEquippable;
+    row.itemRarity = itemRarity;
+    row.offsetPos = offsetPos;
+    row.availableInShop = availableInShop;
+    row.uniqueItemID = uniqueItemID;
+    row.buyBack = buyBack;
+    row.allowHair = allowHair;
+    row.twoHands = twoHands;
+    row.noveltyItem = noveltyItem;
+    row.itemSkill = itemSkill;
+    row.runeID = runeID;
+    row.itemPrefix = itemPrefix;
+    row.itemSuffix = itemSuffix;
+    row.alignmentValue = alignmentValue;
+    row.maxUses = maxUses;
+    row.inAltHand = inAltHand;
+    row.sfxName = sfxName;
+    row.itemDamage = itemDamage;
+    row.itemMaxArmour = itemMaxArmour;
+    return row;
 }
 
 void InventoryItem::createItem(const InventoryItem& source, std::int64_t prefix,
@@ -95,33 +92,33 @@ void InventoryItem::createItem(const InventoryItem& source, std::int64_t prefix,
     createItem(source.toRow(), prefix, suffix, runeId);
 }
 
-void InventoryItem::createItem(const engine::Json& src, std::int64_t prefix, std::int64_t suffix,
+void InventoryItem::createItem(const ItemRow& src, std::int64_t prefix, std::int64_t suffix,
                                std::int64_t runeId) {
     // 1. A copy shares its source's unique number; a fresh one is drawn otherwise.
-    uniqueItemID = asWhole(member(src, "uniqueItemID"));
+    uniqueItemID = src.uniqueItemID;
     if (uniqueItemID == 0) uniqueItemID = RecordContext::getUniqueItemID();
 
     // 2. Kind and looks.
-    ID = asWhole(member(src, "ID"));
-    if (const auto& v = member(src, "buyBack"); !v.is_null()) buyBack = asBool(v);
-    fileName = asString(member(src, "fileName"));
-    itemType = asString(member(src, "itemType"));
-    itemBaseName = asString(member(src, "itemBaseName"));
-    itemArmourType = asString(member(src, "itemArmourType"));
-    itemWeaponType = asString(member(src, "itemWeaponType"));
-    itemMiscType = asString(member(src, "itemMiscType"));
-    itemSlot = asString(member(src, "itemSlot"));
-    if (const auto& v = member(src, "allowHair"); !v.is_null()) allowHair = asBool(v);
-    if (const auto& v = member(src, "twoHands"); !v.is_null()) twoHands = asBool(v);
-    if (const auto& v = member(src, "noveltyItem"); !v.is_null()) noveltyItem = asBool(v);
+    ID = src.ID;
+    if (src.buyBack) buyBack = *src.buyBack;
+    fileName = src.fileName;
+    itemType = src.itemType;
+    itemBaseName = src.itemBaseName;
+    itemArmourType = src.itemArmourType;
+    itemWeaponType = src.itemWeaponType;
+    itemMiscType = src.itemMiscType;
+    itemSlot = src.itemSlot;
+    allowHair = src.allowHair;
+    twoHands = src.twoHands;
+    noveltyItem = src.noveltyItem;
     itemCurrentArmour = 0;
     itemMaxArmour = 0;
     itemDamage = 1;
-    if (const auto& v = member(src, "itemSkill"); !v.is_null()) itemSkill = asWhole(v);
+    itemSkill = src.itemSkill;
 
     const bool isBlueprint = itemMiscType == "blueprint";
     const bool isRune = itemMiscType == "rune";
-    const std::int64_t sourceLevel = asWhole(member(src, "itemLevel"), 1);
+    const std::int64_t sourceLevel = src.itemLevel;
 
     // 3. A blueprint's level follows its tier; the suffix wins over the prefix.
     if (isBlueprint) {
@@ -135,7 +132,7 @@ void InventoryItem::createItem(const engine::Json& src, std::int64_t prefix, std
     }
 
     // 4. Runes.
-    const std::int64_t sourceRune = asWhole(member(src, "runeID"));
+    const std::int64_t sourceRune = src.runeID;
     if (isRune) {
         if (runeId != 0) {
             setupRune(*this, runeId);
@@ -149,33 +146,33 @@ void InventoryItem::createItem(const engine::Json& src, std::int64_t prefix, std
     }
 
     // 5. Enchantments.
-    itemPrefix = prefix != 0 ? prefix : asWhole(member(src, "itemPrefix"), itemPrefix);
-    itemSuffix = suffix != 0 ? suffix : asWhole(member(src, "itemSuffix"), itemSuffix);
+    itemPrefix = prefix != 0 ? prefix : src.itemPrefix;
+    itemSuffix = suffix != 0 ? suffix : src.itemSuffix;
 
     // 6. Name.
     if (!isRune) setItemName(prefix, suffix, &src);
 
     // 7. Prices and level (blueprints and runes keep theirs).
     if (!isBlueprint && !isRune) {
-        itemGoldCost = asWhole(member(src, "itemGoldCost"));
-        itemStarCost = asWhole(member(src, "itemStarCost"));
-        itemPowerOrbCost = asWhole(member(src, "itemPowerOrbCost"));
+        itemGoldCost = src.itemGoldCost;
+        itemStarCost = src.itemStarCost;
+        itemPowerOrbCost = src.itemPowerOrbCost;
         itemLevel = sourceLevel;
     }
 
     // 8. Stack and shop fields.
-    if (auto uses = asWhole(member(src, "maxUses")); uses != 0) maxUses = uses;
+    if (src.maxUses != 0) maxUses = src.maxUses;
     itemCurrentQty = 1;
     itemEquipped = false;
     isSkill = false;
-    itemMaxQty = asWhole(member(src, "itemMaxQty"));
-    itemEquippable = asBool(member(src, "itemEquippable"));
-    itemRarity = asString(member(src, "itemRarity"), itemRarity);
-    offsetPos = asString(member(src, "offsetPos"));
-    availableInShop = asBool(member(src, "availableInShop"));
-    if (asBool(member(src, "inAltHand"))) inAltHand = true;
-    if (auto sfx = asString(member(src, "sfxName")); !sfx.empty()) sfxName = sfx;
-    if (itemWeaponType == "gun") projectileName = asString(member(src, "sfxName"));
+    itemMaxQty = src.itemMaxQty;
+    itemEquippable = src.itemEquippable;
+    itemRarity = src.itemRarity;
+    offsetPos = src.offsetPos;
+    availableInShop = src.availableInShop;
+    if (src.inAltHand) inAltHand = true;
+    if (!src.sfxName.empty()) sfxName = src.sfxName;
+    if (itemWeaponType == "gun") projectileName = src.sfxName;
 
     // 9. Derived values.
     if (!isBlueprint && !isRune) updateItemProps(src);
@@ -183,24 +180,21 @@ void InventoryItem::createItem(const engine::Json& src, std::int64_t prefix, std
 
 void InventoryItem::updateItemProps(const InventoryItem& source) { updateItemProps(source.toRow()); }
 
-void InventoryItem::updateItemProps(const engine::Json& src) {
-    if (auto a = asWhole(member(src, "alignmentValue")); a != 0) alignmentValue = a;
+void InventoryItem::updateItemProps(const ItemRow& src) {
+    if (src.alignmentValue != 0) alignmentValue = src.alignmentValue;
 
-    const std::string srcType = asString(member(src, "itemType"));
-    const bool weapon = srcType == "weapon";
-    const bool armour = srcType == "armour";
+    const bool weapon = src.itemType == "weapon";
+    const bool armour = src.itemType == "armour";
     if (weapon || armour) {
-        auto v = splitWholes(asString(member(src, "offsetPos")));
+        auto v = splitWholes(src.offsetPos);
         if (v.size() >= 2) offsetVectorA = pairAt(v, 0);
         if (v.size() > 2 && v.size() >= 4) offsetVectorB = pairAt(v, 2);
         if (v.size() > 4 && v.size() >= 6) offsetVectorC = pairAt(v, 4);
         if (v.size() > 6 && v.size() >= 8) offsetVectorD = pairAt(v, 6);
     }
 
-    if (asString(member(src, "itemRarity")) != TomeOfArtefacts::Rarities::UNIQUE) {
-        setItemName(asWhole(member(src, "itemPrefix")), asWhole(member(src, "itemSuffix")), &src,
-                    alignmentValue);
-    }
+    if (src.itemRarity != TomeOfArtefacts::Rarities::UNIQUE)
+        setItemName(src.itemPrefix, src.itemSuffix, &src, alignmentValue);
 
     const auto stats = TomeOfArtefacts::ItemStats::fromRow(src);
     if (weapon) itemDamage = TomeOfArtefacts::setItemDamage(stats);
@@ -208,18 +202,17 @@ void InventoryItem::updateItemProps(const engine::Json& src) {
         itemMaxArmour = TomeOfArtefacts::setItemArmourValue(stats);
         itemCurrentArmour = itemMaxArmour;
     }
-    if (asWhole(member(src, "itemGoldCost")) < 1 && asWhole(member(src, "itemStarCost")) < 1 &&
-        asWhole(member(src, "itemPowerOrbCost")) < 1) {
+    if (src.itemGoldCost < 1 && src.itemStarCost < 1 && src.itemPowerOrbCost < 1) {
         itemGoldCost = TomeOfArtefacts::setItemCost(*this);
     }
 }
 
-void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const engine::Json* src,
+void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const ItemRow* src,
                                 std::int64_t alignment) {
-    const std::string base = src ? asString(member(*src, "itemBaseName")) : itemBaseName;
+    const std::string base = src ? src->itemBaseName : itemBaseName;
     if (alignment != 0 && alignmentValue == 0) alignmentValue = alignment;
 
-    if (src && asString(member(*src, "itemRarity")) == TomeOfArtefacts::Rarities::UNIQUE) {
+    if (src && src->itemRarity == TomeOfArtefacts::Rarities::UNIQUE) {
         itemName = RecordContext::tr(upper(base));
         return;
     }
@@ -264,7 +257,7 @@ void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const 
 void InventoryItem::setupBlueprint(InventoryItem* target, std::int64_t prefix, std::int64_t suffix) {
     TomeOfArtefacts::makeRareItem(*this, true);
     itemBaseName = "BLUEPRINT";
-    const engine::Json self = toRow();
+    const ItemRow self = toRow();
     createItem(self, itemPrefix, itemSuffix);
     if (prefix != -1) itemPrefix = prefix;
     if (suffix != -1) itemSuffix = suffix;
@@ -375,8 +368,8 @@ void InventoryItem::loadData(const engine::Json& saved) {
     const bool isRune = itemMiscType == "rune";
     const std::string runeName = itemName;
     if (!isRune && (itemPrefix != 0 || itemSuffix != 0 || rune != 0)) {
-        engine::Json src = toRow();
-        src["itemRarity"] = rarity;
+        ItemRow src = toRow();
+        src.itemRarity = rarity;
         setItemName(itemPrefix, itemSuffix, &src);
     }
     if (rarity == TomeOfArtefacts::Rarities::COMMON) itemRarity = TomeOfArtefacts::getItemRarity(*this);
@@ -435,8 +428,23 @@ void InventoryItem::cloneInventoryItem(const InventoryItem& o) {
 }
 
 void InventoryItem::printInventoryDetails() const {
-    // The row must outlive the loop: items() only refers to it.
-    const engine::Json row = toRow();
+    // Written out in the row's shape and order, as the item table has it.
+    const ItemRow r = toRow();
+    const engine::Json row{
+        {"ID", r.ID}, {"itemName", r.itemName}, {"itemBaseName", r.itemBaseName},
+        {"fileName", r.fileName}, {"itemType", r.itemType}, {"itemArmourType", r.itemArmourType},
+        {"itemWeaponType", r.itemWeaponType}, {"itemMiscType", r.itemMiscType},
+        {"itemSlot", r.itemSlot}, {"itemLevel", r.itemLevel}, {"itemGoldCost", r.itemGoldCost},
+        {"itemStarCost", r.itemStarCost}, {"itemPowerOrbCost", r.itemPowerOrbCost},
+        {"itemMaxQty", r.itemMaxQty}, {"itemEquippable", r.itemEquippable},
+        {"itemRarity", r.itemRarity}, {"offsetPos", r.offsetPos},
+        {"availableInShop", r.availableInShop}, {"uniqueItemID", r.uniqueItemID},
+        {"buyBack", buyBack}, {"allowHair", r.allowHair}, {"twoHands", r.twoHands},
+        {"noveltyItem", r.noveltyItem}, {"itemSkill", r.itemSkill}, {"runeID", r.runeID},
+        {"itemPrefix", r.itemPrefix}, {"itemSuffix", r.itemSuffix},
+        {"alignmentValue", r.alignmentValue}, {"maxUses", r.maxUses}, {"inAltHand", r.inAltHand},
+        {"sfxName", r.sfxName}, {"itemDamage", r.itemDamage}, {"itemMaxArmour", r.itemMaxArmour},
+    };
     for (const auto& [key, value] : row.items()) engine::log(key + ": " + value.dump());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "game/characters/Vector2D.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,7 +65,7 @@ public:
     std::int64_t uniqueItemID = 0;
 
     // Fills this item from an item-table row. The row is only read.
-    void createItem(const engine::Json& row, std::int64_t prefix = 0, std::int64_t suffix = 0,
+    void createItem(const ItemRow& row, std::int64_t prefix = 0, std::int64_t suffix = 0,
                     std::int64_t runeId = 0);
     // A copy of another item shares its unique number.
     void createItem(const InventoryItem& source, std::int64_t prefix = 0, std::int64_t suffix = 0,
@@ -76,12 +77,12 @@ public:
     // Puts a rune on `target` (every caller passes this item); 0 draws one for the player's level.
     void setupRune(InventoryItem& target, std::int64_t runeId = 0);
 
-    void updateItemProps(const engine::Json& sourceRow);
+    void updateItemProps(const ItemRow& sourceRow);
     void updateItemProps(const InventoryItem& source);
 
     // Rebuilds itemName. `source` is a row (or an item's row form); null means this item.
     void setItemName(std::int64_t prefix = 0, std::int64_t suffix = 0,
-                     const engine::Json* source = nullptr, std::int64_t alignment = 0);
+                     const ItemRow* source = nullptr, std::int64_t alignment = 0);
 
     void setAlignment(std::int64_t forcedAlignment = 0);
     [[nodiscard]] bool isHoly() const { return alignmentValue > 0; }
@@ -96,7 +97,7 @@ public:
     void printInventoryDetails() const;
 
     // This item in the shape of an item-table row, so that item and row sources share one path.
-    [[nodiscard]] engine::Json toRow() const;
+    [[nodiscard]] ItemRow toRow() const;
 };
 
 using InventoryItemPtr = std::shared_ptr<InventoryItem>;

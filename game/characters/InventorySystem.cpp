@@ -18,8 +18,6 @@
 
 namespace game {
 
-using engine::asBool;
-using engine::asWhole;
 using engine::member;
 using RC = RecordContext;
 
@@ -27,11 +25,9 @@ namespace {
 
 InventoryItemPtr blank() { return std::make_shared<InventoryItem>(); }
 
-const engine::Json* itemRow(std::int64_t id) {
-    const engine::Json* table = RC::itemTable();
-    if (!table || !table->is_object()) return nullptr;
-    auto it = table->find(std::to_string(id));
-    return it != table->end() && it->is_object() ? &*it : nullptr;
+const ItemRow* itemRow(std::int64_t id) {
+    const RowTable<ItemRow>* table = RC::itemTable();
+    return table ? table->find(id) : nullptr;
 }
 
 bool isWeapon(const InventoryItem& i) { return i.itemType == "weapon"; }
@@ -91,7 +87,7 @@ void InventorySystem::loadData(const engine::Json& data) {
         }
         std::int64_t id = -1;
         guard.whole(member(entry, "ID"), "ID", id, 0, 99999);
-        const engine::Json* row = itemRow(id);
+        const ItemRow* row = itemRow(id);
         if (!row) {
             guard.warn(key, "names no item of the item table; skipped");
             continue;
@@ -118,11 +114,11 @@ InventoryItemPtr InventorySystem::addMadeItem(InventoryItemPtr made, bool equip)
     return made;
 }
 
-InventoryItemPtr InventorySystem::addItemToInventory(const engine::Json& sourceRow, bool equip,
+InventoryItemPtr InventorySystem::addItemToInventory(const ItemRow& sourceRow, bool equip,
                                                      std::int64_t prefix, std::int64_t suffix,
                                                      std::int64_t runeId) {
-    if (isArmourForAutomaton(engine::asString(member(sourceRow, "itemType")))) return nullptr;
-    const std::int64_t id = asWhole(member(sourceRow, "ID"));
+    if (isArmourForAutomaton(sourceRow.itemType)) return nullptr;
+    const std::int64_t id = sourceRow.ID;
     for (const auto& item : invItems) {
         if (item->ID == id && item->itemCurrentQty < item->itemMaxQty) {
             item->itemCurrentQty += 1;
@@ -143,9 +139,9 @@ InventoryItemPtr InventorySystem::addItemToInventory(const InventoryItem& source
 InventoryItemPtr InventorySystem::addItemToInventoryByID(std::int64_t itemID, std::int64_t prefix,
                                                          std::int64_t suffix, bool altHand,
                                                          std::int64_t runeId, bool doNotEquip) {
-    const engine::Json* row = itemRow(itemID);
+    const ItemRow* row = itemRow(itemID);
     if (!row) return nullptr;
-    const bool equippable = asBool(member(*row, "itemEquippable"));
+    const bool equippable = row->itemEquippable;
     auto added = addItemToInventory(*row, !altHand && !doNotEquip && equippable, prefix, suffix, runeId);
     if (added && altHand && !doNotEquip) equipItem(added, true);
     return added;
@@ -160,10 +156,10 @@ bool InventorySystem::attemptAddItem(std::int64_t lowestID, std::int64_t highest
     while (misses < maxMisses && high >= lowestID) {
         const std::int64_t candidate = RC::coinFlip(0.4) ? RC::randomBetween(lowestID, high)
                                                          : RC::randomBetween(high - 1, high);
-        const engine::Json* row = itemRow(candidate);
-        const bool miss = !row || (!special && !asBool(member(*row, "availableInShop"))) ||
-                          (invOwner && asWhole(member(*row, "itemLevel"), 1) > invOwner->characterLevel) ||
-                          (altHand && asBool(member(*row, "twoHands")));
+        const ItemRow* row = itemRow(candidate);
+        const bool miss = !row || (!special && !row->availableInShop) ||
+                          (invOwner && row->itemLevel > invOwner->characterLevel) ||
+                          (altHand && row->twoHands);
         if (miss) {
             ++misses;
             --high;
@@ -986,12 +982,12 @@ void InventorySystem::repairArmour() {
 
 std::int64_t InventorySystem::doSuggestArmour() const {
     std::int64_t suggestion = 1;
-    const engine::Json* table = RC::itemTable();
+    const RowTable<ItemRow>* table = RC::itemTable();
     if (!table || !invOwner) return suggestion;
-    for (const auto& row : *table) {
-        if (engine::asString(member(row, "itemArmourType")) != "breastplate") continue;
-        if (asWhole(member(row, "itemLevel"), 1) >= invOwner->characterLevel) break;
-        suggestion = asWhole(member(row, "ID")) - 2000;
+    for (const ItemRow& row : *table) {
+        if (row.itemArmourType != "breastplate") continue;
+        if (row.itemLevel >= invOwner->characterLevel) break;
+        suggestion = row.ID - 2000;
     }
     return suggestion;
 }

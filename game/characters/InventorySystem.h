@@ -65,7 +65,7 @@ public:
     InventoryItemPtr addItemToInventoryByID(std::int64_t itemID, std::int64_t prefix = 0,
                                             std::int64_t suffix = 0, bool altHand = false,
                                             std::int64_t runeId = 0, bool doNotEquip = false);
-    InventoryItemPtr addItemToInventory(const engine::Json& sourceRow, bool equip = false,
+    InventoryItemPtr addItemToInventory(const ItemRow& sourceRow, bool equip = false,
                                         std::int64_t prefix = 0, std::int64_t suffix = 0,
                                         std::int64_t runeId = 0);
     InventoryItemPtr addItemToInventory(const InventoryItem& source, bool equip = false,

@@ -116,17 +116,17 @@ std::int64_t RecordContext::getRandomID() {
     return counter;
 }
 
-engine::Json* RecordContext::itemTable() {
+const RowTable<ItemRow>* RecordContext::itemTable() {
     auto* g = game();
     return g ? &g->itemData : nullptr;
 }
 
-engine::Json* RecordContext::skillsTable() {
+const RowTable<SkillRow>* RecordContext::skillsTable() {
     auto* g = game();
     return g ? &g->skillsData : nullptr;
 }
 
-engine::Json* RecordContext::talentsTable() {
+const RowTable<TalentRow>* RecordContext::talentsTable() {
     auto* g = game();
     return g ? &g->talentsData : nullptr;
 }

@@ -6,6 +6,7 @@
 // rules read the same whether a record is the player's, a champion's or one in a test.
 
 #include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,9 +52,9 @@ public:
     [[nodiscard]] static std::int64_t getUniqueItemID();
     [[nodiscard]] static std::string getUniqueID();
     [[nodiscard]] static std::int64_t getRandomID();
-    [[nodiscard]] static engine::Json* itemTable();
-    [[nodiscard]] static engine::Json* skillsTable();
-    [[nodiscard]] static engine::Json* talentsTable();
+    [[nodiscard]] static const RowTable<ItemRow>* itemTable();
+    [[nodiscard]] static const RowTable<SkillRow>* skillsTable();
+    [[nodiscard]] static const RowTable<TalentRow>* talentsTable();
 
     // --- game mode and build ---
     [[nodiscard]] static bool isMultiplayer();

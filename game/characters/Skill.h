@@ -3,8 +3,8 @@
 // One learned skill, built from a row of the skills table. A skill may be bound to a backpack
 // item (potions and other usable items), which the skill then uses up.
 
-#include "engine/core/Json.h"
 #include "game/characters/InventoryItem.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,7 +51,7 @@ public:
 
     Skill() = default;
     // Builds from a skills-table row; a row naming an item id gets a fresh item of that id.
-    explicit Skill(const engine::Json& row);
+    explicit Skill(const SkillRow& row);
 
     // The level a skill of this tier belongs to.
     [[nodiscard]] static std::int64_t levelForTier(double tier);

@@ -29,14 +29,8 @@ namespace {
 constexpr std::string_view UNIVERSAL = "universal";
 constexpr std::string_view USE_ITEMS = "use_items";
 
-const engine::Json* findSkillRow(const engine::Json* table, std::int64_t id) {
-    if (!table || !table->is_object()) return nullptr;
-    auto it = table->find(std::to_string(id));
-    if (it != table->end() && it->is_object() && asWhole(member(*it, "ID"), id) == id) return &*it;
-    for (const auto& row : *table) {
-        if (row.is_object() && asWhole(member(row, "ID"), -1) == id) return &row;
-    }
-    return nullptr;
+const SkillRow* findSkillRow(const RowTable<SkillRow>* table, std::int64_t id) {
+    return table ? table->find(id) : nullptr;
 }
 
 std::string upper(std::string s) {
@@ -77,7 +71,7 @@ void SkillSystem::addSkills(const std::vector<std::vector<std::int64_t>>& tempSk
 
 void SkillSystem::addSkill(std::int64_t skillID, InventoryItemPtr item) {
     if (checkForSkill(skillID)) return;
-    const engine::Json* row = findSkillRow(skillsData, skillID);
+    const SkillRow* row = findSkillRow(skillsData, skillID);
     if (!row) {
         engine::log("Cannot find skill ID " + std::to_string(skillID));
         return;
@@ -103,14 +97,14 @@ void SkillSystem::getSkillsFromItems() {
     }
 }
 
-std::optional<engine::Json> SkillSystem::retrieveSkillFromData(std::int64_t skillID) const {
-    const engine::Json* found = findSkillRow(skillsData, skillID);
+std::optional<SkillRow> SkillSystem::retrieveSkillFromData(std::int64_t skillID) const {
+    const SkillRow* found = findSkillRow(skillsData, skillID);
     if (!found) return std::nullopt;
-    engine::Json row = *found;
-    row["cooldown"] = 0;
-    row["essenceCost"] = 0;
-    row["skillID"] = asWhole(member(row, "ID"));
-    row["skillLevel"] = Skill::levelForTier(engine::asReal(member(row, "skillTier")));
+    SkillRow row = *found;
+    row.cooldown = 0;
+    row.essenceCost = 0;
+    row.skillID = row.ID;
+    row.skillLevel = Skill::levelForTier(row.skillTier);
     return row;
 }
 

@@ -26,7 +26,7 @@ public:
 
     GladiatorObject* myGladiatorObject = nullptr;  // owner, not owned
     std::vector<SkillPtr> skillsArray;             // in the order added; at most one per id
-    engine::Json* skillsData = nullptr;            // the skills table, owned by GameData
+    const RowTable<SkillRow>* skillsData = nullptr;  // the skills table, owned by GameData
     std::vector<std::int64_t> battleBarArray1;     // NO_SKILL marks an empty entry
     std::int64_t currentBattleBarNumber = 1;
     bool npcSkillsAdded = false;
@@ -39,7 +39,7 @@ public:
     void removeItemSkills();
     void getSkillsFromItems();
     // The table row of the id (with cooldown, essenceCost, skillID and skillLevel filled in).
-    [[nodiscard]] std::optional<engine::Json> retrieveSkillFromData(std::int64_t skillID) const;
+    [[nodiscard]] std::optional<SkillRow> retrieveSkillFromData(std::int64_t skillID) const;
     // The owned skill, else a record built from the table row (the holy skills), else none.
     [[nodiscard]] SkillPtr getSkill(std::int64_t skillID) const;
     [[nodiscard]] bool checkForSkill(std::int64_t skillID) const;

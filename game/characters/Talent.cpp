@@ -4,22 +4,19 @@
 
 namespace game {
 
-using engine::asString;
 using engine::asWhole;
 using engine::member;
 
-Talent::Talent(const engine::Json& row) {
-    ID = asWhole(member(row, "ID"));
-    talentID = ID;
-    talentName = asString(member(row, "talentName"));
-    fileName = asString(member(row, "fileName"));
-    talentTree = asString(member(row, "talentTree"));
-    talentPointsReq = asWhole(member(row, "talentPointsReq"));
-    currentLevel = asWhole(member(row, "currentLevel"));
-    maxLevel = asWhole(member(row, "maxLevel"));
-    const engine::Json& virtue = member(row, "isVirtue");
-    isVirtue = virtue.is_boolean() ? virtue.get<bool>() : true;
-}
+Talent::Talent(const TalentRow& row)
+    : ID(row.ID),
+      talentID(row.ID),
+      talentName(row.talentName),
+      fileName(row.fileName),
+      talentTree(row.talentTree),
+      talentPointsReq(row.talentPointsReq),
+      currentLevel(row.currentLevel),
+      maxLevel(row.maxLevel),
+      isVirtue(row.isVirtue) {}
 
 engine::Json& Talent::saveData(engine::Json& entries) const {
     if (!entries.is_object()) entries = engine::Json::object();

@@ -4,6 +4,7 @@
 // the rules ask its level through the owner's talent system.
 
 #include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <string>
@@ -23,9 +24,7 @@ public:
     bool isVirtue = true;  // false marks a drawback talent
 
     Talent() = default;
-    // `row` is not changed; a non-boolean isVirtue reads as true (the table normalises its rows
-    // on load, see TalentSystem).
-    explicit Talent(const engine::Json& row);
+    explicit Talent(const TalentRow& row);
 
     // Writes this talent's entry under its id as text; returns the dictionary.
     engine::Json& saveData(engine::Json& entries) const;

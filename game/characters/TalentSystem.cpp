@@ -15,21 +15,6 @@ using engine::asString;
 using engine::asWhole;
 using engine::member;
 
-namespace {
-
-// The table row of a talent id: by its key first, then by the id column.
-engine::Json* findRow(engine::Json* table, std::int64_t id) {
-    if (!table || !table->is_object()) return nullptr;
-    auto it = table->find(std::to_string(id));
-    if (it != table->end() && it->is_object() && asWhole(member(*it, "ID"), id) == id) return &*it;
-    for (auto& row : *table) {
-        if (row.is_object() && asWhole(member(row, "ID"), -1) == id) return &row;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void TalentSystem::setupTalents(GladiatorObject* owner) {
     myGladiatorObject = owner;
     talentsData = RecordContext::talentsTable();
@@ -62,13 +47,11 @@ void TalentSystem::addTalent(std::int64_t talentID, std::int64_t currentLevel, i
     }
     if (RecordContext::isLevellingUp()) bonusLevel = 0;
 
-    engine::Json* row = findRow(talentsData, talentID);
+    const TalentRow* row = talentsData ? talentsData->find(talentID) : nullptr;
     if (!row) {
         engine::log("Cannot find talent ID " + std::to_string(talentID));
         return;
     }
-    // The table keeps its drawback marks as true-or-false from here on.
-    if (!member(*row, "isVirtue").is_boolean()) (*row)["isVirtue"] = true;
     Talent talent(*row);
 
     if (!target->empty() && whichArrayName != TALENTS_ARRAY) {
@@ -143,26 +126,22 @@ Talent* TalentSystem::getTalent(std::int64_t talentID) {
     return nullptr;
 }
 
-std::vector<engine::Json> TalentSystem::getTalents(std::string_view currentTree, bool mySkillsOnly) {
-    std::vector<engine::Json> rows;
-    if (!talentsData || !talentsData->is_object()) return rows;
-    for (const auto& row : *talentsData) {
-        if (asString(member(row, "talentTree")) != currentTree) continue;
-        if (mySkillsOnly && checkForTalent(asWhole(member(row, "ID"))) <= 0) continue;
+std::vector<TalentRow> TalentSystem::getTalents(std::string_view currentTree, bool mySkillsOnly) {
+    std::vector<TalentRow> rows;
+    if (!talentsData) return rows;
+    for (const TalentRow& row : *talentsData) {
+        if (row.talentTree != currentTree) continue;
+        if (mySkillsOnly && checkForTalent(row.ID) <= 0) continue;
         rows.push_back(row);
     }
     return rows;
 }
 
-std::optional<engine::Json> TalentSystem::retrieveTalentFromData(std::int64_t talentID,
-                                                                 std::string_view tree) const {
-    if (!talentsData || !talentsData->is_object()) return std::nullopt;
-    for (const auto& row : *talentsData) {
-        if (asWhole(member(row, "ID"), -1) != talentID) continue;
-        if (!tree.empty() && asString(member(row, "talentTree")) != tree) continue;
-        return row;
-    }
-    return std::nullopt;
+std::optional<TalentRow> TalentSystem::retrieveTalentFromData(std::int64_t talentID,
+                                                              std::string_view tree) const {
+    const TalentRow* row = talentsData ? talentsData->find(talentID) : nullptr;
+    if (!row || (!tree.empty() && row->talentTree != tree)) return std::nullopt;
+    return *row;
 }
 
 std::string TalentSystem::getTalentsSummary(bool allowLineBreaks) const {

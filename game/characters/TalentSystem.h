@@ -26,8 +26,8 @@ public:
     std::vector<Talent> originalTalentsArray;
     std::vector<Talent> talentsArray;
     std::vector<Talent> bonusTalentsArray;
-    // The talents table ("TalentsTable" keyed by id text); bound at set-up, owned by GameData.
-    engine::Json* talentsData = nullptr;
+    // The talents table; bound at set-up, owned by GameData.
+    const RowTable<TalentRow>* talentsData = nullptr;
 
     void setupTalents(GladiatorObject* owner);
     void clearTalents();
@@ -44,9 +44,9 @@ public:
     [[nodiscard]] Talent* getTalent(std::int64_t talentID);
     [[nodiscard]] std::vector<Talent>* getTalArray(int whichArrayName);
     // Rows of the talents table of a tree, in the table's order.
-    [[nodiscard]] std::vector<engine::Json> getTalents(std::string_view currentTree,
-                                                       bool mySkillsOnly = false);
-    [[nodiscard]] std::optional<engine::Json> retrieveTalentFromData(
+    [[nodiscard]] std::vector<TalentRow> getTalents(std::string_view currentTree,
+                                                    bool mySkillsOnly = false);
+    [[nodiscard]] std::optional<TalentRow> retrieveTalentFromData(
         std::int64_t talentID, std::string_view tree = {}) const;
     [[nodiscard]] std::string getTalentsSummary(bool allowLineBreaks = true) const;
     [[nodiscard]] std::size_t getTalentsArraySize() const { return talentsArray.size(); }

@@ -240,7 +240,6 @@ void GameData::loadDatabase() {
         std::exit(EXIT_FAILURE);
     }
     auto& t = *result.tables;
-    allData = std::move(t.allData);
     itemData = std::move(t.itemData);
     skillsData = std::move(t.skillsData);
     talentsData = std::move(t.talentsData);
@@ -516,15 +515,15 @@ engine::Json& GameData::saveShopKeepersData(engine::Json& data) const {
         for (const auto& item : (*shopKeepers)[s].inventory) {
             if (!item) continue;
             // Rebuilt from its row first, so a saved level is never below the row's.
-            const auto& row = engine::member(itemData, std::to_string(item->ID));
-            if (!row.is_object()) {
+            const ItemRow* row = itemData.find(item->ID);
+            if (!row) {
                 item->saveData(stock, slot++);
                 continue;
             }
             engine::Json entry = engine::Json::object();
             item->saveData(entry, 0);
             InventoryItem fresh;
-            fresh.createItem(row);
+            fresh.createItem(*row);
             fresh.loadData(entry["0"]);
             fresh.saveData(stock, slot++);
         }
@@ -548,13 +547,13 @@ void GameData::loadShopKeepersData(const engine::Json& section) {
         for (auto it = stock.begin(); it != stock.end(); ++it) {
             if (it.key() == "inventory" || !it.value().is_object()) continue;
             const auto id = engine::asWhole(engine::member(it.value(), "ID"));
-            const auto& row = engine::member(itemData, std::to_string(id));
-            if (!row.is_object()) {
+            const ItemRow* row = itemData.find(id);
+            if (!row) {
                 engine::log("shopKeepersData: item " + std::to_string(id) + " is not in the item table");
                 continue;
             }
             auto item = std::make_shared<InventoryItem>();
-            item->createItem(row);
+            item->createItem(*row);
             item->loadData(it.value());
             if (item->itemGoldCost > 0) item->itemGoldCost = TomeOfArtefacts::setItemCost(*item);
             shops[s].inventory.push_back(std::move(item));

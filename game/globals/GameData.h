@@ -5,6 +5,7 @@
 // GlobalVars owns exactly one and replaces it through createNewGameData; doReady prepares it.
 
 #include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -107,13 +108,12 @@ public:
     std::optional<std::vector<std::shared_ptr<GladiatorObject>>> npcGladiatorsData;
     // None until the shopkeepers are made.
     std::optional<std::vector<ShopKeeper>> shopKeepers;
-    // The game-data file and its five tables; rows keyed by their identifier as text.
-    engine::Json allData = engine::Json::object();
-    engine::Json itemData = engine::Json::object();
-    engine::Json skillsData = engine::Json::object();
-    engine::Json talentsData = engine::Json::object();
-    engine::Json blueprintsData = engine::Json::object();
-    engine::Json runesData = engine::Json::object();
+    // The five tables of the game-data file, rows found by their ID.
+    RowTable<ItemRow> itemData;
+    RowTable<SkillRow> skillsData;
+    RowTable<TalentRow> talentsData;
+    RowTable<BlueprintRow> blueprintsData;
+    RowTable<RuneRow> runesData;
 
     // --- clock, place and arena ---
     int currentDay = 1;

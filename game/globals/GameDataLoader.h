@@ -5,7 +5,7 @@
 // without it, so a fault is a result with a reason; soft problems come back as warnings
 // (tests treat any warning as a failure).
 
-#include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <array>
 #include <cstddef>
@@ -18,12 +18,11 @@
 namespace game {
 
 struct GameDataTables {
-    engine::Json allData = engine::Json::object();
-    engine::Json itemData = engine::Json::object();
-    engine::Json skillsData = engine::Json::object();
-    engine::Json talentsData = engine::Json::object();
-    engine::Json blueprintsData = engine::Json::object();
-    engine::Json runesData = engine::Json::object();
+    RowTable<ItemRow> itemData;
+    RowTable<SkillRow> skillsData;
+    RowTable<TalentRow> talentsData;
+    RowTable<BlueprintRow> blueprintsData;
+    RowTable<RuneRow> runesData;
 };
 
 class GameDataLoader {
@@ -49,9 +48,8 @@ public:
     // The console line for a fault: names the file and the fault.
     [[nodiscard]] static std::string faultLine(std::string_view origin, std::string_view fault);
 
-    // The largest item key from 11001 up to (not including) 12000, in table order; 11001 when
-    // none is larger.
-    [[nodiscard]] static int computeMaxConsumableNum(const engine::Json& itemTable);
+    // The largest item ID from 11001 up to (not including) 12000; 11001 when none is larger.
+    [[nodiscard]] static int computeMaxConsumableNum(const RowTable<ItemRow>& itemTable);
 };
 
 }  // namespace game

@@ -80,23 +80,22 @@ TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromItem(const InventoryI
     return s;
 }
 
-TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromRow(const engine::Json& row) {
-    using engine::member;
+TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromRow(const ItemRow& row) {
     ItemStats s;
-    s.ID = engine::asWhole(member(row, "ID"));
-    s.itemType = engine::asString(member(row, "itemType"));
-    s.itemArmourType = engine::asString(member(row, "itemArmourType"), "---");
-    s.itemWeaponType = engine::asString(member(row, "itemWeaponType"), "---");
-    s.twoHands = engine::asBool(member(row, "twoHands"));
-    s.itemLevel = engine::asWhole(member(row, "itemLevel"), 1);
-    s.itemRarity = engine::asString(member(row, "itemRarity"), "common");
-    s.alignmentValue = engine::asWhole(member(row, "alignmentValue"));
-    s.itemPrefix = engine::asWhole(member(row, "itemPrefix"));
-    s.itemSuffix = engine::asWhole(member(row, "itemSuffix"));
-    s.runeID = engine::asWhole(member(row, "runeID"));
-    s.itemDamage = engine::asWhole(member(row, "itemDamage"));
-    s.itemMaxArmour = engine::asWhole(member(row, "itemMaxArmour"));
-    s.noveltyItem = engine::asBool(member(row, "noveltyItem"));
+    s.ID = row.ID;
+    s.itemType = row.itemType;
+    s.itemArmourType = row.itemArmourType;
+    s.itemWeaponType = row.itemWeaponType;
+    s.twoHands = row.twoHands;
+    s.itemLevel = row.itemLevel;
+    s.itemRarity = row.itemRarity;
+    s.alignmentValue = row.alignmentValue;
+    s.itemPrefix = row.itemPrefix;
+    s.itemSuffix = row.itemSuffix;
+    s.runeID = row.runeID;
+    s.itemDamage = row.itemDamage;
+    s.itemMaxArmour = row.itemMaxArmour;
+    s.noveltyItem = row.noveltyItem;
     return s;
 }
 
@@ -459,10 +458,8 @@ std::optional<TomeOfArtefacts::ItemValue> TomeOfArtefacts::getItemValue(const In
     return getItemValue(item.itemGoldCost, item.itemStarCost, item.itemPowerOrbCost);
 }
 
-std::optional<TomeOfArtefacts::ItemValue> TomeOfArtefacts::getItemValue(const engine::Json& record) {
-    return getItemValue(engine::asWhole(engine::member(record, "itemGoldCost")),
-                        engine::asWhole(engine::member(record, "itemStarCost")),
-                        engine::asWhole(engine::member(record, "itemPowerOrbCost")));
+std::optional<TomeOfArtefacts::ItemValue> TomeOfArtefacts::getItemValue(const ItemRow& row) {
+    return getItemValue(row.itemGoldCost, row.itemStarCost, row.itemPowerOrbCost);
 }
 
 std::optional<TomeOfArtefacts::ItemValue> TomeOfArtefacts::getItemValue(const Skill& skill) {
@@ -539,10 +536,10 @@ bool TomeOfArtefacts::checkItemSubCategory(const InventoryItem& item, std::strin
 std::shared_ptr<InventoryItem> TomeOfArtefacts::generateItemFromItemID(std::int64_t id) {
     const GameData* game = GlobalVars::get().gameData.get();
     if (!game) return nullptr;
-    const engine::Json& row = engine::member(game->itemData, std::to_string(id));
-    if (!row.is_object()) return nullptr;
+    const ItemRow* row = game->itemData.find(id);
+    if (!row) return nullptr;
     auto item = std::make_shared<InventoryItem>();
-    item->createItem(row);
+    item->createItem(*row);
     return item;
 }
 

@@ -6,6 +6,7 @@
 // It works on the item handed to it; its only changing value is maxConsumableNum.
 
 #include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfRunes.h"
 
@@ -66,7 +67,7 @@ public:
         bool noveltyItem = false;
 
         [[nodiscard]] static ItemStats fromItem(const InventoryItem& item);
-        [[nodiscard]] static ItemStats fromRow(const engine::Json& row);
+        [[nodiscard]] static ItemStats fromRow(const ItemRow& row);
     };
 
     [[nodiscard]] static bool checkItemRarity(std::string_view rarity, int characterLevel = 0);
@@ -102,7 +103,7 @@ public:
     [[nodiscard]] static std::optional<ItemValue> getItemValue(std::int64_t gold, std::int64_t stars,
                                                                std::int64_t powerOrbs);
     [[nodiscard]] static std::optional<ItemValue> getItemValue(const InventoryItem& item);
-    [[nodiscard]] static std::optional<ItemValue> getItemValue(const engine::Json& record);
+    [[nodiscard]] static std::optional<ItemValue> getItemValue(const ItemRow& row);
     [[nodiscard]] static std::optional<ItemValue> getItemValue(const Skill& skill);
     [[nodiscard]] static std::string_view getMoneyIcon(std::string_view currency);
     // Picture paths for a screen to set; a missing item picture gives the missing-asset picture.

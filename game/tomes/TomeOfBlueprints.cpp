@@ -13,24 +13,13 @@ namespace game {
 
 namespace {
 
-const engine::Json& currentTable() {
-    static const engine::Json empty = engine::Json::object();
+const RowTable<BlueprintRow>& currentTable() {
+    static const RowTable<BlueprintRow> empty;
     const GameData* game = GlobalVars::get().gameData.get();
     return game ? game->blueprintsData : empty;
 }
 
-std::string idText(const engine::Json& id) {
-    if (id.is_number()) return std::to_string(engine::asWhole(id));
-    if (id.is_string()) return id.get<std::string>();
-    return {};
-}
-
-const engine::Json* findRow(std::int64_t id) {
-    const std::string wanted = std::to_string(id);
-    for (const auto& row : currentTable())
-        if (row.is_object() && idText(engine::member(row, "ID")) == wanted) return &row;
-    return nullptr;
-}
+const BlueprintRow* findRow(std::int64_t id) { return currentTable().find(id); }
 
 // The index of a random key. The table's last key is never drawn; a table of one key gives
 // its only row instead of dividing by zero.
@@ -115,23 +104,10 @@ const std::vector<TomeOfBlueprints::Affix>& TomeOfBlueprints::affixes() {
 
 void TomeOfBlueprints::initBlueprints() { initBlueprints(currentTable()); }
 
-void TomeOfBlueprints::initBlueprints(const engine::Json& table) {
+void TomeOfBlueprints::initBlueprints(const RowTable<BlueprintRow>& table) {
     blueprintsData.clear();
-    if (table.is_object())
-        for (auto it = table.begin(); it != table.end(); ++it) blueprintsData.push_back(it.key());
+    for (const BlueprintRow& row : table) blueprintsData.push_back(std::to_string(row.ID));
     maxBlueprints = static_cast<int>(blueprintsData.size()) - 1;
-}
-
-TomeOfBlueprints::BlueprintRow TomeOfBlueprints::rowFromJson(const engine::Json& row) {
-    BlueprintRow out;
-    out.ID = engine::asWhole(engine::member(row, "ID"));
-    if (engine::member(row, "ID").is_string()) out.ID = std::atoll(idText(row["ID"]).c_str());
-    out.itemTier = static_cast<int>(engine::asWhole(engine::member(row, "itemTier")));
-    out.talentID = engine::asWhole(engine::member(row, "talentID"));
-    out.statAffected = engine::asString(engine::member(row, "statAffected"), "---");
-    out.prefix = engine::asString(engine::member(row, "prefix"));
-    out.suffix = engine::asString(engine::member(row, "suffix"));
-    return out;
 }
 
 int TomeOfBlueprints::statGroupStart(std::string_view stat) {
@@ -144,13 +120,14 @@ int TomeOfBlueprints::statGroupStart(std::string_view stat) {
 
 TomeOfBlueprints::BlueprintRow TomeOfBlueprints::getBlueprintByTier(int lowestTier, int highestTier,
                                                                     std::optional<std::string> specialStat) {
-    const engine::Json& table = currentTable();
+    const RowTable<BlueprintRow>& table = currentTable();
     initBlueprints(table);
     const int groupStart = specialStat ? statGroupStart(*specialStat) : FIRST_ID;
 
-    auto randomRow = [&]() -> const engine::Json* {
+    // The key cache was just rebuilt from this table, so a key's place is its row's place.
+    auto randomRow = [&]() -> const BlueprintRow* {
         if (blueprintsData.empty()) return nullptr;
-        return &table[blueprintsData[randomKeyIndex()]];
+        return &table.at(randomKeyIndex());
     };
 
     int position = specialStat ? 9 : maxBlueprints;
@@ -158,12 +135,11 @@ TomeOfBlueprints::BlueprintRow TomeOfBlueprints::getBlueprintByTier(int lowestTi
     while (failedTries < 100 && position >= 0) {
         std::optional<BlueprintRow> row;
         if (specialStat) {
-            if (const engine::Json* r = findRow(groupStart + position)) row = rowFromJson(*r);
-        } else if (const engine::Json* r = randomRow()) {
-            row = rowFromJson(*r);
+            if (const BlueprintRow* r = findRow(groupStart + position)) row = *r;
+        } else if (const BlueprintRow* r = randomRow()) {
+            row = *r;
             // Blueprints above the random range are special rewards; draw again, within reason.
-            for (int redraw = 0; redraw < 50 && row->ID > LAST_RANDOM_ID; ++redraw)
-                row = rowFromJson(*randomRow());
+            for (int redraw = 0; redraw < 50 && row->ID > LAST_RANDOM_ID; ++redraw) row = *randomRow();
         }
         if (row && row->ID != 0 && row->itemTier >= lowestTier && row->itemTier <= highestTier)
             return *row;
@@ -177,7 +153,7 @@ TomeOfBlueprints::BlueprintRow TomeOfBlueprints::getBlueprintByTier(int lowestTi
 }
 
 std::optional<TomeOfBlueprints::BlueprintRow> TomeOfBlueprints::getBlueprint(std::int64_t id) {
-    if (const engine::Json* row = findRow(id)) return rowFromJson(*row);
+    if (const BlueprintRow* row = findRow(id)) return *row;
     return std::nullopt;
 }
 
@@ -195,10 +171,8 @@ std::optional<int> TomeOfBlueprints::getBlueprintTier(std::int64_t id) {
 int TomeOfBlueprints::getBlueprintAmt(const BlueprintRow& row, bool /*talent*/) {
     int amount = static_cast<int>(std::ceil(row.itemTier * 0.5));
     if (row.talentID != 0) {
-        if (const engine::Json* talent = TomeOfTalents::getTalent(static_cast<int>(row.talentID))) {
-            const auto& maxLevel = engine::member(*talent, "maxLevel");
-            if (maxLevel.is_number()) amount = std::min(amount, static_cast<int>(engine::asWhole(maxLevel)));
-        }
+        if (const TalentRow* talent = TomeOfTalents::getTalent(static_cast<int>(row.talentID)))
+            amount = std::min(amount, static_cast<int>(talent->maxLevel));
     }
     return amount;
 }

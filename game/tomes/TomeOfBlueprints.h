@@ -4,7 +4,7 @@
 // the wearer and put a word before (prefix) or after (suffix) an item's name. Rows come from
 // the game-data file's blueprint table of the current game.
 
-#include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,14 +16,7 @@ namespace game {
 
 class TomeOfBlueprints {
 public:
-    struct BlueprintRow {
-        std::int64_t ID = 0;
-        int itemTier = 0;
-        std::int64_t talentID = 0;          // 0 for a statistic blueprint
-        std::string statAffected = "---";  // a core statistic, or "---" for a talent blueprint
-        std::string prefix;                 // translation key of the prefix word
-        std::string suffix;                 // translation key of the suffix word
-    };
+    using BlueprintRow = game::BlueprintRow;
 
     struct Affix {
         int id;
@@ -41,7 +34,7 @@ public:
     static inline int maxBlueprints = 0;
     static void initBlueprints();
     // The same over a given table (the game being prepared is not yet the current one).
-    static void initBlueprints(const engine::Json& table);
+    static void initBlueprints(const RowTable<BlueprintRow>& table);
 
     // A random row whose tier lies in [lowestTier, highestTier]; with a special statistic, the
     // highest row of that statistic's group that fits.
@@ -55,8 +48,6 @@ public:
     [[nodiscard]] static std::string getBlueprintSummary(std::int64_t id, bool prefix = true);
     [[nodiscard]] static int getBlueprintLevel(std::int64_t id);
 
-    // Row reading shared with the checks of the data file.
-    [[nodiscard]] static BlueprintRow rowFromJson(const engine::Json& row);
     // The first id of a statistic's group of ten; strength for any other text.
     [[nodiscard]] static int statGroupStart(std::string_view stat);
 };

@@ -16,24 +16,14 @@ namespace game {
 
 namespace {
 
-engine::Json* currentTable() {
+RowTable<RuneRow>* currentTable() {
     GameData* game = GlobalVars::get().gameData.get();
     return game ? &game->runesData : nullptr;
 }
 
-std::string idText(const engine::Json& id) {
-    if (id.is_number()) return std::to_string(engine::asWhole(id));
-    if (id.is_string()) return id.get<std::string>();
-    return {};
-}
-
-engine::Json* findRow(std::int64_t id) {
-    engine::Json* table = currentTable();
-    if (!table || !table->is_object()) return nullptr;
-    const std::string wanted = std::to_string(id);
-    for (auto& row : *table)
-        if (row.is_object() && idText(engine::member(row, "ID")) == wanted) return &row;
-    return nullptr;
+RuneRow* findRow(std::int64_t id) {
+    RowTable<RuneRow>* table = currentTable();
+    return table ? table->find(id) : nullptr;
 }
 
 int tierDigit(const std::string& itemName) {
@@ -44,12 +34,9 @@ int tierDigit(const std::string& itemName) {
 std::string title(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
 
 // Writes the shown name and picture into the shared row as well, as every reader expects.
-TomeOfRunes::RuneRow nameRow(engine::Json& row) {
-    TomeOfRunes::RuneRow out = TomeOfRunes::rowFromJson(row);
-    TomeOfRunes::createRunicName(out);
-    row["runeName"] = out.runeName;
-    row["fileName"] = out.fileName;
-    return out;
+TomeOfRunes::RuneRow nameRow(RuneRow& row) {
+    TomeOfRunes::createRunicName(row);
+    return row;
 }
 
 // The index of a random key. The table's last key is never drawn; a table of one key gives
@@ -84,55 +71,42 @@ int TomeOfRunes::runeID(std::string_view element, int tier) {
 
 void TomeOfRunes::initRunes() {
     runesData.clear();
-    if (const engine::Json* table = currentTable(); table && table->is_object())
-        for (auto it = table->begin(); it != table->end(); ++it) runesData.push_back(it.key());
+    if (const RowTable<RuneRow>* table = currentTable())
+        for (const RuneRow& row : *table) runesData.push_back(std::to_string(row.ID));
     maxRunes = static_cast<int>(runesData.size()) - 1;
-}
-
-TomeOfRunes::RuneRow TomeOfRunes::rowFromJson(const engine::Json& row) {
-    RuneRow out;
-    out.ID = engine::asWhole(engine::member(row, "ID"));
-    if (engine::member(row, "ID").is_string()) out.ID = std::atoll(idText(row["ID"]).c_str());
-    out.itemTier = static_cast<int>(engine::asWhole(engine::member(row, "itemTier")));
-    out.itemName = engine::asString(engine::member(row, "itemName"));
-    out.element = engine::asString(engine::member(row, "element"));
-    out.runeName = engine::asString(engine::member(row, "runeName"));
-    out.fileName = engine::asString(engine::member(row, "fileName"));
-    return out;
 }
 
 TomeOfRunes::RuneRow TomeOfRunes::getRuneByTier(int lowestTier, int highestTier, bool sonicAllowed) {
     initRunes();
-    engine::Json* table = currentTable();
+    RowTable<RuneRow>* table = currentTable();
     if (table && !runesData.empty()) {
         for (int tries = 0; tries < 75; ++tries) {
-            engine::Json& row = (*table)[runesData[randomKeyIndex()]];
-            const RuneRow r = rowFromJson(row);
-            if (r.ID != 0 && r.itemTier >= lowestTier && r.itemTier <= highestTier &&
-                (sonicAllowed || !isSonicRune(r.ID)))
+            // The key cache was just rebuilt from this table: a key's place is its row's place.
+            RuneRow& row = *(table->begin() + static_cast<std::ptrdiff_t>(randomKeyIndex()));
+            if (row.ID != 0 && row.itemTier >= lowestTier && row.itemTier <= highestTier &&
+                (sonicAllowed || !isSonicRune(row.ID)))
                 return nameRow(row);
         }
     }
-    if (engine::Json* first = findRow(100)) return nameRow(*first);
+    if (RuneRow* first = findRow(100)) return nameRow(*first);
     RuneRow fallback{100, 1, "PHYSICAL_1", "physical", {}, {}};
     createRunicName(fallback);
     return fallback;
 }
 
 std::optional<TomeOfRunes::RuneRow> TomeOfRunes::getRune(std::int64_t id) {
-    if (engine::Json* row = findRow(id)) return nameRow(*row);
+    if (RuneRow* row = findRow(id)) return nameRow(*row);
     return std::nullopt;
 }
 
 std::string TomeOfRunes::getRuneName(std::int64_t id) {
-    engine::Json* row = findRow(id);
+    RuneRow* row = findRow(id);
     if (!row) return "NONE";
-    std::string name = engine::asString(engine::member(*row, "runeName"));
-    return name.empty() ? nameRow(*row).runeName : name;
+    return row->runeName.empty() ? nameRow(*row).runeName : row->runeName;
 }
 
 std::optional<int> TomeOfRunes::getRuneItemTier(std::int64_t id) {
-    if (engine::Json* row = findRow(id)) return rowFromJson(*row).itemTier;
+    if (const RuneRow* row = findRow(id)) return row->itemTier;
     return std::nullopt;
 }
 
@@ -152,9 +126,9 @@ TomeOfRunes::RuneAmt TomeOfRunes::getRuneAmt(const RuneRow& row, bool /*talent*/
 }
 
 std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
-    engine::Json* json = findRow(id);
-    if (!json) return {};
-    const RuneRow row = rowFromJson(*json);
+    const RuneRow* found = findRow(id);
+    if (!found) return {};
+    const RuneRow& row = *found;
     const RuneAmt amt = getRuneAmt(row);
     const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
     if (shortForm) return damage + NameText::asciiUpper(engine::tr(row.element));
@@ -167,9 +141,9 @@ std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
 }
 
 std::string TomeOfRunes::getInvItemRuneName(const InventoryItem& item, std::int64_t id) {
-    engine::Json* json = findRow(id);
-    if (!json) return item.itemName;
-    RuneRow row = rowFromJson(*json);
+    const RuneRow* found = findRow(id);
+    if (!found) return item.itemName;
+    RuneRow row = *found;
     return createRunicName(row, &item);
 }
 

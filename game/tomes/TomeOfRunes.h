@@ -4,7 +4,7 @@
 // add bonus damage and, for the four magical elements, a chance to inflict the element's effect.
 // Rows come from the game-data file's rune table of the current game.
 
-#include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 #include <array>
 #include <cstdint>
@@ -19,14 +19,7 @@ class InventoryItem;
 
 class TomeOfRunes {
 public:
-    struct RuneRow {
-        std::int64_t ID = 0;
-        int itemTier = 0;
-        std::string itemName;  // ends in the tier digit
-        std::string element;   // physical, sonic, fire, frost, lightning or poison
-        std::string runeName;  // written by naming
-        std::string fileName;  // written by naming
-    };
+    using RuneRow = game::RuneRow;
 
     struct RuneID {
         std::string_view key;  // element and tier digit, also the word a carrying item shows
@@ -58,8 +51,6 @@ public:
     // With an item: that item's display name. Without: names the row and returns its runeName.
     static std::string createRunicName(RuneRow& row, const InventoryItem* item = nullptr);
     [[nodiscard]] static bool isSonicRune(std::int64_t id);
-
-    [[nodiscard]] static RuneRow rowFromJson(const engine::Json& row);
 };
 
 }  // namespace game

@@ -115,11 +115,6 @@ bool hasStatus(const GladiatorObject& g, std::string_view kind) {
     return g.myStatusEffects && g.myStatusEffects->checkForStatusEffect(kind) != 0;
 }
 
-std::string_view treeFilterOf(const engine::Json& row) {
-    const engine::Json& t = engine::member(row, "talentTree");
-    return t.is_string() ? std::string_view(t.get_ref<const std::string&>()) : std::string_view();
-}
-
 }  // namespace
 
 const std::vector<int>& TomeOfSkills::warfareSkills() { return kWarfare; }
@@ -141,20 +136,18 @@ std::string_view TomeOfSkills::skillKey(int id) {
 std::vector<SkillPtr> TomeOfSkills::getAllSkills(std::string_view talentTree, bool hideIfOwned, bool isShop) {
     std::vector<SkillPtr> out;
     GameData* gd = GlobalVars::get().gameData.get();
-    if (!gd || !gd->skillsData.is_object()) return out;
+    if (!gd) return out;
     GladiatorObject* player = gd->myGladiatorObject.get();
     const std::int64_t playerLevel = player ? player->characterLevel : 1;
-    for (const auto& [key, rawRow] : gd->skillsData.items()) {
-        (void)key;
-        std::optional<engine::Json> row;
-        const std::int64_t id = engine::asWhole(engine::member(rawRow, "ID"));
-        if (player && player->mySkills) row = player->mySkills->retrieveSkillFromData(id);
+    for (const SkillRow& rawRow : gd->skillsData) {
+        std::optional<SkillRow> row;
+        if (player && player->mySkills) row = player->mySkills->retrieveSkillFromData(rawRow.ID);
         else row = rawRow;
         if (!row) continue;
         auto skill = std::make_shared<Skill>(*row);
         if (isShop && !(skill->availableInShop && skill->skillLevel <= playerLevel + 5)) continue;
         if (hideIfOwned && player && player->mySkills && player->mySkills->checkForSkill(skill->skillID)) continue;
-        const std::string_view tree = treeFilterOf(*row);
+        const std::string_view tree = row->talentTree;
         if (talentTree == "all") {
             if (tree == "universal" || tree == "special") continue;
         } else if (!talentTree.empty() && tree != talentTree) {
@@ -173,13 +166,9 @@ SkillPtr TomeOfSkills::getSkillByID(std::int64_t id) {
     return getSkillByID(gd->skillsData, id);
 }
 
-SkillPtr TomeOfSkills::getSkillByID(const engine::Json& table, std::int64_t id) {
-    if (!table.is_object()) return nullptr;
-    for (const auto& [key, row] : table.items()) {
-        (void)key;
-        if (engine::asWhole(engine::member(row, "ID")) == id) return std::make_shared<Skill>(row);
-    }
-    return nullptr;
+SkillPtr TomeOfSkills::getSkillByID(const RowTable<SkillRow>& table, std::int64_t id) {
+    const SkillRow* row = table.find(id);
+    return row ? std::make_shared<Skill>(*row) : nullptr;
 }
 
 bool TomeOfSkills::isSkill(const Skill* skill) { return skill != nullptr && skill->skillName != "NO_SKILL"; }

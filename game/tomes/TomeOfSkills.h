@@ -115,8 +115,8 @@ public:
                                                                bool isShop = false);
     // A record built from the current game's row whose skillID matches, or nullptr.
     [[nodiscard]] static SkillPtr getSkillByID(std::int64_t id);
-    // The same over a given table (rows keyed by identifier text).
-    [[nodiscard]] static SkillPtr getSkillByID(const engine::Json& table, std::int64_t id);
+    // The same over a given table.
+    [[nodiscard]] static SkillPtr getSkillByID(const RowTable<SkillRow>& table, std::int64_t id);
     // False for nothing and for "NO_SKILL".
     [[nodiscard]] static bool isSkill(const Skill* skill);
     [[nodiscard]] static bool isSkill(const Skill& skill) { return isSkill(&skill); }

@@ -144,7 +144,7 @@ constexpr PerLevel kAmounts[] = {
 constexpr std::array<std::string_view, 4> kCpuTrees = {
     T::talentTrees::WARFARE, T::talentTrees::ARCANE, T::talentTrees::SURVIVAL, T::talentTrees::THEATRICS};
 
-const engine::Json* currentTalentsTable() {
+const RowTable<TalentRow>* currentTalentsTable() {
     GameData* gd = GlobalVars::get().gameData.get();
     return gd ? &gd->talentsData : nullptr;
 }
@@ -194,8 +194,8 @@ std::array<int, 2> TomeOfTalents::getTalentAmount(std::string_view id, int level
     return getTalentAmount(value, level);
 }
 
-const engine::Json* TomeOfTalents::getTalent(int id) {
-    const engine::Json* table = currentTalentsTable();
+const TalentRow* TomeOfTalents::getTalent(int id) {
+    const RowTable<TalentRow>* table = currentTalentsTable();
     if (!table) {
         engine::log("No talent found for talent ID " + std::to_string(id));
         return nullptr;
@@ -203,26 +203,16 @@ const engine::Json* TomeOfTalents::getTalent(int id) {
     return getTalent(*table, id);
 }
 
-const engine::Json* TomeOfTalents::getTalent(const engine::Json& table, int id) {
-    const std::string wanted = std::to_string(id);
-    if (table.is_object()) {
-        for (const auto& [key, row] : table.items()) {
-            (void)key;
-            const engine::Json& rid = engine::member(row, "ID");
-            std::string text;
-            if (rid.is_string()) text = rid.get<std::string>();
-            else if (rid.is_number()) text = std::to_string(engine::asWhole(rid));
-            if (text == wanted) return &row;
-        }
-    }
-    engine::log("No talent found for talent ID " + wanted);
+const TalentRow* TomeOfTalents::getTalent(const RowTable<TalentRow>& table, int id) {
+    if (const TalentRow* row = table.find(id)) return row;
+    engine::log("No talent found for talent ID " + std::to_string(id));
     return nullptr;
 }
 
 std::string TomeOfTalents::getTalentName(int id) {
-    const engine::Json* row = getTalent(id);
+    const TalentRow* row = getTalent(id);
     if (!row) return "No talent";
-    return engine::asString(engine::member(*row, "talentName"), "No talent");
+    return row->talentName;
 }
 
 TomeOfTalents::TalentInfo TomeOfTalents::getTalentInfo(int id, std::string_view talentName,
@@ -240,10 +230,8 @@ TomeOfTalents::TalentInfo TomeOfTalents::getTalentInfo(int id, std::string_view 
     return info;
 }
 
-TomeOfTalents::TalentInfo TomeOfTalents::getTalentInfo(const engine::Json& row, bool desc, int forcedLevel) {
-    return getTalentInfo(static_cast<int>(engine::asWhole(engine::member(row, "ID"))),
-                         engine::asString(engine::member(row, "talentName")),
-                         static_cast<int>(engine::asWhole(engine::member(row, "currentLevel"))), desc,
+TomeOfTalents::TalentInfo TomeOfTalents::getTalentInfo(const TalentRow& row, bool desc, int forcedLevel) {
+    return getTalentInfo(static_cast<int>(row.ID), row.talentName, static_cast<int>(row.currentLevel), desc,
                          forcedLevel);
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "game/globals/GameDataRows.h"
 
 namespace game {
 
@@ -93,10 +93,10 @@ public:
     // The identifier may arrive as text ("1131"); a text that is no number counts as 0.
     [[nodiscard]] static std::array<int, 2> getTalentAmount(std::string_view id, int level);
 
-    // The shared row of the current game's talents table whose ID (as text) matches, or
-    // nullptr after the console line "No talent found for talent ID <id>".
-    [[nodiscard]] static const engine::Json* getTalent(int id);
-    [[nodiscard]] static const engine::Json* getTalent(const engine::Json& table, int id);
+    // The shared row of the current game's talents table whose ID matches, or nullptr after
+    // the console line "No talent found for talent ID <id>".
+    [[nodiscard]] static const TalentRow* getTalent(int id);
+    [[nodiscard]] static const TalentRow* getTalent(const RowTable<TalentRow>& table, int id);
     // The row's talentName, or "No talent".
     [[nodiscard]] static std::string getTalentName(int id);
 
@@ -109,7 +109,7 @@ public:
     [[nodiscard]] static TalentInfo getTalentInfo(int id, std::string_view talentName, int currentLevel,
                                                   bool desc = false, int forcedLevel = 0);
     // The same from a talent row (ID, talentName, currentLevel).
-    [[nodiscard]] static TalentInfo getTalentInfo(const engine::Json& row, bool desc = false,
+    [[nodiscard]] static TalentInfo getTalentInfo(const TalentRow& row, bool desc = false,
                                                   int forcedLevel = 0);
 
     // [all, warfare, arcane, survival, theatrics, adventure, robotics].

@@ -424,9 +424,9 @@ TEST_F(Formula, CriticalChance) {
     auto foe = bareRecord();
     EXPECT_EQ(g->getCriticalHitChance(foe.get()), 9) << "less the record's own resistance";
     std::int64_t axeID = 0;
-    for (const auto& [key, row] : game->itemData.items()) {
-        if (row["itemWeaponType"] == "axe" && !row["twoHands"].get<bool>()) {
-            axeID = engine::asWhole(row["ID"]);
+    for (const ItemRow& row : game->itemData) {
+        if (row.itemWeaponType == "axe" && !row.twoHands) {
+            axeID = row.ID;
             break;
         }
     }
@@ -466,20 +466,15 @@ TEST_F(Formula, HitChanceAgainstLimbLossAndRest) {
 
 TEST_F(Formula, WeaponPartDamageAndReach) {
     auto find = [&](auto pred) {
-        for (const auto& [key, row] : game->itemData.items()) {
-            if (pred(row)) return engine::asWhole(row["ID"]);
+        for (const ItemRow& row : game->itemData) {
+            if (pred(row)) return row.ID;
         }
         return std::int64_t{0};
     };
-    const auto greatSwordID = find([](const engine::Json& r) {
-        return r["itemWeaponType"] == "sword" && r["twoHands"].get<bool>();
-    });
-    const auto swordID = find([](const engine::Json& r) {
-        return r["itemWeaponType"] == "sword" && !r["twoHands"].get<bool>() && r["itemLevel"] == 1;
-    });
-    const auto polearmID = find([](const engine::Json& r) {
-        return r["itemWeaponType"] == "polearm" && r["itemLevel"] == 1;
-    });
+    const auto greatSwordID = find([](const ItemRow& r) { return r.itemWeaponType == "sword" && r.twoHands; });
+    const auto swordID =
+        find([](const ItemRow& r) { return r.itemWeaponType == "sword" && !r.twoHands && r.itemLevel == 1; });
+    const auto polearmID = find([](const ItemRow& r) { return r.itemWeaponType == "polearm" && r.itemLevel == 1; });
     ASSERT_TRUE(greatSwordID && swordID && polearmID);
 
     auto g = bareRecord();

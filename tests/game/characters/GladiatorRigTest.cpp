@@ -181,10 +181,9 @@ TEST_F(GladiatorRig, IdleChoice) {
         const char* why;
     };
     std::int64_t sonic = 0, twoHanded = 0;
-    for (const auto& [key, row] : game->itemData.items()) {
-        if (row.value("itemWeaponType", "") == "sonic" && sonic == 0) sonic = row.value("ID", 0);
-        if (row.value("itemWeaponType", "") == "sword" && row.value("twoHands", false) && twoHanded == 0)
-            twoHanded = row.value("ID", 0);
+    for (const ItemRow& row : game->itemData) {
+        if (row.itemWeaponType == "sonic" && sonic == 0) sonic = row.ID;
+        if (row.itemWeaponType == "sword" && row.twoHands && twoHanded == 0) twoHanded = row.ID;
     }
     ASSERT_NE(sonic, 0);
     ASSERT_NE(twoHanded, 0);

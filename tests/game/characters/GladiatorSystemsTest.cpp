@@ -193,14 +193,15 @@ TEST_F(Systems, WeaponAndShieldRules) {
     g->characterLevel = 80;
     auto& inv = *g->myInventory;
     auto find = [&](auto pred) {
-        for (const auto& [key, row] : game->itemData.items()) {
-            if (pred(row)) return engine::asWhole(row["ID"]);
+        for (const ItemRow& row : game->itemData) {
+            if (pred(row)) return row.ID;
         }
         return std::int64_t{0};
     };
-    const auto swordID = find([](const engine::Json& r) { return r["itemWeaponType"] == "sword" && !r["twoHands"].get<bool>(); });
-    const auto greatID = find([](const engine::Json& r) { return r["itemType"] == "weapon" && r["twoHands"].get<bool>() && r["itemWeaponType"] != "bow"; });
-    const auto bowID = find([](const engine::Json& r) { return r["itemWeaponType"] == "bow"; });
+    const auto swordID = find([](const ItemRow& r) { return r.itemWeaponType == "sword" && !r.twoHands; });
+    const auto greatID =
+        find([](const ItemRow& r) { return r.itemType == "weapon" && r.twoHands && r.itemWeaponType != "bow"; });
+    const auto bowID = find([](const ItemRow& r) { return r.itemWeaponType == "bow"; });
     ASSERT_TRUE(swordID && greatID && bowID);
     auto sword = inv.addItemToInventoryByID(swordID);
     auto shield = inv.addItemToInventoryByID(7001);
@@ -243,10 +244,10 @@ TEST_F(Systems, WeaponAndShieldRules) {
 TEST_F(Systems, ConfiscateShankTakesOneUnitOfEachEntry) {
     auto g = bareRecord();
     auto& inv = *g->myInventory;
-    ASSERT_TRUE(game->itemData.contains("10000"));
+    ASSERT_TRUE(game->itemData.contains(10000));
     auto stackOf = [&](std::int64_t qty) {
         auto item = std::make_shared<InventoryItem>();
-        item->createItem(game->itemData["10000"]);
+        item->createItem(*game->itemData.find(10000));
         item->itemCurrentQty = qty;
         inv.invItems.insert(inv.invItems.begin(), item);
         return item;
@@ -283,8 +284,9 @@ TEST_F(Systems, ComputerWeaponFollowsOnlyTheFirstMasteryHeld) {
 TEST_F(Systems, LevelRuleAndAutomatonArmour) {
     auto g = bareRecord();
     g->characterLevel = 1;
-    engine::Json row = game->itemData["1002"];
-    ASSERT_EQ(row["itemLevel"], 2);
+    ASSERT_TRUE(game->itemData.contains(1002));
+    const ItemRow row = *game->itemData.find(1002);
+    ASSERT_EQ(row.itemLevel, 2);
     auto helmet = g->myInventory->addItemToInventory(row, true);
     EXPECT_FALSE(helmet->itemEquipped) << "level 2 is above level 1";
     g->championID = 5;
@@ -302,7 +304,8 @@ TEST_F(Systems, RefusedPurchaseCostsNothing) {
     bot->speciesNum = TomeOfSpecies::SPECIES_AUTOMATON;
     bot->gold = 5000;
     auto helmet = std::make_shared<InventoryItem>();
-    helmet->createItem(game->itemData["1001"]);
+    ASSERT_TRUE(game->itemData.contains(1001));
+    helmet->createItem(*game->itemData.find(1001));
     ASSERT_TRUE(bot->hasMoney(*helmet)) << helmet->itemGoldCost << " " << helmet->itemFinalCost;
     const auto result = bot->buyItem(helmet);
     EXPECT_FALSE(result.bought);

@@ -36,26 +36,45 @@ GameDataTables loadRealFile() {
     return result.tables.value_or(GameDataTables{});
 }
 
-// Keys that occur twice inside one table, which a JSON reader would silently merge.
-std::vector<std::string> duplicateKeys(const std::string& text) {
-    std::vector<std::string> duplicates;
+struct FileKeys {
+    std::vector<std::string> tables;      // the top-level keys in file order
+    std::vector<std::string> duplicates;  // keys twice inside one table, which a reader would merge
+};
+
+FileKeys fileKeys(const std::string& text) {
+    FileKeys out;
     std::map<std::string, std::set<std::string>> seen;
     std::string table;
     Json::parser_callback_t cb = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (event == Json::parse_event_t::key) {
             const std::string key = parsed.get<std::string>();
-            if (depth == 1) table = key;
-            if (depth == 2 && !seen[table].insert(key).second) duplicates.push_back(table + "/" + key);
+            if (depth == 1) {
+                table = key;
+                out.tables.push_back(key);
+            }
+            if (depth == 2 && !seen[table].insert(key).second) out.duplicates.push_back(table + "/" + key);
         }
         return true;
     };
     const Json parsed = Json::parse(text, cb, false);
-    if (parsed.is_discarded()) duplicates.push_back("the file is not valid JSON");
-    return duplicates;
+    if (parsed.is_discarded()) out.duplicates.push_back("the file is not valid JSON");
+    return out;
 }
 
-bool isWhole(const Json& v) {
-    return v.is_number_integer() || (v.is_number_float() && std::trunc(v.get<double>()) == v.get<double>());
+// A complete item row as the file writes one, with one field changed or left out by the caller.
+Json fullItemRow(int id) {
+    return Json{{"ID", id}, {"itemName", "HELMET_1"}, {"itemBaseName", "HELMET_1"}, {"fileName", "helmet_1"},
+                {"itemType", "armour"}, {"itemArmourType", "helmet"}, {"itemWeaponType", "---"},
+                {"itemMiscType", "---"}, {"itemSlot", "head"}, {"itemLevel", 1}, {"itemRarity", "common"},
+                {"itemGoldCost", 0}, {"itemStarCost", 0}, {"itemPowerOrbCost", 0}, {"itemMaxQty", 1},
+                {"itemEquippable", true}, {"availableInShop", true}, {"offsetPos", "0,0"}, {"twoHands", false},
+                {"noveltyItem", false}, {"allowHair", false}, {"itemSkill", 0}, {"runeID", 0}, {"itemPrefix", 0},
+                {"itemSuffix", 0}, {"alignmentValue", 0}, {"maxUses", 0}, {"sfxName", ""}};
+}
+
+std::string withItems(const Json& items) {
+    return R"({"ItemTable":)" + items.dump() +
+           R"(,"SkillsTable":{},"TalentsTable":{},"BlueprintsTable":{},"RunesTable":{}})";
 }
 
 TEST(GameDataFile, LoaderFaultsAndWarnings) {
@@ -77,7 +96,6 @@ TEST(GameDataFile, LoaderFaultsAndWarnings) {
         {"{\"ItemTable\":{\"5\":{\"ID\":6}}," + tables + "}", "", 1, "an ID that differs from its key"},
         {"{\"ItemTable\":{\"x\":{\"ID\":1},\"7\":3}," + tables + "}", "", 3,
          "a key that is no number and a row that is no object"},
-        {"{\"ItemTable\":{\"7\":{\"ID\":7.0}}," + tables + "}", "", 0, "an ID written as a real"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -99,16 +117,80 @@ TEST(GameDataFile, LoaderFaultsAndWarnings) {
     EXPECT_NE(line.find("missing"), std::string::npos);
 }
 
-TEST(GameDataFile, LargestConsumable) {
+// Every field of a row is read once, as its kind; the rows that load are what the game sees.
+TEST(GameDataFile, LoaderReadsEveryFieldStrictly) {
+    Json real = fullItemRow(7);
+    real["ID"] = 7.0;
+    real["itemLevel"] = 3.0;
+    Json missing = fullItemRow(7);
+    missing.erase("twoHands");
+    Json textAsNumber = fullItemRow(7);
+    textAsNumber["itemName"] = 5;
+    Json flagAsNumber = fullItemRow(7);
+    flagAsNumber["availableInShop"] = 1;
+    Json fractional = fullItemRow(7);
+    fractional["itemLevel"] = 2.5;
+    Json unknown = fullItemRow(7);
+    unknown["itemColour"] = "red";
     struct Case {
-        Json table;
+        Json row;
+        std::size_t warnings;
+        const char* why;
+    } cases[] = {
+        {fullItemRow(7), 0, "a complete row"},
+        {real, 0, "whole numbers written as reals"},
+        {missing, 1, "a missing field"},
+        {textAsNumber, 1, "a number where text belongs"},
+        {flagAsNumber, 1, "a number where true or false belongs"},
+        {fractional, 1, "a fraction where a whole number belongs"},
+        {unknown, 1, "a field no reader knows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::LogCapture capture;
+        auto result = GameDataLoader::parse(withItems(Json{{"7", c.row}}), "test.json");
+        ASSERT_TRUE(result.tables) << result.fault;
+        EXPECT_EQ(result.warnings.size(), c.warnings);
+        ASSERT_EQ(result.tables->itemData.size(), 1u) << "a row with a bad field still loads";
+        const ItemRow& row = *result.tables->itemData.find(7);
+        EXPECT_EQ(row.itemName, c.row["itemName"].is_string() ? "HELMET_1" : "") << "a bad field keeps its default";
+        EXPECT_EQ(row.itemLevel, c.row["itemLevel"] == 3.0 ? 3 : 1);
+        EXPECT_TRUE(row.itemEquippable);
+        EXPECT_EQ(row.availableInShop, c.row["availableInShop"].is_boolean());
+    }
+    // A row whose identity is wrong is left out, not read under another number.
+    auto result = GameDataLoader::parse(withItems(Json{{"5", fullItemRow(6)}, {"8", fullItemRow(8)}}), "test.json");
+    ASSERT_TRUE(result.tables);
+    EXPECT_FALSE(result.tables->itemData.contains(5));
+    EXPECT_FALSE(result.tables->itemData.contains(6));
+    EXPECT_TRUE(result.tables->itemData.contains(8));
+    engine::LogCapture capture;
+    auto extra = GameDataLoader::parse(R"({"ItemTable":{},"SkillsTable":{},"TalentsTable":{},)"
+                                       R"("BlueprintsTable":{},"RunesTable":{},"ShopTable":{}})",
+                                       "test.json");
+    ASSERT_TRUE(extra.tables);
+    EXPECT_EQ(extra.warnings.size(), 1u) << "an unknown table is named";
+}
+
+TEST(GameDataFile, LargestConsumable) {
+    auto table = [](std::initializer_list<std::int64_t> ids) {
+        RowTable<ItemRow> t;
+        for (auto id : ids) {
+            ItemRow row;
+            row.ID = id;
+            t.add(row);
+        }
+        return t;
+    };
+    struct Case {
+        RowTable<ItemRow> table;
         int expected;
         const char* why;
     } cases[] = {
-        {Json{{"11001", 0}, {"11020", 0}, {"12000", 0}, {"14001", 0}}, 11020, "larger keys after it do not count"},
-        {Json{{"1001", 0}, {"12005", 0}}, 11001, "no consumable above 11001"},
-        {Json{{"11999", 0}, {"11005", 0}}, 11999, "table order does not matter for the largest"},
-        {Json::object(), 11001, "an empty table"},
+        {table({11001, 11020, 12000, 14001}), 11020, "larger IDs after it do not count"},
+        {table({1001, 12005}), 11001, "no consumable above 11001"},
+        {table({11999, 11005}), 11999, "table order does not matter for the largest"},
+        {table({}), 11001, "an empty table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -123,11 +205,10 @@ TEST(GameDataFile, RealFileLoadsStrictlyWithoutDuplicates) {
     EXPECT_EQ(t.runesData.size(), 48u);
     auto text = engine::readFile(GameDataLoader::dataFilePath());
     ASSERT_TRUE(text);
-    EXPECT_EQ(duplicateKeys(*text), std::vector<std::string>{});
-    std::vector<std::string> order;
-    for (auto it = t.allData.begin(); it != t.allData.end(); ++it) order.push_back(it.key());
-    EXPECT_EQ(order, (std::vector<std::string>{"ItemTable", "SkillsTable", "TalentsTable",
-                                               "BlueprintsTable", "RunesTable"}));
+    const FileKeys keys = fileKeys(*text);
+    EXPECT_EQ(keys.duplicates, std::vector<std::string>{});
+    EXPECT_EQ(keys.tables, (std::vector<std::string>{"ItemTable", "SkillsTable", "TalentsTable",
+                                                     "BlueprintsTable", "RunesTable"}));
     EXPECT_EQ(GameDataLoader::computeMaxConsumableNum(t.itemData), 11028);
 }
 
@@ -143,58 +224,47 @@ TEST(GameDataFile, ItemRowsHaveWhatTheirReadersNeed) {
     for (const auto& s : ItemTypes::itemSlotsTable) slots.insert(std::string(s.second));
     const char* kindByBlock[] = {"", "helmet", "breastplate", "pants", "shoulderguard",
                                  "armguard", "boot", "shield", "cape"};
-    const std::vector<std::string> textFields = {"itemName", "itemBaseName", "fileName", "itemType",
-        "itemArmourType", "itemWeaponType", "itemMiscType", "itemSlot", "itemRarity", "offsetPos", "sfxName"};
-    const std::vector<std::string> wholeFields = {"ID", "itemLevel", "itemGoldCost", "itemStarCost",
-        "itemPowerOrbCost", "itemMaxQty", "itemSkill", "runeID", "itemPrefix", "itemSuffix",
-        "alignmentValue", "maxUses"};
-    const std::vector<std::string> flagFields = {"itemEquippable", "availableInShop", "twoHands",
-                                                 "noveltyItem", "allowHair"};
-
-    for (auto it = t.itemData.begin(); it != t.itemData.end(); ++it) {
-        const Json& row = it.value();
-        SCOPED_TRACE("item " + it.key());
-        for (const auto& f : textFields) ASSERT_TRUE(row.contains(f) && row[f].is_string()) << f;
-        for (const auto& f : wholeFields) ASSERT_TRUE(row.contains(f) && isWhole(row[f])) << f;
-        for (const auto& f : flagFields) ASSERT_TRUE(row.contains(f) && row[f].is_boolean()) << f;
-        const int id = std::stoi(it.key());
-        const std::string type = row["itemType"];
+    // Each field's presence and kind is the loader's to check (loadRealFile fails on a warning).
+    for (const ItemRow& row : t.itemData) {
+        SCOPED_TRACE("item " + std::to_string(row.ID));
+        const auto id = row.ID;
+        const std::string& type = row.itemType;
         EXPECT_TRUE(types.count(type));
-        EXPECT_TRUE(rarities.count(row["itemRarity"].get<std::string>()));
-        const auto level = engine::asWhole(row["itemLevel"]);
-        EXPECT_GE(level, 1);
-        EXPECT_LE(level, 80);
-        EXPECT_GE(engine::asWhole(row["itemMaxQty"]), 1);
-        const auto gold = engine::asWhole(row["itemGoldCost"]);
+        EXPECT_TRUE(rarities.count(row.itemRarity));
+        EXPECT_GE(row.itemLevel, 1);
+        EXPECT_LE(row.itemLevel, 80);
+        EXPECT_GE(row.itemMaxQty, 1);
+        const auto gold = row.itemGoldCost;
         EXPECT_GE(gold, 0);
-        if (row["availableInShop"].get<bool>()) {
+        if (row.availableInShop) {
             EXPECT_FALSE(gold >= 1 && gold <= 10) << "a table price of 1 to 10 gold forces a restock";
-            EXPECT_NE(row["itemRarity"], "legendary") << "a legendary row would never be stocked";
+            EXPECT_NE(row.itemRarity, "legendary") << "a legendary row would never be stocked";
         }
-        EXPECT_FALSE(row["itemBaseName"].get<std::string>().empty());
+        EXPECT_FALSE(row.itemBaseName.empty());
         if (type == "armour") {
-            EXPECT_EQ(row["itemWeaponType"], "---");
-            EXPECT_EQ(row["itemMiscType"], "---");
-            EXPECT_EQ(row["itemArmourType"], kindByBlock[id / 1000]) << "the armour formula reads the block";
-            EXPECT_TRUE(slots.count(row["itemSlot"].get<std::string>()));
+            EXPECT_EQ(row.itemWeaponType, "---");
+            EXPECT_EQ(row.itemMiscType, "---");
+            EXPECT_EQ(row.itemArmourType, kindByBlock[id / 1000]) << "the armour formula reads the block";
+            EXPECT_TRUE(slots.count(row.itemSlot));
         } else if (type == "weapon") {
-            EXPECT_EQ(row["itemArmourType"], "---");
-            EXPECT_EQ(row["itemMiscType"], "---");
-            EXPECT_TRUE(weaponKinds.count(row["itemWeaponType"].get<std::string>()));
+            EXPECT_EQ(row.itemArmourType, "---");
+            EXPECT_EQ(row.itemMiscType, "---");
+            EXPECT_TRUE(weaponKinds.count(row.itemWeaponType));
             EXPECT_GE(id, 10000);
             EXPECT_LT(id, 10800);
-            EXPECT_EQ(row["itemSlot"], "main_hand");
-            EXPECT_EQ(row["itemRarity"] == "unique", id > 10700) << "unique weapons fill their own block";
+            EXPECT_EQ(row.itemSlot, "main_hand");
+            EXPECT_EQ(row.itemRarity == "unique", id > 10700) << "unique weapons fill their own block";
         } else {
-            EXPECT_EQ(row["itemArmourType"], "---");
-            EXPECT_EQ(row["itemWeaponType"], "---");
-            EXPECT_TRUE(magicKinds.count(row["itemMiscType"].get<std::string>()));
+            EXPECT_EQ(row.itemArmourType, "---");
+            EXPECT_EQ(row.itemWeaponType, "---");
+            EXPECT_TRUE(magicKinds.count(row.itemMiscType));
         }
         if (id >= 11001 && id < 12000) {
-            EXPECT_EQ(row["itemMiscType"], "potion");
-            const auto& skill = engine::member(t.skillsData, std::to_string(id - 11000 + 3000));
-            EXPECT_EQ(engine::asWhole(engine::member(skill, "itemID")), id) << "the potion's skill names it back";
-            EXPECT_EQ(engine::asWhole(row["itemSkill"]), id - 11000 + 3000) << "item 11000+n drinks skill 3000+n";
+            EXPECT_EQ(row.itemMiscType, "potion");
+            const SkillRow* skill = t.skillsData.find(id - 11000 + 3000);
+            ASSERT_TRUE(skill);
+            EXPECT_EQ(skill->itemID, id) << "the potion's skill names it back";
+            EXPECT_EQ(row.itemSkill, id - 11000 + 3000) << "item 11000+n drinks skill 3000+n";
             EXPECT_GT(gold, 10);
         }
     }
@@ -210,19 +280,23 @@ TEST(GameDataFile, EveryNamedItemHasItsRow) {
     for (int id = TomeOfArtefacts::minConsumableNum; id <= 11028; ++id) named.push_back(id);
     for (int id : named) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(t.itemData.contains(std::to_string(id)));
+        EXPECT_TRUE(t.itemData.contains(id));
     }
     // The weapon rows carry the kind their block stands for.
     const std::map<int, std::string> blockKinds = {{100, "sword"}, {101, "axe"}, {102, "polearm"},
         {103, "club"}, {104, "bow"}, {105, "gun"}, {106, "sonic"}};
     for (const auto& w : ItemTypes::weaponIDs) {
         if (w.value > 10700) continue;
-        EXPECT_EQ(t.itemData[std::to_string(w.value)]["itemWeaponType"], blockKinds.at(w.value / 100)) << w.key;
+        const ItemRow* row = t.itemData.find(w.value);
+        ASSERT_TRUE(row) << w.key;
+        EXPECT_EQ(row->itemWeaponType, blockKinds.at(w.value / 100)) << w.key;
     }
     // Breastplates rise in level in table order, so the armour suggestion walk stops in the right set.
     std::int64_t last = 0;
     for (int n = 1; n <= 24; ++n) {
-        const auto level = engine::asWhole(t.itemData[std::to_string(2000 + n)]["itemLevel"]);
+        const ItemRow* row = t.itemData.find(2000 + n);
+        ASSERT_TRUE(row) << n;
+        const auto level = row->itemLevel;
         EXPECT_GE(level, last);
         last = level;
     }
@@ -250,12 +324,13 @@ TEST(GameDataFile, EveryShopHasStockAtEveryLevel) {
         for (int stockLevel = 2; stockLevel <= 81; ++stockLevel) {
             const double v = 6 + std::ceil(stockLevel * 0.3);
             int rows = 0;
-            for (const auto& row : t.itemData) {
-                if (!row["availableInShop"].get<bool>() || row["itemType"] != shop.kind) continue;
-                const std::string sub = shop.kind == "armour" ? row["itemArmourType"]
-                                        : shop.kind == "weapon" ? row["itemWeaponType"] : row["itemMiscType"];
+            for (const ItemRow& row : t.itemData) {
+                if (!row.availableInShop || row.itemType != shop.kind) continue;
+                const std::string& sub = shop.kind == "armour"   ? row.itemArmourType
+                                         : shop.kind == "weapon" ? row.itemWeaponType
+                                                                 : row.itemMiscType;
                 if (!shop.subKinds.count(sub)) continue;
-                const double level = static_cast<double>(engine::asWhole(row["itemLevel"]));
+                const double level = static_cast<double>(row.itemLevel);
                 if (level > stockLevel + v) continue;
                 if (shop.kind != "magic" && level < stockLevel - 2.5 * v) continue;
                 ++rows;
@@ -271,50 +346,43 @@ TEST(GameDataFile, BlueprintAndRuneRows) {
     ASSERT_EQ(affixes.size(), 145u);
     const char* stats[] = {"strength", "vitality", "charisma", "intellect", "agility", "stamina", "attack", "defence"};
     std::size_t i = 0;
-    for (auto it = t.blueprintsData.begin(); it != t.blueprintsData.end(); ++it, ++i) {
-        const Json& row = it.value();
-        SCOPED_TRACE("blueprint " + it.key());
-        const auto& affix = affixes[i];
-        EXPECT_EQ(engine::asWhole(row["ID"]), affix.id) << "rows in identifier order";
-        EXPECT_EQ(row["prefix"], affix.prefix);
-        EXPECT_EQ(row["suffix"], affix.suffix);
-        const auto tier = engine::asWhole(row["itemTier"]);
-        EXPECT_GE(tier, 1);
-        EXPECT_LE(tier, 10);
+    for (const BlueprintRow& row : t.blueprintsData) {
+        SCOPED_TRACE("blueprint " + std::to_string(row.ID));
+        ASSERT_LT(i, affixes.size());
+        const auto& affix = affixes[i++];
+        EXPECT_EQ(row.ID, affix.id) << "rows in identifier order";
+        EXPECT_EQ(row.prefix, affix.prefix);
+        EXPECT_EQ(row.suffix, affix.suffix);
+        EXPECT_GE(row.itemTier, 1);
+        EXPECT_LE(row.itemTier, 10);
         if (affix.id < 180) {
-            EXPECT_EQ(row["statAffected"], stats[(affix.id - 100) / 10]);
-            EXPECT_EQ(engine::asWhole(row["talentID"]), 0);
+            EXPECT_EQ(row.statAffected, stats[(affix.id - 100) / 10]);
+            EXPECT_EQ(row.talentID, 0);
         } else {
-            EXPECT_EQ(row["statAffected"], "---");
-            const auto talent = engine::asWhole(row["talentID"]);
-            EXPECT_TRUE(t.talentsData.contains(std::to_string(talent))) << "talent " << talent << " has no row";
+            EXPECT_EQ(row.statAffected, "---");
+            EXPECT_TRUE(t.talentsData.contains(row.talentID)) << "talent " << row.talentID << " has no row";
         }
     }
-    std::size_t r = 0;
-    for (auto it = t.runesData.begin(); it != t.runesData.end(); ++it, ++r) {
-        const Json& row = it.value();
-        SCOPED_TRACE("rune " + it.key());
-        const std::string name = row["itemName"];
-        const auto tier = engine::asWhole(row["itemTier"]);
-        EXPECT_EQ(TomeOfRunes::runeID(row["element"].get<std::string>(), static_cast<int>(tier)),
-                  engine::asWhole(row["ID"]));
-        ASSERT_FALSE(name.empty());
-        EXPECT_EQ(name.back() - '0', tier) << "the name ends in the tier digit";
+    for (const RuneRow& row : t.runesData) {
+        SCOPED_TRACE("rune " + std::to_string(row.ID));
+        EXPECT_EQ(TomeOfRunes::runeID(row.element, row.itemTier), row.ID);
+        ASSERT_FALSE(row.itemName.empty());
+        EXPECT_EQ(row.itemName.back() - '0', row.itemTier) << "the name ends in the tier digit";
     }
-    EXPECT_EQ(t.runesData.rbegin().key(), "147") << "the last key, never drawn, is the tier-8 poison rune";
+    ASSERT_FALSE(t.runesData.empty());
+    EXPECT_EQ(t.runesData.at(t.runesData.size() - 1).ID, 147)
+        << "the last key, never drawn, is the tier-8 poison rune";
 }
 
 // Builds an item of every kind and rarity, names and describes it, and finds no key without text.
 TEST(GameDataFile, ItemTextsHaveNoMissingKeys) {
     testing::ItemsTestWorld world(17, 60);
     const auto t = loadRealFile();
-    for (const auto& row : t.itemData) {
-        ASSERT_TRUE(engine::translation().has(row["itemBaseName"].get<std::string>()))
-            << row["itemBaseName"];
-    }
-    for (const auto& row : t.blueprintsData) {
-        EXPECT_TRUE(engine::translation().has(row["prefix"].get<std::string>())) << row["prefix"];
-        EXPECT_TRUE(engine::translation().has(row["suffix"].get<std::string>())) << row["suffix"];
+    for (const ItemRow& row : t.itemData)
+        ASSERT_TRUE(engine::translation().has(row.itemBaseName)) << row.itemBaseName;
+    for (const BlueprintRow& row : t.blueprintsData) {
+        EXPECT_TRUE(engine::translation().has(row.prefix)) << row.prefix;
+        EXPECT_TRUE(engine::translation().has(row.suffix)) << row.suffix;
     }
     const int samples[] = {1003, 2003, 3003, 4003, 5003, 6003, 7003, 8003, 10005, 10103, 10203,
                            10303, 10403, 10503, 10603, 10701, 11001, 14001, 14002, 15002};

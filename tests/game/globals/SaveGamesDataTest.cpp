@@ -248,7 +248,8 @@ TEST_F(SaveFiles, ShopSectionIsReadOnlyWhenLoadingToPlay) {
     auto p = richPlayer();
     game->createShopKeepers();
     auto item = std::make_shared<InventoryItem>();
-    item->createItem(game->itemData["11001"]);
+    ASSERT_TRUE(game->itemData.contains(11001));
+    item->createItem(*game->itemData.find(11001));
     (*game->shopKeepers)[0].inventory.push_back(item);
     ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
     (*game->shopKeepers)[0].inventory.clear();

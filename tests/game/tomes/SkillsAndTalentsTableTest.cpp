@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -24,87 +25,85 @@ namespace {
 
 using S = TomeOfSkills;
 using T = TomeOfTalents;
-using engine::Json;
 
-bool oneOf(const Json& v, std::initializer_list<std::string_view> allowed) {
-    if (!v.is_string()) return false;
-    const std::string s = v.get<std::string>();
-    return std::find(allowed.begin(), allowed.end(), s) != allowed.end();
+// The loader has checked every field's kind (the world loads the file strictly); these check values.
+bool oneOf(const std::string& v, std::initializer_list<std::string_view> allowed) {
+    return std::find(allowed.begin(), allowed.end(), v) != allowed.end();
 }
 
-bool whole(const Json& v, std::int64_t lo, std::int64_t hi) {
-    return v.is_number_integer() && v.get<std::int64_t>() >= lo && v.get<std::int64_t>() <= hi;
-}
+bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
 TEST(SkillsTable, EveryIdentifierHasOneWellFormedRow) {
     testing::RulesTestWorld world;
-    const Json& table = world.game().skillsData;
+    const auto& table = world.game().skillsData;
     ASSERT_EQ(table.size(), S::allSkillKeys().size());
     std::set<std::string_view> anims(Animations::allAnimNames.begin(), Animations::allAnimNames.end());
     for (const auto& [id, key] : S::allSkillKeys()) {
         SCOPED_TRACE(std::string(key));
-        const std::string k = std::to_string(id);
-        ASSERT_TRUE(table.contains(k));
-        const Json& r = table[k];
-        EXPECT_EQ(r["ID"], id);
-        EXPECT_EQ(r["skillID"], id);
-        EXPECT_EQ(r["skillName"], std::string(key));
-        EXPECT_TRUE(r["fileName"].is_string() && !r["fileName"].get<std::string>().empty());
-        EXPECT_TRUE(oneOf(r["talentTree"], {"universal", "warfare", "arcane", "survival", "theatrics", "adventure",
+        ASSERT_TRUE(table.contains(id));
+        const SkillRow& r = *table.find(id);
+        EXPECT_EQ(r.ID, id);
+        EXPECT_EQ(r.skillID, id);
+        EXPECT_EQ(r.skillName, std::string(key));
+        EXPECT_FALSE(r.fileName.empty());
+        EXPECT_TRUE(oneOf(r.talentTree, {"universal", "warfare", "arcane", "survival", "theatrics", "adventure",
                                             "robotics", "use_skill", "use_items", "special"}));
-        EXPECT_TRUE(oneOf(r["element"], {"none", "physical", "sonic", "fire", "frost", "lightning", "poison",
+        EXPECT_TRUE(oneOf(r.element, {"none", "physical", "sonic", "fire", "frost", "lightning", "poison",
                                          "necrotic", "psychic", "healing", "essence", "misc"}));
-        EXPECT_TRUE(oneOf(r["skillMechanic"], {"none", "defence", "healing", "damage", "utility"}));
-        EXPECT_TRUE(oneOf(r["skillRange"], {"any", "melee", "ranged", "meleeAndRanged", "all"}));
-        EXPECT_TRUE(oneOf(r["attackArea"], {"head", "torso", "arms", "legs", "none"}));
-        EXPECT_TRUE(oneOf(r["areaSpecial"], {"none", "arena", "dungeon", "adventure"}));
-        for (const char* flag : {"targetSelf", "availableInShop", "knockback", "bypassArmour", "uniqueSkill"})
-            EXPECT_TRUE(r[flag].is_boolean()) << flag;
-        EXPECT_TRUE(whole(r["skillTier"], 0, 5));
+        EXPECT_TRUE(oneOf(r.skillMechanic, {"none", "defence", "healing", "damage", "utility"}));
+        EXPECT_TRUE(oneOf(r.skillRange, {"any", "melee", "ranged", "meleeAndRanged", "all"}));
+        EXPECT_TRUE(oneOf(r.attackArea, {"head", "torso", "arms", "legs", "none"}));
+        EXPECT_TRUE(oneOf(r.areaSpecial, {"none", "arena", "dungeon", "adventure"}));
+        EXPECT_EQ(r.skillTier, std::trunc(r.skillTier)) << "tiers are whole";
+        EXPECT_TRUE(r.skillTier >= 0 && r.skillTier <= 5);
         // Tier 0 (no essence cost) is kept for the menu commands and the potions.
-        if (r["skillTier"] == 0) {
+        if (r.skillTier == 0) {
             EXPECT_TRUE(id < 200 || id >= 3001);
         }
-        EXPECT_EQ(r["skillLevel"], Skill::levelForTier(r["skillTier"].get<double>()));
-        EXPECT_TRUE(whole(r["baseHitChance"], 0, 100));
-        EXPECT_TRUE(whole(r["cooldownMax"], 0, 999));
-        EXPECT_TRUE(whole(r["duration"], 0, 999));
-        EXPECT_TRUE(whole(r["buttonSlot"], 0, 12));
-        EXPECT_EQ(r["cooldown"], 0);
-        EXPECT_EQ(r["essenceCost"], 0);
-        const std::string anim = r["animUseName"].get<std::string>();
-        EXPECT_TRUE(anim.empty() || anims.count(anim)) << anim;
+        EXPECT_EQ(r.skillLevel, Skill::levelForTier(r.skillTier));
+        EXPECT_TRUE(within(r.baseHitChance, 0, 100));
+        EXPECT_TRUE(within(r.cooldownMax, 0, 999));
+        EXPECT_TRUE(within(r.duration, 0, 999));
+        EXPECT_TRUE(within(r.buttonSlot, 0, 12));
+        EXPECT_EQ(r.cooldown, 0);
+        EXPECT_EQ(r.essenceCost, 0);
+        EXPECT_TRUE(r.animUseName.empty() || anims.count(r.animUseName)) << r.animUseName;
         // Once-a-battle skills are exactly the species and holy powers.
-        EXPECT_EQ(r["uniqueSkill"].get<bool>(), id >= 1200 && id <= 1399);
-        EXPECT_TRUE(!(r["availableInShop"].get<bool>()) || r["talentTree"] != "universal");
+        EXPECT_EQ(r.uniqueSkill, id >= 1200 && id <= 1399);
+        EXPECT_TRUE(!r.availableInShop || r.talentTree != "universal");
     }
 }
 
 TEST(SkillsTable, UniversalButtonsAndItemSkillsFitTheirRules) {
     testing::RulesTestWorld world;
-    const Json& table = world.game().skillsData;
+    const auto& table = world.game().skillsData;
+    auto row = [&](int id) -> const SkillRow& {
+        static const SkillRow none;
+        const SkillRow* r = table.find(id);
+        EXPECT_TRUE(r) << "no row " << id;
+        return r ? *r : none;
+    };
     // The commands every fighter owns sit on distinct buttons, none on the holy button 9.
     std::map<std::int64_t, int> owned;
     for (int id : {S::REST, S::WALK_FORWARD, S::WALK_BACKWARD, S::JUMP, S::ATTACK_QUICK, S::ATTACK_MEDIUM,
                    S::ATTACK_POWER, S::ATTACK_LEAP, S::USE_ITEM, S::USE_SKILL, S::THE_HUMAN_SPIRIT}) {
-        const Json& r = table[std::to_string(id)];
-        EXPECT_EQ(r["talentTree"], "universal") << id;
-        const auto slot = r["buttonSlot"].get<std::int64_t>();
+        const SkillRow& r = row(id);
+        EXPECT_EQ(r.talentTree, "universal") << id;
+        const auto slot = r.buttonSlot;
         EXPECT_TRUE(slot >= 1 && slot <= 12 && slot != 9) << id;
         EXPECT_EQ(owned.count(slot), 0u) << "button " << slot << " twice";
         owned[slot] = id;
     }
     for (int id = S::THE_HUMAN_SPIRIT; id <= S::DETONATE; ++id)
-        EXPECT_EQ(table[std::to_string(id)]["buttonSlot"], table[std::to_string(S::THE_HUMAN_SPIRIT)]["buttonSlot"])
+        EXPECT_EQ(row(id).buttonSlot, row(S::THE_HUMAN_SPIRIT).buttonSlot)
             << "a fighter owns one species special: " << id;
-    for (int id = S::HOLY_HEAL; id <= S::UNHOLY_SMITE; ++id) EXPECT_EQ(table[std::to_string(id)]["buttonSlot"], 9);
+    for (int id = S::HOLY_HEAL; id <= S::UNHOLY_SMITE; ++id) EXPECT_EQ(row(id).buttonSlot, 9);
 
     for (int id = S::DRINK_SMALL_HEALTH_POTION; id <= S::DRINK_SUPERIOR_DEFENCE_POTION; ++id) {
         SCOPED_TRACE(id);
-        const Json& r = table[std::to_string(id)];
-        const std::string item = std::to_string(r["itemID"].get<std::int64_t>());
+        const std::int64_t item = row(id).itemID;
         ASSERT_TRUE(world.game().itemData.contains(item));
-        EXPECT_EQ(world.game().itemData[item]["itemSkill"], id) << "the potion names its skill";
+        EXPECT_EQ(world.game().itemData.find(item)->itemSkill, id) << "the potion names its skill";
     }
 }
 
@@ -122,22 +121,19 @@ TEST(SkillsTable, EverySkillTheRulesNameHasARow) {
 
 TEST(TalentsTable, EveryIdentifierHasOneWellFormedRow) {
     testing::RulesTestWorld world;
-    const Json& table = world.game().talentsData;
+    const auto& table = world.game().talentsData;
     ASSERT_EQ(table.size(), T::allTalentKeys().size());
     for (const auto& [id, key] : T::allTalentKeys()) {
         SCOPED_TRACE(std::string(key));
-        const std::string k = std::to_string(id);
-        ASSERT_TRUE(table.contains(k));
-        const Json& r = table[k];
-        EXPECT_EQ(r["ID"], id);
-        EXPECT_EQ(r["talentName"], std::string(key));
-        EXPECT_TRUE(r["fileName"].is_string());
-        EXPECT_TRUE(oneOf(r["talentTree"], {"warfare", "arcane", "survival", "theatrics", "adventure", "robotics",
-                                            "special"}));
-        EXPECT_TRUE(whole(r["talentPointsReq"], 0, 100));
-        EXPECT_EQ(r["currentLevel"], 0);
-        EXPECT_TRUE(whole(r["maxLevel"], 1, 10));
-        EXPECT_TRUE(r["isVirtue"].is_boolean());
+        ASSERT_TRUE(table.contains(id));
+        const TalentRow& r = *table.find(id);
+        EXPECT_EQ(r.ID, id);
+        EXPECT_EQ(r.talentName, std::string(key));
+        EXPECT_TRUE(oneOf(r.talentTree, {"warfare", "arcane", "survival", "theatrics", "adventure", "robotics",
+                                         "special"}));
+        EXPECT_TRUE(within(r.talentPointsReq, 0, 100));
+        EXPECT_EQ(r.currentLevel, 0);
+        EXPECT_TRUE(within(r.maxLevel, 1, 10));
     }
     // Class, subclass and species grants all have rows.
     std::vector<int> named;
@@ -156,15 +152,15 @@ TEST(TalentsTable, EveryIdentifierHasOneWellFormedRow) {
 TEST(RulesTexts, EveryKeyTheRulesComposeHasAnEnglishText) {
     testing::RulesTestWorld world;
     auto& p = world.player();
-    for (const auto& [k, row] : world.game().skillsData.items()) {
+    for (const SkillRow& row : world.game().skillsData) {
         Skill s(row);
         (void)S::getSkillInfo(s, true, true, S::getEssenceCost(s, p));
         (void)S::getSkillInfo(s, true, true, -5);
         (void)engine::tr(s.skillName);
     }
-    for (const auto& [k, row] : world.game().talentsData.items()) {
+    for (const TalentRow& row : world.game().talentsData) {
         (void)T::getTalentInfo(row, true, 1);
-        (void)engine::tr(row["talentName"].get<std::string>());
+        (void)engine::tr(row.talentName);
     }
     for (std::string_view kind : TomeOfStatusEffects::allStatusEffectTypes()) {
         (void)engine::tr(TomeOfStatusEffects::getStatusNameKey(kind));

@@ -133,7 +133,7 @@ TEST(TomeOfArtefactsValues, PriceCurrencyIconAndColour) {
     EXPECT_EQ(stars->price, 3);
     EXPECT_EQ(orbs->currency, MoneyTypes::POWER_ORB);
     EXPECT_FALSE(TomeOfArtefacts::getItemValue(0, 0, 0));
-    EXPECT_FALSE(TomeOfArtefacts::getItemValue(engine::Json::object())) << "missing costs count as zero";
+    EXPECT_FALSE(TomeOfArtefacts::getItemValue(ItemRow{})) << "a row without costs has no price";
     EXPECT_EQ(TomeOfArtefacts::getMoneyIcon("Star"), "graphics/ui/icons/icon_star_coin.png");
     EXPECT_EQ(TomeOfArtefacts::getMoneyIcon("anything"), "graphics/ui/icons/icon_power_orb.png");
 

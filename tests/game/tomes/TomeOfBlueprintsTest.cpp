@@ -9,9 +9,8 @@
 namespace game {
 namespace {
 
-engine::Json blueprintRow(int id, int tier, std::string stat = "strength", int talent = 0) {
-    return engine::Json{{"ID", id},          {"itemTier", tier},  {"talentID", talent},
-                        {"statAffected", stat}, {"prefix", "BURLY"}, {"suffix", "OF_THE_BOAR"}};
+BlueprintRow blueprintRow(int id, int tier, std::string stat = "strength", int talent = 0) {
+    return BlueprintRow{id, tier, talent, std::move(stat), "BURLY", "OF_THE_BOAR"};
 }
 
 TEST(TomeOfBlueprints, DrawByStatisticWalksTheGroupDownwards) {
@@ -54,18 +53,16 @@ TEST(TomeOfBlueprints, RandomDrawSkipsTheLastKeyAndTheRewardRange) {
 
 TEST(TomeOfBlueprints, TablesOfOneOrNoRowsDoNotFail) {
     testing::ItemsTestWorld world;
-    world.game().blueprintsData = engine::Json{{"150", blueprintRow(150, 4, "stamina")}};
+    world.game().blueprintsData = {blueprintRow(150, 4, "stamina")};
     EXPECT_EQ(TomeOfBlueprints::getBlueprintByTier(1, 10).ID, 150) << "the only row is drawn";
-    world.game().blueprintsData =
-        engine::Json{{"100", blueprintRow(100, 1)}, {"101", blueprintRow(101, 1)}, {"102", blueprintRow(102, 1)}};
+    world.game().blueprintsData = {blueprintRow(100, 1), blueprintRow(101, 1), blueprintRow(102, 1)};
     std::set<std::int64_t> seen;
     for (int i = 0; i < 200; ++i) seen.insert(TomeOfBlueprints::getBlueprintByTier(1, 1).ID);
     EXPECT_EQ(seen, (std::set<std::int64_t>{100, 101})) << "the table's last key is never drawn";
-    world.game().blueprintsData =
-        engine::Json{{"232", blueprintRow(232, 1)}, {"233", blueprintRow(233, 1)}, {"100", blueprintRow(100, 5)}};
+    world.game().blueprintsData = {blueprintRow(232, 1), blueprintRow(233, 1), blueprintRow(100, 5)};
     const auto stands = TomeOfBlueprints::getBlueprintByTier(1, 1).ID;
     EXPECT_TRUE(stands == 232 || stands == 233) << "after 50 redraws the row stands whatever its identifier";
-    world.game().blueprintsData = engine::Json::object();
+    world.game().blueprintsData = {};
     EXPECT_EQ(TomeOfBlueprints::getBlueprintByTier(1, 10).ID, 100) << "nothing to draw: the fallback";
     EXPECT_EQ(TomeOfBlueprints::maxBlueprints, -1);
 }
@@ -77,9 +74,8 @@ TEST(TomeOfBlueprints, LookUpsAmountsAndSummaries) {
     EXPECT_EQ(TomeOfBlueprints::getBlueprintName(100, false), "of the Boar");
     EXPECT_FALSE(TomeOfBlueprints::getBlueprintTier(99));
     EXPECT_EQ(TomeOfBlueprints::getBlueprintLevel(105), 12);
-    world.game().blueprintsData["300"] = blueprintRow(300, 2);
-    world.game().blueprintsData["300"]["ID"] = "300";
-    EXPECT_EQ(TomeOfBlueprints::getBlueprintTier(300), 2) << "an ID held as text finds its row";
+    world.game().blueprintsData.add(blueprintRow(300, 2));
+    EXPECT_EQ(TomeOfBlueprints::getBlueprintTier(300), 2) << "a row added after loading is found";
 
     struct Case {
         int tier, talentMax;
@@ -96,7 +92,10 @@ TEST(TomeOfBlueprints, LookUpsAmountsAndSummaries) {
         row.itemTier = c.tier;
         if (c.talentMax > 0) {
             row.talentID = 201;
-            world.game().talentsData["201"] = engine::Json{{"ID", 201}, {"maxLevel", c.talentMax}};
+            TalentRow talent;
+            talent.ID = 201;
+            talent.maxLevel = c.talentMax;
+            world.game().talentsData.add(talent);
         }
         EXPECT_EQ(TomeOfBlueprints::getBlueprintAmt(row), c.expected);
     }

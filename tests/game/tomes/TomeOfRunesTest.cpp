@@ -43,11 +43,10 @@ TEST(TomeOfRunes, DrawByTier) {
 
 TEST(TomeOfRunes, OneRowTableAndFallback) {
     testing::ItemsTestWorld world;
-    world.game().runesData = engine::Json{
-        {"120", {{"ID", 120}, {"itemTier", 1}, {"itemName", "LIGHTNING_1"}, {"element", "lightning"}}}};
+    world.game().runesData = {RuneRow{120, 1, "LIGHTNING_1", "lightning", {}, {}}};
     EXPECT_EQ(TomeOfRunes::getRuneByTier(1, 1).ID, 120) << "a table of one row gives that row";
     EXPECT_EQ(TomeOfRunes::getRuneByTier(5, 5).ID, 100) << "nothing fits: the tier-1 physical rune";
-    world.game().runesData = engine::Json::object();
+    world.game().runesData = {};
     EXPECT_EQ(TomeOfRunes::getRuneByTier(1, 8).ID, 100);
 }
 
@@ -87,7 +86,7 @@ TEST(TomeOfRunes, Naming) {
     EXPECT_EQ(rune->runeName, "Rune of Fire Damage III");
     EXPECT_EQ(rune->fileName, "rune_fire_3");
     EXPECT_EQ(TomeOfRunes::getRuneName(112), "Rune of Fire Damage III");
-    EXPECT_EQ(world.game().runesData["112"]["runeName"], "Rune of Fire Damage III")
+    EXPECT_EQ(world.game().runesData.find(112)->runeName, "Rune of Fire Damage III")
         << "naming writes into the shared row";
     EXPECT_EQ(TomeOfRunes::getRuneName(999), "NONE");
     EXPECT_FALSE(TomeOfRunes::getRune(999));

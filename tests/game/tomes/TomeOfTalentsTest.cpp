@@ -52,9 +52,9 @@ TEST(TomeOfTalents, AmountPerLevel) {
 
 TEST(TomeOfTalents, LookUpsOverTheTalentsTable) {
     testing::RulesTestWorld world;
-    const engine::Json* row = T::getTalent(T::ARCANE_FURY);
+    const TalentRow* row = T::getTalent(T::ARCANE_FURY);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ((*row)["talentName"], "ARCANE_FURY");
+    EXPECT_EQ(row->talentName, "ARCANE_FURY");
     EXPECT_EQ(T::getTalentName(T::MASSIVE), "MASSIVE");
 
     engine::LogCapture log;
