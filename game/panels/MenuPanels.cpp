@@ -1,9 +1,9 @@
 #include "game/panels/MenuPanels.h"
 
-#include "game/menus/BossRushPanel.h"
-#include "game/menus/DifficultyPanel.h"
 #include "game/menus/ScreenRegistry.h"
 #include "game/panels/AdPanel.h"
+#include "game/panels/BossRushPanel.h"
+#include "game/panels/DifficultyPanel.h"
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/SettingsPanel.h"
 #include "game/panels/UnderConstructionPanel.h"

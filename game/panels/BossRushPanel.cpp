@@ -1,4 +1,4 @@
-#include "game/menus/BossRushPanel.h"
+#include "game/panels/BossRushPanel.h"
 
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"

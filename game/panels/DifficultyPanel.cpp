@@ -1,4 +1,4 @@
-#include "game/menus/DifficultyPanel.h"
+#include "game/panels/DifficultyPanel.h"
 
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
