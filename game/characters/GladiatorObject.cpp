@@ -1,19 +1,10 @@
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/LoadGuard.h"
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include <cmath>
 
 namespace game {
-
-using S = TomeOfSkills::skills;
-using T = TomeOfTalents::talents;
-using SP = TomeOfSpecies::species;
 
 GladiatorObject::GladiatorObject() = default;
 GladiatorObject::~GladiatorObject() = default;

@@ -1,18 +1,13 @@
 // How a record gets its statistics, body measures, looks, voice and class, and how a computer
 // opponent is built after its statistics are spread.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/LoadGuard.h"
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
 #include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/TomeOfCharacterNames.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,15 +15,7 @@
 
 namespace game {
 
-using S = TomeOfSkills::skills;
-using SP = TomeOfSpecies::species;
-using T = TomeOfTalents::talents;
-using RC = RecordContext;
-
 namespace {
-
-constexpr std::int64_t THE_FEARFUL_PRISONER = 3;
-constexpr std::int64_t ULTRATUS_OMEGA = 26;
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

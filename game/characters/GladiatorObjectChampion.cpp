@@ -1,12 +1,9 @@
 // Champions, titles, fight records, the training dummy, the dungeon meters, the hurt sounds
 // and the multiplayer fair-play test.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
-#include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/VoiceSets.h"
 
 #include <algorithm>
@@ -15,12 +12,7 @@
 
 namespace game {
 
-using SP = TomeOfSpecies::species;
-using RC = RecordContext;
-
 namespace {
-
-constexpr std::int64_t ULTRATUS_OMEGA = 26;
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

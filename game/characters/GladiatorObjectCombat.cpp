@@ -1,15 +1,9 @@
 // The fighting arithmetic of a record: hit and defend chances with their explanations,
 // criticals, weapon damage and reach, rest, movement, jumps and knockback.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/RecordContext.h"
-#include "game/tomes/ArenaRules.h"
 #include "game/tomes/TomeOfArtefacts.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfStatusEffects.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include "engine/core/Log.h"
 
@@ -19,14 +13,7 @@
 
 namespace game {
 
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using T = TomeOfTalents::talents;
-using Rules = ArenaRules::arenaRules;
-using RC = RecordContext;
-
 namespace {
-
-constexpr std::int64_t THE_YETI_PROJECT = 8;
 
 std::string num(double v) { return TomeOfSkills::numberText(v); }
 std::string colour(double v, bool bad = false) { return TomeOfSkills::doColourizeStat(v, bad); }

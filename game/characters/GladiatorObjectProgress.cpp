@@ -1,28 +1,15 @@
 // Alignment, experience and levels; the spirit meter and power score; death, rejuvenation,
 // elemental ticks and the fighter's voice.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
-#include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfStatusEffects.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
-
-using S = TomeOfSkills::skills;
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using T = TomeOfTalents::talents;
-using Rules = ArenaRules::arenaRules;
-using RC = RecordContext;
 
 namespace {
 

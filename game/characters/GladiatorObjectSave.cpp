@@ -1,10 +1,8 @@
 // The record's save section "gladiatorData": the keys in their write order and the checked read.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/LoadGuard.h"
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 
 #include "engine/core/Log.h"
@@ -510,7 +508,6 @@ const std::vector<KeySpec>& keySpecs() {
 }
 
 }  // namespace
-
 
 engine::Json& GladiatorObject::saveData(engine::Json& data) {
     if (myInventory) {

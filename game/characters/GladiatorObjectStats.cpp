@@ -1,32 +1,18 @@
 // Statistic totals, resistances, health and essence, and the talent-amount operations that
 // every formula of the record reads.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
-#include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfStatusEffects.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
 
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using T = TomeOfTalents::talents;
-using Rules = ArenaRules::arenaRules;
-using RC = RecordContext;
-
 namespace {
-
-constexpr std::int64_t THE_FEARFUL_PRISONER = 3;
 
 double difficultyMod(int level) { return GameDifficulties::getGameDifficultyMod(level); }
 

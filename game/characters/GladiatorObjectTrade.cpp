@@ -1,23 +1,15 @@
 // Money, prices and trade, starting gear, and the record's side of equipping and facing.
 
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/Gladiator.h"
-#include "game/characters/RecordContext.h"
-#include "game/globals/GameData.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfTalents.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
-
-using S = TomeOfSkills::skills;
-using T = TomeOfTalents::talents;
-using RC = RecordContext;
 
 namespace {
 
