@@ -1,10 +1,8 @@
 #include "game/GameMain.h"
 
 #include "game/globals/GlobalVars.h"
-#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
-#include "game/globals/SignalManager.h"
+#include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
@@ -15,9 +13,6 @@
 #include "game/misc/Transition.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
-#include "game/tomes/GameModes.h"
-#include "game/utils/AdService.h"
-#include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -26,16 +21,7 @@
 
 namespace game {
 
-void resetGlobalState() {
-    Transition::reset();
-    GlobalVars::reset();
-    SignalManager::reset();
-    SettingsData::reset();
-    GameModes::reset();
-    SaveGamesData::reset();
-    JEXSoundManager::reset();
-    AdService::reset();
-}
+void resetGlobalState() { ResetList::resetAll(); }
 
 void registerGameScenes() {
     ScreenRegistry& registry = ScreenRegistry::get();

@@ -14,9 +14,8 @@ class SceneTree;
 
 namespace game {
 
-// Rebuilds every global single instance fresh (screen changes, the global state hub, the event
-// hub, settings, game mode, saves, sound manager, advert service), so a test or a benchmark run
-// starts from nothing. The one list of them, so no caller forgets one.
+// Drops every global single instance (each enters itself in the one reset list when first
+// used), so a test or a benchmark run starts from a fresh world.
 void resetGlobalState();
 
 // Fills ScreenRegistry with every screen and panel the game has.

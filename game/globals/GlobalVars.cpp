@@ -34,11 +34,6 @@ public:
     bool input(const engine::InputEvent& event) override { return GlobalVars::get().handleInput(event); }
 };
 
-std::unique_ptr<GlobalVars>& instance() {
-    static std::unique_ptr<GlobalVars> vars = std::make_unique<GlobalVars>();
-    return vars;
-}
-
 void takeText(const engine::Json& obj, std::string_view key, std::string& field) {
     const engine::Json& v = engine::member(obj, key);
     if (v.is_null()) return;
@@ -93,10 +88,6 @@ BuildSettings BuildSettings::load() {
     }
     return fromText(text, [](const char* name) { return std::getenv(name); });
 }
-
-GlobalVars& GlobalVars::get() { return *instance(); }
-
-void GlobalVars::reset() { instance() = std::make_unique<GlobalVars>(); }
 
 GlobalVars::GlobalVars() { applyBuildSettings(BuildSettings::load()); }
 
@@ -186,7 +177,7 @@ bool GlobalVars::handleInput(const engine::InputEvent& event) {
 }
 
 SettingsData& GlobalVars::settings() const {
-    return settingsData != nullptr ? *settingsData : SettingsData::get();
+    return settingsData_ != nullptr ? *settingsData_ : SettingsData::get();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // game (owned here), the settings record and the store bridge, the current and previous screen,
 // the game-server address choice and the save pass phrase (both from the build's configuration).
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/NodeHandle.h"
 
 #include <cstdint>
@@ -45,12 +46,8 @@ struct BuildSettings {
                                                 const std::function<const char*(const char*)>& getEnv);
 };
 
-class GlobalVars {
+class GlobalVars : public SingleInstance<GlobalVars> {
 public:
-    static GlobalVars& get();
-    // A fresh hub with initial values (and the build settings read again); for tests.
-    static void reset();
-
     GlobalVars();
     ~GlobalVars();
     GlobalVars(const GlobalVars&) = delete;
@@ -78,9 +75,13 @@ public:
     // --- the current game, settings and platform ---
     std::string gameBuild;  // a GameBuilds value, set at start-up
     std::unique_ptr<GameData> gameData;
-    SettingsData* settingsData = nullptr;  // bound at start-up
-    // The bound settings record, or the single instance while start-up has not bound it yet.
+    // The one way to the settings record: the bound one, or the single instance while
+    // start-up has not bound it yet.
     [[nodiscard]] SettingsData& settings() const;
+    // Start-up binds the settings record (tests may bind one of their own; null unbinds).
+    // Before that, what would be recorded in the settings (achievements) is not.
+    void bindSettings(SettingsData* record) { settingsData_ = record; }
+    [[nodiscard]] bool settingsBound() const { return settingsData_ != nullptr; }
     std::unique_ptr<StoreBridge> steamBridge;
     bool steamLoggedIn = false;
     bool steamStatsReceived = false;
@@ -145,6 +146,9 @@ public:
     engine::NodeHandle<engine::Node> treeNode;
 
     void applyBuildSettings(const BuildSettings& settings);
+
+private:
+    SettingsData* settingsData_ = nullptr;
 };
 
 }  // namespace game

@@ -22,23 +22,11 @@ using engine::member;
 
 namespace {
 
-std::unique_ptr<SaveGamesData>& instance() {
-    static std::unique_ptr<SaveGamesData> s;
-    return s;
-}
-
 std::string fileName(std::int64_t id, std::string_view ext) {
     return "gladiator" + std::to_string(id) + std::string(ext);
 }
 
 }  // namespace
-
-SaveGamesData& SaveGamesData::get() {
-    if (!instance()) instance() = std::make_unique<SaveGamesData>();
-    return *instance();
-}
-
-void SaveGamesData::reset() { instance() = std::make_unique<SaveGamesData>(); }
 
 std::string SaveGamesData::passPhrase() { return GlobalVars::get().savePassPhrase; }
 

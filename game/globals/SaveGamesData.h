@@ -5,6 +5,7 @@
 // file holds one dictionary with the current game, the record, its skills, battle bar,
 // talents, inventory and the shopkeepers' stock.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Json.h"
 
 #include <cstddef>
@@ -24,14 +25,11 @@ namespace game {
 class GameData;
 class GladiatorObject;
 
-class SaveGamesData {
+class SaveGamesData : public SingleInstance<SaveGamesData> {
 public:
     static constexpr std::string_view saveFolderName = "corvalon3_savegames";
     // Far above any gladiator's save; a larger file is refused before it is read whole.
     static constexpr std::size_t MAX_SAVE_BYTES = 16u * 1024u * 1024u;
-
-    static SaveGamesData& get();
-    static void reset();
 
     // Writes the current game under the player record's id (whatever gID says): 1 when
     // written, 0 when not (boss rush, no current game, or the write failed). The previous

@@ -21,11 +21,6 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<SettingsData>& instance() {
-    static std::unique_ptr<SettingsData> settings = std::make_unique<SettingsData>();
-    return settings;
-}
-
 // Slots that hold no field: what is written there, and nothing is read back.
 enum class Reserved { NONE, FALSE_FLAG, ZERO, VERSION };
 
@@ -200,10 +195,6 @@ std::pair<int, int> screenSize() {
 }
 
 }  // namespace
-
-SettingsData& SettingsData::get() { return *instance(); }
-
-void SettingsData::reset() { instance() = std::make_unique<SettingsData>(); }
 
 std::filesystem::path SettingsData::settingsFilePath() { return engine::dataDir() / std::string(FILE_NAME); }
 

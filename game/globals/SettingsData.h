@@ -6,6 +6,7 @@
 // folder as one array of 44 values read by position (a JSON array). Changes are saved at once,
 // except during the first play-through, when only forced saves write.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Json.h"
 
 #include <array>
@@ -18,16 +19,12 @@
 
 namespace game {
 
-class SettingsData {
+class SettingsData : public SingleInstance<SettingsData> {
 public:
     static constexpr int SLOT_COUNT = 44;
     static constexpr std::string_view FILE_NAME = "Corvalon3Settings.save";
     // A few hundred bytes when written; anything near this is not ours.
     static constexpr std::size_t MAX_FILE_BYTES = 1024u * 1024u;
-
-    static SettingsData& get();
-    // A fresh record with initial values (the file is not read); for tests.
-    static void reset();
 
     // --- slots 0 .. 43, in file order; slots 27, 28, 30 and 37 hold no field ---
     double soundVolume = 0.8;    // bus "Master"

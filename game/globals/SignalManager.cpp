@@ -5,17 +5,6 @@
 
 namespace game {
 
-namespace {
-std::unique_ptr<SignalManager>& instance() {
-    static std::unique_ptr<SignalManager> hub = std::make_unique<SignalManager>();
-    return hub;
-}
-}  // namespace
-
-SignalManager& SignalManager::get() { return *instance(); }
-
-void SignalManager::reset() { instance() = std::make_unique<SignalManager>(); }
-
 void SignalManager::register_tooltip(engine::Node* control, std::string_view header, std::string_view main) {
     if (control == nullptr) return;
     dropExpiredHooks();

@@ -4,6 +4,7 @@
 // or hear, plus tooltip registration on controls. Emits are synchronous: every listener runs,
 // in connection order, before emit() returns. Local events stay signals of their own objects.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Json.h"
 #include "engine/core/Signal.h"
 
@@ -23,12 +24,8 @@ class BattleButton;
 class Gladiator;
 class InventoryItem;
 
-class SignalManager {
+class SignalManager : public SingleInstance<SignalManager> {
 public:
-    static SignalManager& get();
-    // Drops every listener and registration; tests start from a fresh hub.
-    static void reset();
-
     SignalManager() = default;
     SignalManager(const SignalManager&) = delete;
     SignalManager& operator=(const SignalManager&) = delete;

@@ -50,7 +50,7 @@ void GamePortalScene::runStartup() {
     // nothing it does at preparation may rely on either.
     gv.createNewGameData();
     GameModes::get().setGameMode(GameModes::gameModes::SOLO_CORVALON3);
-    gv.settingsData = &SettingsData::get();
+    gv.bindSettings(&SettingsData::get());
     if (GameBuilds::isMobile(gv.gameBuild))
         gv.steamBridge = std::make_unique<SteamBridgeEmpty>();
     else
@@ -58,7 +58,7 @@ void GamePortalScene::runStartup() {
     gv.steamBridge->doInit();
     engine::log(std::string("Debug Mode :") + (gv.zenMaster ? "true" : "false"));
     engine::log("Game Build is : " + gv.gameBuild);
-    gv.settingsData->loadSettings();
+    gv.settings().loadSettings();
 
     Transition& transition = Transition::get();
     if (gv.zenMaster) {
@@ -67,7 +67,7 @@ void GamePortalScene::runStartup() {
         return;
     }
     gv.CREATE_BOSS_MODE = false;
-    const bool firstRun = GameBuilds::isDesktop(gv.gameBuild) && gv.settingsData->firstPlaythrough;
+    const bool firstRun = GameBuilds::isDesktop(gv.gameBuild) && gv.settings().firstPlaythrough;
     transition.transition_to(firstRun ? SceneNames::FIRST_RUN_SCENE : SceneNames::PUBLISHER_SCENE, NEXT_FADE);
 }
 

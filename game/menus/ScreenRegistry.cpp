@@ -5,19 +5,6 @@
 
 namespace game {
 
-namespace {
-
-std::unique_ptr<ScreenRegistry>& instance() {
-    static std::unique_ptr<ScreenRegistry> registry = std::make_unique<ScreenRegistry>();
-    return registry;
-}
-
-}  // namespace
-
-ScreenRegistry& ScreenRegistry::get() { return *instance(); }
-
-void ScreenRegistry::reset() { instance() = std::make_unique<ScreenRegistry>(); }
-
 void ScreenRegistry::addScreen(std::string name, Factory factory) { screens_[std::move(name)] = std::move(factory); }
 
 void ScreenRegistry::addPanel(std::string name, Factory factory) { panels_[std::move(name)] = std::move(factory); }

@@ -5,6 +5,7 @@
 // SceneTree::changeSceneTo(N) can build it. Panels made on demand (the confirmation box, the
 // advert panel, ...) are registered the same way and made with createPanel.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Node.h"
 
 #include <functional>
@@ -20,12 +21,9 @@ class SceneTree;
 
 namespace game {
 
-class ScreenRegistry {
+class ScreenRegistry : public SingleInstance<ScreenRegistry> {
 public:
     using Factory = std::function<std::unique_ptr<engine::Node>()>;
-
-    static ScreenRegistry& get();
-    static void reset();
 
     void addScreen(std::string name, Factory factory);
     void addPanel(std::string name, Factory factory);

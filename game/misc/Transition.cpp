@@ -4,6 +4,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/globals/SingleInstance.h"
 #include "game/panels/NotificationPopup.h"
 #include "game/panels/Tooltip.h"
 #include "game/utils/JEXSoundManager.h"
@@ -20,10 +21,7 @@ namespace game {
 
 namespace {
 
-engine::NodeHandle<Transition>& attached() {
-    static engine::NodeHandle<Transition> handle;
-    return handle;
-}
+engine::NodeHandle<Transition>& attached();
 
 // Used only when no scene tree exists (tools, tests of pieces without a tree).
 std::unique_ptr<Transition>& orphan() {
@@ -31,7 +29,20 @@ std::unique_ptr<Transition>& orphan() {
     return layer;
 }
 
-const SettingsData* boundSettings() { return GlobalVars::get().settingsData; }
+bool layerExists() { return attached().get() != nullptr || orphan() != nullptr; }
+
+// The layer belongs to the tree, not to a holder of its own, so it enters its reset by hand.
+engine::NodeHandle<Transition>& attached() {
+    static engine::NodeHandle<Transition> handle;
+    static const bool entered = (ResetList::add("game::Transition", &Transition::reset, &layerExists), true);
+    (void)entered;
+    return handle;
+}
+
+const SettingsData* boundSettings() {
+    const GlobalVars& vars = GlobalVars::get();
+    return vars.settingsBound() ? &vars.settings() : nullptr;
+}
 
 // A missing settings record counts as loading screens on.
 bool loadingScreensOn() {

@@ -13,28 +13,15 @@
 
 namespace game {
 
-namespace {
-
-std::unique_ptr<Achievements>& instance() {
-    static std::unique_ptr<Achievements> achievements = std::make_unique<Achievements>();
-    return achievements;
-}
-
-}  // namespace
-
-Achievements& Achievements::get() { return *instance(); }
-
-void Achievements::reset() { instance() = std::make_unique<Achievements>(); }
-
 void Achievements::doAchievement(std::string_view achString) {
     GlobalVars& vars = GlobalVars::get();
     if (vars.gameBuild == GameBuilds::IOS) {
         engine::log("No achievements for IOS");
         return;
     }
-    SettingsData* settings = vars.settingsData;
-    if (settings == nullptr) return;
-    auto& awarded = settings->achievementsArray;
+    if (!vars.settingsBound()) return;
+    SettingsData& settings = vars.settings();
+    auto& awarded = settings.achievementsArray;
     if (std::find(awarded.begin(), awarded.end(), achString) != awarded.end()) return;
     // Android awards only through the mobile game services, which never report a signed-in
     // player here, so nothing is recorded there.
@@ -44,7 +31,7 @@ void Achievements::doAchievement(std::string_view achString) {
 
     engine::log("Ok can set achievement : " + std::string(achString));
     awarded.emplace_back(achString);
-    settings->saveSettings();
+    settings.saveSettings();
     JEXSoundManager::get().playUI("achievement");
     if (vars.steamBridge) vars.steamBridge->setAchievement(achString);
 }

@@ -4,12 +4,14 @@
 // in the settings and reported to the store through the store bridge. The key text is both what
 // the settings keep and the store's achievement name.
 
+#include "game/globals/SingleInstance.h"
+
 #include <array>
 #include <string_view>
 
 namespace game {
 
-class Achievements {
+class Achievements : public SingleInstance<Achievements> {
 public:
     struct acArray {
         static constexpr std::string_view ACH_WIN_10_BATTLES = "ACH_WIN_10_BATTLES";
@@ -137,9 +139,6 @@ public:
         acArray::ACH_UNLOCK_AUTOMATON,
         acArray::ACH_WIN_FIRST_BATTLE,
     };
-
-    static Achievements& get();
-    static void reset();
 
     // Records and reports a key once; only a desktop build logged on to the store awards.
     // Keys are not checked: any text is recorded as it stands.

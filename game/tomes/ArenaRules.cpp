@@ -56,24 +56,11 @@ bool championBattle() {
     return gd && gd->isChampionBattle();
 }
 
-std::unique_ptr<ArenaRules>& instance() {
-    static std::unique_ptr<ArenaRules> rules;
-    return rules;
-}
-
 }  // namespace
 
 const std::array<std::string_view, 31>& ArenaRules::allArenaRules() { return kAll; }
 const std::array<std::string_view, 22>& ArenaRules::arenaRulesGroupAFull() { return kGroupA; }
 const std::array<std::string_view, 15>& ArenaRules::arenaRulesGroupBFull() { return kGroupB; }
-
-ArenaRules& ArenaRules::get() {
-    auto& r = instance();
-    if (!r) r = std::make_unique<ArenaRules>();
-    return *r;
-}
-
-void ArenaRules::reset() { instance() = std::make_unique<ArenaRules>(); }
 
 std::vector<std::string> ArenaRules::drawRules(bool hasChasm, bool hasSpikes, const DrawContext& ctx) const {
     std::vector<std::string> list;

@@ -3,6 +3,7 @@
 // The arena's special rules: the vocabulary, the campaign settings, the daily draw with its
 // fix-ups, the text that shows a rule list, the membership test and the entrance test.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Json.h"
 
 #include <array>
@@ -17,7 +18,7 @@ namespace game {
 class GladiatorObject;
 class InventoryItem;
 
-class ArenaRules {
+class ArenaRules : public SingleInstance<ArenaRules> {
 public:
     struct settings {
         static constexpr std::string_view NO_SPECIALS = "NO_SPECIALS";
@@ -62,9 +63,6 @@ public:
     // The two lists the daily draw picks from; their order matters to the draw.
     static const std::array<std::string_view, 22>& arenaRulesGroupAFull();
     static const std::array<std::string_view, 15>& arenaRulesGroupBFull();
-
-    static ArenaRules& get();
-    static void reset();
 
     // What the reset steps of the draw look at; setRandomRules reads it from the current game.
     struct DrawContext {

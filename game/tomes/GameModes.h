@@ -3,22 +3,20 @@
 // What kind of game is being played. The mode strings go unchanged into every saved gladiator,
 // so their values are part of the save format; they are not translation keys.
 
+#include "game/globals/SingleInstance.h"
+
 #include <string>
 #include <string_view>
 
 namespace game {
 
-class GameModes {
+class GameModes : public SingleInstance<GameModes> {
 public:
     struct gameModes {
         static constexpr std::string_view SOLO_CORVALON3 = "Corvalon3 Solo";
         static constexpr std::string_view MULTIPLAYER = "Multiplayer Arena";
         static constexpr std::string_view BOSS_RUSH = "Boss Rush";
     };
-
-    static GameModes& get();
-    // No mode set, as before start-up.
-    static void reset();
 
     void setGameMode(std::string_view mode) { gameMode = std::string(mode); }
     [[nodiscard]] const std::string& getGameMode() const { return gameMode; }

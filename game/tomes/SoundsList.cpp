@@ -501,20 +501,7 @@ std::map<std::string, std::string, std::less<>> buildDictionary() {
     return d;
 }
 
-std::unique_ptr<SoundsList>& instance() {
-    static std::unique_ptr<SoundsList> list;
-    return list;
-}
-
 }  // namespace
-
-SoundsList& SoundsList::get() {
-    auto& l = instance();
-    if (!l) l = std::make_unique<SoundsList>();
-    return *l;
-}
-
-void SoundsList::reset() { instance() = std::make_unique<SoundsList>(); }
 
 SoundsList::SoundsList() : SoundsDictionary(buildDictionary()) {}
 

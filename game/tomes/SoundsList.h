@@ -4,6 +4,8 @@
 // stings, the announcer, champion lines and the voice sets, each under a text key. Keys match
 // exactly (case counts). The sound player is the one caller; everything else names keys.
 
+#include "game/globals/SingleInstance.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -11,11 +13,8 @@
 
 namespace game {
 
-class SoundsList {
+class SoundsList : public SingleInstance<SoundsList> {
 public:
-    static SoundsList& get();
-    static void reset();
-
     SoundsList();
 
     // The file of a key, relative to resources/. A key not in the catalogue prints one line

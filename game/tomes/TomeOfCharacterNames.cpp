@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "game/globals/SingleInstance.h"
 #include "game/tomes/NameListFile.h"
 #include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfKnowledge.h"
@@ -33,17 +34,14 @@ const std::string& pick(const std::vector<std::string>& list) {
 
 // The lists are read once and kept; a missing or damaged file is reported once and its
 // origin falls back to made-up names, so a broken install never shows an empty name.
-struct Store {
+struct Store : SingleInstance<Store> {
     std::filesystem::path folder;
     std::map<std::string, std::optional<NameListFile>, std::less<>> files;
     std::map<std::string, NameList, std::less<>> lists;
     std::set<std::string, std::less<>> reported;
 };
 
-Store& store() {
-    static Store s;
-    return s;
-}
+Store& store() { return Store::get(); }
 
 std::filesystem::path pathOf(std::string_view stem) {
     std::string file = std::string(stem) + ".txt";
@@ -348,7 +346,7 @@ NamePair TomeOfCharacterNames::getNameYeren() {
 }
 
 void TomeOfCharacterNames::reset(const std::filesystem::path& namesFolder) {
-    store() = Store{};
+    Store::reset();
     store().folder = namesFolder;
 }
 

@@ -143,8 +143,8 @@ const std::vector<Homeland> kHomelands = {
 // The species look-up reads the sagan-blob voice flag; without a settings record yet the
 // blob keeps its own recordings.
 bool saganBlobUsesMonsterVoices() {
-    const SettingsData* s = GlobalVars::get().settingsData;
-    return s != nullptr && !s->useSaganBlobVoices;
+    const GlobalVars& vars = GlobalVars::get();
+    return vars.settingsBound() && !vars.settings().useSaganBlobVoices;
 }
 
 void applyColours(int id, Sp::SpeciesRecord& r) {
@@ -217,20 +217,7 @@ void applyVoices(int id, Sp::SpeciesRecord& r) {
     }
 }
 
-std::unique_ptr<TomeOfSpecies>& instance() {
-    static std::unique_ptr<TomeOfSpecies> tome;
-    return tome;
-}
-
 }  // namespace
-
-TomeOfSpecies& TomeOfSpecies::get() {
-    auto& t = instance();
-    if (!t) t = std::make_unique<TomeOfSpecies>();
-    return *t;
-}
-
-void TomeOfSpecies::reset() { instance() = std::make_unique<TomeOfSpecies>(); }
 
 const std::vector<int>& TomeOfSpecies::availableSpecies() {
     static const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

@@ -5,6 +5,8 @@
 // on every look-up. The only state is the homeland range of the species looked up
 // last, which the callers read right after that look-up to draw or step a homeland.
 
+#include "game/globals/SingleInstance.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@
 
 namespace game {
 
-class TomeOfSpecies {
+class TomeOfSpecies : public SingleInstance<TomeOfSpecies> {
 public:
     enum genders : int { GENDER_MALE = 1, GENDER_FEMALE = 2, GENDER_MISC = 3 };
 
@@ -107,9 +109,6 @@ public:
         std::vector<int> skills;
         std::vector<int> talents;
     };
-
-    static TomeOfSpecies& get();
-    static void reset();
 
     // The number may be whole, real or numeric text (from a save or the server).
     [[nodiscard]] SpeciesRecord get_species_data(int speciesNum);

@@ -4,6 +4,7 @@
 // rewarded interstitials and rewarded videos, and hear back through events that arrive on the
 // main loop. No real service exists on the builds we make; LocalAdService stands in for one.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Signal.h"
 
 #include <memory>
@@ -11,16 +12,12 @@
 
 namespace game {
 
-class AdService {
+class AdService : public SingleInstance<AdService> {
 public:
     virtual ~AdService() = default;
 
-    // The service every advert panel uses (a LocalAdService until another is installed).
-    static AdService& get();
-    // Puts a fresh local stand-in in place; for tests.
-    static void reset();
-    // Takes over the given service; returns it for the caller's own use.
-    static AdService* install(std::unique_ptr<AdService> service);
+    // A LocalAdService until another is installed.
+    static std::unique_ptr<AdService> makeInstance();
 
     // Start-up asks the service to get ready and to ask the player's consent; a service that
     // needs neither ignores them.

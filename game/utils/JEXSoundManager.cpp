@@ -1,5 +1,6 @@
 #include "game/utils/JEXSoundManager.h"
 
+#include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/tomes/Music.h"
 #include "game/tomes/SoundsList.h"
@@ -36,26 +37,9 @@ bool loops(std::string_view path) {
 
 engine::AudioMixer& mixer() { return engine::AudioMixer::get(); }
 
-std::unique_ptr<JEXSoundManager>& instance() {
-    static std::unique_ptr<JEXSoundManager> manager;
-    return manager;
-}
-
 }  // namespace
 
-JEXSoundManager& JEXSoundManager::get() {
-    auto& m = instance();
-    if (!m) m = std::make_unique<JEXSoundManager>();
-    return *m;
-}
-
-void JEXSoundManager::reset() {
-    auto& m = instance();
-    if (m) m->stopAllSounds();
-    m = std::make_unique<JEXSoundManager>();
-}
-
-bool JEXSoundManager::musicPitchAllowed() { return SettingsData::get().doPitchMusic; }
+bool JEXSoundManager::musicPitchAllowed() { return GlobalVars::get().settings().doPitchMusic; }
 
 void JEXSoundManager::start(const std::string& path, std::string_view key, std::string_view bus,
                             std::vector<engine::PlayerId>& players, double volume_db, double pitch_scale,

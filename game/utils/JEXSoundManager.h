@@ -5,6 +5,7 @@
 // Players belong to the service, so a sound started on one screen plays on across a screen
 // change until it ends or is stopped. Bus volumes are the settings record's business.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/audio/AudioMixer.h"
 
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class JEXSoundManager {
+class JEXSoundManager : public SingleInstance<JEXSoundManager> {
 public:
     struct BusTypes {
         static constexpr std::string_view SE = "SE";    // interface sounds
@@ -21,10 +22,6 @@ public:
         static constexpr std::string_view BGS = "BGS";  // ambience
         static constexpr std::string_view BGM = "BGM";  // music tracks and stings
     };
-
-    static JEXSoundManager& get();
-    // Stops what the old service played and starts afresh (tests).
-    static void reset();
 
     // The play operations: `from_position` is accepted and ignored (every sound starts at its
     // beginning); `volume_db` sits on top of the bus; the pitch is held to 0.75..1.5.
@@ -44,6 +41,8 @@ public:
     // Every live music player to pitch 1 / value, unclamped; only while the setting allows it.
     void changeBGMusicPitch(double value);
     void stopAllSounds();
+    // What the old service played stops when the world is reset.
+    void beforeReset() { stopAllSounds(); }
 
     std::string currentMusicThemeName;
     // Every player started on each bus, in start order; ended ones are skipped and pruned.

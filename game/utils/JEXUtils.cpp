@@ -22,11 +22,6 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<JEXUtils>& instance() {
-    static std::unique_ptr<JEXUtils> utils = std::make_unique<JEXUtils>();
-    return utils;
-}
-
 std::string hexColour(double r, double g, double b) {
     auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
     char text[8];
@@ -52,10 +47,6 @@ std::string hueColour(double hue, double v) {
 }
 
 }  // namespace
-
-JEXUtils& JEXUtils::get() { return *instance(); }
-
-void JEXUtils::reset() { instance() = std::make_unique<JEXUtils>(); }
 
 std::int64_t JEXUtils::randomWhole(std::int64_t a, std::int64_t b) { return engine::rng().randInt(a, b); }
 

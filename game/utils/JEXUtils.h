@@ -4,6 +4,7 @@
 // percentages, small text helpers and the turning of a rigid body towards a point. Their
 // bounds, steps and rounding are part of the game's balance.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Math.h"
 
 #include <concepts>
@@ -21,11 +22,8 @@ class RigidBody2D;
 
 namespace game {
 
-class JEXUtils {
+class JEXUtils : public SingleInstance<JEXUtils> {
 public:
-    static JEXUtils& get();
-    static void reset();
-
     // --- random values ---
     // A whole number from a to b, both included (a > b: between the two).
     template <std::integral A, std::integral B>

@@ -9,26 +9,7 @@
 
 namespace game {
 
-namespace {
-
-std::unique_ptr<AdService>& instance() {
-    static std::unique_ptr<AdService> s;
-    return s;
-}
-
-}  // namespace
-
-AdService& AdService::get() {
-    if (!instance()) instance() = std::make_unique<LocalAdService>();
-    return *instance();
-}
-
-void AdService::reset() { instance() = std::make_unique<LocalAdService>(); }
-
-AdService* AdService::install(std::unique_ptr<AdService> service) {
-    instance() = std::move(service);
-    return instance().get();
-}
+std::unique_ptr<AdService> AdService::makeInstance() { return std::make_unique<LocalAdService>(); }
 
 void LocalAdService::setLive(bool isLive) {
     live = isLive;

@@ -2,22 +2,6 @@
 
 namespace game {
 
-namespace {
-
-std::unique_ptr<MobileGameServices>& instance() {
-    static std::unique_ptr<MobileGameServices> s;
-    return s;
-}
-
-}  // namespace
-
-MobileGameServices& MobileGameServices::get() {
-    if (!instance()) instance() = std::make_unique<MobileGameServices>();
-    return *instance();
-}
-
-void MobileGameServices::reset() { instance() = std::make_unique<MobileGameServices>(); }
-
 bool MobileGameServices::isSignedIn() const { return service_ && service_->isSignedIn(); }
 
 void MobileGameServices::requestSettingsSnapshot(const engine::Json& values) {

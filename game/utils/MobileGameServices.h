@@ -4,6 +4,7 @@
 // leaderboard). No such service exists on the builds we make, so the glue never receives a
 // service handle: it never reports a signed-in player and every request has no effect.
 
+#include "game/globals/SingleInstance.h"
 #include "engine/core/Json.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace game {
 
-class MobileGameServices {
+class MobileGameServices : public SingleInstance<MobileGameServices> {
 public:
     // What a connected platform would offer; nothing here ever provides one.
     class Service {
@@ -23,9 +24,6 @@ public:
         virtual void unlockAchievement(std::string_view id) = 0;
         virtual void submitLeaderboardScore(std::int64_t score) = 0;
     };
-
-    static MobileGameServices& get();
-    static void reset();
 
     [[nodiscard]] bool hasService() const { return service_ != nullptr; }
     [[nodiscard]] bool isSignedIn() const;

@@ -17,7 +17,7 @@ namespace {
 // would be drawn as the bare key.
 TEST(ScreenTexts, EveryScreenAndPanelHasItsTexts) {
     harness::GameWorld game;
-    game::GlobalVars::get().settingsData = &game::SettingsData::get();
+    game::GlobalVars::get().bindSettings(&game::SettingsData::get());
     const auto& registry = game::ScreenRegistry::get();
     for (const std::string& name : registry.screenNames()) {
         SCOPED_TRACE(name);

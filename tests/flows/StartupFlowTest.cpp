@@ -41,7 +41,8 @@ TEST(StartupFlow, FirstPlayThroughGoesThroughTheFirstRunScreen) {
     world.startGame();
     const game::GlobalVars& gv = game::GlobalVars::get();
     ASSERT_NE(gv.gameData, nullptr) << "the current game exists after start-up";
-    EXPECT_EQ(gv.settingsData, &game::SettingsData::get());
+    EXPECT_TRUE(gv.settingsBound());
+    EXPECT_EQ(&gv.settings(), &game::SettingsData::get());
     EXPECT_TRUE(game::GameModes::get().isCampaign());
     EXPECT_EQ(gv.currentSceneName, SceneNames::FIRST_RUN_SCENE);
     const auto* ads = dynamic_cast<game::LocalAdService*>(&game::AdService::get());

@@ -38,7 +38,7 @@ struct TitlePanelsFlow : ::testing::Test {
     engine::LogCapture console;
 
     TitleScene* toMainMenu() {
-        GlobalVars::get().settingsData = &game::SettingsData::get();
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
         TitleScene::openWebPage = [](std::string_view) {};
         auto* title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         if (title == nullptr) return nullptr;

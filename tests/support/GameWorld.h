@@ -24,8 +24,7 @@ class JEXButton;
 
 namespace harness {
 
-// Fresh global state (screen changes, global state hub, event hub, settings, game mode, saves,
-// sound manager, advert service) and an empty sound log.
+// Fresh global state (every single instance of the game) and an empty sound log.
 void resetGameState();
 
 // The visible button with this buttonName (any such button when none is visible), or null.

@@ -35,7 +35,7 @@ void ScreenshotStage::SetUp() {
     ASSERT_TRUE(app_.init(options));
     game::GamePortalScene::seedFromClock = false;
     game::prepareGameTree(app_.tree());
-    game::GlobalVars::get().settingsData = &game::SettingsData::get();
+    game::GlobalVars::get().bindSettings(&game::SettingsData::get());
 }
 
 void ScreenshotStage::TearDown() {

@@ -27,7 +27,7 @@ protected:
     LocalStoreService& startDesktop(bool online) {
         auto& vars = GlobalVars::get();
         vars.gameBuild = std::string(GameBuilds::DESKTOP);
-        vars.settingsData = &SettingsData::get();
+        vars.bindSettings(&SettingsData::get());
         SettingsData::get().firstPlaythrough = false;
         auto store = std::make_unique<LocalStoreService>(online);
         LocalStoreService& ref = *store;
@@ -108,7 +108,7 @@ TEST_F(AchievementsTest, NothingRecordedWhenLoggedOffOrOnMobileOrUnbound) {
     {
         SCOPED_TRACE("no settings bound");
         startDesktop(true);
-        GlobalVars::get().settingsData = nullptr;
+        GlobalVars::get().bindSettings(nullptr);
         Achievements::get().doAchievement("ACH_SPIKES");
         EXPECT_TRUE(SettingsData::get().achievementsArray.empty());
     }

@@ -166,7 +166,7 @@ TEST_F(GlobalVarsTest, InitialValues) {
     EXPECT_FALSE(v.zenMaster || v.CREATE_BOSS_MODE || v.QUORVEL || v.loadingGladiatorToPlay ||
                  v.showSettings || v.jexConfirmationPromptShowing || v.gameInProgress ||
                  v.steamLoggedIn || v.steamStatsReceived || v.inactiveLogout);
-    EXPECT_FALSE(v.gameData || v.steamBridge || v.settingsData);
+    EXPECT_FALSE(v.gameData || v.steamBridge || v.settingsBound());
     EXPECT_EQ(v.serverAddress, v.liveServerAddress) << "the live address unless chosen";
 }
 
@@ -177,7 +177,7 @@ TEST_F(GlobalVarsTest, SmallServices) {
     EXPECT_EQ(vars.reasonCannotUse, "[color=#ff0000] (Cannot use) [/color] Not enough essence");
 
     SettingsData settings;
-    vars.settingsData = &settings;
+    vars.bindSettings(&settings);
     EXPECT_EQ(vars.getGladiatorPath(), "graphics/gladiator/");
     settings.useClassicGladiators = true;
     EXPECT_EQ(vars.getGladiatorPath(), "graphics/gladiator_classic/");

@@ -33,7 +33,7 @@ struct TitleFixture : ::testing::Test {
     std::vector<std::string> pages;
 
     void open() {
-        game::GlobalVars::get().settingsData = &game::SettingsData::get();
+        game::GlobalVars::get().bindSettings(&game::SettingsData::get());
         TitleScene::openWebPage = [this](std::string_view url) { pages.emplace_back(url); };
         title = static_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         ASSERT_NE(title, nullptr);

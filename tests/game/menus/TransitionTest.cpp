@@ -77,7 +77,7 @@ TEST(TransitionRequests, WhileFadingAreDroppedButImmediateChangesAcceptTheNext) 
         local.tree().registerScene(std::string(SceneNames::CHARACTER_PANEL_SCENE),
                                    [] { return std::make_unique<game::BaseScene>(std::string(SceneNames::CHARACTER_PANEL_SCENE)); });
         game::SettingsData::get().showLoadingScreens = c.loadingScreens;
-        GlobalVars::get().settingsData = &game::SettingsData::get();
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
         Transition::get().transition_to(SceneNames::BATTLE_CARAVAN_SCENE, c.firstFade);
         Transition::get().transition_to(SceneNames::CHARACTER_PANEL_SCENE, 2);
         EXPECT_EQ(GlobalVars::get().currentSceneName, c.expectedScene);

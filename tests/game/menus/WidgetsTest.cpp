@@ -74,7 +74,7 @@ struct DialogueFixture : ::testing::Test {
         auto* bubble = world.tree().getRoot().createChild<engine::Node>("Bubble");
         label = bubble->createChild<engine::Label>("Label");
         dialogue = world.tree().getRoot().createChild<game::Dialogue>();
-        game::GlobalVars::get().settingsData = &SettingsData::get();
+        game::GlobalVars::get().bindSettings(&SettingsData::get());
     }
 };
 
@@ -127,7 +127,7 @@ TEST(GameSceneSave, FailedWritesReportFalseWithAnErrorToast) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         harness::GameWorld world;
-        game::GlobalVars::get().settingsData = &SettingsData::get();
+        game::GlobalVars::get().bindSettings(&SettingsData::get());
         SettingsData::get().noAutoSave = c.noAutoSave;
         game::GameModes::get().setGameMode(c.mode);
         auto* scene = static_cast<game::GameScene*>(

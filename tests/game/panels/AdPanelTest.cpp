@@ -39,7 +39,7 @@ struct AdFixture {
     engine::NodeHandle<AdPanel> handle;
 
     explicit AdFixture(Outcome outcome, bool reward = true) {
-        GlobalVars::get().settingsData = &game::SettingsData::get();
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
         service = static_cast<game::LocalAdService*>(
             game::AdService::install(std::make_unique<game::LocalAdService>(outcome)));
         host = static_cast<HostScreen*>(game.tree().changeScene(std::make_unique<HostScreen>(), "AdHost"));

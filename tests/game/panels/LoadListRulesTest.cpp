@@ -79,7 +79,7 @@ struct ListFixture : ::testing::Test {
     LoadGamePanel* list = nullptr;
 
     void open(const std::vector<harness::SaveRecipe>& saves, std::string_view mode = modes::SOLO_CORVALON3) {
-        game::GlobalVars::get().settingsData = &game::SettingsData::get();
+        game::GlobalVars::get().bindSettings(&game::SettingsData::get());
         for (const auto& s : saves) ASSERT_TRUE(harness::writeFixtureSave(s));
         GameModes::get().setGameMode(mode);
         screen = static_cast<game::BaseScene*>(
@@ -174,7 +174,7 @@ TEST_F(ListFixture, ConversionRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         harness::GameWorld local;
-        game::GlobalVars::get().settingsData = &game::SettingsData::get();
+        game::GlobalVars::get().bindSettings(&game::SettingsData::get());
         ASSERT_TRUE(harness::writeFixtureSave(c.save));
         auto* holder = static_cast<game::BaseScene*>(
             local.tree().changeScene(std::make_unique<game::BaseScene>("Holder"), "Holder"));

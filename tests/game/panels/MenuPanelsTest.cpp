@@ -40,7 +40,7 @@ struct PanelHost {
     game::BaseScene* screen = nullptr;
 
     PanelHost() {
-        GlobalVars::get().settingsData = &game::SettingsData::get();
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
         game::SettingsData::get().firstPlaythrough = false;
         screen = static_cast<game::BaseScene*>(
             game.tree().changeScene(std::make_unique<game::BaseScene>("Holder"), "Holder"));

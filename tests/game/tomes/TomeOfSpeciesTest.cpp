@@ -57,11 +57,11 @@ TEST(TomeOfSpecies, SaganBlobVoicesFollowTheSetting) {
         << "no settings record yet";
     SettingsData settings;
     settings.useSaganBlobVoices = false;
-    GlobalVars::get().settingsData = &settings;
+    GlobalVars::get().bindSettings(&settings);
     EXPECT_EQ(Sp::get().get_species_data(Sp::SPECIES_SAGAN_BLOB).voiceSets, (std::vector<int>{16, 14}));
     settings.useSaganBlobVoices = true;
     EXPECT_EQ(Sp::get().get_species_data(Sp::SPECIES_SAGAN_BLOB).voiceSets, (std::vector<int>{3, 21}));
-    GlobalVars::get().settingsData = nullptr;
+    GlobalVars::get().bindSettings(nullptr);
 }
 
 TEST(TomeOfSpecies, Homelands) {
