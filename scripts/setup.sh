@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libstb-dev
+  nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libstb-dev libicu-dev
   libcairo2-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

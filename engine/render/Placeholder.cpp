@@ -1,11 +1,11 @@
 #include "engine/render/Placeholder.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/Fonts.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -28,12 +28,6 @@ constexpr SizeRule SIZE_RULES[] = {
     {"parchment", 320, 240, true},   {"frame", 320, 240, true},     {"bar", 256, 24, true},
     {"cursor", 32, 32, false},       {"particle", 16, 16, false},
 };
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string baseName(std::string_view path) {
     auto slash = path.find_last_of("/\\");
@@ -89,7 +83,7 @@ std::uint64_t pathHash(std::string_view path) {
 
 PlaceholderLook placeholderLook(std::string_view path) {
     PlaceholderLook look;
-    std::string low = lower(path);
+    std::string low = utf8::asciiLower(path);
     bool box = false;
     for (const auto& rule : SIZE_RULES) {
         if (low.find(rule.word) != std::string::npos) {

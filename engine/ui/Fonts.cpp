@@ -1,6 +1,7 @@
 #include "engine/ui/Fonts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -23,27 +24,6 @@ std::unique_ptr<Fonts>& instance() {
 }
 
 }  // namespace
-
-std::size_t utf8CharLength(std::string_view text, std::size_t i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t n = 1;
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
-    if (i + n > text.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
-std::uint32_t utf8CodePoint(std::string_view text, std::size_t i) {
-    const std::size_t n = utf8CharLength(text, i);
-    auto c = static_cast<unsigned char>(text[i]);
-    if (n == 1) return c;
-    std::uint32_t cp = c & (0x7Fu >> n);
-    for (std::size_t k = 1; k < n; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    return cp;
-}
 
 Fonts& Fonts::get() {
     auto& f = instance();
@@ -174,7 +154,7 @@ std::vector<std::string> Fonts::wrap(std::string_view text, const FontStyle& sty
                         std::string piece;
                         std::size_t k = i;
                         while (k < j) {
-                            std::size_t n = utf8CharLength(para, k);
+                            std::size_t n = utf8::charLength(para, k);
                             std::string next = piece + std::string(para.substr(k, n));
                             if (!piece.empty() && measure(next, style).w > maxWidth) {
                                 out.push_back(piece);

@@ -67,9 +67,4 @@ private:
     bool failed_ = false;
 };
 
-// Byte length of the UTF-8 character that starts at text[i] (1 for a broken byte).
-[[nodiscard]] std::size_t utf8CharLength(std::string_view text, std::size_t i);
-// The code point of the UTF-8 character that starts at text[i] (the byte itself when broken).
-[[nodiscard]] std::uint32_t utf8CodePoint(std::string_view text, std::size_t i);
-
 }  // namespace engine

@@ -1,47 +1,11 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Canvas.h"
 
 #include <SDL.h>
 
 namespace engine {
-
-int utf8Length(std::string_view text) {
-    int n = 0;
-    for (std::size_t i = 0; i < text.size(); i += utf8CharLength(text, i)) ++n;
-    return n;
-}
-
-std::string utf8Prefix(std::string_view text, int n) {
-    std::size_t i = 0;
-    for (int k = 0; k < n && i < text.size(); ++k) i += utf8CharLength(text, i);
-    return std::string(text.substr(0, i));
-}
-
-std::string toUpperUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = utf8CharLength(text, i);
-        if (n == 1) {
-            char c = text[i];
-            out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-        } else if (n == 2) {
-            std::uint32_t cp = utf8CodePoint(text, i);
-            if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) cp -= 0x20;                 // Latin-1
-            else if (cp >= 0x100 && cp <= 0x137 && (cp % 2) == 1) cp -= 1;            // Latin Extended-A
-            else if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) cp -= 0x20;           // Greek
-            else if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;                          // Cyrillic
-            else if (cp >= 0x450 && cp <= 0x45F) cp -= 0x50;
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += text.substr(i, n);
-        }
-        i += n;
-    }
-    return out;
-}
 
 Label::Label(std::string name, std::string text) : Control(std::move(name)) {
     setMouseFilter(MouseFilter::IGNORE);
@@ -87,9 +51,9 @@ void Label::setUppercase(bool on) {
     dirty_ = true;
 }
 
-int Label::getTotalCharacterCount() const { return utf8Length(text_); }
+int Label::getTotalCharacterCount() const { return static_cast<int>(utf8::length(text_)); }
 
-std::string Label::shownText() const { return uppercase_ ? toUpperUtf8(text_) : text_; }
+std::string Label::shownText() const { return uppercase_ ? utf8::toUpper(text_) : text_; }
 
 Vec2 Label::getMinimumSize() const {
     Vec2 custom = getCustomMinimumSize();
@@ -133,8 +97,8 @@ void Label::draw(Canvas& canvas) {
     for (const std::string& full : lines_) {
         std::string line = full;
         if (budget >= 0) {
-            line = utf8Prefix(full, budget);
-            budget = std::max(0, budget - utf8Length(full));
+            line = std::string(utf8::prefix(full, static_cast<std::size_t>(budget)));
+            budget = std::max(0, budget - static_cast<int>(utf8::length(full)));
         }
         float w = static_cast<float>(fonts.measure(full, style_).w);
         float x = 0;

@@ -61,11 +61,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Upper-cases ASCII and the common Latin, Greek and Cyrillic letters of UTF-8 text.
-[[nodiscard]] std::string toUpperUtf8(std::string_view text);
-// Number of UTF-8 characters.
-[[nodiscard]] int utf8Length(std::string_view text);
-// The first n UTF-8 characters.
-[[nodiscard]] std::string utf8Prefix(std::string_view text, int n);
-
 }  // namespace engine

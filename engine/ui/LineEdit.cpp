@@ -1,5 +1,6 @@
 #include "engine/ui/LineEdit.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/platform/Keys.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Label.h"
@@ -12,13 +13,6 @@ namespace engine {
 
 namespace {
 constexpr float PADDING = 6.0f;
-
-std::size_t previousChar(const std::string& s, std::size_t i) {
-    if (i == 0) return 0;
-    --i;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
 }  // namespace
 
 LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
@@ -28,7 +22,8 @@ LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
 
 void LineEdit::setText(std::string text) {
     text_ = std::move(text);
-    if (maxLength_ > 0 && utf8Length(text_) > maxLength_) text_ = utf8Prefix(text_, maxLength_);
+    const auto limit = static_cast<std::size_t>(maxLength_);
+    if (maxLength_ > 0 && utf8::length(text_) > limit) text_ = std::string(utf8::prefix(text_, limit));
     caret_ = text_.size();
 }
 
@@ -40,16 +35,16 @@ void LineEdit::setMaxLength(int n) {
 void LineEdit::insert(std::string_view typed) {
     std::string clean;
     for (std::size_t i = 0; i < typed.size();) {
-        std::size_t n = utf8CharLength(typed, i);
+        std::size_t n = utf8::charLength(typed, i);
         // One line only, and no control characters.
         if (!(n == 1 && static_cast<unsigned char>(typed[i]) < 0x20)) clean += typed.substr(i, n);
         i += n;
     }
     if (clean.empty()) return;
     if (maxLength_ > 0) {
-        int room = maxLength_ - utf8Length(text_);
+        const int room = maxLength_ - static_cast<int>(utf8::length(text_));
         if (room <= 0) return;
-        clean = utf8Prefix(clean, room);
+        clean = std::string(utf8::prefix(clean, static_cast<std::size_t>(room)));
     }
     text_.insert(caret_, clean);
     caret_ += clean.size();
@@ -71,7 +66,7 @@ bool LineEdit::guiInput(const InputEvent& event) {
     switch (event.key) {
         case KEY_BACKSPACE:
             if (caret_ > 0) {
-                std::size_t p = previousChar(text_, caret_);
+                std::size_t p = utf8::previousCharStart(text_, caret_);
                 text_.erase(p, caret_ - p);
                 caret_ = p;
                 textChanged.emit(text_);
@@ -79,13 +74,13 @@ bool LineEdit::guiInput(const InputEvent& event) {
             return true;
         case KEY_DELETE:
             if (caret_ < text_.size()) {
-                text_.erase(caret_, utf8CharLength(text_, caret_));
+                text_.erase(caret_, utf8::charLength(text_, caret_));
                 textChanged.emit(text_);
             }
             return true;
-        case KEY_LEFT: caret_ = previousChar(text_, caret_); return true;
+        case KEY_LEFT: caret_ = utf8::previousCharStart(text_, caret_); return true;
         case KEY_RIGHT:
-            if (caret_ < text_.size()) caret_ += utf8CharLength(text_, caret_);
+            if (caret_ < text_.size()) caret_ += utf8::charLength(text_, caret_);
             return true;
         case KEY_HOME: caret_ = 0; return true;
         case KEY_END: caret_ = text_.size(); return true;
@@ -107,7 +102,7 @@ void LineEdit::focusExit() {
 
 std::string LineEdit::shown() const {
     if (!secret_) return text_;
-    return std::string(static_cast<std::size_t>(utf8Length(text_)), '*');
+    return std::string(utf8::length(text_), '*');
 }
 
 void LineEdit::draw(Canvas& canvas) {
@@ -118,7 +113,7 @@ void LineEdit::draw(Canvas& canvas) {
     auto& fonts = Fonts::get();
     const float ty = std::floor((s.y - static_cast<float>(fonts.lineHeight(style_))) * 0.5f);
     std::string text = shown();
-    std::string beforeCaret = secret_ ? std::string(static_cast<std::size_t>(utf8Length(text_.substr(0, caret_))), '*')
+    std::string beforeCaret = secret_ ? std::string(utf8::length(std::string_view(text_).substr(0, caret_)), '*')
                                       : text_.substr(0, caret_);
     float caretX = static_cast<float>(fonts.measure(beforeCaret, style_).w);
     // Scroll so the caret stays inside the box.

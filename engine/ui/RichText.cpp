@@ -1,7 +1,8 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/Utf8.h"
+
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace engine {
@@ -95,8 +96,7 @@ struct Parser {
 }  // namespace
 
 std::optional<std::uint32_t> parseColorText(std::string_view text) {
-    std::string lowered;
-    for (char c : text) lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lowered = utf8::asciiLower(text);
     for (auto [name, rgba] : COLOR_NAMES)
         if (lowered == name) return rgba;
     return parseHexColor(text);

@@ -1,5 +1,6 @@
 #include "engine/ui/RichTextLabel.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Label.h"
@@ -58,7 +59,7 @@ void RichTextLabel::setFitContent(bool on) {
     if (on) relayout();
 }
 
-int RichTextLabel::getTotalCharacterCount() const { return utf8Length(getParsedText()); }
+int RichTextLabel::getTotalCharacterCount() const { return static_cast<int>(utf8::length(getParsedText())); }
 
 float RichTextLabel::getContentHeight() {
     if (dirty_) relayout();
@@ -126,7 +127,7 @@ void RichTextLabel::relayout() {
             p.color = c;
             p.bold = span.bold;
             p.width = static_cast<float>(fonts.measure(tok, st).w - 2 * st.outline);
-            p.chars = utf8Length(tok);
+            p.chars = static_cast<int>(utf8::length(tok));
             place(std::move(p), span.align);
         }
     }
@@ -184,7 +185,7 @@ void RichTextLabel::draw(Canvas& canvas) {
                 at.x -= static_cast<float>(st.outline);
                 std::string shown = p.text;
                 if (budget > 0) {
-                    if (p.chars > budget) shown = utf8Prefix(p.text, budget);
+                    if (p.chars > budget) shown = utf8::prefix(p.text, static_cast<std::size_t>(budget));
                     budget = std::max(0, budget - p.chars);
                 }
                 canvas.drawText(shown, at, st, p.color, outlineColor_);

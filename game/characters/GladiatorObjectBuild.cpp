@@ -9,23 +9,14 @@
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // A position within a range as a whole percent, cut toward zero.
 double wholePercent(double measure, double lo, double hi) {
@@ -67,9 +58,10 @@ void GladiatorObject::doRandomStats(double originalPts) {
                               "defence", "intellect"}) {
                 change_primary_stat(stat, level, false);
             }
-            if (!automatonCoreStat.empty()) change_primary_stat(lower(automatonCoreStat), level, false);
+            if (!automatonCoreStat.empty())
+                change_primary_stat(engine::utf8::asciiLower(automatonCoreStat), level, false);
         } else {
-            const auto preferred = StatTypes::getStatsArray(upper(characterClassName));
+            const auto preferred = StatTypes::getStatsArray(engine::utf8::asciiUpper(characterClassName));
             while (points > 0) {
                 const double r = RC::randomRealBetween(0.0, 1.0);
                 std::string stat;
@@ -232,7 +224,7 @@ void GladiatorObject::setGladiatorParameters() {
     homelandName = RC::tr(homeland.homelandName);
     nameOriginNum = homeland.nameOriginNum;
     homelandDesc = RC::tr(homeland.homelandName + "_DESC");
-    homelandBGPic = lower(homeland.homelandName);
+    homelandBGPic = engine::utf8::asciiLower(homeland.homelandName);
     skullType = homeland.skullType;
 
     auto pick = [](const std::optional<std::string>& custom, std::int64_t& num,
@@ -400,7 +392,7 @@ void GladiatorObject::doRandomName() {
     std::optional<int> origin;
     if (nameOriginNum) origin = static_cast<int>(*nameOriginNum);
     characterName = TomeOfCharacterNames::getRandomName(origin, static_cast<int>(genderNum));
-    if (TomeOfCharacterNames::checkIllegalWords(lower(characterName))) {
+    if (TomeOfCharacterNames::checkIllegalWords(engine::utf8::toLower(characterName))) {
         characterName = TomeOfCharacterNames::getRandomName(origin, static_cast<int>(genderNum));
     }
     // The versus screen's trivia line is drawn with the name by the knowledge tome when it shows.
@@ -477,7 +469,7 @@ bool GladiatorObject::isSkinny() const {
 // --- class grants ---
 
 void GladiatorObject::setCharacterClass(std::string_view className, std::string_view subClassName) {
-    characterClassName = upper(std::string(className));
+    characterClassName = engine::utf8::asciiUpper(std::string(className));
     characterClassNum = TomeOfCharacterClasses::getCharacterClassNum(characterClassName);
     const int classNum = static_cast<int>(characterClassNum.value_or(-1));
     if (subClassName.empty()) {

@@ -6,18 +6,14 @@
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/VoiceSets.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 std::string alignmentDesc(std::int64_t alignment) {
     if (alignment == 0) return "";
@@ -72,7 +68,7 @@ std::string GladiatorObject::getCharDetails(bool showAlignment) {
 std::string GladiatorObject::getCharacterClassNameTitle(bool main, bool sub) {
     if (checkIsAutomaton()) {
         if (!automatonCoreStat.empty()) {
-            return RC::tr("AUTOMATON_" + upper(automatonCoreStat)) + " " + RC::tr("CONSTRUCT");
+            return RC::tr("AUTOMATON_" + engine::utf8::asciiUpper(automatonCoreStat)) + " " + RC::tr("CONSTRUCT");
         }
         return RC::tr("CONSTRUCT");
     }

@@ -4,11 +4,12 @@
 #include "game/characters/GladiatorObjectParts.h"
 
 #include "game/tomes/TomeOfArtefacts.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace game {
@@ -17,21 +18,6 @@ namespace {
 
 std::string num(double v) { return TomeOfSkills::numberText(v); }
 std::string colour(double v, bool bad = false) { return TomeOfSkills::doColourizeStat(v, bad); }
-
-std::string capitalised(std::string s) {
-    bool start = true;
-    for (char& c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        c = static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-        start = c == ' ';
-    }
-    return s;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // "LABEL [value] : +N%" for a statistic; the value in brackets is the statistic itself.
 std::string statLabel(std::string_view key, double value) {
@@ -131,16 +117,18 @@ NumberAndText GladiatorObject::getHitChance(double baseHitChance, const Skill& s
     if (opponent && opponent->myStatusEffects) {
         const auto& effects = *opponent->myStatusEffects;
         if (effects.checkForStatusEffect(SE::WRETCHED)) {
-            lines.push_back(entry(RC::tr("ENEMY") + " " + capitalised(RC::tr("STATUS_WRETCHED")), "+", h));
+            lines.push_back(
+                entry(RC::tr("ENEMY") + " " + TitleCase::capitalised(RC::tr("STATUS_WRETCHED")), "+", h));
             h = std::round(h * 2);
         }
         if (effects.checkForStatusEffect(SE::SHIELD_BLOCK)) {
-            defence.push_back(entry(RC::tr("ENEMY") + " " + capitalised(RC::tr("STATUS_SHIELD_BLOCK")),
-                                    "+", 10));
+            defence.push_back(
+                entry(RC::tr("ENEMY") + " " + TitleCase::capitalised(RC::tr("STATUS_SHIELD_BLOCK")), "+", 10));
             d += 10;
         }
         if (effects.checkForStatusEffect(SE::RESTING) && opponent->characterLevel > 1) {
-            defence.push_back(entry(RC::tr("ENEMY") + " " + capitalised(RC::tr("REST")), "-", h, true));
+            defence.push_back(
+                entry(RC::tr("ENEMY") + " " + TitleCase::capitalised(RC::tr("REST")), "-", h, true));
             h = std::round(h * 2);
         }
     }
@@ -198,7 +186,7 @@ NumberAndText GladiatorObject::doTerrainImpacts() const {
     const auto [bonus, penalty] = getTerrainBonusPenalties(terrain);
     double mod = 0;
     std::string text;
-    const std::string name = capitalised(RC::tr(upper(terrain)));
+    const std::string name = TitleCase::capitalised(RC::tr(engine::utf8::asciiUpper(terrain)));
     if (bonus != 0 && myTalents && myTalents->checkForTalent(bonus) > 0) {
         mod = getTalentAmount(bonus).first;
         text = name + " " + RC::tr("BONUS") + " : +" + num(mod) + "%";
@@ -463,9 +451,9 @@ NumberAndText GladiatorObject::getDefendChance(double base, std::string_view kin
         }
         if (shield) {
             c += getShieldBlockChance();
-            line(capitalised(RC::tr("SHIELD")), "-", getShieldBlockChance(), true);
+            line(TitleCase::capitalised(RC::tr("SHIELD")), "-", getShieldBlockChance(), true);
             if (holds(T::SHIELD_MASTERY)) {
-                line(capitalised(RC::tr("SHIELD_MASTERY")), "-", amount(T::SHIELD_MASTERY), true);
+                line(TitleCase::capitalised(RC::tr("SHIELD_MASTERY")), "-", amount(T::SHIELD_MASTERY), true);
             }
         }
     } else if (kind == "resist") {

@@ -6,8 +6,8 @@
 #include "game/tomes/TomeOfCharacterClasses.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
-#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -32,11 +32,6 @@ constexpr double kMaxCount = 1e12;
 template <typename T>
 Json opt(const std::optional<T>& v) {
     return v ? Json(*v) : Json(nullptr);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 void loadOptWhole(const Json& v, std::string_view key, std::optional<std::int64_t>& field,
@@ -272,11 +267,11 @@ const std::vector<KeySpec>& keySpecs() {
         WHOLE(skullType, 0, 99),
         WHOLE(beardNum, 0, 23),
         WHOLE(featuresNum, 0, 25),
-        {"characterClassName", [](G& o) { return Json(upper(o.characterClassName)); },
+        {"characterClassName", [](G& o) { return Json(engine::utf8::asciiUpper(o.characterClassName)); },
          [](G& o, const Json& v, const LoadGuard& g) {
              std::string s = o.characterClassName;
              g.safeKey(v, "characterClassName", s, 32);
-             o.characterClassName = upper(s);
+             o.characterClassName = engine::utf8::asciiUpper(s);
          }},
         OPT_TEXT(speciesName),
         OPT_TEXT(homelandName),

@@ -6,11 +6,12 @@
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -19,13 +20,6 @@ namespace game {
 using engine::member;
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string titled(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
 
 std::int64_t blueprintTier(std::int64_t id) { return TomeOfBlueprints::getBlueprintTier(id).value_or(0); }
 
@@ -213,11 +207,11 @@ void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const 
     if (alignment != 0 && alignmentValue == 0) alignmentValue = alignment;
 
     if (src && src->itemRarity == TomeOfArtefacts::Rarities::UNIQUE) {
-        itemName = RecordContext::tr(upper(base));
+        itemName = RecordContext::tr(engine::utf8::asciiUpper(base));
         return;
     }
     if (itemRarity == TomeOfArtefacts::Rarities::UNIQUE) {
-        itemName = RecordContext::tr(upper(itemBaseName));
+        itemName = RecordContext::tr(engine::utf8::asciiUpper(itemBaseName));
         return;
     }
 
@@ -226,14 +220,15 @@ void InventoryItem::setItemName(std::int64_t prefix, std::int64_t suffix, const 
     std::string name;
     if (hasPrefix) {
         name = TomeOfBlueprints::getBlueprintName(itemPrefix, true) + " " +
-               titled(RecordContext::tr(upper(base)));
+               TitleCase::capitalised(RecordContext::tr(engine::utf8::asciiUpper(base)));
     }
     if (hasSuffix) {
         const std::string suffixName = TomeOfBlueprints::getBlueprintName(itemSuffix, false);
         if (hasPrefix) {
             name += " " + suffixName;
         } else {
-            name = titled(RecordContext::tr(src ? upper(base) : base)) + " " + suffixName;
+            const std::string key = src ? engine::utf8::asciiUpper(base) : base;
+            name = TitleCase::capitalised(RecordContext::tr(key)) + " " + suffixName;
         }
     }
     if (runeID != 0) {

@@ -5,18 +5,14 @@
 
 #include "game/characters/InventorySystemParts.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Name order for armour wear: the first 20 characters, by character code.
 bool nameBefore(const InventoryItemPtr& a, const InventoryItemPtr& b) {
@@ -50,7 +46,7 @@ ArmourDamageResult InventorySystem::damageArmour(std::string_view area, double a
         // Armour left is whole: the cut toward zero also cuts what goes through.
         piece->itemCurrentArmour =
             static_cast<std::int64_t>(static_cast<double>(piece->itemCurrentArmour) - amount);
-        result.damagedText = RC::tr(upper(piece->itemArmourType));
+        result.damagedText = RC::tr(engine::utf8::asciiUpper(piece->itemArmourType));
         if (piece->itemCurrentArmour <= 0) {
             amount = static_cast<double>(-piece->itemCurrentArmour);
             piece->itemCurrentArmour = 0;
@@ -80,7 +76,7 @@ std::string InventorySystem::doSunderArmour() {
     piece->itemCurrentArmour = 0;
     doArmourDestroyed(piece);
     tallyArmourValues();
-    return RC::tr(upper(RC::tr(upper(piece->itemArmourType))));
+    return RC::tr(engine::utf8::toUpper(RC::tr(engine::utf8::asciiUpper(piece->itemArmourType))));
 }
 
 void InventorySystem::doArmourDestroyed(const InventoryItemPtr& piece) {

@@ -11,9 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 namespace game {
@@ -31,11 +31,6 @@ constexpr std::string_view USE_ITEMS = "use_items";
 
 const SkillRow* findSkillRow(const RowTable<SkillRow>* table, std::int64_t id) {
     return table ? table->find(id) : nullptr;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -353,7 +348,7 @@ std::string SkillSystem::getSkillsSummary(bool allowUniversal) const {
             if (s->itemID >= 1) continue;
             if (playerOwnBar && !checkBattleBarHasSkill(s->ID)) continue;
         }
-        text += RecordContext::tr(upper(s->skillName)) + "\n";
+        text += RecordContext::tr(engine::utf8::asciiUpper(s->skillName)) + "\n";
         any = true;
     }
     if (!any) text += RecordContext::tr("NONE") + "\n";

@@ -13,6 +13,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
@@ -52,10 +53,10 @@ bool loadingScreensOn() {
 
 // "LOADING" as the loading picture writes it: capitals, a blank after every character.
 std::string spacedCapitals(std::string_view text) {
-    const std::string upper = engine::toUpperUtf8(text);
+    const std::string upper = engine::utf8::toUpper(text);
     std::string out;
     for (std::size_t i = 0; i < upper.size();) {
-        const std::size_t n = engine::utf8CharLength(upper, i);
+        const std::size_t n = engine::utf8::charLength(upper, i);
         out.append(upper, i, n);
         out.push_back(' ');
         i += n;

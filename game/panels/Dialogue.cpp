@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 
@@ -17,7 +18,7 @@ namespace {
 std::vector<std::string> splitChars(const std::string& line) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < line.size();) {
-        const std::size_t n = engine::utf8CharLength(line, i);
+        const std::size_t n = engine::utf8::charLength(line, i);
         out.push_back(line.substr(i, n));
         i += n;
     }

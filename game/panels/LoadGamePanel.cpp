@@ -12,6 +12,7 @@
 #include "game/tomes/GameModes.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Tween.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -26,19 +28,12 @@
 #include "engine/ui/TextureRect.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <numbers>
 
 namespace game {
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 GameData* currentGame() { return GlobalVars::get().gameData.get(); }
 
@@ -123,11 +118,12 @@ std::optional<std::int64_t> LoadGamePanel::gladiatorIdFromFileName(std::string_v
 }
 
 bool LoadGamePanel::modeMatches(std::string_view recordMode, std::string_view currentMode) {
-    const std::string recordKey = upper(GameModes::getGameModeString(recordMode));
-    const std::string currentKey = upper(GameModes::getGameModeString(currentMode));
+    const std::string recordKey = engine::utf8::asciiUpper(GameModes::getGameModeString(recordMode));
+    const std::string currentKey = engine::utf8::asciiUpper(GameModes::getGameModeString(currentMode));
     if (recordKey == currentKey) return true;
     if (currentMode == GameModes::gameModes::BOSS_RUSH) {
-        const std::string campaignKey = upper(GameModes::getGameModeString(GameModes::gameModes::SOLO_CORVALON3));
+        const std::string campaignKey =
+            engine::utf8::asciiUpper(GameModes::getGameModeString(GameModes::gameModes::SOLO_CORVALON3));
         return recordKey.substr(0, 3) == campaignKey.substr(0, 3);
     }
     return false;
@@ -286,7 +282,7 @@ void LoadGamePanel::refuseLoad(const std::string& reason) {
     loadRefusal_ = reason;
     engine::log("load refused: " + reason);
     using engine::tr;
-    doJEXConfirmationBox(tr("ERROR"), reason, PanelKit::capitalised(tr("GO_BACK")), "", true);
+    doJEXConfirmationBox(tr("ERROR"), reason, TitleCase::capitalised(tr("GO_BACK")), "", true);
 }
 
 void LoadGamePanel::onLoadGladiator(std::int64_t gID, bool canLoad) {
@@ -298,8 +294,8 @@ void LoadGamePanel::onLoadGladiator(std::int64_t gID, bool canLoad) {
     }
     if (!canLoad) {
         const std::string text = engine::format(tr("CANNOT_LOAD_GLADIATOR"), {GameModes::get().getGameMode()});
-        doJEXConfirmationBox(PanelKit::capitalised(tr("DEFEAT")) + "!", text, PanelKit::capitalised(tr("GO_BACK")), "",
-                             true);
+        doJEXConfirmationBox(TitleCase::capitalised(tr("DEFEAT")) + "!", text, TitleCase::capitalised(tr("GO_BACK")),
+                             "", true);
         return;
     }
     if (gID == 0) return;

@@ -9,27 +9,21 @@
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/GameModes.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Translation.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 constexpr engine::Color GREEN{0.34f, 0.89f, 0.0f, 1};
 constexpr engine::Color RED{0.85f, 0.1f, 0.1f, 1};
@@ -98,18 +92,18 @@ void LoadPanel::setupPanel(std::shared_ptr<GladiatorObject> _gObject) {
     const GameData* game = GlobalVars::get().gameData.get();
     const int difficulty = game ? game->gameDifficultyLevel : 3;
     level_->setText(std::to_string(gObject->characterLevel));
-    statText_->setText(PanelKit::capitalised(tr("LEVEL")));
+    statText_->setText(TitleCase::capitalised(tr("LEVEL")));
     if (difficulty >= 0 && difficulty <= GameDifficulties::maxDifficultyLevel) {
         difficultyText_->setText(tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(difficulty)]));
     }
 
     nameText_->setText(gObject->characterName);
     descText_->setText(gObject->getCharacterClassNameTitle(true, true));
-    const std::string modeKey = upper(GameModes::getGameModeString(gObject->gameMode.value_or("")));
+    const std::string modeKey = engine::utf8::asciiUpper(GameModes::getGameModeString(gObject->gameMode.value_or("")));
     if (gObject->gameMode && *gObject->gameMode == GameModes::gameModes::MULTIPLAYER) {
         daysText_->setText(tr("MULTIPLAYER"));
     } else {
-        daysText_->setText(PanelKit::capitalised(tr("DAY")) + " " + std::to_string(game ? game->currentDay : 0) +
+        daysText_->setText(TitleCase::capitalised(tr("DAY")) + " " + std::to_string(game ? game->currentDay : 0) +
                            " | " + tr(modeKey));
     }
 
@@ -118,14 +112,14 @@ void LoadPanel::setupPanel(std::shared_ptr<GladiatorObject> _gObject) {
 
     const bool permadeath = game && game->permadeathMode;
     permadeathText_->setVisible(permadeath);
-    if (permadeath) permadeathText_->setText(upper(tr("PERMADEATH")));
+    if (permadeath) permadeathText_->setText(engine::utf8::toUpper(tr("PERMADEATH")));
 
     powerStat_->setText(std::to_string(std::lround(gObject->getPowerScore())));
     powerText_->setText(tr("POWER_SCORE"));
 
     diedForever_ = game && game->characterDiedForever;
     if (diedForever_) {
-        permadeathText_->setText(upper(tr("DEAD")) + "!");
+        permadeathText_->setText(engine::utf8::toUpper(tr("DEAD")) + "!");
         portrait_->setTexturePath("graphics/ui/misc/character_died.png");
         portraitRed_->show();
     } else {

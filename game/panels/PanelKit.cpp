@@ -6,7 +6,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextureRect.h"
 
-#include <cctype>
 #include <utility>
 
 namespace game {
@@ -65,22 +64,6 @@ engine::Slider* PanelKit::slider(engine::Node* parent, std::string name, engine:
     s->setMax(hi);
     s->setStep(step);
     return s;
-}
-
-std::string PanelKit::capitalised(std::string_view text) {
-    std::string out(text);
-    bool startOfWord = true;
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == ' ' || c == '\n' || c == '\t') {
-            startOfWord = true;
-            continue;
-        }
-        // Letters beyond ASCII are left as they are.
-        if (u < 0x80) c = static_cast<char>(startOfWord ? std::toupper(u) : std::tolower(u));
-        startOfWord = false;
-    }
-    return out;
 }
 
 std::string PanelKit::onOff(bool on) { return engine::tr(on ? "ON" : "OFF"); }

@@ -39,8 +39,6 @@ public:
     static engine::Slider* slider(engine::Node* parent, std::string name, engine::Rect2 rect, double lo, double hi,
                                   double step);
 
-    // Each word with a capital first letter and the rest in lower case ("MISC" -> "Misc").
-    [[nodiscard]] static std::string capitalised(std::string_view text);
     // The translated "ON" or "OFF".
     [[nodiscard]] static std::string onOff(bool on);
 };

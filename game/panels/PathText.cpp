@@ -1,5 +1,6 @@
 #include "game/panels/PathText.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Canvas.h"
 
 #include <cmath>
@@ -14,9 +15,8 @@ std::vector<PathText::Placement> PathText::layout() const {
     float d = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t n = engine::utf8CharLength(text, i);
-        const std::uint32_t ch = engine::utf8CodePoint(text, i);
-        const std::uint32_t next = i + n < text.size() ? engine::utf8CodePoint(text, i + n) : 0;
+        const auto [ch, n] = engine::utf8::charAt(text, i);
+        const char32_t next = i + n < text.size() ? engine::utf8::charAt(text, i + n).codePoint : 0;
         const engine::Vec2 at = curve_.samplePointAtDistance(d);
         const engine::Vec2 ahead = curve_.samplePointAtDistance(d + LOOK_AHEAD);
         const engine::Vec2 dir = ahead - at;

@@ -12,6 +12,7 @@
 #include "game/tomes/Languages.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
@@ -155,7 +156,7 @@ void SettingsPanel::setupPanel() {
     version_->setText(engine::format(tr("VERSION"), {GlobalVars::get().versionNumber}));
     graphicsHeading_->setText(tr("GRAPHICS"));
     soundHeading_->setText(tr("SOUND"));
-    miscHeading_->setText(PanelKit::capitalised(tr("MISC")));
+    miscHeading_->setText(TitleCase::capitalised(tr("MISC")));
     for (auto& [name, row] : rows_) {
         if (!row.labelKey.empty()) row.label->setText(tr(row.labelKey));
     }
@@ -166,7 +167,7 @@ void SettingsPanel::setupPanel() {
     languageNote_->setText(tr("LANGUAGE_NOTES"));
     for (auto& [n, l] : sliderLabels_) l->setText(tr(sliderKeys_[n]));
     rows_["ButtonClearAllData"].button->setText(tr("DELETE_ALL_DATA"));
-    buttonDone_->setText(PanelKit::capitalised(tr("GO_BACK")));
+    buttonDone_->setText(TitleCase::capitalised(tr("GO_BACK")));
     buttonMainMenu_->setText(tr("EXIT_TO_MAIN_MENU"));
     buttonQuit_->setText(tr("QUIT"));
 }

@@ -1,6 +1,6 @@
 #include "game/tomes/NameListFile.h"
 
-#include "game/tomes/NameText.h"
+#include "engine/core/Utf8.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ std::string_view trimmed(std::string_view line) {
 
 std::optional<NameListFile> NameListFile::parse(std::string_view text, std::string& error) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
-    if (!NameText::isValidUtf8(text)) {
+    if (!engine::utf8::isValid(text)) {
         error = "not valid UTF-8 text";
         return std::nullopt;
     }

@@ -6,20 +6,20 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/MoneyTypes.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Translation.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/TextureRect.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -36,8 +36,6 @@ std::int64_t playerLevel() {
     if (game && game->myGladiatorObject) return game->myGladiatorObject->characterLevel;
     return 1;
 }
-
-std::string title(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
 
 std::string arrow(std::int64_t shown, std::int64_t other) {
     std::string_view pic = shown > other   ? "graphics/ui/misc/green_up_arrow.png"
@@ -385,27 +383,28 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
 
     std::string text;
     if (item.itemRarity != Rarities::COMMON)
-        text += title(engine::tr(NameText::asciiUpper(item.itemRarity))) + " ";
-    text += title(engine::tr("LEVEL")) + " " + std::to_string(item.itemLevel) + " ";
+        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemRarity))) + " ";
+    text += TitleCase::capitalised(engine::tr("LEVEL")) + " " + std::to_string(item.itemLevel) + " ";
     if (armour) {
-        text += title(engine::tr(NameText::asciiUpper(item.itemArmourType)));
-        text += "\n" + title(engine::tr(item.itemSlot));
-        text += "\n" + title(engine::tr("ITEM_ARMOUR_MAX")) + " : " + std::to_string(item.itemMaxArmour);
+        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemArmourType)));
+        text += "\n" + TitleCase::capitalised(engine::tr(item.itemSlot));
+        text += "\n" + TitleCase::capitalised(engine::tr("ITEM_ARMOUR_MAX")) + " : " +
+                std::to_string(item.itemMaxArmour);
         if (compareItem) text += arrow(item.itemMaxArmour, compareItem->itemMaxArmour);
         if (shield)
-            text += "\n" + title(engine::tr("SHIELD")) + " " + engine::tr("BLOCK") + " " +
+            text += "\n" + TitleCase::capitalised(engine::tr("SHIELD")) + " " + engine::tr("BLOCK") + " " +
                     engine::tr("CHANCE") + " : " + std::to_string(getShieldBlockPower(item)) + "%";
     } else if (weapon) {
-        text += title(engine::tr(NameText::asciiUpper(item.itemWeaponType)));
-        text += "\n" + title(engine::tr(NameText::asciiUpper(item.itemSlot))) + ", " + title(engine::tr("HANDS")) +
-                " : " + (item.twoHands ? "2" : "1");
+        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemWeaponType)));
+        text += "\n" + TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemSlot))) + ", " +
+                TitleCase::capitalised(engine::tr("HANDS")) + " : " + (item.twoHands ? "2" : "1");
         const std::int64_t damage = setItemDamage(item);
-        text += "\n" + title(engine::tr("ITEM_DAMAGE")) + " : " + std::to_string(damage);
+        text += "\n" + TitleCase::capitalised(engine::tr("ITEM_DAMAGE")) + " : " + std::to_string(damage);
         if (compareItem) text += arrow(damage, compareItem->itemDamage);
         if (item.itemSkill > 0) {
             // The special is the skill's shown name.
             auto skill = TomeOfSkills::getSkillByID(item.itemSkill);
-            text += "\n" + title(engine::tr("ITEM_SPECIAL")) + " : " +
+            text += "\n" + TitleCase::capitalised(engine::tr("ITEM_SPECIAL")) + " : " +
                     (skill ? engine::tr(skill->skillName) : std::to_string(item.itemSkill));
         }
         const std::string& kind = item.itemWeaponType;
@@ -545,33 +544,6 @@ std::shared_ptr<InventoryItem> TomeOfArtefacts::generateItemFromItemID(std::int6
 
 std::shared_ptr<InventoryItem> TomeOfArtefacts::generateItem(const Skill& skill) {
     return generateItemFromItemID(skill.itemID);
-}
-
-std::string TomeOfArtefacts::toTitleForm(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    auto flush = [&] {
-        if (!word.empty()) words.push_back(std::move(word));
-        word.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == ' ' || c == '_') {
-            flush();
-            continue;
-        }
-        if (std::isupper(c) && i > 0 && std::islower(static_cast<unsigned char>(text[i - 1]))) flush();
-        word += static_cast<char>(c);
-    }
-    flush();
-    std::string out;
-    for (auto& w : words) {
-        for (char& ch : w) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        w[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(w[0])));
-        if (!out.empty()) out += ' ';
-        out += w;
-    }
-    return out;
 }
 
 }  // namespace game

@@ -121,10 +121,6 @@ public:
     // A new item from the current game's item table; nullptr when the table lacks the id.
     [[nodiscard]] static std::shared_ptr<InventoryItem> generateItemFromItemID(std::int64_t id);
     [[nodiscard]] static std::shared_ptr<InventoryItem> generateItem(const Skill& skill);
-
-    // Cut at blanks, underscores and lower-to-upper changes; each word capitalised; one blank
-    // between words ("FIRE_BALL" -> "Fire Ball").
-    [[nodiscard]] static std::string toTitleForm(std::string_view text);
 };
 
 }  // namespace game

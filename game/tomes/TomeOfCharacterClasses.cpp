@@ -1,8 +1,8 @@
 #include "game/tomes/TomeOfCharacterClasses.h"
 
+#include "engine/core/Utf8.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
@@ -77,7 +77,7 @@ constexpr int CLEAVER = 10101;
 constexpr int BLACKJACK = 10301;
 
 const ClassRow* findRow(std::string_view className) {
-    const std::string key = NameText::asciiUpper(className);
+    const std::string key = engine::utf8::asciiUpper(className);
     for (const ClassRow& r : kRows)
         if (r.key == key) return &r;
     return nullptr;
@@ -130,7 +130,7 @@ std::string TomeOfCharacterClasses::getCharacterClassColor(std::string_view clas
 }
 
 int TomeOfCharacterClasses::getSubClassTalent(std::string_view subClassName) {
-    const std::string key = NameText::asciiUpper(subClassName);
+    const std::string key = engine::utf8::asciiUpper(subClassName);
     for (const auto& cls : kSubClasses)
         for (const SubClass& s : cls)
             if (s.key == key) return s.talent;
@@ -145,7 +145,7 @@ TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBo
 TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBonuses(
     std::string_view className, std::string_view subClassName, bool multiplayer) {
     ClassBonuses b;
-    const std::string cls = NameText::asciiUpper(className);
+    const std::string cls = engine::utf8::asciiUpper(className);
     const ClassRow* r = findRow(cls);
     if (r) {
         b.stats = {std::string(r->stats[0]), std::string(r->stats[1])};
@@ -157,7 +157,7 @@ TomeOfCharacterClasses::ClassBonuses TomeOfCharacterClasses::getCharacterClassBo
     if (!multiplayer && cls != characterClasses::CONSTRUCT) b.skills.push_back(S::SURRENDER);
     const auto num = getCharacterClassNum(cls);
     if (num && *num <= 5) {
-        const std::string sub = NameText::asciiUpper(subClassName);
+        const std::string sub = engine::utf8::asciiUpper(subClassName);
         for (const SubClass& s : kSubClasses[*num])
             if (s.key == sub) b.subclassTalents.push_back(s.talent);
     }

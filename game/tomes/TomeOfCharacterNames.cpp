@@ -2,12 +2,13 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/globals/SingleInstance.h"
 #include "game/tomes/NameListFile.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/TitleCase.h"
 
 #include <map>
 #include <set>
@@ -112,7 +113,7 @@ NamePair onlyName(std::string name) {
 NamePair fallbackPair() {
     std::string name = Names::get_consonant() + Names::get_vowel() + Names::get_consonant() +
                        Names::get_vowel() + Names::get_consonant();
-    return onlyName(NameText::titleCase(name));
+    return onlyName(TitleCase::ofName(name));
 }
 
 NamePair genderedLists(std::string_view stem) {
@@ -141,7 +142,7 @@ std::string joinedSyllables(const std::vector<std::string>& syllables, std::stri
             name += mark;
         }
     }
-    return NameText::titleCase(name);
+    return TitleCase::ofName(name);
 }
 
 using Builder = NamePair (*)();
@@ -174,7 +175,7 @@ std::string TomeOfCharacterNames::getRandomName(std::optional<int> nameOriginNum
         name = replace_letter(name);
     }
     if (origin == NAMES_AUTOMATON || origin == NAMES_ELDOR_HATHIAN) return name;
-    return NameText::titleCase(name);
+    return TitleCase::ofName(name);
 }
 
 std::string TomeOfCharacterNames::get_letter() { return pickLetter(allLetters); }
@@ -187,12 +188,12 @@ std::string TomeOfCharacterNames::get_vowel(bool useExtra) {
 std::string TomeOfCharacterNames::get_number() { return std::to_string(randomBetween(0, 9)); }
 
 std::string TomeOfCharacterNames::replace_letter(std::string_view cName) {
-    std::u32string chars = NameText::decode(NameText::toLower(cName));
+    std::u32string chars = engine::utf8::decode(engine::utf8::toLower(cName));
     const char32_t second = chars.size() > 1 ? chars[1] : 0;
     if (!chars.empty()) chars.erase(chars.begin());
     const bool vowelNext = second == U'a' || second == U'e' || second == U'i' ||
                            second == U'o' || second == U'u';
-    return (vowelNext ? get_consonant() : get_vowel()) + NameText::encode(chars);
+    return (vowelNext ? get_consonant() : get_vowel()) + engine::utf8::encode(chars);
 }
 
 bool TomeOfCharacterNames::checkIllegalWords(std::string_view cText) {
@@ -227,8 +228,8 @@ NamePair TomeOfCharacterNames::getNameUndead() {
     std::string first = pick(*prefixes);
     std::string second = pick(*prefixes);
     if (small) {
-        first = NameText::toLower(first);
-        second = NameText::toLower(second);
+        first = engine::utf8::toLower(first);
+        second = engine::utf8::toLower(second);
     }
     return onlyName(first + second);
 }
@@ -238,7 +239,7 @@ NamePair TomeOfCharacterNames::getNameAristocratic() {
     const NameList suffixes = sectionList("aristocratic", "suffixes");
     if (!prefixes || !suffixes) return fallbackPair();
     std::string prefix = pick(*prefixes);
-    return onlyName(prefix + NameText::toLower(pick(*suffixes)));
+    return onlyName(prefix + engine::utf8::toLower(pick(*suffixes)));
 }
 
 NamePair TomeOfCharacterNames::getNameUnusual() {
@@ -253,7 +254,7 @@ NamePair TomeOfCharacterNames::getNameAutomaton() {
     if (!prefixes) return fallbackPair();
     const std::string prefix = pick(*prefixes);
     const std::string code =
-        get_number() + NameText::toUpper(get_vowel()) + NameText::toUpper(get_consonant());
+        get_number() + engine::utf8::toUpper(get_vowel()) + engine::utf8::toUpper(get_consonant());
     std::string name;
     switch (randomBetween(1, 4)) {
         case 1:
@@ -264,11 +265,11 @@ NamePair TomeOfCharacterNames::getNameAutomaton() {
             break;
         case 3:
             if (coinFlip(0.1)) {
-                name = "i" + NameText::titleCase(prefix);
+                name = "i" + TitleCase::ofName(prefix);
             } else if (coinFlip(0.1)) {
-                name = NameText::titleCase(prefix) + "bot";
+                name = TitleCase::ofName(prefix) + "bot";
             } else if (coinFlip(0.1)) {
-                name = NameText::titleCase(prefix) + "tron";
+                name = TitleCase::ofName(prefix) + "tron";
             } else {
                 name = code + "-" + std::to_string(randomBetween(100, 999));
             }
@@ -307,15 +308,15 @@ NamePair TomeOfCharacterNames::getNameCycladian() {
     std::string name;
     for (int i = 0; i < groups; ++i) name += get_consonant() + pick(*syllables);
     name += get_consonant() + pick(*endings);
-    return onlyName(NameText::titleCase(name));
+    return onlyName(TitleCase::ofName(name));
 }
 
 NamePair TomeOfCharacterNames::getNameGlamourzon() {
     const NameList syllables = sectionList("glamourzon", "syllables");
     const NameList endings = sectionList("glamourzon", "endings");
     if (!syllables || !endings) return fallbackPair();
-    auto extraWord = [&] { return NameText::toUpper(get_consonant()) + pick(*syllables); };
-    const std::string stem = NameText::titleCase(pick(*syllables));
+    auto extraWord = [&] { return engine::utf8::toUpper(get_consonant()) + pick(*syllables); };
+    const std::string stem = TitleCase::ofName(pick(*syllables));
     const bool leadingWord = coinFlip(0.25);
     std::string name = leadingWord ? extraWord() + " " + stem : stem;
     name += get_consonant() + pick(*endings);

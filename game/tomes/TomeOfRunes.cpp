@@ -3,12 +3,13 @@
 #include "game/characters/InventoryItem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfKnowledge.h"
+#include "game/utils/TitleCase.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Translation.h"
+#include "engine/core/Utf8.h"
 
 #include <cctype>
 
@@ -30,8 +31,6 @@ int tierDigit(const std::string& itemName) {
     if (itemName.empty() || !std::isdigit(static_cast<unsigned char>(itemName.back()))) return 0;
     return itemName.back() - '0';
 }
-
-std::string title(std::string_view s) { return TomeOfArtefacts::toTitleForm(s); }
 
 // Writes the shown name and picture into the shared row as well, as every reader expects.
 TomeOfRunes::RuneRow nameRow(RuneRow& row) {
@@ -63,7 +62,7 @@ const std::array<TomeOfRunes::RuneID, 48> TomeOfRunes::prefixes = {{
     {"POISON_8", 147}}};
 
 int TomeOfRunes::runeID(std::string_view element, int tier) {
-    const std::string key = NameText::asciiUpper(element) + "_" + std::to_string(tier);
+    const std::string key = engine::utf8::asciiUpper(element) + "_" + std::to_string(tier);
     for (const auto& r : prefixes)
         if (r.key == key) return r.value;
     return 0;
@@ -131,12 +130,12 @@ std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
     const RuneRow& row = *found;
     const RuneAmt amt = getRuneAmt(row);
     const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
-    if (shortForm) return damage + NameText::asciiUpper(engine::tr(row.element));
-    std::string text = damage + engine::tr("BONUS") + " " + title(engine::tr(row.element)) + " " +
-                       engine::tr("DAMAGE") + "\n";
+    if (shortForm) return damage + engine::utf8::toUpper(engine::tr(row.element));
+    std::string text = damage + engine::tr("BONUS") + " " + TitleCase::capitalised(engine::tr(row.element)) +
+                       " " + engine::tr("DAMAGE") + "\n";
     if (row.element != "physical" && row.element != "sonic")
         text += std::to_string(amt.effectChance) + "% " + engine::tr("CHANCE") + " " +
-                engine::tr(row.element) + " " + NameText::asciiLower(engine::tr("EFFECT"));
+                engine::tr(row.element) + " " + engine::utf8::toLower(engine::tr("EFFECT"));
     return text;
 }
 
@@ -150,15 +149,16 @@ std::string TomeOfRunes::getInvItemRuneName(const InventoryItem& item, std::int6
 std::string TomeOfRunes::createRunicName(RuneRow& row, const InventoryItem* item) {
     const int digit = tierDigit(row.itemName);
     if (item) {
-        const std::string key = NameText::asciiUpper(row.element) + "_" + std::to_string(digit);
-        return title(engine::tr(key)) + " " + engine::tr(item->itemBaseName);
+        const std::string key = engine::utf8::asciiUpper(row.element) + "_" + std::to_string(digit);
+        return TitleCase::capitalised(engine::tr(key)) + " " + engine::tr(item->itemBaseName);
     }
     const auto& numerals = TomeOfKnowledge::romanNumerals;
     const std::string numeral =
         digit >= 0 && digit < static_cast<int>(numerals.size()) ? std::string(numerals[digit]) : "";
-    row.runeName = title(engine::tr("RUNE")) + " " + engine::tr("OF") + " " +
-                   title(engine::tr(row.element)) + " " + title(engine::tr("DAMAGE")) + " " + numeral;
-    row.fileName = "rune_" + NameText::asciiLower(row.itemName);
+    row.runeName = TitleCase::capitalised(engine::tr("RUNE")) + " " + engine::tr("OF") + " " +
+                   TitleCase::capitalised(engine::tr(row.element)) + " " +
+                   TitleCase::capitalised(engine::tr("DAMAGE")) + " " + numeral;
+    row.fileName = "rune_" + engine::utf8::asciiLower(row.itemName);
     return row.runeName;
 }
 

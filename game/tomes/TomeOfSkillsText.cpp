@@ -3,33 +3,15 @@
 #include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/Translation.h"
-#include "game/tomes/NameText.h"
+#include "engine/core/Utf8.h"
+#include "game/utils/TitleCase.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-// Underscores become blanks; each word starts with a capital and continues in lower case.
-std::string titleCase(std::string_view s) {
-    std::string out;
-    bool start = true;
-    for (char c : s) {
-        if (c == '_') c = ' ';
-        const auto uc = static_cast<unsigned char>(c);
-        if (c == ' ') {
-            out += c;
-            start = true;
-        } else {
-            out += static_cast<char>(start ? std::toupper(uc) : std::tolower(uc));
-            start = false;
-        }
-    }
-    return out;
-}
 
 std::string amountText(int amount) { return "[color=#ffd47e]" + std::to_string(amount) + "[/color]"; }
 
@@ -62,9 +44,10 @@ std::string header(const Skill& skill, int essenceCost) {
             h += "[color=#1c7ae3]" + engine::format(engine::tr("GAIN_ESSENCE"), {std::to_string(-essenceCost)}) +
                  "[/color]\n";
     }
-    if (NameText::asciiUpper(skill.skillMechanic) != "NONE") {
-        h += titleCase(engine::tr(NameText::asciiUpper(skill.talentTree) + "_TREE"));
-        if (NameText::asciiUpper(skill.element) != "NONE") h += " | " + titleCase(engine::tr(NameText::asciiUpper(skill.element)));
+    if (engine::utf8::asciiUpper(skill.skillMechanic) != "NONE") {
+        h += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(skill.talentTree) + "_TREE"));
+        const std::string element = engine::utf8::asciiUpper(skill.element);
+        if (element != "NONE") h += " | " + TitleCase::capitalised(engine::tr(element));
         h += "\n";
         const auto id = static_cast<int>(skill.skillID != 0 ? skill.skillID : skill.ID);
         if (TomeOfSkills::isSpecialTauntSkill(id)) h += "[color=#a76ada]" + engine::tr("TAUNT") + "[/color]";

@@ -1,7 +1,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 
+#include "engine/core/Utf8.h"
 #include "game/characters/Skill.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfSkills.h"
 
 #include <algorithm>
@@ -168,7 +168,7 @@ std::vector<std::string> TomeOfStatusEffects::getSpiritArray(bool good) {
 }
 
 std::string TomeOfStatusEffects::getStatusNameKey(std::string_view statusEffectType) {
-    return "STATUS_" + NameText::asciiUpper(statusEffectType);
+    return "STATUS_" + engine::utf8::asciiUpper(statusEffectType);
 }
 
 std::string TomeOfStatusEffects::getStatusDescKey(std::string_view statusEffectType) {

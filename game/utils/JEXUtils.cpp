@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Utf8.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/Renderer.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfKnowledge.h"
 
 #include <algorithm>
@@ -105,17 +105,8 @@ std::string JEXUtils::checkRegexText(std::string_view cText) {
 // The first character, not the first byte: typed names may begin with any letter ("ölaf").
 std::string JEXUtils::firstLetterToUpper(std::string_view cText) {
     if (cText.empty()) return {};
-    std::size_t len = 1;
-    const auto lead = static_cast<unsigned char>(cText[0]);
-    if (lead >= 0xF0) {
-        len = 4;
-    } else if (lead >= 0xE0) {
-        len = 3;
-    } else if (lead >= 0xC0) {
-        len = 2;
-    }
-    len = std::min(len, cText.size());
-    return NameText::toUpper(cText.substr(0, len)) + std::string(cText.substr(len));
+    const std::size_t len = engine::utf8::charLength(cText, 0);
+    return engine::utf8::toUpper(cText.substr(0, len)) + std::string(cText.substr(len));
 }
 
 std::string JEXUtils::getFirstParagraph(std::string_view pString) {

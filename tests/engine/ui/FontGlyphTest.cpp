@@ -2,27 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 namespace {
 
-TEST(Fonts, CodePointsAndGlyphAdvances) {
-    struct Case {
-        const char* text;
-        std::uint32_t codePoint;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"A", 0x41, "plain ASCII"},
-        {"\xC3\xA9", 0xE9, "two bytes"},
-        {"\xE2\x82\xAC", 0x20AC, "three bytes"},
-        {"\xF0\x9F\x98\x80", 0x1F600, "four bytes"},
-        {"\xC3", 0xC3, "a broken character stands for its byte"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        EXPECT_EQ(engine::utf8CodePoint(c.text, 0), c.codePoint);
-    }
+TEST(Fonts, GlyphAdvances) {
     engine::FontStyle style{24, false, 0};
     auto& fonts = engine::Fonts::get();
     const int w = fonts.glyphAdvance('W', style);

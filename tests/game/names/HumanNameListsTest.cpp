@@ -1,19 +1,18 @@
 #include "NameListsSupport.h"
-#include "game/tomes/NameText.h"
+#include "engine/core/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-using game::NameText;
 using names_test::distinct;
 using names_test::list;
 
 namespace {
 
-bool isUpper(char32_t c) { return NameText::lowerChar(c) != c; }
-bool isLower(char32_t c) { return NameText::upperChar(c) != c || c == U'ß'; }
+bool isUpper(char32_t c) { return engine::utf8::lowerChar(c) != c; }
+bool isLower(char32_t c) { return engine::utf8::upperChar(c) != c || c == U'ß'; }
 
 // What an entry looks like, counted per list.
 struct Shape {
@@ -30,7 +29,7 @@ struct Shape {
 
 Shape shapeOf(const std::string& entry, const std::u32string& extraLetters) {
     Shape s;
-    const std::u32string cps = NameText::decode(entry);
+    const std::u32string cps = engine::utf8::decode(entry);
     if (cps.empty() || !isUpper(cps[0])) s.wellFormed = false;
     for (std::size_t i = 0; i < cps.size(); ++i) {
         const char32_t c = cps[i];
@@ -113,7 +112,7 @@ TEST(HumanNameLists, EachListHasItsSizeRepeatsFormsAndLetters) {
         EXPECT_EQ(entries.size(), c.size);
         EXPECT_EQ(distinct(entries), c.distinctNames);
 
-        const std::u32string extra = NameText::decode(c.extraLetters);
+        const std::u32string extra = engine::utf8::decode(c.extraLetters);
         int two = 0, three = 0, hyCap = 0, hySmall = 0, apCap = 0, apSmall = 0, inner = 0,
             nonAscii = 0, nonAsciiInitial = 0;
         for (const auto& e : entries) {

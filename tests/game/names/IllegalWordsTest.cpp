@@ -1,12 +1,11 @@
 #include "NameListsSupport.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 
 #include <gtest/gtest.h>
 
-using game::NameText;
 using game::TomeOfCharacterNames;
 
 namespace {
@@ -43,7 +42,7 @@ TEST_F(IllegalWords, Cases) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const std::string text = c.lowerFirst ? NameText::toLower(c.text) : std::string(c.text);
+        const std::string text = c.lowerFirst ? engine::utf8::toLower(c.text) : std::string(c.text);
         EXPECT_EQ(TomeOfCharacterNames::checkIllegalWords(text), c.rejected) << c.text;
     }
 }
@@ -58,7 +57,7 @@ TEST_F(IllegalWords, EveryListedEntryIsCaughtInsideText) {
 // string. The lists are not screened, so some drawn names are rejected.
 TEST_F(IllegalWords, TheSecondDrawOfARejectedNameStandsUntested) {
     using Names = TomeOfCharacterNames;
-    auto rejected = [](const std::string& name) { return Names::checkIllegalWords(NameText::toLower(name)); };
+    auto rejected = [](const std::string& name) { return Names::checkIllegalWords(engine::utf8::toLower(name)); };
     struct Case {
         bool secondRejected;
         const char* why;

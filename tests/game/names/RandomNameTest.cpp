@@ -3,10 +3,11 @@
 #include "NameListsSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/tomes/NameText.h"
+#include "engine/core/Utf8.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfSpecies.h"
+#include "game/utils/TitleCase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <set>
 
-using game::NameText;
 using game::TomeOfCharacterNames;
 using game::TomeOfSpecies;
 namespace fs = std::filesystem;
@@ -23,7 +23,7 @@ namespace {
 
 std::set<std::string> titleCased(const std::string& stem, const std::string& section) {
     std::set<std::string> out;
-    for (const auto& e : names_test::list(stem, section)) out.insert(NameText::titleCase(e));
+    for (const auto& e : names_test::list(stem, section)) out.insert(game::TitleCase::ofName(e));
     return out;
 }
 
@@ -103,7 +103,7 @@ TEST_F(RandomName, EnglishAndFrenchSwapTheFirstLetterAThirdOfTheTime) {
         std::set<std::string> plain = titleCased(c.stem, "male");
         std::set<std::string> swapped;
         for (const auto& e : names_test::list(c.stem, "male"))
-            swapped.insert(NameText::toLower(e).substr(1));
+            swapped.insert(engine::utf8::toLower(e).substr(1));
         int changed = 0;
         const int draws = 3000;
         for (int i = 0; i < draws; ++i) {
@@ -111,7 +111,7 @@ TEST_F(RandomName, EnglishAndFrenchSwapTheFirstLetterAThirdOfTheTime) {
             if (plain.count(name)) continue;
             ++changed;
             // A swapped name is one word per blank of the lower-cased entry.
-            const std::string lower = NameText::toLower(name);
+            const std::string lower = engine::utf8::toLower(name);
             EXPECT_TRUE(swapped.count(lower.substr(1))) << name;
         }
         EXPECT_GT(changed, draws * 25 / 100);
@@ -130,7 +130,7 @@ std::u32string extraLetters(int origin) {
     }
 }
 
-bool isUpper(char32_t c) { return NameText::lowerChar(c) != c; }
+bool isUpper(char32_t c) { return engine::utf8::lowerChar(c) != c; }
 
 TEST_F(RandomName, TenThousandNamesOfEveryOriginAndGender) {
     engine::LogCapture log;
@@ -144,7 +144,7 @@ TEST_F(RandomName, TenThousandNamesOfEveryOriginAndGender) {
             int failures = 0;
             for (int i = 0; i < 10000 && failures < 5; ++i) {
                 const std::string name = TomeOfCharacterNames::getRandomName(origin, gender);
-                const std::u32string cps = NameText::decode(name);
+                const std::u32string cps = engine::utf8::decode(name);
                 bool ok = !cps.empty() && cps.front() != U' ' && cps.back() != U' ' &&
                           name.find("  ") == std::string::npos;
                 for (char32_t c : cps) {
@@ -157,7 +157,7 @@ TEST_F(RandomName, TenThousandNamesOfEveryOriginAndGender) {
                 if (!ownCasing) {
                     // Capitals only as the first character of a word, and always there.
                     for (const auto& word : names_test::words(name)) {
-                        const std::u32string w = NameText::decode(word);
+                        const std::u32string w = engine::utf8::decode(word);
                         ok = ok && isUpper(w.front());
                         for (std::size_t k = 1; k < w.size(); ++k) ok = ok && !isUpper(w[k]);
                     }
@@ -218,7 +218,7 @@ TEST_F(BrokenNameFiles, FallBackToMadeUpNamesWithOneLineEach) {
         for (int i = 0; i < 50; ++i) {
             const std::string name = TomeOfCharacterNames::getRandomName(0, 2);
             ASSERT_FALSE(name.empty());
-            EXPECT_TRUE(isUpper(NameText::decode(name).front())) << name;
+            EXPECT_TRUE(isUpper(engine::utf8::decode(name).front())) << name;
         }
         ASSERT_EQ(log.lines().size(), 1u) << "reported once, not on every draw";
         EXPECT_TRUE(log.contains(c.logFragment)) << log.lines().front();

@@ -1,8 +1,9 @@
 #include "NameListsSupport.h"
 #include "engine/core/Random.h"
-#include "game/tomes/NameText.h"
+#include "engine/core/Utf8.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/tomes/TomeOfKnowledge.h"
+#include "game/utils/TitleCase.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <functional>
 #include <set>
 
-using game::NameText;
 using game::TomeOfCharacterNames;
 using Names = TomeOfCharacterNames;
 
@@ -45,7 +45,7 @@ TEST_F(SyllableNames, AutomatonShapes) {
     const auto prefixList = names_test::list("automaton", "prefixes");
     const std::set<std::string> prefixes(prefixList.begin(), prefixList.end());
     std::set<std::string> titled;
-    for (const auto& p : prefixes) titled.insert(NameText::titleCase(p));
+    for (const auto& p : prefixes) titled.insert(game::TitleCase::ofName(p));
     auto twoPrefixes = [&](const std::string& s) {
         for (std::size_t cut = 1; cut < s.size(); ++cut) {
             std::string a = s.substr(0, cut), b = s.substr(cut);
@@ -145,7 +145,7 @@ TEST_F(SyllableNames, CycladianHasOneToThreeGroupsEquallyOften) {
         const std::string name = Names::getRandomName(Names::NAMES_CYCLADIAN, 1);
         EXPECT_EQ(names_test::words(name).size(), 1u) << name;
         EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
-        const int n = groups(NameText::toLower(name));
+        const int n = groups(engine::utf8::toLower(name));
         EXPECT_GE(n, 1) << name;
         EXPECT_LE(n, 3) << name;
         ++counts[n];
@@ -200,7 +200,7 @@ TEST_F(SyllableNames, YerenIsOneWordSometimesDoubled) {
         const std::string name = Names::getRandomName(Names::NAMES_YEREN, 1);
         EXPECT_EQ(names_test::words(name).size(), 1u) << name;
         EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
-        const std::string lower = NameText::toLower(name);
+        const std::string lower = engine::utf8::toLower(name);
         EXPECT_GE(lower.size(), 6u) << name;
         EXPECT_LE(lower.size(), 12u) << name;
         const std::size_t half = lower.size() / 2;

@@ -148,19 +148,6 @@ TEST(TomeOfArtefactsValues, PriceCurrencyIconAndColour) {
     EXPECT_EQ(TomeOfArtefacts::getItemRarityColor(odd), "FF8C00");
 }
 
-TEST(TomeOfArtefactsValues, TitleForm) {
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {{"FIRE_BALL", "Fire Ball"}, {"iron  helmet", "Iron Helmet"},
-                 {"powerOrb", "Power Orb"}, {"Gladiator's Helmet", "Gladiator's Helmet"},
-                 {"", ""}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in);
-        EXPECT_EQ(TomeOfArtefacts::toTitleForm(c.in), c.out);
-    }
-}
-
 TEST(TomeOfArtefactsValues, BackpackFilter) {
     InventoryItem cape;
     cape.itemType = "armour";

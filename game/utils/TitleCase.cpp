@@ -1,0 +1,73 @@
+#include "game/utils/TitleCase.h"
+
+#include "engine/core/Utf8.h"
+
+namespace game {
+
+namespace {
+
+namespace utf8 = engine::utf8;
+
+bool isAsciiUpper(char32_t c) { return c >= U'A' && c <= U'Z'; }
+bool isAsciiLower(char32_t c) { return c >= U'a' && c <= U'z'; }
+bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isEdgeSpace(char32_t c) { return c <= 0x20 || c == 0x7F; }
+
+using BreakRule = bool (*)(const std::u32string& in, std::size_t i);
+
+bool textBreak(const std::u32string& in, std::size_t i) {
+    return utf8::isUpperChar(in[i]) && utf8::isLowerChar(in[i - 1]);
+}
+
+bool nameBreak(const std::u32string& in, std::size_t i) {
+    auto at = [&](std::size_t k) -> char32_t { return k < in.size() ? in[k] : 0; };
+    const char32_t c = in[i];
+    const char32_t prev = in[i - 1];
+    if (isAsciiUpper(c) && !isAsciiUpper(prev) && !isAsciiDigit(prev)) return true;
+    if (isAsciiUpper(c) && isAsciiUpper(prev) && isAsciiLower(at(i + 1)) && isAsciiLower(at(i + 2))) return true;
+    if (isAsciiDigit(c) && !isAsciiDigit(prev) && isAsciiLower(at(i + 1))) return true;
+    return !isAsciiDigit(c) && isAsciiDigit(prev) && (isAsciiLower(at(i + 1)) || isAsciiDigit(at(i + 1)));
+}
+
+std::string capitalise(std::string_view text, BreakRule startsWord) {
+    const std::u32string in = utf8::decode(text);
+
+    // Breaks are judged on the original capitals, before anything is made small.
+    std::u32string broken;
+    broken.reserve(in.size() + 8);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (i > 0 && startsWord(in, i)) broken.push_back(U' ');
+        broken.push_back(in[i] == U'_' ? U' ' : utf8::lowerChar(in[i]));
+    }
+
+    std::size_t first = 0;
+    std::size_t last = broken.size();
+    while (first < last && isEdgeSpace(broken[first])) ++first;
+    while (last > first && isEdgeSpace(broken[last - 1])) --last;
+
+    std::u32string out;
+    out.reserve(last - first);
+    bool wordStart = true;
+    for (std::size_t i = first; i < last; ++i) {
+        char32_t c = broken[i];
+        if (c == U' ') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) {
+            if (!out.empty()) out.push_back(U' ');
+            c = utf8::titleChar(c);
+            wordStart = false;
+        }
+        out.push_back(c);
+    }
+    return utf8::encode(out);
+}
+
+}  // namespace
+
+std::string TitleCase::capitalised(std::string_view text) { return capitalise(text, textBreak); }
+
+std::string TitleCase::ofName(std::string_view text) { return capitalise(text, nameBreak); }
+
+}  // namespace game

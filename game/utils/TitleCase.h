@@ -1,0 +1,27 @@
+#pragma once
+
+// How the game shows a text "capitalised": cut into words, each word with a capital first letter
+// and the rest small, joined by single blanks, the ends trimmed. Underscores count as blanks.
+// Two rules decide where else a word breaks: one for translated texts and keys, one for names.
+// Letters of every script get their case mapped.
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class TitleCase {
+public:
+    // Translated texts and keys: words also break where a small letter is followed by a capital,
+    // in any script. "FIRE_BALL" -> "Fire Ball", "powerOrb" -> "Power Orb",
+    // "ÉPÉE  DE GUERRE" -> "Épée De Guerre".
+    [[nodiscard]] static std::string capitalised(std::string_view text);
+
+    // Names: breaks are found on ASCII capitals and digits only, so accented capitals never split
+    // or join a name, and a run of capitals gives its last one to the next word: "MacDonald" ->
+    // "Mac Donald", "ABCdef" -> "Ab Cdef", "abc12def" -> "Abc12 Def", "þórdís" -> "Þórdís".
+    // Applying it twice changes nothing more.
+    [[nodiscard]] static std::string ofName(std::string_view text);
+};
+
+}  // namespace game

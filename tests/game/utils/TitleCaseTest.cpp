@@ -1,0 +1,76 @@
+#include "game/utils/TitleCase.h"
+
+#include <gtest/gtest.h>
+
+using game::TitleCase;
+
+namespace {
+
+struct TextCase {
+    const char* input;
+    const char* expected;
+    const char* why;
+};
+
+TEST(TitleCase, Texts) {
+    const TextCase cases[] = {
+        {"FIRE_BALL", "Fire Ball", "underscores become blanks; a key comes out in words"},
+        {"iron  helmet", "Iron Helmet", "runs of blanks collapse"},
+        {"powerOrb", "Power Orb", "a capital after a small letter starts a word"},
+        {"Gladiator's Helmet", "Gladiator's Helmet", "a small letter after an apostrophe stays small"},
+        {"go back", "Go Back", "each word gets its capital"},
+        {"ENEMY WRETCHED", "Enemy Wretched", "a run of capitals is one word"},
+        {"abc12def", "Abc12def", "digits do not break a translated text"},
+        {"élan vital", "Élan Vital", "an accented first letter gets its capital"},
+        {"ÉPÉE  DE GUERRE", "Épée De Guerre", "accented capitals inside a word become small"},
+        {"çetinÖzgür", "Çetin Özgür", "a small letter then a capital breaks in any script"},
+        {"сила бога", "Сила Бога", "Cyrillic words"},
+        {"  mort ", "Mort", "the ends are trimmed"},
+        {"", "", "empty stays empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(TitleCase::capitalised(c.input), c.expected) << c.input;
+        EXPECT_EQ(TitleCase::capitalised(TitleCase::capitalised(c.input)), c.expected) << "twice changes nothing more";
+    }
+}
+
+TEST(TitleCase, Names) {
+    const TextCase cases[] = {
+        {"abcDef", "Abc Def", "a capital after a small letter starts a word"},
+        {"ABCdef", "Ab Cdef", "the last of a run of capitals starts the next word"},
+        {"AbcDEF", "Abc Def", "a trailing run of capitals is one word"},
+        {"abc_def", "Abc Def", "underscores become blanks"},
+        {"abc   def", "Abc Def", "runs of blanks collapse"},
+        {"x'Yz", "X' Yz", "a capital after an apostrophe splits"},
+        {"abc-Def", "Abc- Def", "a capital after a hyphen splits"},
+        {"d'abc", "D'abc", "a small letter after an apostrophe stays"},
+        {"Abc XIX", "Abc Xix", "numerals are lower-cased too"},
+        {"123AB", "123ab", "digits then capitals do not split"},
+        {"abc12def", "Abc12 Def", "a word starts after a digit run"},
+        {"abc1def", "Abc 1 Def", "a single digit between small letters is its own word"},
+        {"  \tabc\n", "Abc", "blanks and control characters at the ends go"},
+        {"", "", "empty stays empty"},
+        {"MacDonald", "Mac Donald", "prefix names split at their inner capital"},
+        {"þórdís", "Þórdís", "an Icelandic initial gets its capital"},
+        {"ÞÓRDÍS", "Þó Rdí S", "only ASCII capitals count, so accented ones do not hold a run together"},
+        {"ünür", "Ünür", "a small initial beyond A to Z gets its capital"},
+        {"żaneta świętosława", "Żaneta Świętosława", "Polish initials"},
+        {"çetinÖzgür", "Çetinözgür", "only ASCII capitals break words"},
+        {"björn", "Björn", "inner letters beyond A to Z stay small"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(TitleCase::ofName(c.input), c.expected) << c.input;
+    }
+}
+
+TEST(TitleCase, NamesTwiceChangeNothingMore) {
+    for (const char* text : {"abcDef", "ABCdef", "x'Yz", "MacDonald O'Neill", "Blup Grop"}) {
+        SCOPED_TRACE(text);
+        const std::string once = TitleCase::ofName(text);
+        EXPECT_EQ(TitleCase::ofName(once), once);
+    }
+}
+
+}  // namespace
