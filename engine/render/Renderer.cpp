@@ -23,6 +23,22 @@ SDL_BlendMode sdlBlend(BlendMode b) {
     }
 }
 
+// Waits, briefly, until the window manager has put on (or taken off) the window's frame. SDL
+// places a window by the frame sizes it last heard of, so a move made before the news arrives
+// lands off by the old frame (a borderless window at -1, -20). Without a window manager the frame
+// never comes and the wait ends at its limit.
+void waitForFrame(SDL_Window* window, bool framed) {
+    constexpr Uint32 LIMIT_MS = 300;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;  // no frames here
+        if ((top > 0 || left > 0) == framed || SDL_GetTicks() - start >= LIMIT_MS) return;
+        SDL_Delay(5);
+    }
+}
+
 SDL_Color unpack(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
                      static_cast<Uint8>(rgba)};
@@ -303,17 +319,31 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
 }
 
 void Renderer::setWindowMode(WindowMode mode) {
+    const WindowMode before = mode_;
     mode_ = mode;
     if (window_ == nullptr) return;
     switch (mode) {
         case WindowMode::FULLSCREEN: SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP); break;
         case WindowMode::BORDERLESS:
+            // Where the framed window stood, to put it back there afterwards.
+            if (before == WindowMode::WINDOWED) {
+                int x = 0, y = 0;
+                SDL_GetWindowPosition(window_, &x, &y);
+                windowedPlace_ = {x, y};
+            }
             SDL_SetWindowFullscreen(window_, 0);
             SDL_SetWindowBordered(window_, SDL_FALSE);
+            waitForFrame(window_, false);
             break;
         default:
             SDL_SetWindowFullscreen(window_, 0);
             SDL_SetWindowBordered(window_, SDL_TRUE);
+            if (before == WindowMode::WINDOWED) break;
+            // Left at the screen's corner its title bar would sit above the screen: back to where
+            // it stood before, or the middle of the screen when it never stood anywhere else.
+            waitForFrame(window_, true);
+            if (windowedPlace_) SDL_SetWindowPosition(window_, windowedPlace_->first, windowedPlace_->second);
+            else SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
             break;
     }
 }

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -120,6 +122,7 @@ private:
     SDL_Surface* headlessSurface_ = nullptr;
     bool headless_ = false;
     WindowMode mode_ = WindowMode::WINDOWED;
+    std::optional<std::pair<int, int>> windowedPlace_;  // the framed window's place before full screen
     std::vector<struct SDL_Texture*> targetStack_;
 };
 
