@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/audio/AudioMath.h"
+#include "engine/audio/SoundFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 // Sounds up to this size stay decoded for the whole run (about five seconds of stereo).
 constexpr std::size_t SMALL_SOUND_BYTES = 2u * 1024u * 1024u;
+// OGG files longer than this are read while they play (music); shorter ones are decoded once.
+constexpr double STREAM_SECONDS = 20.0;
 // The play log keeps the most recent plays; a long run should not grow without end.
 constexpr std::size_t PLAY_LOG_LIMIT = 20000;
 // Fades work in decibels; silence (minus infinity) is reached only at the end.
@@ -117,10 +120,38 @@ void AudioMixer::stepFades(double seconds) {
     for (auto& done : completed) done();
 }
 
-void AudioMixer::setSoundRoot(const std::filesystem::path& root) {
-    soundRoot_ = root;
+void AudioMixer::setSoundRoots(std::vector<std::filesystem::path> roots) {
+    soundRoots_ = std::move(roots);
     cache_.clear();
     bigCache_.clear();
+}
+
+void AudioMixer::setSoundRoot(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> roots;
+    if (!root.empty()) roots.push_back(root);
+    setSoundRoots(std::move(roots));
+}
+
+std::optional<std::filesystem::path> AudioMixer::findSound(std::string_view path) const {
+    if (!soundRoots_.empty()) return findSoundFile(path, soundRoots_);
+    const std::filesystem::path defaults[] = {resourcesDir(), generatedDir()};
+    return findSoundFile(path, defaults);
+}
+
+std::size_t AudioMixer::bytesHeld() const {
+    std::set<const void*> counted;
+    std::size_t total = 0;
+    auto buffer = [&](const std::shared_ptr<const SoundBuffer>& b) {
+        if (b && counted.insert(b.get()).second) total += b->bytes();
+    };
+    for (const auto& [path, b] : cache_) buffer(b);
+    for (const auto& [path, weak] : bigCache_) buffer(weak.lock());
+    std::lock_guard lock(mutex_);
+    for (const auto& v : core_.voices()) {
+        buffer(v.buffer);
+        if (v.stream) total += v.stream->bytesHeld();
+    }
+    return total;
 }
 
 void AudioMixer::warnOnce(const std::string& what) {
@@ -132,19 +163,29 @@ int AudioMixer::busIndex(std::string_view bus) const {
     return core_.findBus(bus);
 }
 
-std::shared_ptr<const SoundBuffer> AudioMixer::load(std::string_view path) {
+AudioMixer::Loaded AudioMixer::load(std::string_view path) {
     if (path.empty() || !isSafeRelativePath(path)) {
         warnOnce("Audio: refused sound path \"" + std::string(path) + "\"");
-        return nullptr;
+        return {};
     }
-    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(path); it != cache_.end()) return {it->second, nullptr};
     if (auto it = bigCache_.find(path); it != bigCache_.end())
-        if (auto held = it->second.lock()) return held;
+        if (auto held = it->second.lock()) return {held, nullptr};
 
-    const std::filesystem::path file = (soundRoot_.empty() ? resourcesDir() : soundRoot_) / std::filesystem::path(path);
-    if (!fileExists(file)) {
+    const auto found = findSound(path);
+    if (!found) {
         warnOnce("Audio: sound file not found: " + std::string(path));
-        return nullptr;
+        return {};
+    }
+    const std::filesystem::path& file = *found;
+    if (streaming_ && file.extension() == ".ogg") {
+        std::string why;
+        auto stream = SoundStream::open(file, why);
+        if (!stream) {
+            warnOnce("Audio: could not read sound file " + std::string(path) + ": " + why);
+            return {};
+        }
+        if (static_cast<double>(stream->frames()) > STREAM_SECONDS * stream->rate()) return {nullptr, std::move(stream)};
     }
     if (!device_.isOpen() && !decodersTried_) {
         decodersTried_ = true;
@@ -154,14 +195,14 @@ std::shared_ptr<const SoundBuffer> AudioMixer::load(std::string_view path) {
     auto decoded = device_.decode(file, error);
     if (!decoded) {
         warnOnce("Audio: could not read sound file " + std::string(path) + ": " + error);
-        return nullptr;
+        return {};
     }
     auto buffer = std::make_shared<const SoundBuffer>(std::move(*decoded));
     if (buffer->bytes() <= SMALL_SOUND_BYTES)
         cache_.emplace(std::string(path), buffer);
     else
         bigCache_[std::string(path)] = buffer;
-    return buffer;
+    return {buffer, nullptr};
 }
 
 void AudioMixer::logPlay(PlayRecord record) {
@@ -178,11 +219,13 @@ PlayerId AudioMixer::play(std::string_view path, std::string_view bus, const Pla
     }
     const float volume = saneVolume(options.volumeDb);
     const float pitch = sanePitch(options.pitch);
-    auto buffer = load(path);
-    logPlay({std::string(path), options.tag, std::string(bus), volume, pitch, clock_, buffer != nullptr});
-    if (!buffer) return 0;
+    Loaded sound = load(path);
+    logPlay({std::string(path), options.tag, std::string(bus), volume, pitch, clock_, sound.ok()});
+    if (!sound.ok()) return 0;
     std::lock_guard lock(mutex_);
-    return core_.addVoice(std::move(buffer), index, volume, pitch, options.loop).id;
+    if (sound.stream)
+        return core_.addStreamVoice(std::move(sound.stream), AudioDevice::RATE, index, volume, pitch, options.loop).id;
+    return core_.addVoice(std::move(sound.buffer), index, volume, pitch, options.loop).id;
 }
 
 void AudioMixer::stop(PlayerId id) {

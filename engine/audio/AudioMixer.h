@@ -3,7 +3,9 @@
 // The game's sound mixer: players on named buses ("Master", and "BGM", "SE", "SFX", "BGS"
 // feeding it) with volumes in decibels, mute, pitch by resampling, pause and volume fades.
 // Any number of players may sound at once; each is freed when its sound ends. Files are named
-// relative to resources/; a missing or damaged file plays nothing and is logged once.
+// relative to resources/ and found there or in the generated folder, under the same stem when
+// the extension differs (SoundFiles.h); a missing or damaged file plays nothing and is logged
+// once. Long OGG files (music) are read from disk while they play rather than decoded whole.
 //
 // Only the game thread calls this class. With a sound card open, the card's thread mixes and
 // the two meet under one lock. Without one (headless, or no card) a silent back end moves the
@@ -70,8 +72,16 @@ public:
     void update(double seconds);
     [[nodiscard]] double time() const { return clock_; }
 
-    // Where sound paths are found; empty means resources/. For tests.
+    // Where sound paths are found, in order; by default resources/, then the generated folder.
+    void setSoundRoots(std::vector<std::filesystem::path> roots);
+    // One folder alone (tests); empty restores the default.
     void setSoundRoot(const std::filesystem::path& root);
+    // The file a sound path plays from, if any.
+    [[nodiscard]] std::optional<std::filesystem::path> findSound(std::string_view path) const;
+    // Off, long files are decoded whole as short ones are (for comparison; on by default).
+    void setStreaming(bool on) { streaming_ = on; }
+    // Decoded samples kept and decoders of live players: what sound costs in memory now.
+    [[nodiscard]] std::size_t bytesHeld() const;
 
     // Returns the new player, or 0 when nothing plays (missing file, bad path).
     PlayerId play(std::string_view path, std::string_view bus, const PlayOptions& options = {});
@@ -120,8 +130,14 @@ private:
         std::function<void()> onDone;
     };
 
+    struct Loaded {
+        std::shared_ptr<const SoundBuffer> buffer;
+        std::shared_ptr<SoundStream> stream;
+        [[nodiscard]] bool ok() const { return buffer || stream; }
+    };
+
     static void mixCallback(void* user, float* out, int frames);
-    std::shared_ptr<const SoundBuffer> load(std::string_view path);
+    Loaded load(std::string_view path);
     int busIndex(std::string_view bus) const;
     void logPlay(PlayRecord record);
     void stepFades(double seconds);
@@ -137,7 +153,8 @@ private:
     std::vector<Fade> fades_;
     FadeId nextFade_ = 1;
 
-    std::filesystem::path soundRoot_;
+    std::vector<std::filesystem::path> soundRoots_;  // empty: the default folders
+    bool streaming_ = true;
     // Short sounds stay decoded; long ones (music) only while something plays them.
     std::map<std::string, std::shared_ptr<const SoundBuffer>, std::less<>> cache_;
     std::map<std::string, std::weak_ptr<const SoundBuffer>, std::less<>> bigCache_;

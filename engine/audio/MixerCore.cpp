@@ -54,6 +54,15 @@ MixerCore::Voice& MixerCore::addVoice(std::shared_ptr<const SoundBuffer> buffer,
     return voices_.back();
 }
 
+MixerCore::Voice& MixerCore::addStreamVoice(std::shared_ptr<SoundStream> stream, int outputRate, int busIndex,
+                                            float volumeDb, float pitch, bool loop) {
+    const double ratio = outputRate > 0 ? static_cast<double>(stream->rate()) / outputRate : 1.0;
+    Voice& v = addVoice(nullptr, busIndex, volumeDb, pitch, loop);
+    v.stream = std::move(stream);
+    v.rateRatio = ratio;
+    return v;
+}
+
 MixerCore::Voice* MixerCore::findVoice(PlayerId id) {
     for (auto& v : voices_)
         if (v.id == id) return &v;
@@ -75,11 +84,13 @@ void MixerCore::render(float* out, int frames) {
     if (out != nullptr) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * SoundBuffer::CHANNELS, 0.0f);
     for (auto& v : voices_) {
         if (v.paused || v.finished) continue;
-        if (!v.buffer || v.buffer->frames() == 0) {
+        if (v.frames() == 0) {
             v.finished = true;
             continue;
         }
-        if (out != nullptr)
+        if (out != nullptr && v.stream)
+            mixStreamVoice(v, out, frames);
+        else if (out != nullptr)
             mixVoice(v, out, frames);
         else
             advanceVoice(v, frames);
@@ -89,8 +100,8 @@ void MixerCore::render(float* out, int frames) {
 }
 
 void MixerCore::advanceVoice(Voice& v, int frames) {
-    const auto n = static_cast<double>(v.buffer->frames());
-    v.position += static_cast<double>(frames) * v.pitch;
+    const auto n = static_cast<double>(v.frames());
+    v.position += static_cast<double>(frames) * v.pitch * v.rateRatio;
     if (v.position < n) return;
     if (v.loop)
         v.position = std::fmod(v.position, n);
@@ -123,6 +134,38 @@ void MixerCore::mixVoice(Voice& v, float* out, int frames) const {
         out[k * 2] += l * gain;
         out[k * 2 + 1] += r * gain;
         v.position += v.pitch;
+    }
+    if (!v.loop && v.position >= static_cast<double>(n)) v.finished = true;
+    v.appliedGain = target;
+}
+
+void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
+    SoundStream& s = *v.stream;
+    const std::size_t n = s.frames();
+    const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
+    const float start = v.appliedGain < 0.0f ? target : v.appliedGain;
+    const float step = (target - start) / static_cast<float>(frames);
+    const double advance = v.pitch * v.rateRatio;
+    for (int k = 0; k < frames; ++k) {
+        if (v.position >= static_cast<double>(n)) {
+            if (!v.loop) {
+                v.finished = true;
+                break;
+            }
+            v.position = std::fmod(v.position, static_cast<double>(n));
+        }
+        const auto i = static_cast<std::size_t>(v.position);
+        const auto frac = static_cast<float>(v.position - static_cast<double>(i));
+        std::size_t j = i + 1;
+        if (j >= n) j = v.loop ? 0 : i;
+        // Copied first: reaching the next frame may move the stream's window.
+        const float* a = s.frame(i);
+        const float al = a[0], ar = a[1];
+        const float* b = s.frame(j);
+        const float gain = start + step * static_cast<float>(k + 1);
+        out[k * 2] += (al + (b[0] - al) * frac) * gain;
+        out[k * 2 + 1] += (ar + (b[1] - ar) * frac) * gain;
+        v.position += advance;
     }
     if (!v.loop && v.position >= static_cast<double>(n)) v.finished = true;
     v.appliedGain = target;

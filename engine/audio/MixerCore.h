@@ -5,6 +5,7 @@
 // it through render().
 
 #include "engine/audio/SoundBuffer.h"
+#include "engine/audio/SoundStream.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,10 @@ public:
 
     struct Voice {
         PlayerId id = 0;
+        // One or the other: decoded samples, or a file read while it plays (its own decoder).
         std::shared_ptr<const SoundBuffer> buffer;
+        std::shared_ptr<SoundStream> stream;
+        double rateRatio = 1.0;  // source frames per mixer frame at pitch 1
         int bus = 0;
         float volumeDb = 0.0f;
         float pitch = 1.0f;
@@ -35,6 +39,10 @@ public:
         bool paused = false;
         bool finished = false;
         double position = 0.0;     // in source frames, fractional while resampling
+
+        [[nodiscard]] std::size_t frames() const {
+            return stream ? stream->frames() : buffer ? buffer->frames() : 0;
+        }
         float appliedGain = -1.0f;  // gain used at the end of the last block; <0 before the first
     };
 
@@ -49,6 +57,8 @@ public:
 
     Voice& addVoice(std::shared_ptr<const SoundBuffer> buffer, int bus, float volumeDb, float pitch,
                     bool loop);
+    Voice& addStreamVoice(std::shared_ptr<SoundStream> stream, int outputRate, int bus, float volumeDb,
+                          float pitch, bool loop);
     [[nodiscard]] Voice* findVoice(PlayerId id);
     [[nodiscard]] const Voice* findVoice(PlayerId id) const;
     void removeVoice(PlayerId id);
@@ -63,6 +73,7 @@ public:
 
 private:
     void mixVoice(Voice& v, float* out, int frames) const;
+    void mixStreamVoice(Voice& v, float* out, int frames) const;
     static void advanceVoice(Voice& v, int frames);
 
     std::vector<Bus> buses_;

@@ -24,7 +24,6 @@ void setDataDirOverride(const fs::path& dir);
 // else the source tree's copy.
 [[nodiscard]] fs::path resourcesDir();
 [[nodiscard]] fs::path resourcePath(std::string_view relative);
-
 // Content made at build time (pictures, sounds): CORVALON3_GENERATED when set, else the
 // "generated" folder beside the executable, else the build's own folder.
 [[nodiscard]] fs::path generatedDir();
