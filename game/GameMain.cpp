@@ -16,6 +16,8 @@
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfTime.h"
 #include "game/utils/AdService.h"
 #include "game/utils/JEXSoundManager.h"
 
@@ -35,6 +37,8 @@ void resetGlobalState() {
     SaveGamesData::reset();
     JEXSoundManager::reset();
     AdService::reset();
+    TomeOfTime::reset();
+    TomeOfArenas::reset();
 }
 
 void registerGameScenes() {

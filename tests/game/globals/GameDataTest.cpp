@@ -225,6 +225,7 @@ TEST(GameDataShops, StockSectionRoundTrip) {
     GameData& g = world.game();
     g.createShopKeepers();
     auto& shops = *g.shopKeepers;
+    for (auto& shop : shops) shop.inventory.clear();  // only the entries below
     shops[1].inventory.push_back(world.item(10104));
     auto rare = world.item(2010);
     TomeOfArtefacts::makeRareItem(*rare, false, std::nullopt, 40);
