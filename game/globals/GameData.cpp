@@ -504,6 +504,9 @@ engine::Json& GameData::saveShopKeepersData(engine::Json& data) const {
 }
 
 void GameData::loadShopKeepersData(const engine::Json& section) {
+    // The saved stock is what the player saw; a restock asked for while the game was being
+    // read must not overwrite it over the next frames.
+    restockTask_->cancel();
     shopKeepers = TomeOfShopKeepers::loadShopKeepers(section, itemData);
     // Not awaited: broken stock is replaced over the next frames.
     checkForBrokenShopItems();

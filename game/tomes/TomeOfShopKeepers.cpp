@@ -305,7 +305,10 @@ std::vector<ShopKeeper> TomeOfShopKeepers::loadShopKeepers(const engine::Json& s
             auto item = std::make_shared<InventoryItem>();
             item->createItem(*row);
             item->loadData(it.value());
-            if (item->itemGoldCost > 0) item->itemGoldCost = TomeOfArtefacts::setItemCost(*item);
+            // Weapons and armour take their formula price; other kinds keep their row's price
+            // (the formula would sell every potion for 1 gold).
+            const bool priced = item->itemType == "weapon" || item->itemType == "armour";
+            if (item->itemGoldCost > 0 && priced) item->itemGoldCost = TomeOfArtefacts::setItemCost(*item);
             shops[s].inventory.push_back(std::move(item));
             ++taken;
         }

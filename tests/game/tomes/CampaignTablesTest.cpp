@@ -243,5 +243,40 @@ TEST(CampaignTables, LadderNamesCastAndSeasons) {
     EXPECT_TRUE(SeasonalThemes::getSeasonalTitle("NORMAL").empty());
 }
 
+TEST(CampaignTables, EveryKeyTheCampaignComposesHasEnglishText) {
+    CampaignTestWorld w;
+    std::vector<std::string> keys = {
+        "WEATHER_CLEAR", "WEATHER_LIGHT_RAIN", "WEATHER_HEAVY_RAIN", "WEATHER_STORM", "WEATHER_SNOW",
+        "TEMPERATURE_FREEZING", "TEMPERATURE_COLD", "TEMPERATURE_MILD", "TEMPERATURE_HOT", "TEMPERATURE_HEAT_WAVE",
+        "TIME_AM", "TIME_PM", "DAY", "DAYS", "HOURS", "UNKNOWN_TRAVEL_TIME", "SHOPS_RESTOCKED",
+        "ALL_HALLOWS_SEASON", "DEMONRIFT_SEASON", "EVIL", "GOOD", "NEUTRAL", "DID_YOU_KNOW", "NO_BONUS_PENALTY",
+        "PARRY", "DODGE", "HEALTH", "MOVEMENT_PER_TURN", "GRAAG_QUOTE_STARTER", "GRAAG_QUOTE_TAGTEAMS_1",
+        "CHAPTER", "CHAMPION_RECORD_UNREADABLE", "CHAMPION_RECORD_UNREADABLE_DESC", "THE_BADLANDS",
+        "SHOPKEEPER_TRAINING_ARENA"};
+    for (auto k : TomeOfArenas::arenaKeys) keys.emplace_back(k);
+    for (auto k : TomeOfArenas::allTerrains) keys.emplace_back(k);
+    for (auto k : TomeOfStoryCast::hubLabelKeys)
+        if (!k.empty()) keys.emplace_back(k);
+    for (auto k : {TomeOfKnowledge::equipmentBurdens::NONE, TomeOfKnowledge::equipmentBurdens::SMALL,
+                   TomeOfKnowledge::equipmentBurdens::MEDIUM, TomeOfKnowledge::equipmentBurdens::MAX})
+        keys.emplace_back(k);
+    for (int i = 1; i <= 25; ++i) {
+        keys.push_back("ALIGNMENT_GOOD_" + std::to_string(i));
+        keys.push_back("ALIGNMENT_EVIL_" + std::to_string(i));
+    }
+    for (int i = 1; i <= 61; ++i) keys.push_back("TRIVIA_A_" + std::to_string(i));
+    for (int i = 1; i <= 190; ++i) keys.push_back("TRIVIA_B_" + std::to_string(i));
+    for (int i = 1; i <= 51; ++i) keys.push_back("GRAAG_QUOTE_" + std::to_string(i));
+    for (int i = 1; i <= 24; ++i) {
+        keys.push_back("CHAPTER_TITLE_" + std::to_string(i));
+        keys.push_back("CHAPTER_DESC_" + std::to_string(i));
+    }
+    for (int id : TomeOfChampions::grandChampions) {
+        const std::string key(TomeOfChampions::getChampionKey(id));
+        for (const char* suffix : {"", "_DESC", "_TQUOTE", "_VQUOTE"}) keys.push_back(key + suffix);
+    }
+    for (const auto& key : keys) EXPECT_TRUE(engine::translation().has(key)) << key;
+}
+
 }  // namespace
 }  // namespace game

@@ -42,6 +42,7 @@ public:
         if (withPlayer) game().setupNewGladiatorObject(true);
     }
     ~CampaignTestWorld() {
+        engine::translation().clear();
         GlobalVars::reset();
         TomeOfTime::reset();
         TomeOfArenas::reset();
