@@ -8,6 +8,10 @@
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/TomeOfCharacterNames.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfSpecies.h"
+#include "game/tomes/TomeOfTalents.h"
 
 #include "engine/core/Utf8.h"
 
@@ -395,8 +399,7 @@ void GladiatorObject::doRandomName() {
     if (TomeOfCharacterNames::checkIllegalWords(engine::utf8::toLower(characterName))) {
         characterName = TomeOfCharacterNames::getRandomName(origin, static_cast<int>(genderNum));
     }
-    // The versus screen's trivia line is drawn with the name by the knowledge tome when it shows.
-    triviaQuote.clear();
+    triviaQuote = TomeOfKnowledge::getTriviaQuote(characterName);
 }
 
 void GladiatorObject::setCharacterVoiceSet(std::int64_t step) {

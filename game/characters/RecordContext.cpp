@@ -9,6 +9,7 @@
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfTime.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
@@ -180,13 +181,12 @@ bool RecordContext::isExtremeCold() {
     return g && g->temperature <= -0.5;
 }
 
-// Weather kinds: wired to TomeOfTime once it exists.
-bool RecordContext::isStormy() { return false; }
-bool RecordContext::isSnowing() { return false; }
+bool RecordContext::isStormy() { return TomeOfTime::isStormy(); }
+bool RecordContext::isSnowing() { return TomeOfTime::isSnowing(); }
 
 std::string RecordContext::arenaTerrain() {
     auto* g = game();
-    return g ? engine::asString(engine::member(g->arenaData, "terrain")) : std::string();
+    return g ? g->arenaData.terrain : std::string();
 }
 
 int RecordContext::commonDiceRoll() { return static_cast<int>(randomBetween(1, 100)); }

@@ -4,11 +4,16 @@
 #include "game/characters/InventoryItem.h"
 #include "game/globals/GameDataLoader.h"
 #include "game/globals/GlobalVars.h"
+#include "game/tomes/SeasonalThemes.h"
+#include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfBlueprints.h"
+#include "game/tomes/TomeOfShopKeepers.h"
+#include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TaskSlot.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr int FALLEN_EMPEROR_ANTARES = 25;
 constexpr std::string_view STARTING_LOCATION = "THE_BADLANDS";
-
-constexpr std::array<std::string_view, 12> SHOP_NAMES = {
-    "PLAYER", "BORS",    "BRUNHILDA", "CYCLADIAN", "FATHER_PAINBRINGER", "FOREST_BRAT",
-    "HECHAOS", "MR_MUJI", "LFK",       "GABS_DEEJ", "TRAINING_ARENA",     "FIGHT_SELECTOR"};
 
 std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
@@ -117,7 +117,11 @@ private:
 
 }  // namespace
 
-GameData::GameData() = default;
+GameData::GameData()
+    : restockTask_(std::make_unique<engine::TaskSlot>()),
+      npcTask_(std::make_unique<engine::TaskSlot>()),
+      brokenStockTask_(std::make_unique<engine::TaskSlot>()),
+      bossRushTask_(std::make_unique<engine::TaskSlot>()) {}
 GameData::~GameData() = default;
 
 // --- preparation and a new campaign ---
@@ -150,6 +154,9 @@ void GameData::eraseOldData() {
     // A record read from an earlier save may have another starting place; a new campaign does not.
     currentLocationName = std::string(STARTING_LOCATION);
     lastLocationName = std::string(STARTING_LOCATION);
+    // Until the first day draws the daily arena, the campaign stands at its starting place.
+    arenaName = TomeOfArenas::get().setCurrentArena(STARTING_LOCATION);
+    arenaData = TomeOfArenas::get().getArenaData(arenaName);
     championsDefeated.clear();
     localChampionsDefeated.clear();
     grandChampionsDefeated.clear();
@@ -190,11 +197,11 @@ void GameData::eraseOldData() {
 void GameData::setupNewCampaign() {
     eraseOldData();
     createShopKeepers();
+    TomeOfTime::get().beginNewDay();
     gameSetup = true;
 }
 
-// The seasonal theme follows the day; the theme table decides it.
-void GameData::setSeason() {}
+void GameData::setSeason() { seasonalTheme = std::string(SeasonalThemes::getSeasonalTheme(currentDay)); }
 
 void GameData::setBattleType(int type) {
     battleType = type;
@@ -285,28 +292,13 @@ void GameData::setupNewGladiatorObject(bool isHero, bool /*isBoss*/, bool allowR
 
 void GameData::createNewEnemyGladiator() { setupNewGladiatorObject(false); }
 
-// --- campaign bookkeeping ---
-
-void GameData::prepareForFestival() {}
-
-void GameData::createShopKeepers() {
-    if (shopKeepers) return;
-    shopKeepers.emplace();
-    for (auto name : SHOP_NAMES) shopKeepers->push_back(ShopKeeper{std::string(name), {}});
-}
-
-void GameData::doSetupNextChampion() {}
+// --- identifiers ---
 
 std::int64_t GameData::getUniqueItemID() {
     if (uniqueItemID < 0) uniqueItemID = 1;
     ++uniqueItemID;
     if (uniqueItemID >= 9'999'999) uniqueItemID = 1;
     return uniqueItemID;
-}
-
-bool GameData::checkIsGreatSentinel() const {
-    return std::find(grandChampionsDefeated.begin(), grandChampionsDefeated.end(),
-                     FALLEN_EMPEROR_ANTARES) != grandChampionsDefeated.end();
 }
 
 // --- save sections ---
@@ -507,59 +499,17 @@ void GameData::loadData(const engine::Json& section) {
 }
 
 engine::Json& GameData::saveShopKeepersData(engine::Json& data) const {
-    engine::Json section = engine::Json::object();
-    const std::size_t count = shopKeepers ? shopKeepers->size() : 0;
-    for (std::size_t s = 0; s < count; ++s) {
-        engine::Json stock = engine::Json::object();
-        std::int64_t slot = 0;
-        for (const auto& item : (*shopKeepers)[s].inventory) {
-            if (!item) continue;
-            // Rebuilt from its row first, so a saved level is never below the row's.
-            const ItemRow* row = itemData.find(item->ID);
-            if (!row) {
-                item->saveData(stock, slot++);
-                continue;
-            }
-            engine::Json entry = engine::Json::object();
-            item->saveData(entry, 0);
-            InventoryItem fresh;
-            fresh.createItem(*row);
-            fresh.loadData(entry["0"]);
-            fresh.saveData(stock, slot++);
-        }
-        section[std::to_string(s)] = std::move(stock);
-    }
-    data["shopKeepersData"] = std::move(section);
-    return data;
+    static const std::vector<ShopKeeper> none;
+    return TomeOfShopKeepers::saveShopKeepers(data, shopKeepers ? *shopKeepers : none, itemData);
 }
 
 void GameData::loadShopKeepersData(const engine::Json& section) {
-    std::vector<ShopKeeper> shops;
-    for (auto name : SHOP_NAMES) shops.push_back(ShopKeeper{std::string(name), {}});
-    if (!section.is_object()) {
-        engine::log("shopKeepersData: the section is not a dictionary; the shops stay empty");
-        shopKeepers = std::move(shops);
-        return;
-    }
-    for (std::size_t s = 0; s < shops.size(); ++s) {
-        const auto& stock = engine::member(section, std::to_string(s));
-        if (!stock.is_object()) continue;
-        for (auto it = stock.begin(); it != stock.end(); ++it) {
-            if (it.key() == "inventory" || !it.value().is_object()) continue;
-            const auto id = engine::asWhole(engine::member(it.value(), "ID"));
-            const ItemRow* row = itemData.find(id);
-            if (!row) {
-                engine::log("shopKeepersData: item " + std::to_string(id) + " is not in the item table");
-                continue;
-            }
-            auto item = std::make_shared<InventoryItem>();
-            item->createItem(*row);
-            item->loadData(it.value());
-            if (item->itemGoldCost > 0) item->itemGoldCost = TomeOfArtefacts::setItemCost(*item);
-            shops[s].inventory.push_back(std::move(item));
-        }
-    }
-    shopKeepers = std::move(shops);
+    // The saved stock is what the player saw; a restock asked for while the game was being
+    // read must not overwrite it over the next frames.
+    restockTask_->cancel();
+    shopKeepers = TomeOfShopKeepers::loadShopKeepers(section, itemData);
+    // Not awaited: broken stock is replaced over the next frames.
+    checkForBrokenShopItems();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "game/globals/GameDataRows.h"
+#include "game/tomes/ArenaData.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class TaskSlot;
+}
 
 namespace game {
 
@@ -90,13 +95,70 @@ public:
     void loadData(const engine::Json& section);
     void loadShopKeepersData(const engine::Json& section);
 
-    // --- campaign bookkeeping used by the routines above (filled in by the campaign work) ---
-    void prepareForFestival();
+    // --- shops ---
+    // Makes the twelve records when there are none, asks for an unforced restock and, with no
+    // opponents yet, generates them.
     void createShopKeepers();
+    // Restocks shops 1 to 9 over the following frames when the countdown is 0 or below (forced:
+    // always); returns at once.
+    void doStockShops(bool forceRestock = false);
+    void changeBattlesUntilRestock();
+    void updateFightsUntilRestock();
+    [[nodiscard]] ShopKeeper* getShopKeeper(std::string_view sName);
+    // Repairs broken stock in the background (a forced restock), as a load to play does.
+    void checkForBrokenShopItems();
+    [[nodiscard]] bool restockRunning() const;
+
+    // --- the day's opponents ---
+    // Replaces the list and fills it over the next seconds: levels L, L+1, L+2, L+3 and L+5.
+    void generateNPCGladiators(int amt = 5);
+    [[nodiscard]] bool generatingNPCGladiators() const;
+
+    // --- the daily arena ---
+    void setDailyArena();
+    [[nodiscard]] std::string getDailyArenaName();
+    std::vector<std::string> getDailyArenaRules();
+    void getChampionArena(bool isAutomaton);
+    [[nodiscard]] bool checkIsBattleType(std::string_view rule) const;
+
+    // --- progress, chapters and the next champion ---
+    void addToChampionsDefeated(int id);
+    void addToLocalChampionsDefeated(int id);
+    void addToGrandChampionsDefeated(int id);
+    void addToGrandChampionsFaced(int id);
+    [[nodiscard]] bool checkHasDefeatedGrandChampion(int id) const;
+    [[nodiscard]] bool checkHasFacedGrandChampion(int id) const;
+    [[nodiscard]] std::vector<int> getTotalChampionsDefeatedArray() const;
+    [[nodiscard]] int getCurrentChampionID() const { return currentChapter; }
+    [[nodiscard]] int getLocalChampionsDefeated() const { return currentChapter; }
+    [[nodiscard]] int getGrandChampionsDefeated() const { return currentChapter; }
+    [[nodiscard]] int getTotalChampionsDefeated() const { return currentChapter; }
+    [[nodiscard]] bool checkIsGreatSentinel() const;
+    int doChapterComplete();
+    int doGetRemainingChampions();
+    // Reads the chapter's champion to learn its level and name; the opponent record is dropped.
     void doSetupNextChampion();
+    // Loads the chapter's champion as the next opponent for the champion fight. On failure the
+    // opponent and the battle type stay as they were and the reason (a translation key) is given.
+    [[nodiscard]] std::optional<std::string> setupArenaChampion();
+
+    // --- survival and festival ---
+    void prepareNextSurvivalRound();
+    void prepareForFestival();
+
+    // --- boss rush ---
+    void clearBossRush();
+    void setupBossRush(bool randomized, bool doNextRound = true);
+    void doNextBossRushRound();
+    void doBossRushComplete();
+
+    // --- bonus codes ---
+    [[nodiscard]] bool checkCodeValid(std::string_view code) const;
+    [[nodiscard]] bool checkCodesUsed(std::string_view code) const;
+    bool addCode(std::string_view code);
+
     // A counter of item numbers unique within this game; restarts at 1 from 9,999,999.
     [[nodiscard]] std::int64_t getUniqueItemID();
-    [[nodiscard]] bool checkIsGreatSentinel() const;
 
     // --- records and tables ---
     std::shared_ptr<GladiatorObject> myGladiatorObject;
@@ -129,7 +191,7 @@ public:
     std::string currentAreaType;  // empty: none yet
     std::string arenaName;        // empty: none yet
     std::string dailyArena;
-    engine::Json arenaData = engine::Json::object();
+    ArenaData arenaData;
     std::vector<std::string> dailyArenaRules;
     std::vector<std::string> dailyRules;
     std::string arenaRulesSetting = "STANDARD_RULES";
@@ -245,6 +307,13 @@ public:
     engine::Json demonRiftPositions = engine::Json::array();
     bool canPlaceAdventures = true;
     std::string yourGameBuild;
+
+private:
+    // Background runs of this game; they end with it. A new run replaces an older one.
+    std::unique_ptr<engine::TaskSlot> restockTask_;
+    std::unique_ptr<engine::TaskSlot> npcTask_;
+    std::unique_ptr<engine::TaskSlot> brokenStockTask_;
+    std::unique_ptr<engine::TaskSlot> bossRushTask_;
 };
 
 }  // namespace game

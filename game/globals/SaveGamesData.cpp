@@ -4,6 +4,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfChampions.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -135,8 +136,8 @@ std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> g
         g.setIsPlayer(false);
         if (!g.checkIsTrainingDummy()) {
             g.gladiatorID = *gID;
-            // The champion's name key comes with its record (the champion table's key list
-            // replaces it once that table is part of the game).
+            const std::string_view key = TomeOfChampions::getChampionKey(*gID);
+            if (!key.empty()) g.championTRName = std::string(key);
             g.setChampionID(*gID);
         }
     }

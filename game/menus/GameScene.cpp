@@ -10,6 +10,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfArenas.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
@@ -44,7 +45,10 @@ void GameScene::doSceneReady() {
     GameData* game = GlobalVars::get().gameData.get();
     // The mini panel binds itself to the player record once it is built; until then the node
     // (if the screen has one) is only shown or hidden.
-    if (game != nullptr) arenaData = game->arenaData;
+    if (game != nullptr) {
+        game->arenaData = TomeOfArenas::get().getArenaData(game->arenaName);
+        arenaData = game->arenaData;
+    }
     if (canShowCharacterMiniPanel)
         showCharacterMiniPanel();
     else
@@ -72,8 +76,7 @@ void GameScene::setupSceneLights() {
     const int hour = game != nullptr ? game->currentHour : 12;
     canShowLights = hour < DAY_START_HOUR || hour >= NIGHT_START_HOUR;
     if (game != nullptr) {
-        const engine::Json& terrain = engine::member(arenaData, "terrain");
-        const bool underground = terrain.is_string() && terrain.get<std::string>() == TERRAIN_UNDERGROUND;
+        const bool underground = arenaData.terrain == TERRAIN_UNDERGROUND;
         if (underground || game->weather <= 0) game->weather = WEATHER_FINE;
         if (game->weather > WEATHER_LIGHT_RAIN && game->weather < WEATHER_HEATWAVE) canShowLights = true;
     }

@@ -10,6 +10,7 @@
 // built before its parts exist still starts.
 
 #include "game/menus/BaseScene.h"
+#include "game/tomes/ArenaData.h"
 
 #include "engine/core/Json.h"
 
@@ -26,7 +27,7 @@ public:
     bool canShowLights = false;
     bool weatherOn = false;
     bool isArena = false;
-    engine::Json arenaData = engine::Json::object();
+    ArenaData arenaData;
     engine::NodeHandle<engine::Node> daysRemainingPanel;
 
     // --- hooks ---

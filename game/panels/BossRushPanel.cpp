@@ -6,6 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/menus/ScreenRegistry.h"
 #include "game/misc/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameDifficulties.h"
@@ -30,11 +31,15 @@ namespace {
 
 GameData* currentGame() { return GlobalVars::get().gameData.get(); }
 
-// The rush itself is run by the current game; until it can, a press is refused and the panel
-// stays as it was.
+// The rush itself is run by the current game and fought in the arena; until both exist a press
+// is refused and the panel stays as it was.
 template <typename G>
 bool callSetupBossRush(G& game, bool randomOrder, bool startNow) {
     if constexpr (requires { game.setupBossRush(randomOrder, startNow); }) {
+        if (startNow && !ScreenRegistry::get().hasScreen(SceneNames::ARENA_SCENE)) {
+            engine::log("boss rush refused: the arena screen is not built yet");
+            return false;
+        }
         game.setupBossRush(randomOrder, startNow);
         return true;
     } else {

@@ -1,5 +1,7 @@
 #include "game/tomes/ArenaRules.h"
 
+#include "game/tomes/ArenaData.h"
+
 #include "engine/core/Translation.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -114,9 +116,8 @@ std::vector<std::string> ArenaRules::setRandomRules(bool hasChasm, bool hasSpike
     return list;
 }
 
-std::vector<std::string> ArenaRules::setRandomRules(const engine::Json& arenaData) {
-    return setRandomRules(engine::asBool(engine::member(arenaData, "hasChasm")),
-                          engine::asBool(engine::member(arenaData, "hasSpikes")));
+std::vector<std::string> ArenaRules::setRandomRules(const ArenaData& arenaData) {
+    return setRandomRules(arenaData.hasChasm, arenaData.hasSpikes);
 }
 
 std::string ArenaRules::getRules(std::vector<std::string>& rules, bool addIcons) const {

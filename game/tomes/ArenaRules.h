@@ -15,6 +15,7 @@
 
 namespace game {
 
+struct ArenaData;
 class GladiatorObject;
 class InventoryItem;
 
@@ -78,8 +79,8 @@ public:
     // Draws the day's list for an arena with those hazards, stores it in the current game's
     // dailyArenaRules and returns it.
     std::vector<std::string> setRandomRules(bool hasChasm, bool hasSpikes);
-    // The same for an arena record, reading its "hasChasm" and "hasSpikes" flags.
-    std::vector<std::string> setRandomRules(const engine::Json& arenaData);
+    // The same for an arena record and its hazards.
+    std::vector<std::string> setRandomRules(const ArenaData& arenaData);
 
     // The display text. Drops a redundant RULE_STANDARD from the list passed in.
     [[nodiscard]] std::string getRules(std::vector<std::string>& rules, bool addIcons = false) const;

@@ -41,7 +41,7 @@ bool SkillRulesWorld::isStormy() {
 
 bool SkillRulesWorld::isIndoors() {
     const GameData* gd = currentGame();
-    return gd && engine::asBool(engine::member(gd->arenaData, "isIndoors"));
+    return gd && gd->arenaData.isIndoors;
 }
 
 bool SkillRulesWorld::isDaytime() {

@@ -112,7 +112,7 @@ TEST_F(GameDataTest, SaveSectionKeysInOrderAndRoundTrip) {
     EXPECT_TRUE(b.isGreatSentinel) << "recomputed from the defeated grand champions";
     EXPECT_EQ(b.stellarBeamSignals, 3);
     EXPECT_EQ(b.totalTimePlayed, 3725);
-    EXPECT_EQ(b.championLevel, 21);
+    EXPECT_EQ(b.championLevel, 4 + 23) << "read again from the chapter's champion (level 23) on every load";
     EXPECT_TRUE(b.isFestivalDay);
     EXPECT_EQ(b.daysUntilNextFestival, 9);
     EXPECT_EQ(b.battleCameraType, 1);
@@ -225,6 +225,7 @@ TEST(GameDataShops, StockSectionRoundTrip) {
     GameData& g = world.game();
     g.createShopKeepers();
     auto& shops = *g.shopKeepers;
+    for (auto& shop : shops) shop.inventory.clear();  // only the entries below
     shops[1].inventory.push_back(world.item(10104));
     auto rare = world.item(2010);
     TomeOfArtefacts::makeRareItem(*rare, false, std::nullopt, 40);

@@ -68,7 +68,8 @@ public:
         gd.inCombat = true;
         gd.setAreaType(GameData::areaTypes::ARENA);
         gd.dailyArenaRules.clear();
-        gd.arenaData = engine::Json::object();
+        gd.arenaData = game::ArenaData{};
+        gd.arenaData.terrain.clear();
         gd.setBattleType(GameData::REGULAR_BATTLE);
         GameModes::reset();
     }

@@ -81,7 +81,7 @@ TEST(TomeOfSkillsUsable, TheFirstFailingCheckNamesTheReason) {
          "frost in the heat"},
         {S::POISON_CLOUD_1, [](World& x) { x.w.game().weather = 4; }, false, "CANNOT_USE_POISON_RAIN",
          "poison in a storm"},
-        {S::LIGHTNING_BOLT_1, [](World& x) { x.w.game().arenaData["isIndoors"] = true; }, false,
+        {S::LIGHTNING_BOLT_1, [](World& x) { x.w.game().arenaData.isIndoors = true; }, false,
          "CANNOT_USE_LIGHTNING_INDOORS", "lightning indoors"},
         {S::THE_HUMAN_SPIRIT, [](World& x) { x.g.usedSpecialSkillThisBattle = true; }, false, "ONCE_PER_BATTLE",
          "a second species special"},

@@ -1,0 +1,92 @@
+#include "game/tomes/TomeOfRewards.h"
+
+#include "game/characters/InventorySystem.h"
+
+#include "game/tomes/CampaignTestWorld.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using testing::CampaignTestWorld;
+
+std::int64_t heldQuantity(GladiatorObject& g, std::int64_t id) {
+    std::int64_t n = 0;
+    for (const auto& item : g.myInventory->invItems)
+        if (item->ID == id) n += item->itemCurrentQty;
+    return n;
+}
+
+TEST(TomeOfRewards, ItemEntriesCutTheirQuantityAndWriteItBack) {
+    struct Case {
+        engine::Json entry;
+        std::int64_t given;
+        std::int64_t written;
+        const char* why;
+    };
+    const Case cases[] = {
+        {engine::Json::array({"InvItem", 11003, 0, 0, 4}), 2, 2, "4 x 0.35 rounds up to 2"},
+        {engine::Json::array({"InvItem", 11003, 0, 0, 2}), 1, 1, "2 x 0.35 rounds up to 1"},
+        {engine::Json::array({"InvItem", 11003, 0, 0, 1}), 1, 1, "a single item stays one"},
+        {engine::Json::array({"InvItem", 11003, 0, 0, 1, ""}), 1, 1, "an empty rune is none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CampaignTestWorld w;
+        engine::Json entry = c.entry;
+        const auto before = heldQuantity(w.player(), 11003);
+        TomeOfRewards::grantReward(w.player(), entry);
+        EXPECT_EQ(heldQuantity(w.player(), 11003) - before, c.given);
+        EXPECT_EQ(engine::asWhole(entry[4]), c.written);
+    }
+}
+
+TEST(TomeOfRewards, MoneyStatisticsExperienceAndRefusals) {
+    CampaignTestWorld w;
+    GladiatorObject& g = w.player();
+    g.gold = 30;
+    engine::Json gold = engine::Json::array({"Gold", -100});
+    TomeOfRewards::grantReward(g, gold);
+    EXPECT_EQ(g.gold, 0) << "a purse never falls below 0";
+    const auto stars = g.stars;
+    engine::Json star = engine::Json::array({"Star", 5});
+    TomeOfRewards::grantReward(g, star);
+    EXPECT_EQ(g.stars, stars + 5);
+    const auto orbs = g.powerOrbs;
+    engine::Json orb = engine::Json::array({"PowerOrb", 2});
+    TomeOfRewards::grantReward(g, orb);
+    EXPECT_EQ(g.powerOrbs, orbs + 2);
+    const double strength = g.baseStrength;
+    engine::Json stat = engine::Json::array({"Stat", 1, "strength"});
+    TomeOfRewards::grantReward(g, stat);
+    EXPECT_EQ(g.baseStrength, strength + 1);
+    const auto xp = g.currentXP;
+    engine::Json exp = engine::Json::array({"XP", 3});
+    TomeOfRewards::grantReward(g, exp);
+    EXPECT_GE(g.currentXP, xp);
+
+    engine::LogCapture log;
+    engine::Json blueprint = engine::Json::array({"BluePrint", 1});
+    TomeOfRewards::grantReward(g, blueprint);
+    engine::Json odd = engine::Json::array({"Mystery", 1});
+    TomeOfRewards::grantReward(g, odd);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "BluePrint reward not yet implemented ");
+}
+
+TEST(TomeOfRewards, AnAutomatonTakesNoArmour) {
+    CampaignTestWorld w;
+    GladiatorObject& g = w.player();
+    g.speciesNum = 16;
+    ASSERT_TRUE(g.checkIsAutomaton());
+    const auto before = g.myInventory->invItems.size();
+    engine::Json armour = engine::Json::array({"InvItem", 1001, 0, 0, 1});
+    TomeOfRewards::grantReward(g, armour);
+    EXPECT_EQ(g.myInventory->invItems.size(), before);
+}
+
+}  // namespace
+}  // namespace game
