@@ -41,7 +41,9 @@ class RowReader {
 public:
     RowReader(GameDataLoader::Result& result, std::string_view origin, std::string_view table,
               const std::string& key, const engine::Json& row)
-        : result_(result), origin_(origin), table_(table), key_(key), row_(row) {}
+        : result_(result), origin_(origin), table_(table), key_(key), row_(row), next_(row.begin()) {
+        read_.reserve(32);
+    }
 
     void text(std::string_view field, std::string& out) {
         if (const engine::Json* v = take(field, "text"); v && check(v->is_string(), field, "text"))
@@ -63,6 +65,8 @@ public:
     }
     // Warns about the fields that were never asked for.
     void finish() {
+        // Every field of the row was asked for by a distinct name: none is unknown.
+        if (found_ == row_.size()) return;
         for (auto it = row_.begin(); it != row_.end(); ++it) {
             if (std::find(read_.begin(), read_.end(), it.key()) == read_.end())
                 warn(result_, origin_, table_, key_, "unknown field \"" + it.key() + "\"");
@@ -72,8 +76,19 @@ public:
 private:
     const engine::Json* take(std::string_view field, std::string_view kind) {
         read_.push_back(field);
-        const engine::Json& v = engine::member(row_, field);
-        if (!v.is_null()) return &v;
+        // The file writes fields in the order they are read here, so the next one is tried
+        // before a search of the row.
+        const engine::Json* v = nullptr;
+        if (next_ != row_.end() && next_.key() == field) {
+            v = &next_.value();
+            ++next_;
+        } else {
+            v = &engine::member(row_, field);
+        }
+        if (!v->is_null()) {
+            ++found_;
+            return v;
+        }
         warn(result_, origin_, table_, key_, "field \"" + std::string(field) + "\" (" + std::string(kind) + ") is missing");
         return nullptr;
     }
@@ -86,6 +101,8 @@ private:
     std::string_view origin_, table_;
     const std::string& key_;
     const engine::Json& row_;
+    engine::Json::const_iterator next_;
+    std::size_t found_ = 0;
     std::vector<std::string_view> read_;
 };
 
