@@ -5,7 +5,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/tomes/NameText.h"
+#include "game/utils/TitleCase.h"
 #include "game/utils/JEXUtils.h"
 
 #include "engine/core/Translation.h"
@@ -96,7 +96,7 @@ void TomeOfKnowledge::addSpecialCode(std::string_view codeString) {
 std::string TomeOfKnowledge::getTriviaQuote(std::string_view gladiatorName) {
     const auto a = JEXUtils::randomBetween(1, 61);
     const auto b = JEXUtils::randomBetween(1, 190);
-    return engine::tr("DID_YOU_KNOW") + ": " + NameText::titleCase(gladiatorName) + " " +
+    return engine::tr("DID_YOU_KNOW") + ": " + TitleCase::ofName(gladiatorName) + " " +
            engine::tr("TRIVIA_A_" + std::to_string(a)) + " " + engine::tr("TRIVIA_B_" + std::to_string(b)) + ".";
 }
 
