@@ -155,7 +155,7 @@ TEST_F(GladiatorSkin, StumpsFollowTheBloodSetting) {
     EXPECT_FALSE(a->headNode->isVisible()) << "a beheaded figure shows no head";
 
     SettingsData::get().doBloodFX = false;
-    GlobalVars::get().settingsData = &SettingsData::get();
+    GlobalVars::get().bindSettings(&SettingsData::get());
     a->doSeveredLimbsShowing();
     EXPECT_FALSE(headStump->isVisible());
     EXPECT_FALSE(armStump->isVisible());
