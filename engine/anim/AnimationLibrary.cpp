@@ -163,12 +163,12 @@ std::optional<AnimationLibrary::Map> AnimationLibrary::parse(std::string_view te
 }
 
 std::optional<AnimationLibrary::Map> AnimationLibrary::loadFile(const std::filesystem::path& path) {
-    auto text = readFile(path);
-    if (!text) {
-        log("animations: cannot read " + path.string());
+    const FileRead file = readRegularFile(path, MAX_FILE_BYTES);
+    if (!file) {
+        log("animations: " + path.string() + " " + file.reason + "; nothing loaded");
         return std::nullopt;
     }
-    return parse(*text, path.filename().string());
+    return parse(*file.bytes, path.filename().string());
 }
 
 std::shared_ptr<const AnimationLibrary::Map> AnimationLibrary::load(std::string_view relative) {

@@ -7,15 +7,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
 
 fs::path& dataOverride() {
     static fs::path p;
@@ -90,47 +98,86 @@ fs::path findResource(std::string_view relative) {
     return own;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+FileRead readRegularFile(const fs::path& path, std::size_t maxBytes) {
+    FileRead out;
+    auto refuse = [&out](FileFault fault, std::string reason) {
+        out.fault = fault;
+        out.reason = std::move(reason);
+        return std::move(out);
+    };
+    // Non-blocking, so opening a pipe that no one writes to cannot stall; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return refuse(FileFault::MISSING, "does not exist");
+        return refuse(FileFault::UNREADABLE, "cannot be opened (" + std::string(std::strerror(err)) + ")");
+    }
+    const FdCloser closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return refuse(FileFault::UNREADABLE, "cannot be examined");
+    if (S_ISDIR(st.st_mode)) return refuse(FileFault::NOT_REGULAR, "is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return refuse(FileFault::NOT_REGULAR, "is not a regular file (a device or a pipe)");
+    const auto tooLarge = [&] { return "is larger than " + std::to_string(maxBytes) + " bytes"; };
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return refuse(FileFault::TOO_LARGE, tooLarge());
+    // The size is only a hint: the file may grow or shrink while it is read.
+    std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (data.size() > maxBytes) return refuse(FileFault::TOO_LARGE, tooLarge());
+            data.resize(std::min(maxBytes + 1, data.size() * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refuse(FileFault::UNREADABLE, "cannot be read (" + std::string(std::strerror(errno)) + ")");
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > maxBytes) return refuse(FileFault::TOO_LARGE, tooLarge());
+    data.resize(got);
+    out.bytes = std::move(data);
+    return out;
+}
+
+std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes) {
+    return std::move(readRegularFile(path, maxBytes).bytes);
 }
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // A hidden name of this write's own: folder walks skip it, and no other writer shares it.
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX.tmp")).string();
+    int fd = ::mkstemps(pattern.data(), 4);
     if (fd < 0) {
-        log("Could not write " + path.string());
+        log("Could not write " + path.string() + " (" + std::strerror(errno) + ")");
         return false;
     }
+    const fs::path tmp(pattern);
+    (void)::fchmod(fd, 0644);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
-    bool ok = true;
+    int err = 0;
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            err = n < 0 ? errno : EIO;
             break;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        fs::remove(tmp, ec);
-        log("Could not write " + path.string());
-        return false;
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) {
+        fs::rename(tmp, path, ec);
+        if (ec) err = ec.value();
     }
-    fs::rename(tmp, path, ec);
-    if (ec) {
+    if (err != 0) {
         fs::remove(tmp, ec);
-        log("Could not write " + path.string());
+        log("Could not write " + path.string() + " (" + std::strerror(err) + ")");
         return false;
     }
     return true;

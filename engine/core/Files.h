@@ -3,6 +3,7 @@
 // File access for the game: the player's data folder, the read-only resources folder and
 // atomic writes. Failures print one plain line and return false or nullopt; nothing throws.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,10 +34,29 @@ void setGeneratedDirOverride(const fs::path& dir);
 // generated file one at a time; then the generated one; else the resources/ path (missing).
 [[nodiscard]] fs::path findResource(std::string_view relative);
 
-[[nodiscard]] std::optional<std::string> readFile(const fs::path& path);
+// For a caller that names no tighter limit of its own.
+inline constexpr std::size_t DEFAULT_MAX_FILE_BYTES = 16u * 1024u * 1024u;
 
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
-// so an interrupted write never damages the previous file.
+enum class FileFault { NONE, MISSING, NOT_REGULAR, TOO_LARGE, UNREADABLE };
+
+// A whole file's bytes, or why there are none: "is a folder", "is larger than N bytes"...
+struct FileRead {
+    std::optional<std::string> bytes;
+    FileFault fault = FileFault::NONE;
+    std::string reason;
+    [[nodiscard]] explicit operator bool() const { return bytes.has_value(); }
+};
+
+// Reads only regular files: a folder, a pipe or a device (which may never end) is refused, and
+// so is a file over `maxBytes`, before it is read whole. Never throws and never blocks on a pipe.
+[[nodiscard]] FileRead readRegularFile(const fs::path& path, std::size_t maxBytes);
+// readRegularFile without the reason.
+[[nodiscard]] std::optional<std::string> readFile(const fs::path& path,
+                                                  std::size_t maxBytes = DEFAULT_MAX_FILE_BYTES);
+
+// Writes a temporary file of its own beside `path`, flushes it to disk and renames it over
+// `path`, so an interrupted write never damages the previous file and two writers at once
+// never meet in the same temporary file: the last rename wins, whole.
 [[nodiscard]] bool writeFileAtomic(const fs::path& path, std::string_view bytes);
 
 [[nodiscard]] bool fileExists(const fs::path& path);

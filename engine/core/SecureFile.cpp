@@ -75,25 +75,25 @@ std::optional<std::string> SecureFile::encrypt(std::string_view plain, std::stri
 
 SecureRead SecureFile::decrypt(std::string_view container, std::string_view passphrase) {
     if (container.size() < HEADER_BYTES + TAG_BYTES || container.substr(0, MAGIC.size()) != MAGIC)
-        return {std::nullopt, SecureFileError::NOT_SECURE_FILE};
+        return {std::nullopt, SecureFileError::NOT_SECURE_FILE, {}};
     const unsigned char* p = bytes(container);
-    if (p[MAGIC.size()] != VERSION) return {std::nullopt, SecureFileError::UNSUPPORTED_VERSION};
-    if (!sodiumReady()) return {std::nullopt, SecureFileError::CRYPTO_UNAVAILABLE};
+    if (p[MAGIC.size()] != VERSION) return {std::nullopt, SecureFileError::UNSUPPORTED_VERSION, {}};
+    if (!sodiumReady()) return {std::nullopt, SecureFileError::CRYPTO_UNAVAILABLE, {}};
     const unsigned char* salt = p + MAGIC.size() + 1;
     const unsigned char* nonce = salt + SALT_BYTES;
 
     Key key;
-    if (!deriveKey(key, passphrase, salt)) return {std::nullopt, SecureFileError::CRYPTO_UNAVAILABLE};
+    if (!deriveKey(key, passphrase, salt)) return {std::nullopt, SecureFileError::CRYPTO_UNAVAILABLE, {}};
     std::string plain(container.size() - HEADER_BYTES - TAG_BYTES, '\0');
     unsigned long long length = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(plain.data()), &length, nullptr,
                                                    p + HEADER_BYTES, container.size() - HEADER_BYTES, p,
                                                    HEADER_BYTES, nonce, key.data.data()) != 0) {
         sodium_memzero(plain.data(), plain.size());
-        return {std::nullopt, SecureFileError::WRONG_PASSPHRASE_OR_DAMAGED};
+        return {std::nullopt, SecureFileError::WRONG_PASSPHRASE_OR_DAMAGED, {}};
     }
     plain.resize(static_cast<std::size_t>(length));
-    return {std::move(plain), SecureFileError::NONE};
+    return {std::move(plain), SecureFileError::NONE, {}};
 }
 
 bool SecureFile::writeFile(const std::filesystem::path& path, std::string_view plain, std::string_view passphrase) {
@@ -102,18 +102,28 @@ bool SecureFile::writeFile(const std::filesystem::path& path, std::string_view p
     return writeFileAtomic(path, *sealed);
 }
 
-SecureRead SecureFile::readFile(const std::filesystem::path& path, std::string_view passphrase) {
-    auto data = engine::readFile(path);
-    if (!data) return {std::nullopt, SecureFileError::NOT_FOUND};
-    auto result = decrypt(*data, passphrase);
+SecureRead SecureFile::readFile(const std::filesystem::path& path, std::string_view passphrase,
+                                std::size_t maxBytes) {
+    FileRead data = readRegularFile(path, maxBytes);
+    if (!data) {
+        const bool missing = data.fault == FileFault::MISSING;
+        return {std::nullopt, missing ? SecureFileError::NOT_FOUND : SecureFileError::UNREADABLE, data.reason};
+    }
+    auto result = decrypt(*data.bytes, passphrase);
     if (!result) log("Could not open " + path.filename().string() + ": " + std::string(describe(result.error)));
     return result;
+}
+
+std::string SecureFile::describe(const SecureRead& read, std::string_view name) {
+    if (!read.fileReason.empty()) return std::string(name) + " " + read.fileReason;
+    return std::string(name) + ": " + std::string(describe(read.error));
 }
 
 std::string_view SecureFile::describe(SecureFileError error) {
     switch (error) {
         case SecureFileError::NONE: return "no error";
-        case SecureFileError::NOT_FOUND: return "the file could not be read";
+        case SecureFileError::NOT_FOUND: return "no such file";
+        case SecureFileError::UNREADABLE: return "the file could not be read";
         case SecureFileError::NOT_SECURE_FILE: return "not an encrypted file";
         case SecureFileError::UNSUPPORTED_VERSION: return "written by a newer version";
         case SecureFileError::WRONG_PASSPHRASE_OR_DAMAGED: return "wrong pass phrase or damaged";

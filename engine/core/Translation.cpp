@@ -82,13 +82,13 @@ bool Translation::loadCsv(std::string_view text, std::string_view origin) {
 bool Translation::loadFolder(const std::filesystem::path& dir) {
     bool ok = true;
     for (const auto& file : listFiles(dir, ".csv", false)) {
-        auto text = readFile(file);
+        const FileRead text = readRegularFile(file, MAX_FILE_BYTES);
         if (!text) {
-            log("Could not read " + file.string());
+            log("Could not read the translation table " + file.string() + ": it " + text.reason);
             ok = false;
             continue;
         }
-        ok = loadCsv(*text, file.filename().string()) && ok;
+        ok = loadCsv(*text.bytes, file.filename().string()) && ok;
     }
     return ok;
 }

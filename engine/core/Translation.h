@@ -4,6 +4,7 @@
 // is read; first row "key,<locale>,<locale>..."). A missing text falls back to English, then
 // to the key itself, so a gap shows up on screen instead of as an empty label.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,9 @@ namespace engine {
 
 class Translation {
 public:
+    // Far above any table the game ships; a larger file is refused before it is read whole.
+    static constexpr std::size_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
+
     // Reads every .csv in `dir`; returns false (with a console line per bad file) on faults.
     bool loadFolder(const std::filesystem::path& dir);
     // One table from text, for tests; `origin` names it in warnings.

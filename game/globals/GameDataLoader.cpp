@@ -232,12 +232,12 @@ std::string GameDataLoader::faultLine(std::string_view origin, std::string_view 
 
 GameDataLoader::Result GameDataLoader::loadFile(const std::filesystem::path& path) {
     Result result;
-    auto text = engine::readFile(path);
-    if (!text) {
-        result.fault = "missing or unreadable";
+    const engine::FileRead file = engine::readRegularFile(path, MAX_FILE_BYTES);
+    if (!file) {
+        result.fault = "missing or unreadable: it " + file.reason;
         return result;
     }
-    return parse(*text, path.string());
+    return parse(*file.bytes, path.string());
 }
 
 GameDataLoader::Result GameDataLoader::parse(std::string_view text, std::string_view origin) {

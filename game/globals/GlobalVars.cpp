@@ -62,7 +62,7 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
     BuildSettings s;
     if (!jsonText.empty()) {
         engine::JsonRead read = engine::readJson(jsonText, MAX_BUILD_SETTINGS_BYTES);
-        if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object"};
+        if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object", 0};
         const auto& parsed = read.value;
         if (!read) {
             engine::log("Build settings are damaged (" + read.reason() + "); defaults used");
@@ -86,10 +86,13 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
 BuildSettings BuildSettings::load() {
     const auto path = engine::resourcePath(BUILD_SETTINGS_FILE);
     std::string text;
-    if (engine::fileExists(path)) {
-        text = engine::readFile(path).value_or(std::string{});
-    } else {
+    engine::FileRead file = engine::readRegularFile(path, MAX_BUILD_SETTINGS_BYTES);
+    if (file) {
+        text = std::move(*file.bytes);
+    } else if (file.fault == engine::FileFault::MISSING) {
         engine::log("Build settings not found: " + path.string() + "; defaults used");
+    } else {
+        engine::log("Build settings " + path.string() + " " + file.reason + "; defaults used");
     }
     return fromText(text, [](const char* name) { return std::getenv(name); });
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <memory>
 #include <system_error>
 
@@ -119,26 +120,25 @@ std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> g
     g.clearAllSystems(true);
     if (!gID) return std::nullopt;
     if (*gID < 0) {
-        engine::log("No save data.");
+        engine::log("No save data. " + std::to_string(*gID) + " is no gladiator's number.");
         return false;
     }
     if (loadChampion) g.setIsPlayer(false);
     lastPath = loadChampion ? getChampionPath(*gID) : getSavePath(*gID);
-    if (!engine::fileExists(lastPath)) {
-        engine::log("No save data.");
+    const engine::SecureRead read = engine::SecureFile::readFile(lastPath, passPhrase(), MAX_SAVE_BYTES);
+    std::optional<Json> dict;
+    if (read.error == engine::SecureFileError::NOT_FOUND) {
+        engine::log("No save data. " + lastPath.string() + " does not exist.");
         return false;
     }
-    const engine::SecureRead read = engine::SecureFile::readFile(lastPath, passPhrase());
-    std::optional<Json> dict;
     if (!read) {
-        engine::log("Loading went wrong. " + lastPath.filename().string() + ": " +
-                    std::string(engine::SecureFile::describe(read.error)));
+        engine::log("Loading went wrong. " + engine::SecureFile::describe(read, lastPath.string()));
         return false;
     }
     engine::JsonRead json = engine::readJson(*read.bytes, MAX_SAVE_BYTES);
-    if (json && !json.value->is_object()) json = {std::nullopt, "not a JSON object"};
+    if (json && !json.value->is_object()) json = {std::nullopt, "not a JSON object", 0};
     if (!json) {
-        engine::log("Loading went wrong. " + lastPath.filename().string() + ": " + json.reason());
+        engine::log("Loading went wrong. " + lastPath.string() + ": " + json.reason());
         return false;
     }
     dict = std::move(json.value);
@@ -171,13 +171,17 @@ void SaveGamesData::doDeleteGladiator(std::optional<std::int64_t> gID) {
     }
 }
 
-std::vector<std::string> SaveGamesData::getAllFiles(const fs::path& folder, std::string_view ext,
-                                                    std::vector<std::string> list) const {
+namespace {
+
+// Deeper than anyone sorts saves by hand.
+constexpr int MAX_SAVE_FOLDER_DEPTH = 8;
+
+void collectFiles(const fs::path& folder, std::string_view ext, int depth, std::vector<std::string>& list) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) {
         engine::log("An error occurred when trying to access " + folder.string() + ".");
-        return list;
+        return;
     }
     // Stepped with an error code: a folder that changes while it is listed must not throw.
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -185,13 +189,27 @@ std::vector<std::string> SaveGamesData::getAllFiles(const fs::path& folder, std:
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.front() == '.') continue;
         std::error_code typeEc;
+        const bool link = entry.is_symlink(typeEc);
         if (entry.is_directory(typeEc)) {
-            list = getAllFiles(entry.path(), ext, std::move(list));
-        } else if (ext.empty() || entry.path().extension() == "." + std::string(ext)) {
-            list.push_back(name);
+            if (link) continue;
+            if (depth >= MAX_SAVE_FOLDER_DEPTH) {
+                engine::log("Save folder " + entry.path().string() + " lies too deep; not searched.");
+                continue;
+            }
+            collectFiles(entry.path(), ext, depth + 1, list);
+        } else if (entry.is_regular_file(typeEc) &&
+                   (ext.empty() || entry.path().extension() == "." + std::string(ext))) {
+            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
         }
     }
     if (ec) engine::log("An error occurred when trying to access " + folder.string() + ".");
+}
+
+}  // namespace
+
+std::vector<std::string> SaveGamesData::getAllFiles(const fs::path& folder, std::string_view ext,
+                                                    std::vector<std::string> list) const {
+    collectFiles(folder, ext, 0, list);
     return list;
 }
 

@@ -48,7 +48,8 @@ public:
     [[nodiscard]] std::filesystem::path getSavePath(std::int64_t gID) const;
     [[nodiscard]] std::filesystem::path getImagePath(std::int64_t gID) const;
     [[nodiscard]] static std::filesystem::path getChampionPath(std::int64_t championID);
-    // File names (without folder) under a folder and its subfolders; ext without the dot.
+    // File names (without folder) under a folder and its subfolders; ext without the dot. Each
+    // name once; links to folders are not followed, so a link to / or a loop cannot run away.
     [[nodiscard]] std::vector<std::string> getAllFiles(const std::filesystem::path& folder,
                                                        std::string_view ext = {},
                                                        std::vector<std::string> list = {}) const;

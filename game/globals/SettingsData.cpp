@@ -231,10 +231,12 @@ void SettingsData::fromArray(const engine::Json& values) {
 
 void SettingsData::loadSettings() {
     const auto path = settingsFilePath();
-    if (engine::fileExists(path)) {
-        const auto text = engine::readFile(path);
-        engine::JsonRead parsed = text ? engine::readJson(*text, MAX_FILE_BYTES)
-                                       : engine::JsonRead{std::nullopt, "could not be read"};
+    // No file is a first run; anything else that cannot be used says what is wrong with it.
+    const engine::FileRead file = engine::readRegularFile(path, MAX_FILE_BYTES);
+    if (!file && file.fault != engine::FileFault::MISSING) {
+        engine::log("Settings file " + path.string() + " " + file.reason + "; initial settings are used");
+    } else if (file) {
+        const engine::JsonRead parsed = engine::readJson(*file.bytes, MAX_FILE_BYTES);
         if (!parsed) {
             engine::log("Settings file " + path.string() + " is damaged (" + parsed.reason() +
                         "); initial settings are used");

@@ -4,6 +4,7 @@
 // (a section name may repeat, for origins with several sub-lists). Blank lines and lines
 // starting with "#" are skipped.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace game {
 
 class NameListFile {
 public:
+    // The largest list is a few tens of kilobytes; a larger file is refused before it is read.
+    static constexpr std::size_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
+
     struct Section {
         std::string name;
         std::vector<std::string> entries;

@@ -60,16 +60,18 @@ const NameListFile* loadFile(std::string_view stem) {
     if (auto it = files.find(stem); it != files.end()) return it->second ? &*it->second : nullptr;
     const auto path = pathOf(stem);
     std::optional<NameListFile> parsed;
-    if (auto text = engine::readFile(path)) {
+    const engine::FileRead text = engine::readRegularFile(path, NameListFile::MAX_FILE_BYTES);
+    if (text) {
         std::string error;
-        parsed = NameListFile::parse(*text, error);
+        parsed = NameListFile::parse(*text.bytes, error);
         if (!parsed) {
             reportOnce(path.string(), "Name list " + path.string() + " is damaged (" + error +
                                           "); using made-up names instead.");
         }
     } else {
         reportOnce(path.string(),
-                   "Name list " + path.string() + " could not be read; using made-up names instead.");
+                   "Name list " + path.string() + " could not be read (it " + text.reason +
+                       "); using made-up names instead.");
     }
     auto [it, inserted] = files.emplace(std::string(stem), std::move(parsed));
     return it->second ? &*it->second : nullptr;

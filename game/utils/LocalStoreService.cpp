@@ -23,11 +23,11 @@ struct StoreFile {
 
 StoreFile readStoreFile(const std::filesystem::path& path) {
     StoreFile file;
-    if (!engine::fileExists(path)) return file;
-    const auto text = engine::readFile(path);
-    engine::JsonRead read = text ? engine::readJson(*text, LocalStoreService::MAX_FILE_BYTES)
-                                 : engine::JsonRead{std::nullopt, "could not be read"};
-    if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object"};
+    const engine::FileRead bytes = engine::readRegularFile(path, LocalStoreService::MAX_FILE_BYTES);
+    if (bytes.fault == engine::FileFault::MISSING) return file;
+    engine::JsonRead read = bytes ? engine::readJson(*bytes.bytes, LocalStoreService::MAX_FILE_BYTES)
+                                  : engine::JsonRead{std::nullopt, bytes.reason, 0};
+    if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object", 0};
     if (!read) {
         engine::log("Local store file " + path.string() + " is damaged (" + read.reason() +
                     "); starting with no achievements");

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessWorld.h"
 
 #include "engine/core/Files.h"
@@ -70,10 +71,10 @@ TEST(SecureFile, FilesRoundTripAndAMissingFileSaysSo) {
     harness::HeadlessWorld world;
     auto path = world.dataDir() / "saves" / "brutus.dat";
     ASSERT_TRUE(SecureFile::writeFile(path, PLAIN, PASS));
-    auto back = SecureFile::readFile(path, PASS);
+    auto back = SecureFile::readFile(path, PASS, 1u << 20);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back.bytes, PLAIN);
-    EXPECT_EQ(SecureFile::readFile(world.dataDir() / "none.dat", PASS).error, SecureFileError::NOT_FOUND);
+    EXPECT_EQ(SecureFile::readFile(world.dataDir() / "none.dat", PASS, 1u << 20).error, SecureFileError::NOT_FOUND);
 }
 
 TEST(Files, AFailedAtomicWriteLeavesTheOldFileWhole) {
@@ -83,14 +84,15 @@ TEST(Files, AFailedAtomicWriteLeavesTheOldFileWhole) {
     ASSERT_TRUE(engine::writeFileAtomic(path, "new contents")) << "overwrites";
     EXPECT_EQ(engine::readFile(path).value_or(""), "new contents");
 
-    // The temporary file cannot be made (a folder sits in its place), even for root.
-    auto tmp = path;
-    tmp += ".tmp";
-    std::filesystem::create_directory(tmp);
-    EXPECT_FALSE(engine::writeFileAtomic(path, "half written"));
+    // The write fails part way: the process may not grow a file past 16 bytes, even as root.
+    {
+        harness::FileSizeLimit limit(16);
+        EXPECT_FALSE(engine::writeFileAtomic(path, std::string(1000, 'h')));
+        EXPECT_FALSE(SecureFile::writeFile(path, PLAIN, PASS));
+    }
     EXPECT_EQ(engine::readFile(path).value_or(""), "new contents");
-    EXPECT_FALSE(SecureFile::writeFile(path, PLAIN, PASS));
-    EXPECT_EQ(engine::readFile(path).value_or(""), "new contents");
+    for (const auto& entry : std::filesystem::directory_iterator(world.dataDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "a temporary was left";
 
     // The target cannot be replaced (a non-empty folder): the temporary is cleaned up.
     auto blocked = world.dataDir() / "blocked";

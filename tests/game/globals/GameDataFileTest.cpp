@@ -13,11 +13,14 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
+#include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -115,6 +118,22 @@ TEST(GameDataFile, LoaderFaultsAndWarnings) {
     const std::string line = GameDataLoader::faultLine("/nonexistent/corvalon3_data.json", missing.fault);
     EXPECT_NE(line.find("corvalon3_data.json"), std::string::npos);
     EXPECT_NE(line.find("missing"), std::string::npos);
+
+    // Not a file, or far larger than the real one: refused with the reason, never read whole.
+    harness::HeadlessWorld world;
+    const std::filesystem::path folder = world.dataDir() / "folder.json";
+    const std::filesystem::path huge = world.dataDir() / "huge.json";
+    std::filesystem::create_directory(folder);
+    { std::ofstream(huge.string()); }
+    std::filesystem::resize_file(huge, GameDataLoader::MAX_FILE_BYTES + 1);
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {folder, "is a folder"}, {"/dev/zero", "is not a regular file"}, {huge, "is larger than"}};
+    for (const auto& [path, reason] : refused) {
+        SCOPED_TRACE(path.string());
+        const auto result = GameDataLoader::loadFile(path);
+        EXPECT_FALSE(result.tables);
+        EXPECT_NE(result.fault.find(reason), std::string::npos) << result.fault;
+    }
 }
 
 // Every field of a row is read once, as its kind; the rows that load are what the game sees.

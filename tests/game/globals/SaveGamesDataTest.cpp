@@ -7,12 +7,17 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTalents.h"
 
+#include "support/FileSizeLimit.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SecureFile.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace game::test {
 
@@ -151,7 +156,7 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
         engine::LogCapture log;
         auto g = std::make_shared<GladiatorObject>();
         EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), false);
-        EXPECT_TRUE(log.contains("Loading went wrong. " + path.filename().string() + ": "));
+        EXPECT_TRUE(log.contains("Loading went wrong. " + path.string() + ": "));
     }
     writeRaw(path, good);
     GlobalVars::get().savePassPhrase = "another phrase";
@@ -160,9 +165,36 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *g), false) << "wrong pass phrase";
     EXPECT_TRUE(log.contains("Loading went wrong."));
     EXPECT_EQ(SaveGamesData::get().doLoadGladiator(424242, *g), false);
-    EXPECT_TRUE(log.contains("No save data."));
+    EXPECT_TRUE(log.contains("No save data. " + SaveGamesData::get().getSavePath(424242).string() + " does not exist."));
     EXPECT_EQ(SaveGamesData::get().doLoadGladiator(std::nullopt, *g), std::nullopt);
     EXPECT_TRUE(g->myInventory && g->mySkills) << "the systems are made afresh first";
+}
+
+TEST_F(SaveFiles, ASaveThatIsNoFileOrTooLargeIsRefusedWithItsReason) {
+    const fs::path path = SaveGamesData::get().getSavePath(31);
+    struct Case {
+        std::function<void()> make;
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {[&] { fs::create_directories(path); }, " is a folder, not a file", "a folder in its place"},
+        {[&] { fs::create_symlink("/dev/zero", path); }, " is not a regular file", "a device that never ends"},
+        {[&] {
+             writeRaw(path, "");
+             fs::resize_file(path, SaveGamesData::MAX_SAVE_BYTES + 1);
+         },
+         " is larger than 16777216 bytes", "refused before it is read whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(path);
+        c.make();
+        engine::LogCapture log;
+        auto g = std::make_shared<GladiatorObject>();
+        EXPECT_EQ(SaveGamesData::get().doLoadGladiator(31, *g), false);
+        EXPECT_TRUE(log.contains("Loading went wrong. " + path.string() + c.line)) << log.lines().size();
+    }
+    fs::remove_all(path);
 }
 
 TEST_F(SaveFiles, HostileValuesAreRepaired) {
@@ -235,11 +267,13 @@ TEST_F(SaveFiles, FailedSaveReportsAndKeepsTheOldFile) {
     ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
     const auto path = SaveGamesData::get().getSavePath(*p->gladiatorID);
     const std::string before = *engine::readFile(path);
-    // A folder where the temporary file would go makes the write fail.
-    fs::create_directories(path.string() + ".tmp");
     p->gold = 1;
     engine::LogCapture log;
-    EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0);
+    {
+        // The disk fills part way through the write.
+        harness::FileSizeLimit limit(64);
+        EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0);
+    }
     EXPECT_TRUE(log.contains("Saving went wrong"));
     EXPECT_EQ(*engine::readFile(path), before) << "the previous save stays whole";
 }
@@ -288,6 +322,22 @@ TEST_F(SaveFiles, ListsFilesRecursively) {
     engine::LogCapture log;
     EXPECT_TRUE(SaveGamesData::get().getAllFiles(root / "missing").empty());
     EXPECT_TRUE(log.contains("An error occurred when trying to access"));
+}
+
+TEST_F(SaveFiles, TheWalkFollowsNoFolderLinksAndCountsEachSaveOnce) {
+    const fs::path root = dataDir / "linked";
+    const fs::path elsewhere = dataDir / "elsewhere";
+    writeRaw(root / "gladiator1.dat", "x");
+    writeRaw(root / "sub" / "gladiator2.dat", "x");
+    writeRaw(root / "copy" / "gladiator1.dat", "x");
+    writeRaw(elsewhere / "gladiator9.dat", "x");
+    fs::create_directory_symlink(root, root / "sub" / "loop");
+    fs::create_directory_symlink(elsewhere, root / "outside");
+    ASSERT_EQ(::mkfifo((root / "pipe.dat").c_str(), 0600), 0);
+    auto names = SaveGamesData::get().getAllFiles(root, "dat");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"gladiator1.dat", "gladiator2.dat"}))
+        << "a loop, a link out of the folder, a second copy and a pipe count nothing";
 }
 
 }  // namespace game::test

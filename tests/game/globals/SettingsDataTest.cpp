@@ -7,6 +7,11 @@
 #include "game/globals/GameBuilds.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace game {
 namespace {
@@ -169,6 +174,42 @@ TEST_F(SettingsDataTest, DamagedOrForeignFilesNeverCrashAndKeepInitialValues) {
         EXPECT_EQ(s.toArray(), initial);
         EXPECT_TRUE(log.contains(c.line));
     }
+}
+
+TEST_F(SettingsDataTest, ASettingsPathThatIsNoFileSaysSoAndKeepsInitialValues) {
+    namespace fs = std::filesystem;
+    const fs::path path = SettingsData::settingsFilePath();
+    struct Case {
+        std::function<void()> make;
+        const char* line;  // empty: no line at all
+        const char* why;
+    } cases[] = {
+        {[&] { fs::create_directory(path); }, "is a folder", "a folder in its place"},
+        {[&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "is not a regular file", "a pipe: no hang"},
+        {[&] { fs::create_symlink("/dev/zero", path); }, "is not a regular file", "a device that never ends"},
+        {[&] {
+             { std::ofstream(path.string()); }
+             fs::resize_file(path, 2u * SettingsData::MAX_FILE_BYTES);
+         },
+         "is larger than", "far larger than any settings file"},
+        {[] {}, "", "no file: a first run, silently"},
+    };
+    const engine::Json initial = SettingsData().toArray();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(path);
+        c.make();
+        engine::LogCapture log;
+        SettingsData s;
+        s.loadSettings();
+        EXPECT_EQ(s.toArray(), initial);
+        if (*c.line == '\0') {
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            EXPECT_TRUE(log.contains("Settings file " + path.string() + " " + c.line)) << log.lines().size();
+        }
+    }
+    fs::remove_all(path);
 }
 
 TEST_F(SettingsDataTest, WholeNumbersWrittenAsRealsAreTaken) {

@@ -3,6 +3,7 @@
 #include "NameListsSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/tomes/NameListFile.h"
 #include "game/tomes/NameText.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/tomes/TomeOfKnowledge.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 using game::NameText;
@@ -222,6 +224,33 @@ TEST_F(BrokenNameFiles, FallBackToMadeUpNamesWithOneLineEach) {
         }
         ASSERT_EQ(log.lines().size(), 1u) << "reported once, not on every draw";
         EXPECT_TRUE(log.contains(c.logFragment)) << log.lines().front();
+    }
+}
+
+TEST_F(BrokenNameFiles, AListThatIsNoFileOrTooLargeIsReportedNotRead) {
+    const fs::path path = dir / "irish.txt";
+    struct Case {
+        std::function<void()> make;
+        const char* logFragment;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[&] { fs::create_directory(path); }, "could not be read (it is a folder", "a folder in its place"},
+        {[&] {
+             { std::ofstream(path.string()); }
+             fs::resize_file(path, game::NameListFile::MAX_FILE_BYTES + 1);
+         },
+         "could not be read (it is larger than", "larger than any list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(path);
+        c.make();
+        TomeOfCharacterNames::reset(dir);
+        engine::LogCapture log;
+        EXPECT_FALSE(TomeOfCharacterNames::getRandomName(0, 2).empty());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(path.string() + " " + c.logFragment)) << log.lines().front();
     }
 }
 
