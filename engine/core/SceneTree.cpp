@@ -138,7 +138,7 @@ void SceneTree::step(double frameDelta) {
     processFrame.emit();
     for (auto& [node, life] : collect([](const Node& n) { return n.process_; })) {
         if (life.expired() || node->tree_ != this || !node->process_ || !node->canProcess()) continue;
-        guarded("process", *node, [&] { node->process(delta); });
+        guarded("process", *node, [&, n = node] { n->process(delta); });
     }
     // Deferred calls may queue frees and frees may run exit hooks that defer more.
     for (int round = 0; round < MAX_FLUSH_ROUNDS; ++round) {
@@ -166,7 +166,7 @@ void SceneTree::runTicks(double frameDelta) {
         physicsFrame.emit();
         for (auto& [node, life] : collect([](const Node& n) { return n.physicsProcess_; })) {
             if (life.expired() || node->tree_ != this || !node->physicsProcess_ || !node->canProcess()) continue;
-            guarded("physicsProcess", *node, [&] { node->physicsProcess(TICK); });
+            guarded("physicsProcess", *node, [n = node] { n->physicsProcess(TICK); });
         }
     }
 }
@@ -344,7 +344,7 @@ bool SceneTree::pushInput(const InputEvent& event) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         auto& [node, life] = *it;
         if (life.expired() || node->tree_ != this || !node->processInput_ || !node->canProcess()) continue;
-        if (guarded("input", *node, [&] { return node->input(event); })) return true;
+        if (guarded("input", *node, [&, n = node] { return n->input(event); })) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/LoadGuard.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <cmath>
 
@@ -129,8 +130,8 @@ void GladiatorObject::resetPrimaryStats() {
 
 std::int64_t GladiatorObject::getBossPowerOrbs() const {
     const double level = static_cast<double>(characterLevel);
-    if (grandChampionID > 0) return 13 + static_cast<std::int64_t>(std::ceil(level * 2.4));
-    return 11 + static_cast<std::int64_t>(std::ceil(level * 2.2));
+    if (grandChampionID > 0) return 13 + static_cast<std::int64_t>(decimalCeil(level * 2.4));
+    return 11 + static_cast<std::int64_t>(decimalCeil(level * 2.2));
 }
 
 std::int64_t GladiatorObject::getRegularPowerOrbsBase() {

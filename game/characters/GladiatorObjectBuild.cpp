@@ -12,6 +12,7 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
+#include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Utf8.h"
 
@@ -25,7 +26,7 @@ namespace {
 // A position within a range as a whole percent, cut toward zero.
 double wholePercent(double measure, double lo, double hi) {
     if (hi <= lo) return 50;
-    return std::trunc((measure - lo) / (hi - lo) * 100);
+    return decimalTrunc((measure - lo) / (hi - lo) * 100);
 }
 
 double difficultyModFor(const GladiatorObject& g) {
@@ -44,7 +45,7 @@ double GladiatorObject::getTotalStatPoints() const {
 double GladiatorObject::getRecommendedStatPoints(bool boss, bool forceNoAutomaton) const {
     const double level = static_cast<double>(characterLevel);
     if (checkIsAutomaton() && !forceNoAutomaton) return level * 8 + level * 2;
-    if (boss) return std::ceil((18 + level * 2) * 1.5);
+    if (boss) return decimalCeil((18 + level * 2) * 1.5);
     return 18 + level * 2;
 }
 
@@ -97,7 +98,7 @@ void GladiatorObject::doRandomStats(double originalPts) {
 }
 
 double GladiatorObject::assignBossStat(std::string_view stat, double remaining, double share) {
-    if (!stat.empty()) change_primary_stat(stat, std::ceil(share), false);
+    if (!stat.empty()) change_primary_stat(stat, decimalCeil(share), false);
     return remaining - share;
 }
 
@@ -145,7 +146,7 @@ void GladiatorObject::setCharacterHeight(double height) {
 
 std::int64_t GladiatorObject::getCharacterHeightParryBonus() const {
     const double raw = (wholePercent(characterHeight, minHeight, maxHeight) - 50) * 0.05;
-    return static_cast<std::int64_t>(std::round(std::clamp(raw, -10.0, 10.0)));
+    return static_cast<std::int64_t>(decimalRound(std::clamp(raw, -10.0, 10.0)));
 }
 
 std::int64_t GladiatorObject::getCharacterHeightDodgeBonus() const {
@@ -154,12 +155,12 @@ std::int64_t GladiatorObject::getCharacterHeightDodgeBonus() const {
 
 std::int64_t GladiatorObject::getCharacterWeightHealthBonus() const {
     const double raw = (wholePercent(characterWeight, minWeight, maxWeight) - 50) * 0.2;
-    return static_cast<std::int64_t>(std::round(std::clamp(raw, -25.0, 25.0)));
+    return static_cast<std::int64_t>(decimalRound(std::clamp(raw, -25.0, 25.0)));
 }
 
 std::int64_t GladiatorObject::getCharacterWeightSpeedBonus() const {
     const double raw = 3.0 * static_cast<double>(getCharacterWeightHealthBonus());
-    return -static_cast<std::int64_t>(std::round(std::clamp(raw, -25.0, 25.0)));
+    return -static_cast<std::int64_t>(decimalRound(std::clamp(raw, -25.0, 25.0)));
 }
 
 void GladiatorObject::change_primary_stat(std::string_view stat, double amount, bool doUpdateAllStats) {
@@ -578,7 +579,7 @@ void GladiatorObject::setNPCSkills(const std::vector<std::string>& bossTrees) {
     const double mod = difficultyModFor(*this);
     double count = 1 + static_cast<double>(characterLevel) * 0.1 + static_cast<double>(RC::randomBetween(1, 2));
     count = std::min(count, 8.0);
-    count = std::min(std::ceil(count * mod), 8.0);
+    count = std::min(decimalCeil(count * mod), 8.0);
     const auto preferred = TomeOfCharacterClasses::getPreferredTalentTree(characterClassName);
     std::vector<std::string> trees(preferred.begin(), preferred.end());
     if (RC::createBossMode() && RC::zenMaster()) {
@@ -619,11 +620,11 @@ void GladiatorObject::setNPCSkills(const std::vector<std::string>& bossTrees) {
 
 void GladiatorObject::setNPCConsumables() {
     if (!myInventory) return;
-    double draws = std::floor(static_cast<double>(characterLevel - 5) * 0.5);
+    double draws = decimalFloor(static_cast<double>(characterLevel - 5) * 0.5);
     if (draws <= 0) return;
-    draws = std::ceil(std::min(draws, 4.0) * difficultyModFor(*this));
+    draws = decimalCeil(std::min(draws, 4.0) * difficultyModFor(*this));
     const RowTable<ItemRow>* items = RC::itemTable();
-    const auto tenth = static_cast<std::int64_t>(std::floor(static_cast<double>(characterLevel) * 0.1));
+    const auto tenth = static_cast<std::int64_t>(decimalFloor(static_cast<double>(characterLevel) * 0.1));
     for (int i = 0; i < static_cast<int>(draws); ++i) {
         std::int64_t id = 0;
         if (RC::coinFlip(0.2)) {

@@ -5,6 +5,7 @@
 
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/VoiceSets.h"
+#include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Utf8.h"
 
@@ -18,7 +19,7 @@ namespace {
 std::string alignmentDesc(std::int64_t alignment) {
     if (alignment == 0) return "";
     const auto grade = std::min<std::int64_t>(
-        25, static_cast<std::int64_t>(std::round(std::abs(static_cast<double>(alignment)) * 0.025)) + 1);
+        25, static_cast<std::int64_t>(decimalRound(std::abs(static_cast<double>(alignment)) * 0.025)) + 1);
     return RC::tr("ALIGNMENT_" + std::string(alignment > 0 ? "GOOD" : "EVIL") + "_" + std::to_string(grade));
 }
 
@@ -133,7 +134,7 @@ bool GladiatorObject::checkIsTrainingDummy() {
         if (myTalents) myTalents->clearTalents();
         const GladiatorObject* player = RC::player();
         const double level = player ? static_cast<double>(player->characterLevel) : 1.0;
-        const double stat = std::round(level * 1.25);
+        const double stat = decimalRound(level * 1.25);
         for (double* b : {&baseStrength, &baseAgility, &baseIntellect, &baseVitality, &baseAttack,
                           &baseDefence, &baseStamina, &baseCharisma}) {
             *b = stat;

@@ -4,6 +4,7 @@
 #include "game/characters/GladiatorObjectParts.h"
 
 #include "game/tomes/TomeOfArtefacts.h"
+#include "game/utils/DecimalRounding.h"
 #include "game/utils/TitleCase.h"
 
 #include "engine/core/Log.h"
@@ -119,7 +120,7 @@ NumberAndText GladiatorObject::getHitChance(double baseHitChance, const Skill& s
         if (effects.checkForStatusEffect(SE::WRETCHED)) {
             lines.push_back(
                 entry(RC::tr("ENEMY") + " " + TitleCase::capitalised(RC::tr("STATUS_WRETCHED")), "+", h));
-            h = std::round(h * 2);
+            h = decimalRound(h * 2);
         }
         if (effects.checkForStatusEffect(SE::SHIELD_BLOCK)) {
             defence.push_back(
@@ -129,7 +130,7 @@ NumberAndText GladiatorObject::getHitChance(double baseHitChance, const Skill& s
         if (effects.checkForStatusEffect(SE::RESTING) && opponent->characterLevel > 1) {
             defence.push_back(
                 entry(RC::tr("ENEMY") + " " + TitleCase::capitalised(RC::tr("REST")), "-", h, true));
-            h = std::round(h * 2);
+            h = decimalRound(h * 2);
         }
     }
 
@@ -150,7 +151,7 @@ NumberAndText GladiatorObject::getHitChance(double baseHitChance, const Skill& s
     std::string text;
     for (const auto& l : lines) text += l + "\n";
     text = TomeOfSkills::addLineBreak(text);
-    return {std::round(chance), text};
+    return {decimalRound(chance), text};
 }
 
 std::pair<double, std::vector<std::string>> GladiatorObject::getWeaponHitChance(
@@ -237,7 +238,7 @@ double GladiatorObject::getCriticalHitChance(const GladiatorObject* opponent) co
     }
     if (myStatusEffects && myStatusEffects->checkForStatusEffect(SE::BATTLE_RAGE)) c = 90;
     const std::string mainKind = inv ? inv->getCurrentWeaponType(false) : std::string("sword");
-    if (mainKind == "axe") c += std::ceil(TomeOfArtefacts::weaponSpecialBonus / 2.0);
+    if (mainKind == "axe") c += decimalCeil(TomeOfArtefacts::weaponSpecialBonus / 2.0);
     if (RC::isStormy()) {
         c += 10;
     } else if (RC::isSnowing()) {
@@ -247,7 +248,7 @@ double GladiatorObject::getCriticalHitChance(const GladiatorObject* opponent) co
         if (opponent->getHealthPercent() <= 25) c += amount(T::FINAL_JUDGEMENT);
         c -= getCriticalHitResistChance();
     }
-    return std::round(std::clamp(c, 1.0, 90.0));
+    return decimalRound(std::clamp(c, 1.0, 90.0));
 }
 
 // --- weapon damage and reach ---
@@ -269,7 +270,7 @@ double GladiatorObject::getWeaponDamage(const InventoryItem* item) const {
     d = addBonusTalentAsPercent(d, getWeaponTalentName(item->itemWeaponType).second);
     d = addBonusTalentAsPercent(d, T::WEAPONS_MASTER);
     d = addBonusTalentAsPercent(d, T::PNEUMATIC_UPGRADE);
-    if (item->inAltHand) d = std::ceil(d / 2);
+    if (item->inAltHand) d = decimalCeil(d / 2);
     const InventorySystem* inv = myInventory.get();
     if (inv && inv->hasDualWieldingEquipped()) d = addBonusTalentAsPercent(d, T::DUAL_MASTERY);
     if (inv && inv->hasRangedWeaponEquipped()) {
@@ -298,7 +299,7 @@ double GladiatorObject::getWeaponDamage(const InventoryItem* item) const {
             d *= 2;
         }
     }
-    if (championID == THE_YETI_PROJECT) d = std::ceil(d * 1.5);
+    if (championID == THE_YETI_PROJECT) d = decimalCeil(d * 1.5);
     return d;
 }
 
@@ -355,7 +356,7 @@ double GladiatorObject::getRestRecoveryAmt(bool health) {
         }
     }
     r = addBonusTalentAsPercent(r, T::HARDY);
-    return std::ceil(r);
+    return decimalCeil(r);
 }
 
 double GladiatorObject::getMoveSpeed() {
@@ -401,7 +402,7 @@ std::string GladiatorObject::getPushPowerText() const {
 }
 
 double GladiatorObject::getKnockbackPower(const GladiatorObject& opponent) const {
-    return std::ceil(std::max(6.0, 6 + totalStrength / 2 - 0.35 * opponent.totalDefence));
+    return decimalCeil(std::max(6.0, 6 + totalStrength / 2 - 0.35 * opponent.totalDefence));
 }
 
 NumberAndText GladiatorObject::getDefendChance(double base, std::string_view kind) const {
@@ -474,7 +475,7 @@ NumberAndText GladiatorObject::getDefendChance(double base, std::string_view kin
     }
     line(statLabel("DEFENCE", totalDefence), "-", 1.1 * totalDefence, true);
     c = std::max(c + 1.1 * totalDefence, 0.0);
-    return {std::ceil(c), text};
+    return {decimalCeil(c), text};
 }
 
 double GladiatorObject::getShieldBlockChance() const {

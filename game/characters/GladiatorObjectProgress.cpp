@@ -5,6 +5,7 @@
 
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,13 +68,13 @@ void GladiatorObject::changeAlignment(std::int64_t shift) {
 }
 
 double GladiatorObject::getHolyAmt() const {
-    double amount = 10 + std::abs(std::ceil(1.3 * static_cast<double>(alignmentValue)));
+    double amount = 10 + std::abs(decimalCeil(1.3 * static_cast<double>(alignmentValue)));
     if (myTalents && myTalents->checkForTalent(T::DIVINE_CONNECTION) > 0) amount *= 2;
-    return std::ceil(amount);
+    return decimalCeil(amount);
 }
 
 double GladiatorObject::getPaladinDamage(bool opponentIsGood) const {
-    double amount = 10 + std::abs(std::ceil(0.1 * static_cast<double>(alignmentValue)));
+    double amount = 10 + std::abs(decimalCeil(0.1 * static_cast<double>(alignmentValue)));
     amount = std::clamp(amount, 10.0, 100.0) * 2;
     if (opponentIsGood != checkIsGood()) amount *= 2;
     return amount;
@@ -84,13 +85,13 @@ double GladiatorObject::winningBattle(const GladiatorObject& opponent) const {
 }
 
 double GladiatorObject::getReward(double loserPowerScore, bool wantGold) const {
-    if (wantGold) return std::ceil(addBonusTalentAsPercent(loserPowerScore * 10, T::GREAT_ENTERTAINER));
+    if (wantGold) return decimalCeil(addBonusTalentAsPercent(loserPowerScore * 10, T::GREAT_ENTERTAINER));
     const GladiatorObject* player = RC::player();
     const std::int64_t playerLevel = player ? player->characterLevel : characterLevel;
     if (playerLevel == 1) return static_cast<double>(nextXP);
     double factor = 1.0;
     if (playerLevel > 5) factor = std::max(0.4, 1.0 - 0.0075 * static_cast<double>(playerLevel));
-    return std::ceil(loserPowerScore * factor);
+    return decimalCeil(loserPowerScore * factor);
 }
 
 // --- experience and levels ---
@@ -103,7 +104,7 @@ std::int64_t GladiatorObject::calculateNextXP() {
                                : level < 40 ? 17 : 18;
         value = static_cast<double>(level * k + 30);
     }
-    nextXP = static_cast<std::int64_t>(std::ceil(value * 1.5));
+    nextXP = static_cast<std::int64_t>(decimalCeil(value * 1.5));
     return nextXP;
 }
 
@@ -201,15 +202,15 @@ void GladiatorObject::changeSpiritValue(double amt, bool force) {
     if (hasSpecialSpirit() && !force) return;
     auto holds = [this](std::int64_t t) { return myTalents && myTalents->checkForTalent(t) > 0; };
     if (amt < 0 && holds(T::CALM_PRESENCE)) {
-        amt = std::round(amt + returnBonusTalentAsPercent(std::abs(amt), T::CALM_PRESENCE));
+        amt = decimalRound(amt + returnBonusTalentAsPercent(std::abs(amt), T::CALM_PRESENCE));
     }
     currentSpirit += amt;
     if (amt > 0 && holds(T::UNWAVERING)) {
-        currentSpirit += std::ceil(amt);
+        currentSpirit += decimalCeil(amt);
     } else if (amt > 0 && holds(T::BALLADEER)) {
         currentSpirit = addBonusTalentAsPercent(currentSpirit, T::BALLADEER);
     }
-    currentSpirit = std::ceil(std::clamp(currentSpirit, -maxSpirit, maxSpirit));
+    currentSpirit = decimalCeil(std::clamp(currentSpirit, -maxSpirit, maxSpirit));
     if (amt <= -10000) currentSpirit = -maxSpirit;
     if (amt > -10000 && holds(T::UNSHAKEABLE_FAITH) && currentSpirit < 0) currentSpirit = 0;
 
@@ -233,7 +234,7 @@ double GladiatorObject::getPowerScore(bool scaleByDifficulty) {
         if (auto weapon = myInventory->getCurrentWeapon()) score += 2 * getWeaponDamage(weapon.get());
         score += myInventory->getEnchantPowerScores();
     }
-    powerScore = std::ceil(score * 2 * 0.02);
+    powerScore = decimalCeil(score * 2 * 0.02);
     return powerScore;
 }
 
@@ -312,7 +313,7 @@ void GladiatorObject::doArmourDestroyed(const InventoryItemPtr& invItem) {
 }
 
 std::int64_t GladiatorObject::getElementalStatusDamageBonus() const {
-    return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::ceil(totalIntellect * 0.1)), 1, 10);
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(decimalCeil(totalIntellect * 0.1)), 1, 10);
 }
 
 double GladiatorObject::takeElementalDamage(std::string_view dmgType,
@@ -340,7 +341,7 @@ double GladiatorObject::takeElementalDamage(std::string_view dmgType,
     }
     damage = subtractBonusTalentAsPercent(damage, T::WEATHER_THE_STORM);
     damage = subtractBonusTalentAsPercent(damage, T::BHAARGLES_APPRENTICE);
-    return -std::ceil(damage);
+    return -decimalCeil(damage);
 }
 
 void GladiatorObject::playVocalSound(std::string_view sType, std::int64_t sMax) const {

@@ -4,6 +4,7 @@
 
 #include "game/characters/LoadGuard.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
+#include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -286,12 +287,12 @@ const std::vector<KeySpec>& keySpecs() {
         {"characterHeight", [](G& o) { return Json(o.characterHeight); },
          [](G& o, const Json& v, const LoadGuard& g) {
              g.real(v, "characterHeight", o.characterHeight, 1, 1000);
-             o.characterHeight = std::ceil(o.characterHeight);
+             o.characterHeight = decimalCeil(o.characterHeight);
          }},
         {"characterWeight", [](G& o) { return Json(o.characterWeight); },
          [](G& o, const Json& v, const LoadGuard& g) {
              g.real(v, "characterWeight", o.characterWeight, 1, 2000);
-             o.characterWeight = std::ceil(o.characterWeight);
+             o.characterWeight = decimalCeil(o.characterWeight);
          }},
         WHOLE(dummyArmourNum, 0, 99999),
         WHOLE(shieldNum, 0, 99999),

@@ -6,6 +6,7 @@
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ void GladiatorObject::updatePrimaryStats() {
     }
     if (checkIsRealPerson()) m = 1.0;
 
-    auto scaled = [m](double base) { return std::ceil(base * m); };
+    auto scaled = [m](double base) { return decimalCeil(base * m); };
     totalStrength = scaled(baseStrength);
     totalStrength = addPrimaryBonus(SE::EXTRA_STRENGTH, totalStrength);
     totalStrength = addPrimaryPenalty(SE::PENALTY_STRENGTH, totalStrength);
@@ -124,7 +125,7 @@ void GladiatorObject::getProtections() {
     auto sum = [this](std::initializer_list<std::int64_t> talents) {
         double s = 0;
         for (auto t : talents) s += getTalentAmount(t).first;
-        return static_cast<std::int64_t>(std::clamp(s, 0.0, 90.0));
+        return static_cast<std::int64_t>(decimalTrunc(std::clamp(s, 0.0, 90.0)));
     };
     physicalResist = sum({T::IRON_WILL, T::ARMOUR_EXPERT, T::CHEAP_SHOT});
     fireResist = sum({T::FIRE_PROTECTION, T::FIRE_BONUS});
@@ -149,8 +150,8 @@ double GladiatorObject::getHealthValue(bool returnCurrent) {
         value = addBonusTalentAsPercent(value, t);
     }
     if (checkIsArenaChampion()) value = RC::addPercent(value + 20, 20);
-    if (checkIsAutomaton()) value = std::ceil(value * 2);
-    maxHealth = std::ceil(value);
+    if (checkIsAutomaton()) value = decimalCeil(value * 2);
+    maxHealth = decimalCeil(value);
     if (!returnCurrent) return maxHealth;
     const GameData* g = RC::game();
     const bool keep = g && (g->currentSurvivalRound > 0 || g->inDungeon);
@@ -163,7 +164,7 @@ double GladiatorObject::getEssenceValue(bool returnCurrent, bool refill) {
     for (auto t : {T::MAGICAL_VEINS, T::HEATING_SYSTEM, T::INNATE_SORCERY}) {
         value = addBonusTalentAsPercent(value, t);
     }
-    maxEssence = std::ceil(value);
+    maxEssence = decimalCeil(value);
     if (refill) currentEssence = maxEssence;
     return returnCurrent ? currentEssence : maxEssence;
 }

@@ -5,6 +5,7 @@
 #include "game/characters/Gladiator.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ std::int64_t GladiatorObject::getSkillCost(const Skill& skill) const {
     double cost = 12 * skill.skillTier;
     if (RC::isMultiplayer()) cost /= 2;
     cost = getDiscount(cost, false);
-    return static_cast<std::int64_t>(std::ceil(std::clamp(cost, 1.0, 1000.0)));
+    return static_cast<std::int64_t>(decimalCeil(std::clamp(cost, 1.0, 1000.0)));
 }
 
 bool GladiatorObject::hasMoney(InventoryItem& item) const {
@@ -89,7 +90,7 @@ bool GladiatorObject::checkBackpackFull() const { return myInventory && myInvent
 void GladiatorObject::changeMoney(const InventoryItem& item, bool gainMoney) {
     const double cost = static_cast<double>(item.itemFinalCost);
     const auto amount = static_cast<std::int64_t>(
-        gainMoney ? std::ceil(cost * kResaleValue) : -std::ceil(cost * kSaleValue));
+        gainMoney ? decimalCeil(cost * kResaleValue) : -decimalCeil(cost * kSaleValue));
     switch (currencyOf(item)) {
         case Currency::GOLD: changeGold(amount); break;
         case Currency::STARS: changeStars(amount); break;
@@ -119,7 +120,7 @@ void GladiatorObject::sellItem(const InventoryItemPtr& item) {
 bool GladiatorObject::buySkill(const Skill& skill) {
     if (mySkills) mySkills->addSkill(skill.ID);
     const std::int64_t price = skill.itemFinalCost;
-    changeStars(-static_cast<std::int64_t>(std::ceil(static_cast<double>(price) * kSaleValue)));
+    changeStars(-static_cast<std::int64_t>(decimalCeil(static_cast<double>(price) * kSaleValue)));
     return false;
 }
 

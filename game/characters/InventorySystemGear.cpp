@@ -3,6 +3,7 @@
 #include "game/characters/InventorySystem.h"
 
 #include "game/characters/InventorySystemParts.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +36,9 @@ void InventorySystem::setNPCArmour() {
         const std::int64_t level = o.characterLevel;
         std::int64_t cap = 0;
         if (RC::isMultiplayer()) {
-            cap = level <= 5 ? 2 : level <= 10 ? 3 : static_cast<std::int64_t>((level - 1) * 0.4);
+            cap = level <= 5 ? 2 : level <= 10 ? 3 : static_cast<std::int64_t>(decimalTrunc((level - 1) * 0.4));
         } else {
-            cap = static_cast<std::int64_t>((level - 1) * 0.8);
+            cap = static_cast<std::int64_t>(decimalTrunc((level - 1) * 0.8));
         }
         if (cap > 0) {
             const std::int64_t c = RC::randomBetween(1, 10);
@@ -132,7 +133,7 @@ void InventorySystem::setNPCAltWeapon() {
 
 void InventorySystem::setNPCMiscItems() {
     if (!invOwner || invOwner->characterLevel <= 5) return;
-    const auto upperBound = 1 + static_cast<std::int64_t>(static_cast<double>(invOwner->characterLevel) * 0.1);
+    const auto upperBound = 1 + static_cast<std::int64_t>(decimalTrunc(static_cast<double>(invOwner->characterLevel) * 0.1));
     const auto picks = RC::randomBetween(1, upperBound);
     for (std::int64_t p = 0; p < picks; ++p) {
         attemptAddItem(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum, 50);
@@ -154,7 +155,7 @@ void InventorySystem::doMagicWeapon() {
 void InventorySystem::doMagicArmour() {
     if (!invOwner) return;
     const auto limit = RC::randomBetween(
-        1, 1 + static_cast<std::int64_t>(std::ceil(static_cast<double>(invOwner->characterLevel) * 0.05)));
+        1, 1 + static_cast<std::int64_t>(decimalCeil(static_cast<double>(invOwner->characterLevel) * 0.05)));
     std::int64_t enchanted = 0;
     const auto carried = invItems;
     for (const auto& i : carried) {

@@ -14,6 +14,7 @@
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 #include "game/utils/StoreBridge.h"
+#include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Translation.h"
 #include "engine/platform/Os.h"
@@ -203,7 +204,7 @@ void RecordContext::playSFX(std::string_view key, double pitch) {
 }
 void RecordContext::doAchievement(std::string_view key) { Achievements::get().doAchievement(key); }
 
-double RecordContext::roundHalfAway(double v) { return std::round(v); }
+double RecordContext::roundHalfAway(double v) { return decimalRound(v); }
 double RecordContext::addPercent(double value, double percent) {
     return JEXUtils::addPercent(value, percent);
 }

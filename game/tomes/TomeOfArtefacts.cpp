@@ -10,6 +10,7 @@
 #include "game/tomes/TomeOfRunes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/DecimalRounding.h"
 #include "game/utils/TitleCase.h"
 
 #include "engine/core/Files.h"
@@ -182,7 +183,7 @@ InventoryItem* TomeOfArtefacts::makeRareItem(InventoryItem& item, bool isBluepri
             const auto bp = TomeOfBlueprints::getBlueprintByTier(lowTier, highTier, blueprintSpecialStat);
             affix = bp.ID;
             if (isBlueprint) {
-                item.itemLevel = static_cast<std::int64_t>(std::ceil(bp.itemTier * 8.0));
+                item.itemLevel = static_cast<std::int64_t>(decimalCeil(bp.itemTier * 8.0));
                 item.itemRarity = std::string(Rarities::COMMON);
             }
         };
@@ -260,10 +261,10 @@ std::int64_t TomeOfArtefacts::setItemDamage(const ItemStats& s) {
     else if (s.itemRarity == Rarities::EPIC) q = 1.2;
     else if (s.itemRarity == Rarities::LEGENDARY) q = 1.3;
     else if (s.itemRarity == Rarities::UNIQUE) q = 1.25;
-    double damage = 2.0 + std::ceil(i * 5.0 * k * q * 0.25);
+    double damage = 2.0 + decimalCeil(i * 5.0 * k * q * 0.25);
     damage += 2.0;
     damage *= 1.33;
-    return static_cast<std::int64_t>(std::ceil(damage));
+    return static_cast<std::int64_t>(decimalCeil(damage));
 }
 
 std::int64_t TomeOfArtefacts::setItemArmourValue(const InventoryItem& item) {
@@ -299,12 +300,12 @@ std::int64_t TomeOfArtefacts::setItemArmourValue(const ItemStats& s) {
     const double level = static_cast<double>(s.itemLevel);
     double o = static_cast<double>(s.ID - base);
     if (o >= 100) o -= 90;
-    if (o < 1) o = std::ceil(level * 0.5);
+    if (o < 1) o = decimalCeil(level * 0.5);
     if (o == 26) a += 1.2;
     if (o == 27) a += kind == "helmet" ? 1.5 + 3.0 : 1.5;
     double armour = o >= 47 ? level * 9.0 : (1.0 + o * 0.5 * a * b) * 2.5;
     armour += level * 2.0;
-    return static_cast<std::int64_t>(std::ceil(armour));
+    return static_cast<std::int64_t>(decimalCeil(armour));
 }
 
 std::int64_t TomeOfArtefacts::setItemCost(const InventoryItem& item) {
@@ -339,12 +340,12 @@ std::int64_t TomeOfArtefacts::setItemCost(const ItemStats& s) {
     if (s.runeID != 0) c += 0.1;
     const double level = static_cast<double>(s.itemLevel);
     c = c * m1 * m2 * 0.5 * (1.0 + level * 0.0125);
-    if (s.itemLevel > 10) c = std::round(c * std::pow(1.01, level - 10.0));
+    if (s.itemLevel > 10) c = decimalRound(c * std::pow(1.01, level - 10.0));
     if (weapon) c = std::max(c - 1400.0, 96.0);
     else if (armour && s.itemArmourType == "cape") c *= 2.0;
     if (s.noveltyItem) c = 1.0;
     if (c < 1.0) c = 1.0;
-    return static_cast<std::int64_t>(std::ceil(c));
+    return static_cast<std::int64_t>(decimalCeil(c));
 }
 
 std::int64_t TomeOfArtefacts::getShieldBlockPower(const InventoryItem& item) {
@@ -352,7 +353,7 @@ std::int64_t TomeOfArtefacts::getShieldBlockPower(const InventoryItem& item) {
 }
 
 std::int64_t TomeOfArtefacts::getShieldBlockPower(std::int64_t itemLevel) {
-    return 5 + static_cast<std::int64_t>(std::ceil(static_cast<double>(itemLevel) * 0.125));
+    return 5 + static_cast<std::int64_t>(decimalCeil(static_cast<double>(itemLevel) * 0.125));
 }
 
 // --- descriptions ---
@@ -410,7 +411,7 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
         const std::string& kind = item.itemWeaponType;
         if (kind == "axe")
             text += "\n" + engine::format(engine::tr("AXE_BONUS"),
-                                          {std::to_string(static_cast<int>(std::ceil(weaponSpecialBonus * 0.5)))});
+                                          {std::to_string(static_cast<int>(decimalCeil(weaponSpecialBonus * 0.5)))});
         else if (kind == "club")
             text += "\n" + engine::format(engine::tr("CLUB_BONUS"), {std::to_string(weaponSpecialBonus)});
         else if (kind == "polearm")

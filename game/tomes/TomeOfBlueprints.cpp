@@ -3,6 +3,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/TomeOfTalents.h"
+#include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Translation.h"
@@ -169,7 +170,7 @@ std::optional<int> TomeOfBlueprints::getBlueprintTier(std::int64_t id) {
 }
 
 int TomeOfBlueprints::getBlueprintAmt(const BlueprintRow& row, bool /*talent*/) {
-    int amount = static_cast<int>(std::ceil(row.itemTier * 0.5));
+    int amount = static_cast<int>(decimalCeil(row.itemTier * 0.5));
     if (row.talentID != 0) {
         if (const TalentRow* talent = TomeOfTalents::getTalent(static_cast<int>(row.talentID)))
             amount = std::min(amount, static_cast<int>(talent->maxLevel));

@@ -9,6 +9,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ std::vector<SkillPtr> TomeOfSkills::getAllSkills(std::string_view talentTree, bo
         out.push_back(std::move(skill));
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const SkillPtr& a, const SkillPtr& b) { return std::trunc(a->skillTier) < std::trunc(b->skillTier); });
+                     [](const SkillPtr& a, const SkillPtr& b) { return decimalTrunc(a->skillTier) < decimalTrunc(b->skillTier); });
     return out;
 }
 
@@ -189,34 +190,34 @@ int TomeOfSkills::getEssenceCost(const Skill& skill, GladiatorObject& g) {
         case ATTACK_MEDIUM: cost = 10 + g.totalAttack * 1.0 * mod; break;
         case ATTACK_QUICK: cost = 5 + g.totalAttack * 0.25 * mod; break;
         case NEUTRON_COLLISION: case METEOR_SHOWER: case GRAVITY_PLUNGE: cost = 500; break;
-        case KNIGHTLY_RESOLVE: cost = 40 + std::abs(std::ceil(g.currentSpirit)); break;
-        case REAPERS_BARGAIN: cost = std::ceil(g.maxEssence * 0.25); break;
-        case HEAVENLY_LIGHT: cost = std::ceil(g.maxEssence * 0.9); break;
+        case KNIGHTLY_RESOLVE: cost = 40 + std::abs(decimalCeil(g.currentSpirit)); break;
+        case REAPERS_BARGAIN: cost = decimalCeil(g.maxEssence * 0.25); break;
+        case HEAVENLY_LIGHT: cost = decimalCeil(g.maxEssence * 0.9); break;
         default: {
             static constexpr double rankFactor[] = {0, 0.75, 0.7, 0.65, 0.6, 0.5};
             if (const int rank = elementalRank(id); rank > 0) {
                 cost = getSkillDamage(skill, g, nullptr) * mod * rankFactor[rank];
                 break;
             }
-            const double T = std::trunc(skill.skillTier);
+            const double T = decimalTrunc(skill.skillTier);
             const double L = static_cast<double>(g.characterLevel);
             cost = T < 3 ? T * 20 * (1 + L * 0.033) : T * 18 * (1 + L * 0.035) * mod;
-            if (id == LETHARGY) cost = std::ceil(cost * 0.5) * mod;
+            if (id == LETHARGY) cost = decimalCeil(cost * 0.5) * mod;
             if (skill.element != "physical") {
                 cost = (T * 0.5 * 50) * (1 + L * 0.033) * mod;
                 if (hasStatus(g, TomeOfStatusEffects::statusEffectTypes::NECROTIZED)) cost *= 2;
             }
         }
     }
-    if (skill.talentTree == "warfare") cost = std::ceil(cost * 0.4);
-    else if (skill.talentTree == "survival") cost = std::ceil(cost * 0.75);
+    if (skill.talentTree == "warfare") cost = decimalCeil(cost * 0.4);
+    else if (skill.talentTree == "survival") cost = decimalCeil(cost * 0.75);
     if (SkillRulesWorld::isExtremeCold()) cost *= 2;
     if (isElementalSkill(id)) {
         const double a = talentFirstAmount(g, TomeOfTalents::WISE_MAGI);
         if (a != 0) cost = JEXUtils::get().subtractPercent(cost, a);
     }
     if (cost > g.maxEssence) cost = g.maxEssence;
-    return static_cast<int>(std::ceil(cost));
+    return static_cast<int>(decimalCeil(cost));
 }
 
 std::pair<int, std::string> TomeOfSkills::getSkillHitChance(Skill& skill, GladiatorObject& g,
@@ -239,7 +240,7 @@ std::pair<int, std::string> TomeOfSkills::getSkillHitChance(Skill& skill, Gladia
             double S = B + (static_cast<double>(g.characterLevel) * 2 - eLevel * 2);
             text += "\n" + engine::tr("GLADIATOR_LEVEL") + " : " + doColourizeStat(S);
             S = std::clamp(S, 1.0, 90.0);
-            return {static_cast<int>(std::round(S)), text};
+            return {static_cast<int>(decimalRound(S)), text};
         }
         return {static_cast<int>(skill.baseHitChance), text};
     }
@@ -251,7 +252,7 @@ std::pair<int, std::string> TomeOfSkills::getSkillHitChance(Skill& skill, Gladia
         text.clear();
     }
     chance = std::clamp(chance, 1.0, 100.0);
-    return {static_cast<int>(std::round(chance)), text};
+    return {static_cast<int>(decimalRound(chance)), text};
 }
 
 std::string TomeOfSkills::getAnimName(std::string_view attackArea) {

@@ -13,6 +13,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <cmath>
 
@@ -75,7 +76,7 @@ double elementBase(const Skill& skill, GladiatorObject& g, GladiatorObject* e, i
 }
 
 double skillAddend(double d, int id, GladiatorObject& g) {
-    const double levMod = std::ceil(static_cast<double>(g.characterLevel) * 1.5);
+    const double levMod = decimalCeil(static_cast<double>(g.characterLevel) * 1.5);
     const double weapons = g.myInventory ? g.myInventory->getAllWeaponsDamage() : 0.0;
     switch (id) {
         case S::PSYCHE_UP: return d + 45;
@@ -160,7 +161,7 @@ int TomeOfSkills::getSkillDamage(const Skill& skill, GladiatorObject& g, Gladiat
 
     if (isElementalSkill(id)) {
         if (!g.lastElement.empty() && g.lastElement == skill.element)
-            d = std::round(d * (100 + firstAmount(g, T::OVERLOAD)) / 100);
+            d = decimalRound(d * (100 + firstAmount(g, T::OVERLOAD)) / 100);
         if (hasStatus(g, K::FUSING)) d *= 1.33;
         if (e && hasTalent(*e, T::BHAARGLES_APPRENTICE)) d = e->subtractBonusTalentAsPercent(d, T::BHAARGLES_APPRENTICE);
     }
@@ -170,15 +171,15 @@ int TomeOfSkills::getSkillDamage(const Skill& skill, GladiatorObject& g, Gladiat
     if (!day && hasTalent(g, T::NIGHT_BONUS)) d = g.addBonusTalentAsPercent(d, T::NIGHT_BONUS);
     else if (day && hasTalent(g, T::DAY_BONUS)) d = g.addBonusTalentAsPercent(d, T::DAY_BONUS);
 
-    if (hasStatus(g, K::NECROTIZED)) d = std::ceil(d * 0.5);
-    if (skill.element == "physical") d = std::ceil(d * 0.5);
+    if (hasStatus(g, K::NECROTIZED)) d = decimalCeil(d * 0.5);
+    if (skill.element == "physical") d = decimalCeil(d * 0.5);
 
     if (e) d = defenderTerms(d, skill, g, *e);
 
     if (hasTalent(g, T::CORNERED_ANIMAL)) {
         const double hp = (g.currentHealth == 0 || g.maxHealth == 0)
                               ? 0
-                              : std::round(g.currentHealth / g.maxHealth * 100);
+                              : decimalRound(g.currentHealth / g.maxHealth * 100);
         d = addPct(d, (100 - hp) * 3);
     }
     if (hasTalent(g, T::CHI_ENERGY) && g.currentArmourTotal.value_or(0) == 0)
@@ -186,7 +187,7 @@ int TomeOfSkills::getSkillDamage(const Skill& skill, GladiatorObject& g, Gladiat
     if (id == HOLY_SMITE || id == UNHOLY_SMITE) d = g.getHolyAmt();
 
     if (d < 1) d = 1;
-    return static_cast<int>(std::ceil(d));
+    return static_cast<int>(decimalCeil(d));
 }
 
 std::array<int, 2> TomeOfSkills::getSkillAmount(int id, GladiatorObject* who) {
@@ -196,7 +197,7 @@ std::array<int, 2> TomeOfSkills::getSkillAmount(int id, GladiatorObject* who) {
         g = gd ? gd->myGladiatorObject.get() : nullptr;
     }
     if (!g) return {0, 0};
-    auto whole = [](double v) { return static_cast<int>(std::ceil(v)); };
+    auto whole = [](double v) { return static_cast<int>(decimalCeil(v)); };
     switch (id) {
         case REST: return {whole(g->getRestRecoveryAmt(false)), 0};
         case CURE_WOUNDS: {

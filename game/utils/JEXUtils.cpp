@@ -9,6 +9,7 @@
 #include "engine/render/Node2D.h"
 #include "engine/render/Renderer.h"
 #include "game/tomes/TomeOfKnowledge.h"
+#include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -77,20 +78,20 @@ double JEXUtils::getPitchVariance(double pmin, double pmax) { return 1.0 + rando
 double JEXUtils::getPercent(double currentValue, double maxValue, bool doInt) {
     if (currentValue == 0.0 || maxValue == 0.0) return 0.0;
     if (!doInt) return currentValue / maxValue;
-    return std::round(currentValue * 100.0 / maxValue);
+    return decimalRound(currentValue * 100.0 / maxValue);
 }
 
 // Multiplying before dividing keeps whole inputs exact, so 15 % of 10 is exactly 1.5 and
 // rounds up as a half should.
 double JEXUtils::addPercent(double currentValue, double perc) {
-    return currentValue + std::round(perc * currentValue / 100.0);
+    return currentValue + decimalRound(perc * currentValue / 100.0);
 }
 
 double JEXUtils::subtractPercent(double currentValue, double perc) {
-    return currentValue - std::round(perc * currentValue / 100.0);
+    return currentValue - decimalRound(perc * currentValue / 100.0);
 }
 
-double JEXUtils::returnPercent(double currentValue, double perc) { return std::round(perc * currentValue / 100.0); }
+double JEXUtils::returnPercent(double currentValue, double perc) { return decimalRound(perc * currentValue / 100.0); }
 
 std::string JEXUtils::checkRegexText(std::string_view cText) {
     std::string out;
@@ -125,7 +126,7 @@ std::string JEXUtils::numberText(double value) {
 
 std::string JEXUtils::getMetricAmount(double i, bool useMetric) {
     if (useMetric) return numberText(i) + "m";
-    return numberText(std::round(i * 3.28)) + "ft";
+    return numberText(decimalRound(i * 3.28)) + "ft";
 }
 
 std::vector<JEXUtils::OptionItem> JEXUtils::alphabetize(const std::vector<OptionItem>& options) {

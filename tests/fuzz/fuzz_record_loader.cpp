@@ -1,8 +1,5 @@
 // libFuzzer harness for the record loaders: any bytes, read as a save dictionary, go through
-// the same section readers a save file does. Built by hand, outside the test run:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/fuzz_record_loader.cpp <game and engine sources...>
-// Start it with resources/corvalon3/corvalon3_data.json reachable (CORVALON3_RESOURCES).
+// the same section readers a save file does. Built and run by scripts/fuzz.sh.
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GlobalVars.h"

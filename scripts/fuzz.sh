@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets under tests/fuzz/ with clang, ASan and UBSan into build-fuzz/,
+# then runs them.
+#
+#   scripts/fuzz.sh                     build only
+#   scripts/fuzz.sh TARGET [SECONDS]    build, then run one target (default 600 s)
+#   scripts/fuzz.sh all [SECONDS]       build, then run every target, four at a time
+#
+# Each target keeps its corpus in build-fuzz/corpus/TARGET (seeded from the game's own files)
+# and writes any crashing input to build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+BUILD=$ROOT/build-fuzz
+CXX=${CXX:-clang++}
+
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER="$CXX" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCORVALON3_FUZZ=ON -DCORVALON3_TESTS=OFF -DCORVALON3_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j 4 --target fuzz_targets
+
+[ $# -eq 0 ] && exit 0
+
+TARGETS=$(cd "$BUILD/tests/fuzz" && ls fuzz_* | grep -v '\.' || true)
+SECONDS_EACH=${2:-600}
+export CORVALON3_RESOURCES=$ROOT/resources
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+seed() {
+  local target=$1 dir=$2
+  case $target in
+    fuzz_settings) printf '[0.8, 0.6, 0.8, true, false]' > "$dir/list.json"
+                   cp resources/config/*.json "$dir/" 2>/dev/null || true ;;
+    fuzz_game_data) cp resources/corvalon3/corvalon3_data.json "$dir/" ;;
+    fuzz_translation) cp resources/translations/*.csv "$dir/" ;;
+    fuzz_animation) cp resources/animations/*.json "$dir/" 2>/dev/null || true
+                    printf '{"animations":{"A":{"length":1,"tracks":[{"path":".","property":"position","keys":[{"time":0,"value":[1,2]}]}]}}}' > "$dir/one.json" ;;
+    fuzz_name_list) cp resources/names/*.txt "$dir/" ;;
+    fuzz_record_loader|fuzz_save_file) printf '\x01{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
+  esac
+}
+
+run() {
+  local target=$1
+  local corpus=$BUILD/corpus/$target
+  mkdir -p "$corpus" "$BUILD/findings"
+  [ -n "$(ls -A "$corpus")" ] || seed "$target" "$corpus"
+  "$BUILD/tests/fuzz/$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=3072 -max_len=1048576 \
+    -timeout=10 -artifact_prefix="$BUILD/findings/$target-" -print_final_stats=1 "$corpus" \
+    > "$BUILD/$target.log" 2>&1 || true
+  echo "$target: $(grep -E 'stat::number_of_executed_units' "$BUILD/$target.log" | awk '{print $2}') inputs in $SECONDS_EACH s; $(grep -cE '^==[0-9]+==ERROR|runtime error|deadly signal' "$BUILD/$target.log") findings"
+}
+
+if [ "$1" = all ]; then
+  printf '%s\n' $TARGETS | xargs -P 4 -I{} bash -c "$(declare -f run seed); BUILD=$BUILD SECONDS_EACH=$SECONDS_EACH run {}"
+else
+  run "$1"
+fi
