@@ -40,8 +40,10 @@ struct PhysicsWorld::Listener : b2ContactListener {
 
 PhysicsWorld::PhysicsWorld(std::string name)
     : Node(std::move(name)),
-      world_(std::make_unique<b2World>(b2Vec2(toMetres(gravity_.x), toMetres(gravity_.y)))),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       listener_(std::make_unique<Listener>(this)) {
+    // gravity_ is declared after world_, so it only holds its value once the body runs.
+    world_->SetGravity(b2Vec2(toMetres(gravity_.x), toMetres(gravity_.y)));
     world_->SetContactListener(listener_.get());
     setPhysicsProcess(true);
 }

@@ -5,6 +5,7 @@
 
 #include "support/HeadlessWorld.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,15 @@ struct Arena {
         return scene->addChild(std::move(body));
     }
 };
+
+TEST(Physics, ANewWorldFallsAtItsOwnGravity) {
+    // The world was once built from the gravity field before that field held its value.
+    engine::PhysicsWorld world("World");
+    const b2Vec2 g = world.world().GetGravity();
+    EXPECT_FLOAT_EQ(g.x, 0.0f);
+    EXPECT_FLOAT_EQ(g.y, engine::toMetres(world.getGravity().y));
+    EXPECT_FLOAT_EQ(world.getGravity().y, 980.0f);
+}
 
 TEST(Physics, OneWorldPerSceneIsMadeWhenBodiesNeedIt) {
     Arena a;
