@@ -32,7 +32,7 @@ seed() {
   case $target in
     fuzz_settings) printf '[0.8, 0.6, 0.8, true, false]' > "$dir/list.json"
                    cp resources/config/*.json "$dir/" 2>/dev/null || true ;;
-    fuzz_game_data) cp resources/corvalon3/corvalon3_data.json "$dir/" ;;
+    fuzz_game_data_loader) cp resources/corvalon3/corvalon3_data.json "$dir/" ;;
     fuzz_translation) cp resources/translations/*.csv "$dir/" ;;
     fuzz_animation) cp resources/animations/*.json "$dir/" 2>/dev/null || true
                     printf '{"animations":{"A":{"length":1,"tracks":[{"path":".","property":"position","keys":[{"time":0,"value":[1,2]}]}]}}}' > "$dir/one.json" ;;

@@ -1,10 +1,6 @@
 // libFuzzer harness for the game-data loader: any bytes, read as the game-data file, must give
-// tables or a fault with a reason, never a crash. Built by hand, outside the test run:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/fuzz_game_data_loader.cpp game/globals/GameDataLoader.cpp \
-//     engine/core/Json.cpp engine/core/Log.cpp engine/core/Files.cpp $(sdl2-config --cflags --libs) \
-//     -DCORVALON3_RESOURCE_DIR=\"resources\" -DCORVALON3_GENERATED_DIR=\"/tmp\"
-// A seed: resources/corvalon3/corvalon3_data.json.
+// tables or a fault with a reason, never a crash. Built and run by scripts/fuzz.sh, which
+// seeds it with resources/corvalon3/corvalon3_data.json.
 
 #include "game/globals/GameDataLoader.h"
 
