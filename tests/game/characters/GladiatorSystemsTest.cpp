@@ -354,4 +354,40 @@ TEST_F(Systems, ComputerGladiatorsByLevel) {
     }
 }
 
+// Old saves must still load and new saves must read as they always did: an item's entry keeps
+// its keys, their order and their values.
+TEST_F(Systems, AnItemsSaveEntryKeepsItsForm) {
+    struct Case {
+        std::int64_t id, prefix, suffix;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {1001, 0, 0,
+         R"({"ID":1001,"itemSkill":0,"itemPrefix":0,"itemSuffix":0,"itemCurrentQty":1,"itemMaxQty":1,)"
+         R"("itemEquipped":false,"inAltHand":false,"runeID":0,"itemRarity":"common","itemLevel":1,)"
+         R"("alignmentValue":0,"uniqueItemID":77})",
+         "a plain helmet"},
+        {1001, 100, 0,
+         R"({"ID":1001,"itemSkill":0,"itemPrefix":100,"itemSuffix":0,"itemCurrentQty":1,"itemMaxQty":1,)"
+         R"("itemEquipped":false,"inAltHand":false,"runeID":0,"itemRarity":"common","itemLevel":1,)"
+         R"("alignmentValue":0,"uniqueItemID":77})",
+         "an enchanted helmet"},
+        {11001, 0, 0,
+         R"({"ID":11001,"itemSkill":3001,"itemPrefix":0,"itemSuffix":0,"itemCurrentQty":1,"itemMaxQty":10,)"
+         R"("itemEquipped":false,"inAltHand":false,"runeID":0,"itemRarity":"common","itemLevel":1,)"
+         R"("alignmentValue":0,"uniqueItemID":77})",
+         "a potion, which names its skill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto g = bareRecord();
+        auto item = g->myInventory->addItemToInventoryByID(c.id, c.prefix, c.suffix, false, 0, true);
+        ASSERT_TRUE(item);
+        item->uniqueItemID = 77;
+        engine::Json section = engine::Json::object();
+        item->saveData(section, 0);
+        EXPECT_EQ(section["0"].dump(), c.expected);
+    }
+}
+
 }  // namespace game::test
