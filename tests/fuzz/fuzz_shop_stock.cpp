@@ -1,9 +1,6 @@
 // libFuzzer harness for the shop-stock save section: any bytes, read as a "shopKeepersData"
 // dictionary, go through the same reader a load to play does, then the broken-stock test and
-// a save of what was read. Built by hand, outside the test run:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/fuzz_shop_stock.cpp <game and engine sources...>
-// Start it with resources/corvalon3/corvalon3_data.json reachable (CORVALON3_RESOURCES).
+// a save of what was read. Built and run by scripts/fuzz.sh.
 
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
@@ -23,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
     const auto parsed = engine::parseJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) return 0;
-    const engine::Json& table = game::GlobalVars::get().gameData->itemData;
+    const auto& table = game::GlobalVars::get().gameData->itemData;
     const auto shops = game::TomeOfShopKeepers::loadShopKeepers(*parsed, table);
     (void)game::TomeOfShopKeepers::findBrokenStock(shops, table);
     engine::Json out = engine::Json::object();
