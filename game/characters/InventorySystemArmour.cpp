@@ -16,7 +16,9 @@ namespace {
 
 // Name order for armour wear: the first 20 characters, by character code.
 bool nameBefore(const InventoryItemPtr& a, const InventoryItemPtr& b) {
-    return a->itemName.substr(0, 20) < b->itemName.substr(0, 20);
+    // UTF-8 keeps code-point order byte by byte, so the cut is the only part that must count
+    // characters.
+    return engine::utf8::prefix(a->itemName, 20) < engine::utf8::prefix(b->itemName, 20);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/NinePatchRect.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -48,7 +49,7 @@ void Tooltip::onToggleToolTip(bool do_show, engine::Node* /*node*/, const std::s
     const GlobalVars& gv = GlobalVars::get();
     text_->setText("[color=" + gv.lightBlueHex + "]" + tooltipHeader + "[/color]\n" + tooltipMain);
     const SettingsData& settings = gv.settings();
-    const bool tall = settings.extraHitChanceInfo && tooltipMain.size() > LONG_TEXT;
+    const bool tall = settings.extraHitChanceInfo && engine::utf8::length(tooltipMain) > LONG_TEXT;
     const float height = tall ? TALL_HEIGHT : SHORT_HEIGHT;
     const float top = tall ? TALL_Y : SHORT_Y;
     parchment_->setRect({{0, top}, {WIDTH, height}});

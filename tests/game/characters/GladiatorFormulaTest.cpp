@@ -416,6 +416,42 @@ TEST_F(Formula, ArmourWearInNameOrder) {
         << "5 - 7.5 is cut to -2: the fraction is lost";
 }
 
+// Names are compared on their first 20 characters, by character code; shown names in the other
+// languages carry letters of two and more bytes.
+TEST_F(Formula, ArmourWearOrderCountsCharacters) {
+    struct Case {
+        const char* addedFirst;
+        const char* addedSecond;
+        bool secondWornFirst;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"B cape", "A boots", true, "plain names in character order"},
+        {"Épaulière écaillée argentée", "Épaulière écaillée dorée", false,
+         "the 20th character decides, though it lies past the 20th byte"},
+        {"Плащ Чемпиона Арены", "Плащ Чемпиона Бури", false, "Cyrillic letters count once each"},
+        {"Kettenhemd der Wacht Nord", "Kettenhemd der Wacht Ost", true,
+         "alike for 20 characters: the newer piece, first in the inventory, wears first"},
+        {"Zinnhelm", "Ärmel", false, "by character code: Ä comes after Z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto g = bareRecord();
+        auto first = g->myInventory->addItemToInventoryByID(1001);
+        auto second = g->myInventory->addItemToInventoryByID(1001);
+        ASSERT_TRUE(first && second);
+        first->itemName = c.addedFirst;
+        second->itemName = c.addedSecond;
+        for (auto* piece : {first.get(), second.get()}) {
+            piece->itemEquipped = true;
+            piece->itemCurrentArmour = 10;
+        }
+        g->myInventory->damageArmour("all", 4);
+        EXPECT_EQ(second->itemCurrentArmour, c.secondWornFirst ? 6 : 10);
+        EXPECT_EQ(first->itemCurrentArmour, c.secondWornFirst ? 10 : 6);
+    }
+}
+
 TEST_F(Formula, CriticalChance) {
     auto g = bareRecord();
     g->characterLevel = 80;

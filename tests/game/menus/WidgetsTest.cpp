@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +30,7 @@ game::Tooltip* tooltipOf(harness::GameWorld& world) {
 
 TEST(TooltipWidget, TallParchmentOnlyForLongTextsWithExtraInfo) {
     struct Case {
+        std::string_view letter;
         std::size_t length;
         bool extraInfo;
         float height;
@@ -36,9 +38,13 @@ TEST(TooltipWidget, TallParchmentOnlyForLongTextsWithExtraInfo) {
         const char* why;
     };
     const Case cases[] = {
-        {201, true, 540, -470, "long text with extra information"},
-        {201, false, 217, -148, "long text without it"},
-        {200, true, 217, -148, "exactly 200 characters is not long"},
+        {"x", 201, true, 540, -470, "long text with extra information"},
+        {"x", 201, false, 217, -148, "long text without it"},
+        {"x", 200, true, 217, -148, "exactly 200 characters is not long"},
+        {"\xC3\xA9", 150, true, 217, -148, "150 accented letters are 300 bytes but only 150 characters"},
+        {"\xC3\xA9", 200, true, 217, -148, "200 accented letters are not long either"},
+        {"\xC3\xA9", 201, true, 540, -470, "201 accented letters are long"},
+        {"\xE5\xBC\xBA", 80, true, 217, -148, "three-byte letters count once each"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -46,7 +52,9 @@ TEST(TooltipWidget, TallParchmentOnlyForLongTextsWithExtraInfo) {
         SettingsData::get().extraHitChanceInfo = c.extraInfo;
         game::Tooltip* tip = tooltipOf(world);
         ASSERT_NE(tip, nullptr);
-        game::SignalManager::get().toggleToolTip.emit(true, nullptr, "Header", std::string(c.length, 'x'));
+        std::string text;
+        for (std::size_t i = 0; i < c.length; ++i) text += c.letter;
+        game::SignalManager::get().toggleToolTip.emit(true, nullptr, "Header", text);
         EXPECT_TRUE(tip->showing);
         EXPECT_FLOAT_EQ(tip->getParchment()->getSize().y, c.height);
         EXPECT_FLOAT_EQ(tip->getParchment()->getPosition().y, c.top) << "it grows upward";
