@@ -134,11 +134,12 @@ TEST(WorldReset, EveryInstanceIsEnteredAndDroppedByTheOneReset) {
         harness::GameWorld world(3);
         world.startGame();
         world.stepFrames(30);
-        // Those the start-up screens leave alone.
+        // Those the start-up screens leave alone (run alone, nothing before this test made them).
         (void)game::Achievements::get();
         (void)game::ArenaRules::get();
         (void)game::JEXUtils::get();
         (void)game::MobileGameServices::get();
+        (void)game::SaveGamesData::get();
         (void)game::SoundsList::get();
         (void)game::TomeOfSpecies::get();
         (void)game::TomeOfCharacterNames::getRandomName(1, 1);
