@@ -161,9 +161,12 @@ std::shared_ptr<engine::Tween> Transition::playCover(const std::string& name, fl
 
 void Transition::transition_to(std::string_view scn_path, double fadeTime, bool _doStopSounds) {
     if (fading) return;
+    // Copied before any name is assigned: the caller may pass one of them (going back passes
+    // lastSceneName), and the view would then read the overwritten text.
+    const std::string target(scn_path);
     // A screen that is not built yet: refuse here so the current screen stays usable.
-    if (engine::SceneTree* tree = getTree(); tree != nullptr && !scn_path.empty() && !tree->hasScene(scn_path)) {
-        refuseUnbuiltScreen(scn_path);
+    if (engine::SceneTree* tree = getTree(); tree != nullptr && !target.empty() && !tree->hasScene(target)) {
+        refuseUnbuiltScreen(target);
         return;
     }
     fading = true;
@@ -171,10 +174,10 @@ void Transition::transition_to(std::string_view scn_path, double fadeTime, bool 
     forceLoadingScreenOff = 0;
     GlobalVars& gv = GlobalVars::get();
     gv.lastSceneName = path;
-    gv.currentSceneName = std::string(scn_path);
+    gv.currentSceneName = target;
     blackSquare_->show();
     blackSquare_->setMouseFilter(engine::MouseFilter::STOP);
-    path = std::string(scn_path);
+    path = target;
     doStopSounds = _doStopSounds;
     if (doStopSounds) JEXSoundManager::get().fadeOutMusic();
     if (!loadingScreensOn() || fadeTime == 0) {

@@ -86,6 +86,45 @@ TEST(TransitionRequests, WhileFadingAreDroppedButImmediateChangesAcceptTheNext) 
     }
 }
 
+TEST(TransitionRequests, GoingBackWithANameTheChangeItselfOverwrites) {
+    enum class Source { LAST_SCENE, CURRENT_SCENE, LAYER_PATH };
+    struct Case {
+        Source source;
+        std::string expectedScene;
+        const char* why;
+    };
+    // Caravan, then the character panel: the previous screen is the caravan.
+    const Case cases[] = {
+        {Source::LAST_SCENE, "BattleCaravanScene", "leaving the character panel goes back to the previous screen"},
+        {Source::CURRENT_SCENE, "CharacterPanelScene", "the current screen again"},
+        {Source::LAYER_PATH, "CharacterPanelScene", "the layer's own target again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        harness::GameWorld local;
+        for (std::string_view name : {SceneNames::BATTLE_CARAVAN_SCENE, SceneNames::CHARACTER_PANEL_SCENE})
+            local.tree().registerScene(std::string(name),
+                                       [name] { return std::make_unique<game::BaseScene>(std::string(name)); });
+        Transition& t = Transition::get();
+        t.transition_to(SceneNames::BATTLE_CARAVAN_SCENE, 0);
+        local.stepFrames(100);
+        t.transition_to(SceneNames::CHARACTER_PANEL_SCENE, 0);
+        local.stepFrames(100);
+        GlobalVars& gv = GlobalVars::get();
+        ASSERT_EQ(gv.lastSceneName, SceneNames::BATTLE_CARAVAN_SCENE);
+        // Longer than the short-string buffer, so an overwritten name moves its text.
+        const std::string& name = c.source == Source::LAST_SCENE      ? gv.lastSceneName
+                                  : c.source == Source::CURRENT_SCENE ? gv.currentSceneName
+                                                                      : t.path;
+        t.transition_to(name, 0);
+        EXPECT_EQ(gv.currentSceneName, c.expectedScene);
+        EXPECT_EQ(t.path, c.expectedScene);
+        EXPECT_EQ(gv.lastSceneName, SceneNames::CHARACTER_PANEL_SCENE);
+        local.stepFrames(100);
+        EXPECT_EQ(local.currentSceneName(), c.expectedScene);
+    }
+}
+
 TEST_F(TransitionFixture, ImmediateChangeStillFadesInOnArrival) {
     t().transition_to(SceneNames::BATTLE_CARAVAN_SCENE, 0);
     EXPECT_FALSE(t().fading);
