@@ -47,6 +47,8 @@ public:
     static constexpr int WEATHER_STORM = 4;
     static constexpr int SUNRISE_HOUR = 6;
     static constexpr int SUNSET_HOUR = 17;
+    // The one daytime rule: from the sunrise hour up to, not including, the sunset hour.
+    [[nodiscard]] static constexpr bool isDaytimeHour(int hour) { return hour >= SUNRISE_HOUR && hour < SUNSET_HOUR; }
 
     struct areaTypes {
         static constexpr std::string_view OVERWORLD = "Overworld";

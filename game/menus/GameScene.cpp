@@ -24,9 +24,6 @@ namespace {
 constexpr int WEATHER_FINE = 1;
 constexpr int WEATHER_LIGHT_RAIN = 2;
 constexpr int WEATHER_HEATWAVE = 6;
-// Day runs from 6 to 19 on the campaign clock.
-constexpr int DAY_START_HOUR = 6;
-constexpr int NIGHT_START_HOUR = 20;
 constexpr std::string_view TERRAIN_UNDERGROUND = "underground";
 
 }  // namespace
@@ -73,8 +70,9 @@ void GameScene::hideCharacterMiniPanel() {
 void GameScene::setupSceneLights() {
     setBloom();
     GameData* game = GlobalVars::get().gameData.get();
+    // Without a current game it is noon: no lights.
     const int hour = game != nullptr ? game->currentHour : 12;
-    canShowLights = hour < DAY_START_HOUR || hour >= NIGHT_START_HOUR;
+    canShowLights = !GameData::isDaytimeHour(hour);
     if (game != nullptr) {
         const bool underground = arenaData.terrain == TERRAIN_UNDERGROUND;
         if (underground || game->weather <= 0) game->weather = WEATHER_FINE;
