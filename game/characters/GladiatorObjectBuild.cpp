@@ -632,7 +632,7 @@ void GladiatorObject::setNPCConsumables() {
         } else if (RC::coinFlip(0.2)) {
             id = std::min<std::int64_t>(11005 + tenth, 11008);
         } else {
-            id = RC::randomBetween(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum);
+            id = RC::randomBetween(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum());
         }
         if (!items) continue;
         const ItemRow* row = items->find(id);

@@ -136,7 +136,7 @@ void InventorySystem::setNPCMiscItems() {
     const auto upperBound = 1 + static_cast<std::int64_t>(decimalTrunc(static_cast<double>(invOwner->characterLevel) * 0.1));
     const auto picks = RC::randomBetween(1, upperBound);
     for (std::int64_t p = 0; p < picks; ++p) {
-        attemptAddItem(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum, 50);
+        attemptAddItem(TomeOfArtefacts::minConsumableNum, TomeOfArtefacts::maxConsumableNum(), 50);
     }
 }
 

@@ -253,8 +253,8 @@ void GameData::loadDatabase() {
     blueprintsData = std::move(t.blueprintsData);
     runesData = std::move(t.runesData);
     shopKeepers.reset();
-    TomeOfBlueprints::initBlueprints(blueprintsData);
-    TomeOfArtefacts::maxConsumableNum = GameDataLoader::computeMaxConsumableNum(itemData);
+    TomeOfBlueprints::initBlueprints(*this);
+    maxConsumableNum = GameDataLoader::computeMaxConsumableNum(itemData);
 }
 
 void GameData::loadGladiatorData() {

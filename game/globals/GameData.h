@@ -178,6 +178,11 @@ public:
     RowTable<TalentRow> talentsData;
     RowTable<BlueprintRow> blueprintsData;
     RowTable<RuneRow> runesData;
+    // What the random draws know of the tables: the blueprint and rune counts less one (the
+    // last row is never drawn; rebuilt by every draw) and the largest consumable id below 12000.
+    int maxBlueprints = 0;
+    int maxRunes = 0;
+    int maxConsumableNum = 11028;
 
     // --- clock, place and arena ---
     int currentDay = 1;

@@ -58,6 +58,11 @@ int rarityFromTier(int tier, std::string& out) {
 
 }  // namespace
 
+int TomeOfArtefacts::maxConsumableNum() {
+    const GameData* game = GlobalVars::get().gameData.get();
+    return game ? game->maxConsumableNum : 11028;
+}
+
 // --- the formulas' inputs ---
 
 TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromItem(const InventoryItem& item) {

@@ -3,7 +3,7 @@
 // The rules of items: rarities and their odds, making rare items (affixes, runes, alignment),
 // the rarity an item earns, weapon damage, armour, gold cost and shield block, item
 // descriptions, values, pictures and colours, the backpack filter and making an item by id.
-// It works on the item handed to it; its only changing value is maxConsumableNum.
+// It works on the item handed to it and holds no changing value of its own.
 
 #include "engine/core/Json.h"
 #include "game/globals/GameDataRows.h"
@@ -44,8 +44,9 @@ public:
 
     static constexpr int maxArmourSets = 24;
     static constexpr int minConsumableNum = 11001;
-    // Reset by the game-data loader to the largest item id below 12000.
-    static inline int maxConsumableNum = 11028;
+    // The current game's largest consumable id (below 12000, from its item table); 11028
+    // without a current game.
+    [[nodiscard]] static int maxConsumableNum();
     static constexpr int weaponSpecialBonus = 20;
     static constexpr int maxCharacterLevel = TomeOfKnowledge::maxCharacterLevel;
 

@@ -14,9 +14,11 @@ namespace game {
 
 namespace {
 
+GameData* currentGame() { return GlobalVars::get().gameData.get(); }
+
 const RowTable<BlueprintRow>& currentTable() {
     static const RowTable<BlueprintRow> empty;
-    const GameData* game = GlobalVars::get().gameData.get();
+    const GameData* game = currentGame();
     return game ? game->blueprintsData : empty;
 }
 
@@ -24,9 +26,9 @@ const BlueprintRow* findRow(std::int64_t id) { return currentTable().find(id); }
 
 // The index of a random key. The table's last key is never drawn; a table of one key gives
 // its only row instead of dividing by zero.
-std::size_t randomKeyIndex() {
-    if (TomeOfBlueprints::maxBlueprints <= 0) return 0;
-    return engine::rng().next() % static_cast<std::uint32_t>(TomeOfBlueprints::maxBlueprints);
+std::size_t randomKeyIndex(int maxBlueprints) {
+    if (maxBlueprints <= 0) return 0;
+    return engine::rng().next() % static_cast<std::uint32_t>(maxBlueprints);
 }
 
 }  // namespace
@@ -103,12 +105,12 @@ const std::vector<TomeOfBlueprints::Affix>& TomeOfBlueprints::affixes() {
     return table;
 }
 
-void TomeOfBlueprints::initBlueprints() { initBlueprints(currentTable()); }
+void TomeOfBlueprints::initBlueprints() {
+    if (GameData* game = currentGame()) initBlueprints(*game);
+}
 
-void TomeOfBlueprints::initBlueprints(const RowTable<BlueprintRow>& table) {
-    blueprintsData.clear();
-    for (const BlueprintRow& row : table) blueprintsData.push_back(std::to_string(row.ID));
-    maxBlueprints = static_cast<int>(blueprintsData.size()) - 1;
+void TomeOfBlueprints::initBlueprints(GameData& game) {
+    game.maxBlueprints = static_cast<int>(game.blueprintsData.size()) - 1;
 }
 
 int TomeOfBlueprints::statGroupStart(std::string_view stat) {
@@ -122,13 +124,14 @@ int TomeOfBlueprints::statGroupStart(std::string_view stat) {
 TomeOfBlueprints::BlueprintRow TomeOfBlueprints::getBlueprintByTier(int lowestTier, int highestTier,
                                                                     std::optional<std::string> specialStat) {
     const RowTable<BlueprintRow>& table = currentTable();
-    initBlueprints(table);
+    initBlueprints();
+    const int maxBlueprints = currentGame() ? currentGame()->maxBlueprints : -1;
     const int groupStart = specialStat ? statGroupStart(*specialStat) : FIRST_ID;
 
     // The key cache was just rebuilt from this table, so a key's place is its row's place.
     auto randomRow = [&]() -> const BlueprintRow* {
-        if (blueprintsData.empty()) return nullptr;
-        return &table.at(randomKeyIndex());
+        if (maxBlueprints < 0) return nullptr;
+        return &table.at(randomKeyIndex(maxBlueprints));
     };
 
     int position = specialStat ? 9 : maxBlueprints;

@@ -14,6 +14,8 @@
 
 namespace game {
 
+class GameData;
+
 class TomeOfBlueprints {
 public:
     using BlueprintRow = game::BlueprintRow;
@@ -29,12 +31,10 @@ public:
     // The 145 affix key pairs, by identifier.
     [[nodiscard]] static const std::vector<Affix>& affixes();
 
-    // Key cache of the current table: its keys in order and their count less one.
-    static inline std::vector<std::string> blueprintsData;
-    static inline int maxBlueprints = 0;
+    // Sets the game's maxBlueprints from its table: the current game's, or a given one (the
+    // game being prepared is not yet the current one).
     static void initBlueprints();
-    // The same over a given table (the game being prepared is not yet the current one).
-    static void initBlueprints(const RowTable<BlueprintRow>& table);
+    static void initBlueprints(GameData& game);
 
     // A random row whose tier lies in [lowestTier, highestTier]; with a special statistic, the
     // highest row of that statistic's group that fits.

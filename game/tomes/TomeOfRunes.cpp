@@ -40,9 +40,9 @@ TomeOfRunes::RuneRow nameRow(RuneRow& row) {
 
 // The index of a random key. The table's last key is never drawn; a table of one key gives
 // its only row instead of dividing by zero.
-std::size_t randomKeyIndex() {
-    if (TomeOfRunes::maxRunes <= 0) return 0;
-    return engine::rng().next() % static_cast<std::uint32_t>(TomeOfRunes::maxRunes);
+std::size_t randomKeyIndex(int maxRunes) {
+    if (maxRunes <= 0) return 0;
+    return engine::rng().next() % static_cast<std::uint32_t>(maxRunes);
 }
 
 }  // namespace
@@ -69,19 +69,18 @@ int TomeOfRunes::runeID(std::string_view element, int tier) {
 }
 
 void TomeOfRunes::initRunes() {
-    runesData.clear();
-    if (const RowTable<RuneRow>* table = currentTable())
-        for (const RuneRow& row : *table) runesData.push_back(std::to_string(row.ID));
-    maxRunes = static_cast<int>(runesData.size()) - 1;
+    if (GameData* game = GlobalVars::get().gameData.get())
+        game->maxRunes = static_cast<int>(game->runesData.size()) - 1;
 }
 
 TomeOfRunes::RuneRow TomeOfRunes::getRuneByTier(int lowestTier, int highestTier, bool sonicAllowed) {
     initRunes();
     RowTable<RuneRow>* table = currentTable();
-    if (table && !runesData.empty()) {
+    const int maxRunes = table ? GlobalVars::get().gameData->maxRunes : -1;
+    if (table && maxRunes >= 0) {
         for (int tries = 0; tries < 75; ++tries) {
             // The key cache was just rebuilt from this table: a key's place is its row's place.
-            RuneRow& row = *(table->begin() + static_cast<std::ptrdiff_t>(randomKeyIndex()));
+            RuneRow& row = *(table->begin() + static_cast<std::ptrdiff_t>(randomKeyIndex(maxRunes)));
             if (row.ID != 0 && row.itemTier >= lowestTier && row.itemTier <= highestTier &&
                 (sonicAllowed || !isSonicRune(row.ID)))
                 return nameRow(row);

@@ -29,8 +29,6 @@ public:
     [[nodiscard]] static int runeID(std::string_view element, int tier);  // 0 when unknown
 
     // Key cache of the current table, rebuilt by every draw.
-    static inline std::vector<std::string> runesData;
-    static inline int maxRunes = 0;
     static void initRunes();
 
     [[nodiscard]] static RuneRow getRuneByTier(int lowestTier = 1, int highestTier = 9,

@@ -59,6 +59,9 @@ Snapshot snapshot() {
         engine::Json section = engine::Json::object();
         gv.gameData->saveData(section);
         s.emplace_back("game", section.dump());
+        s.emplace_back("draw counts", std::to_string(gv.gameData->maxBlueprints) + " " +
+                                          std::to_string(gv.gameData->maxRunes) + " " +
+                                          std::to_string(gv.gameData->maxConsumableNum));
     } else {
         s.emplace_back("game", "none");
     }
@@ -89,6 +92,9 @@ void dirtyEverything() {
     if (gv.gameData) {
         gv.gameData->currentHour = 19;
         gv.gameData->uniqueItemID = 5000;
+        gv.gameData->maxBlueprints = 2;
+        gv.gameData->maxRunes = 99;
+        gv.gameData->maxConsumableNum = 1;
     }
     game::ScreenRegistry::get().addScreen("LeftoverScreen", [] { return std::make_unique<engine::Node>(); });
     static int heard = 0;

@@ -64,7 +64,7 @@ TEST(TomeOfBlueprints, TablesOfOneOrNoRowsDoNotFail) {
     EXPECT_TRUE(stands == 232 || stands == 233) << "after 50 redraws the row stands whatever its identifier";
     world.game().blueprintsData = {};
     EXPECT_EQ(TomeOfBlueprints::getBlueprintByTier(1, 10).ID, 100) << "nothing to draw: the fallback";
-    EXPECT_EQ(TomeOfBlueprints::maxBlueprints, -1);
+    EXPECT_EQ(world.game().maxBlueprints, -1);
 }
 
 TEST(TomeOfBlueprints, LookUpsAmountsAndSummaries) {
