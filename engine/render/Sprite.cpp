@@ -26,7 +26,7 @@ Rect2 Sprite::getRect() const {
 }
 
 void Sprite::draw(Canvas& canvas) {
-    if (!texture_) return;
+    if (!texture_ || texture_->isBlank()) return;
     Rect2 src = getSourceRect();
     if (src.size.x <= 0 || src.size.y <= 0) return;
     canvas.drawTextureRect(texture_, getRect(), src, {}, flipH_, flipV_);

@@ -46,7 +46,29 @@ std::uint32_t Texture::pixel(int x, int y) const {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
+bool Texture::isBlank() const {
+    if (blank_ < 0) {
+        blank_ = 1;
+        if (surface_ != nullptr && SDL_LockSurface(surface_) == 0) {
+            for (int y = 0; y < surface_->h && blank_ == 1; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+                for (int x = 0; x < surface_->w; ++x) {
+                    if (row[x * 4 + 3] != 0) {  // RGBA32: alpha is the fourth byte
+                        blank_ = 0;
+                        break;
+                    }
+                }
+            }
+            SDL_UnlockSurface(surface_);
+        } else {
+            blank_ = 0;
+        }
+    }
+    return blank_ == 1;
+}
+
 void Texture::markDirty() {
+    blank_ = -1;
     dirty_ = true;
     scaled_.clear();
 }

@@ -32,6 +32,10 @@ public:
     // The colour at a pixel as 0xRRGGBBAA; 0 outside the picture.
     [[nodiscard]] std::uint32_t pixel(int x, int y) const;
 
+    // Every pixel fully transparent (an empty equipment slot, a part a species lacks): drawing
+    // it changes nothing, so canvases skip it. Worked out once, again after markDirty().
+    [[nodiscard]] bool isBlank() const;
+
     // The GPU copy for the current renderer, made (or remade after a renderer change) on demand.
     [[nodiscard]] SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     // Call after changing surface() pixels so the next draw uploads them again.
@@ -59,6 +63,7 @@ private:
     int height_ = 0;
     bool placeholder_ = false;
     bool dirty_ = false;
+    mutable signed char blank_ = -1;  // unknown until asked
     std::string path_;
 };
 
