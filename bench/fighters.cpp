@@ -12,7 +12,7 @@
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
+#include <cstdlib>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -72,7 +72,7 @@ void standFighters(engine::SceneTree& tree, bool roundShadows) {
 }
 
 void BM_TwoFightersFrame(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     prepareWorld();
     engine::Renderer renderer;
     engine::WindowOptions options;
@@ -95,7 +95,7 @@ BENCHMARK(BM_TwoFightersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->M
 
 // The floor under the figure above: clearing and presenting an empty stage.
 void BM_EmptyFrame(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Renderer renderer;
     engine::WindowOptions options;
     options.headless = true;
