@@ -15,6 +15,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
@@ -23,16 +24,27 @@
 #include "game/characters/Vector2D.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
 
+class ArenaServices;
 class GladiatorObject;
 class InventoryItem;
+struct DamageGrade;
+
+// What a fighter's action carries: the chosen skill, or a jump's direction and speed.
+struct ActionParams {
+    std::shared_ptr<Skill> skill;
+    Vector2D direction;
+    double speed = 0;
+};
 
 class Gladiator : public engine::Node2D {
 public:
@@ -256,6 +268,47 @@ public:
     void doProjectileAttackComplete();
     void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem);
 
+    // --- battle rounds ---
+    // The computer's choice for this fighter's round; it ends in one doAction.
+    std::function<void(Gladiator&)> decideAction;
+
+    // Into combat: on the floor, standing still.
+    void enterCombat();
+    void setFloorPosition(double yp);
+    // The round's four dice.
+    void doPreRolls();
+    // A round begins: this fighter is the active one or the passive one against the other.
+    void doBeginRound(bool isActive, Gladiator* otherGladiator);
+    engine::Task<> continueBeginRound();
+    // Performs a chosen action (a skill identifier of the skill tome).
+    void doAction(std::int64_t actionID, const ActionParams& params = {});
+    void doCannotPerformAction();
+    // The held weapon can strike from here.
+    [[nodiscard]] bool isInAttackRange() const;
+
+    // --- attacks and damage ---
+    engine::Task<> calculateAttackSuccess();
+    // True when the opponent defends the current skill; after one idle frame.
+    engine::Task<bool> checkDefended();
+    void doAttack();
+    engine::Task<> doNormalAttack();
+    void doAttackSuccess(double dmg);
+    engine::Task<> doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt);
+    // Graded by this fighter's own defence roll against its opponent's current skill.
+    [[nodiscard]] DamageGrade getDamageLevel(double damageAmt);
+    // True when this fighter is dead; the battle's end has been reported then.
+    bool checkForDeath(bool lostLimb);
+    engine::Task<> doRest();
+    engine::Task<> doWalk(bool forwards);
+
+    // --- the end of a round ---
+    engine::Task<> doRoundComplete(std::string extraInfo = "");
+    engine::Task<> continueRoundComplete();
+    void checkCoolDowns();
+    // [special spirit now, delay]; none in a training-dummy battle.
+    std::optional<std::pair<bool, double>> checkSpiritEffects();
+    void endSpiritCutScene();
+
     void enterTree() override;
     void process(double delta) override;
 
@@ -264,6 +317,7 @@ public:
     [[nodiscard]] engine::Sprite* rigSprite(std::string_view name) const;
 
 private:
+    [[nodiscard]] ArenaServices* services() const;
     void connectSignals();
     void loadBodyPicture(engine::Sprite*& field, std::string_view spriteName);
     void tintBody();

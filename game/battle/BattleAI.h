@@ -1,0 +1,96 @@
+#pragma once
+
+// The turn controller of one duel: whose round it is, the start of each round on both
+// fighters, the wait until the round is over and both fighters stand still, the time limit,
+// the player's command bar and the frame watchdogs that keep a stalled battle moving. It holds
+// no combat rules; the fighters act and report their round's end through roundComplete.
+// Online play is not handled here yet: every battle runs as a local one.
+
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Task.h"
+#include "game/characters/Vector2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class ArenaServices;
+class Gladiator;
+class GladiatorObject;
+class Skill;
+
+class BattleAI : public engine::Node {
+public:
+    BattleAI();
+    ~BattleAI() override;
+
+    ArenaServices* arena = nullptr;
+    Gladiator* heroGladiator = nullptr;
+    Gladiator* enemyGladiator = nullptr;
+    std::shared_ptr<GladiatorObject> heroGladiatorObject;
+    std::shared_ptr<GladiatorObject> enemyGladiatorObject;
+    Gladiator* heroGladiatorShadow = nullptr;
+    Gladiator* enemyGladiatorShadow = nullptr;
+    Gladiator* activeGladiator = nullptr;
+    Gladiator* passiveGladiator = nullptr;
+
+    bool isHeroRound = true;
+    std::int64_t turnsPassed = 0;
+    bool heroRoundComplete = false;
+    bool enemyRoundComplete = false;
+    bool wasActiveGladiator = false;
+    bool battleInProgress = false;
+    bool waitingForNextTurn = false;
+    bool processingRound = false;
+    bool beginningTurn = false;
+    std::int64_t roundDelay = 0;
+    std::int64_t forceNextTurnCounter = 0;
+    std::int64_t megaForceNextTurnCounter = 0;
+    std::int64_t megaForceNextTurnCounterMax = 400;
+    std::optional<std::int64_t> turnsRemaining;
+    std::int64_t heckleCoolDown = 0;
+    // The round's shared d100, drawn afresh at every round start.
+    std::int64_t commonRoll = 1;
+    // Times the stall watchdog has forced a new turn (read by tests and the duel runner).
+    std::int64_t watchdogFirings = 0;
+
+    // The day's rules the time limit is read from: the current game's at setup.
+    std::vector<std::string> dayRules;
+
+    void setup(ArenaServices* arenaScreen);
+    engine::Task<> beginBattle(std::string result);
+    void beginTurn();
+    void beginRound();
+    void endRound(bool isActive);
+    void doPrepareNextTurn(bool wasForced = false);
+    void gladiatorsFaceEachOther();
+    void showBattleButtons();
+    void hideBattleButtons();
+    [[nodiscard]] bool checkForBadStatuses();
+    void doAction(const std::shared_ptr<Skill>& skill, Gladiator* gladiator);
+    void doJumpSwipeComplete(Vector2D direction, double speed);
+    void doBattleOver(Gladiator* winner, Gladiator* loser);
+    void updateBattleAI() {}
+
+    void process(double delta) override;
+
+    // The time-limit rule among these rules: turns at the start and the death at expiry.
+    struct TimeLimit {
+        std::int64_t turns;
+        std::string_view deathType;
+    };
+    [[nodiscard]] static std::optional<TimeLimit> timeLimitOf(const std::vector<std::string>& rules);
+
+private:
+    void readGladiators();
+    void startNextRoundOrTurn();
+
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/characters/Gladiator.h"
+
+#include "engine/core/Random.h"
+#include "game/utils/JEXUtils.h"
+#include "game/battle/ArenaServices.h"
+#include "game/battle/BattleAI.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillSystem.h"
+#include "game/tomes/ArenaRules.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+bool carries(const Gladiator& g, std::string_view effect) {
+    return g.myGladiatorObject && g.myGladiatorObject->myStatusEffects &&
+           g.myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) > 0;
+}
+
+}  // namespace
+
+void Gladiator::enterCombat() {
+    velocity = Vector2D{};
+    setFloorPosition(startingFloorY);
+}
+
+void Gladiator::setFloorPosition(double yp) {
+    floorY = yp;
+    auto p = getPosition();
+    p.y = static_cast<float>(yp);
+    setPosition(p);
+    if (myShadow && !isShadow) {
+        myShadow->floorY = startingFloorY - 3;
+        auto sp = myShadow->getPosition();
+        sp.y = static_cast<float>(startingFloorY - 3);
+        myShadow->setPosition(sp);
+    }
+}
+
+void Gladiator::doPreRolls() {
+    auto& r = engine::rng();
+    diceRoll = r.randInt(1, 100);
+    const auto* screen = services();
+    const bool multiplayer = screen && screen->checkIsMultiplayer();
+    const bool player = myGladiatorObject && myGladiatorObject->isPlayer;
+    // A computer fighter defends a little better than its roll alone would give.
+    if (!multiplayer && !player && JEXUtils::coinFlip(0.4)) diceRoll = r.randInt(1, 50);
+    diceRoll2 = r.randInt(1, 100);
+    primaryAction = r.randInt(1, 8);
+    secondaryAction = r.randInt(1, 8);
+}
+
+void Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator) {
+    if (myGladiatorObject) {
+        myGladiatorObject->currentTimeLeftToMakeMove = myGladiatorObject->maxTimeLeftToMakeMove;
+    }
+    if (fellOffChasm) return;
+    didProjectileAttack = false;
+    if (myGladiatorObject && myGladiatorObject->mySkills &&
+        RecordContext::dailyRulesContain(ArenaRules::arenaRules::RULE_NO_COOLDOWNS)) {
+        myGladiatorObject->mySkills->resetCooldowns();
+    }
+    roundCompleteFlag = false;
+    endTurnAfterMove = true;
+    lastXVector = 0;
+    actionsExhausted = 0;
+    nextBlink = 1;
+    isActiveGladiator = isActive;
+    myEnemyGladiator = otherGladiator;
+    if (myGladiatorObject) myGladiatorObject->myGladiator = this;
+    const auto* screen = services();
+    if (!(screen && screen->checkIsMultiplayer())) {
+        doPreRolls();
+        if (otherGladiator) otherGladiator->doPreRolls();
+    }
+    startMoveNextToEnemy = screen && screen->inMeleeRange();
+    continueBeginRound();
+}
+
+engine::Task<> Gladiator::continueBeginRound() {
+    if (!isActiveGladiator || !myGladiatorObject) co_return;
+    GladiatorObject& g = *myGladiatorObject;
+    if (g.myStatusEffects) g.myStatusEffects->updateCooldowns(TomeOfStatusEffects::statusEffectTypes::RESTING);
+    // The status-effect ticks take their frame before the fighter acts.
+    co_await engine::nextIdleFrame();
+    if (battleOver) co_return;
+    g.changeEssenceValue(std::ceil(g.getRestRecoveryAmt(false) * 0.2));
+    if (!g.isTrainingDummy) g.changeHealthValue(std::ceil(g.getRestRecoveryAmt(true) * 0.075));
+    ArenaServices* screen = services();
+    if (g.checkIsDead()) {
+        checkForDeath(false);
+        if (screen && screen->battleAI) screen->battleAI->hideBattleButtons();
+        co_return;
+    }
+    if (carries(*this, TomeOfStatusEffects::statusEffectTypes::STUNNED)) {
+        doRoundComplete();
+        co_return;
+    }
+    const bool confused = carries(*this, TomeOfStatusEffects::statusEffectTypes::CONFUSED);
+    if (!g.checkIsRealPerson() || confused) {
+        // The full opponent's cascade stands in its own step; until then the screen's choice.
+        if (decideAction) {
+            decideAction(*this);
+        } else {
+            doAction(TomeOfSkills::REST);
+        }
+        co_return;
+    }
+    if (g.isPlayer && screen && screen->battleAI) screen->battleAI->showBattleButtons();
+}
+
+}  // namespace game

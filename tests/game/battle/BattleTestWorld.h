@@ -1,0 +1,76 @@
+#pragma once
+
+// Two fighters on a stand-in arena with a turn controller, for the duel's tests.
+
+#include "../characters/GladiatorTestWorld.h"
+
+#include "game/battle/ArenaServices.h"
+#include "game/battle/BattleAI.h"
+
+#include <string>
+#include <vector>
+
+namespace game::test {
+
+// Records what the controller asks of the screen.
+struct RecordingArena : ArenaServices {
+    int roundsBegun = 0;
+    bool commandBarUp = false;
+    std::vector<std::string> specialDeaths;
+    int battlesOver = 0;
+
+    void beginRound() override { ++roundsBegun; }
+    void doSpecialArenaDeath(std::string_view deathType) override {
+        specialDeaths.emplace_back(deathType);
+        battleIsOver = true;
+    }
+    void doBattleOver(Gladiator*, Gladiator*) override {
+        ++battlesOver;
+        battleIsOver = true;
+    }
+    [[nodiscard]] bool buttonsShowing() const override { return commandBarUp; }
+};
+
+class BattleTestWorld : public GladiatorTestWorld {
+protected:
+    void SetUp() override {
+        GladiatorTestWorld::SetUp();
+        arena = RecordingArena{};
+        hero = addActor(false, "Hero");
+        enemy = addActor(false, "Enemy");
+        hero->setPosition({300, 620});
+        enemy->setPosition({900, 620});
+        hero->skinGladiator(makeRecord());
+        enemy->skinGladiator(makeRecord());
+        hero->myGladiatorObject->setIsPlayer(true);
+        hero->isPlayer = true;
+        enemy->isPlayer = false;
+        // The tests end the rounds themselves.
+        hero->decideAction = [](Gladiator&) {};
+        enemy->decideAction = [](Gladiator&) {};
+        arena.heroGladiator = hero;
+        arena.enemyGladiator = enemy;
+        ai = world->root().addChild(std::make_unique<BattleAI>());
+        ai->setup(&arena);
+    }
+
+    // Starts the battle and lets its first round begin.
+    void begin(const std::string& result) {
+        ai->beginBattle(result);
+        world->stepFrames(40);
+    }
+
+    // The active fighter ends its round; the next one starts on the next frame, and the
+    // frames after it let the gap between round starts pass.
+    void finishRound() {
+        ai->activeGladiator->roundComplete.emit(true);
+        world->stepFrames(40);
+    }
+
+    RecordingArena arena;
+    Gladiator* hero = nullptr;
+    Gladiator* enemy = nullptr;
+    BattleAI* ai = nullptr;
+};
+
+}  // namespace game::test
