@@ -1,0 +1,310 @@
+#include "game/characters/Gladiator.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Translation.h"
+#include "game/battle/ArenaServices.h"
+#include "game/battle/BattleAI.h"
+#include "game/characters/DamageLevel.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillSystem.h"
+#include "game/tomes/ArenaRules.h"
+#include "game/tomes/DamageTypes.h"
+#include "game/tomes/ExpressionTypes.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+
+bool carries(const Gladiator* g, std::string_view effect) {
+    return g && g->myGladiatorObject && g->myGladiatorObject->myStatusEffects &&
+           g->myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) > 0;
+}
+
+double talentAmount(const Gladiator* g, std::int64_t talent) {
+    return g && g->myGladiatorObject ? g->myGladiatorObject->getTalentAmount(talent).first : 0.0;
+}
+
+bool isStandardAttack(std::int64_t id) {
+    switch (id) {
+        case S::ATTACK_POWER: case S::ATTACK_MEDIUM: case S::ATTACK_QUICK: case S::ATTACK_HEAD:
+        case S::ATTACK_LEGS: case S::ATTACK_TORSO: case S::ATTACK_ARMS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool startsWithAttack(std::string_view animName) {
+    if (animName.size() < 6) return false;
+    std::string head(animName.substr(0, 6));
+    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return head == "ATTACK";
+}
+
+}  // namespace
+
+ArenaServices* Gladiator::services() const { return dynamic_cast<ArenaServices*>(arena); }
+
+void Gladiator::doAction(std::int64_t actionID, const ActionParams& /*params*/) {
+    if (battleOver || !myGladiatorObject) return;
+    ArenaServices* screen = services();
+    if (screen) screen->doShowHecklePanel(false);
+    GladiatorObject& g = *myGladiatorObject;
+    if (g.isBot && actionID == S::PROVOKE) actionID = S::REST;
+    currentSkill = g.mySkills ? g.mySkills->getSkill(actionID) : nullptr;
+    if (!currentSkill || !TomeOfSkills::checkSkillUsable(*currentSkill, g)) {
+        doCannotPerformAction();
+        return;
+    }
+    (void)g.checkUseSpecialSkill(actionID, true);
+    if (screen) screen->doFightLog(engine::tr(currentSkill->skillName), this);
+    const bool alteredReality = TomeOfSkills::isElementalSkill(static_cast<int>(actionID)) &&
+                                talentAmount(this, TomeOfTalents::ALTERED_REALITY) >= static_cast<double>(diceRoll2) &&
+                                talentAmount(this, TomeOfTalents::ALTERED_REALITY) > 0;
+    if (!alteredReality && g.mySkills) g.mySkills->triggerCooldown(actionID);
+
+    const int cost = TomeOfSkills::getEssenceCost(*currentSkill, g);
+    const bool magi = static_cast<double>(diceRoll2) <= talentAmount(this, TomeOfTalents::ORDER_OF_THE_MAGI);
+    const bool boundless = actionID != S::BOUNDLESS_ENERGY && carries(this, SE::BOUNDLESS_ENERGY);
+    if (!magi && !boundless) g.changeEssenceValue(-cost);
+
+    switch (actionID) {
+        case S::WALK_FORWARD: doWalk(true); return;
+        case S::WALK_BACKWARD: doWalk(false); return;
+        case S::REST: doRest(); return;
+        default: break;
+    }
+    if (isStandardAttack(actionID)) {
+        calculateAttackSuccess();
+        return;
+    }
+    // Skill routines that do not stand yet end the round as a rest.
+    doRest();
+}
+
+void Gladiator::doCannotPerformAction() {
+    if (!myGladiatorObject) return;
+    if (!myGladiatorObject->checkIsRealPerson()) {
+        // The computer chooses again, a bounded number of times a round.
+        if (++actionsExhausted > 5) {
+            doRest();
+        } else if (decideAction) {
+            decideAction(*this);
+        } else {
+            doRest();
+        }
+        return;
+    }
+    if (auto* screen = services(); screen && screen->battleAI) screen->battleAI->showBattleButtons();
+}
+
+bool Gladiator::isInAttackRange() const {
+    const ArenaServices* screen = services();
+    const bool melee = screen && screen->inMeleeRange();
+    const bool ranged = myGladiatorObject && myGladiatorObject->myInventory &&
+                        myGladiatorObject->myInventory->hasRangedWeaponEquipped();
+    return ranged != melee;
+}
+
+engine::Task<> Gladiator::calculateAttackSuccess() {
+    const bool defended = co_await checkDefended();
+    lastAttackDefended = defended;
+    doAttack();
+}
+
+engine::Task<bool> Gladiator::checkDefended() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!currentSkill || !myGladiatorObject || !enemy || !enemy->myGladiatorObject) co_return true;
+    auto [chance, why] = TomeOfSkills::getSkillHitChance(*currentSkill, *myGladiatorObject, enemy->myGladiatorObject.get());
+    (void)why;
+    if (enemy->myGladiatorObject->currentEssence <= 0) enemy->diceRoll = std::min<std::int64_t>(enemy->diceRoll, 20);
+    chance = std::clamp(chance, 0, 100);
+    bool defended = enemy->diceRoll > chance;
+    bool fizzled = false;
+    ArenaServices* screen = services();
+    if (currentSkill->skillRange == "melee" && !currentSkill->uniqueSkill && screen && !screen->inMeleeRange()) {
+        defended = true;
+        fizzled = true;
+    }
+    if (carries(enemy, SE::IMPERVIOUS)) {
+        enemy->diceRoll = 100;
+        defended = true;
+    }
+    if (defended) {
+        ++missesInARow;
+        hitsInARow = 0;
+    } else {
+        missesInARow = 0;
+        if (currentSkill->element == "physical") ++hitsInARow;
+    }
+    if (!fizzled && screen) screen->showDice(enemy, enemy->diceRoll, !defended);
+    co_await engine::nextIdleFrame();
+    co_return defended;
+}
+
+void Gladiator::doAttack() {
+    if (!currentSkill && myGladiatorObject && myGladiatorObject->mySkills) {
+        currentSkill = myGladiatorObject->mySkills->getSkill(S::ATTACK_MEDIUM);
+    }
+    if (!currentSkill) {
+        doRoundComplete();
+        return;
+    }
+    attackArea = currentSkill->attackArea;
+    doNormalAttack();
+}
+
+engine::Task<> Gladiator::doNormalAttack() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!currentSkill || !myGladiatorObject || !enemy || !enemy->myGladiatorObject) {
+        doRoundComplete();
+        co_return;
+    }
+    bool defended = lastAttackDefended.value_or(true);
+    double damage = TomeOfSkills::getSkillDamage(*currentSkill, *myGladiatorObject, enemy->myGladiatorObject.get());
+    ArenaServices* screen = services();
+    const bool outOfRange = !currentSkill->uniqueSkill && currentSkill->skillRange == "melee" && screen &&
+                            !screen->inMeleeRange();
+    std::string animName = currentSkill->animUseName.empty() ? "AttackMedium" : currentSkill->animUseName;
+    if (startsWithAttack(animName) && currentSkill->ID != S::ATTACK_LEAP) {
+        const std::int64_t roll = engine::rng().randInt(1, 100);
+        if (attackArea == "all") {
+            attackArea = roll <= 25 ? "legs" : roll <= 50 ? "arms" : roll <= 75 ? "torso" : "head";
+        }
+    }
+    if (outOfRange) defended = true;
+    playAnim(animName, 0.25);
+    if (defended) {
+        co_await engine::delay(0.25);
+        const double units = myGladiatorObject->spiritUnits;
+        const double m = static_cast<double>(missesInARow);
+        tallyUpSpirit(-(missesInARow > 1 ? units * (0.5 + 0.1 * m) : units * (0.25 + 0.1 * m)));
+        enemy->playAnim("Defend" + TomeOfSkills::getAnimName(attackArea.value_or("torso")) + "1", 0.2);
+    } else {
+        co_await engine::delay(0.25);
+        doAttackSuccess(damage);
+    }
+    co_await engine::delay(nextFunctionAfterAttack.empty() ? 0.25 : 1.75);
+    doRoundComplete();
+}
+
+void Gladiator::doAttackSuccess(double dmg) {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy || !myGladiatorObject) return;
+    const double units = myGladiatorObject->spiritUnits;
+    const double h = static_cast<double>(hitsInARow);
+    tallyUpSpirit(hitsInARow > 1 ? units * (1 + 0.1 * h) : units * (0.25 + 0.1 * h));
+    enemy->doTakeDamage(currentSkill, dmg);
+}
+
+DamageGrade Gladiator::getDamageLevel(double damageAmt) {
+    grievousThreshold = 2;
+    DamageLevelInputs in;
+    in.damage = damageAmt;
+    in.allHitsCritical = RecordContext::dailyRulesContain(ArenaRules::arenaRules::RULE_ALL_HITS_CRITICAL);
+    Gladiator* attacker = myEnemyGladiator;
+    const Skill* skill = attacker ? attacker->currentSkill.get() : nullptr;
+    in.element = skill ? std::string_view(skill->element) : std::string_view("physical");
+    in.quickAttack = skill && skill->ID == S::ATTACK_QUICK;
+    in.roll = diceRoll;
+    if (attacker && attacker->myGladiatorObject) {
+        in.criticalChance = attacker->myGladiatorObject->getCriticalHitChance(myGladiatorObject.get());
+        in.attackerBattleRage = carries(attacker, SE::BATTLE_RAGE);
+        const double valour = talentAmount(attacker, TomeOfTalents::HEART_OF_VALOUR);
+        in.heartOfValour = valour > 0 && attacker->myGladiatorObject->getHealthPercent() <= valour;
+    }
+    return gradeDamage(in);
+}
+
+engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt) {
+    using L = DamageTypes::damageLevels;
+    if (!myGladiatorObject || !enemyCurrentSkill) co_return;
+    GladiatorObject& g = *myGladiatorObject;
+    Gladiator* attacker = myEnemyGladiator;
+    double damage = amt;
+    if (carries(this, SE::UNYIELDING)) damage = std::ceil(damage * 0.5);
+    if (carries(attacker, SE::ANGUISHED)) damage = std::ceil(damage * 0.5);
+    const std::string area = attacker && attacker->attackArea ? *attacker->attackArea : "torso";
+    playAnim("Damage" + TomeOfSkills::getAnimName(area) + "1", 0.2);
+    const DamageGrade grade = getDamageLevel(damage);
+    damage = grade.damage;
+    damageLevel = std::string(grade.level);
+    if (carries(this, SE::IMPERVIOUS)) co_return;
+    co_await engine::delay(0.1);
+    const double units = g.spiritUnits;
+    const double attackerHits = attacker ? static_cast<double>(attacker->hitsInARow) : 0;
+    if (damage > 0) {
+        g.changeHealthValue(-damage);
+        if (grade.level == L::GRIEVOUS) {
+            tallyUpSpirit(-2 * units);
+        } else if (grade.level == L::CRITICAL) {
+            tallyUpSpirit(-units);
+        } else if (attackerHits > 1) {
+            tallyUpSpirit(-units * (0.5 + 0.1 * attackerHits));
+        }
+        if (g.checkIsDead()) damageLevel = std::string(g.checkCanYield() ? L::YIELD : L::FATAL);
+        doEmotion(ExpressionTypes::emotions::PAIN);
+    } else {
+        if (attackerHits > 1) tallyUpSpirit(-units * (0.25 + 0.05 * attackerHits));
+        damageLevel = std::string(L::ARMOUR);
+        doEmotion(ExpressionTypes::emotions::ANGRY);
+    }
+    if (auto* screen = services()) screen->doScreenShake(1);
+    checkForDeath(false);
+}
+
+bool Gladiator::checkForDeath(bool /*lostLimb*/) {
+    if (!myGladiatorObject || !myGladiatorObject->checkIsDead()) return false;
+    if (battleOver) return true;
+    playAnim("Death1", 0.2);
+    if (auto* screen = services(); screen && screen->battleAI) {
+        screen->battleAI->hideBattleButtons();
+        screen->battleAI->doBattleOver(myEnemyGladiator, this);
+    }
+    return true;
+}
+
+engine::Task<> Gladiator::doRest() {
+    playAnim("Rest", 0.3);
+    co_await engine::delay(0.5);
+    doRoundComplete();
+}
+
+engine::Task<> Gladiator::doWalk(bool forwards) {
+    // One step along the floor, towards or away from the opponent, inside the arena.
+    constexpr double STEP = 120;
+    constexpr double LEFT_BOUND = 100;
+    constexpr double RIGHT_BOUND = 1180;
+    double dir = 1;
+    if (myEnemyGladiator) dir = myEnemyGladiator->getPosition().x >= getPosition().x ? 1 : -1;
+    if (!forwards) dir = -dir;
+    auto p = getPosition();
+    double x = std::clamp(static_cast<double>(p.x) + dir * STEP, LEFT_BOUND, RIGHT_BOUND);
+    if (myEnemyGladiator && forwards) {
+        // Never walk through the opponent.
+        const double ex = myEnemyGladiator->getPosition().x;
+        const double closest = ArenaServices::closeRange;
+        if (dir > 0) x = std::min(x, ex - closest);
+        if (dir < 0) x = std::max(x, ex + closest);
+        if ((dir > 0 && x < p.x) || (dir < 0 && x > p.x)) x = p.x;
+    }
+    playAnim(forwards ? "WalkForward" : "WalkBackward", 0.2);
+    co_await engine::delay(0.5);
+    p.x = static_cast<float>(x);
+    setPosition(p);
+    doRoundComplete();
+}
+
+}  // namespace game

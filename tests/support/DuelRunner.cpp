@@ -1,0 +1,102 @@
+#include "support/DuelRunner.h"
+
+#include "engine/core/Random.h"
+#include "game/battle/ArenaServices.h"
+#include "game/battle/BattleAI.h"
+#include "game/battle/FirstTurnDice.h"
+#include "game/characters/Gladiator.h"
+#include "game/characters/SkillSystem.h"
+#include "game/tomes/TomeOfSkills.h"
+
+namespace harness {
+
+namespace {
+
+using S = game::TomeOfSkills::skills;
+
+struct DuelArena : game::ArenaServices {
+    DuelReport* report = nullptr;
+    void beginRound() override { ++report->rounds; }
+    void doSpecialArenaDeath(std::string_view deathType) override {
+        report->winner = std::string(deathType);
+        battleIsOver = true;
+    }
+    void doBattleOver(game::Gladiator* winner, game::Gladiator* /*loser*/) override {
+        report->winner = winner == heroGladiator ? "hero" : "enemy";
+        battleIsOver = true;
+    }
+};
+
+void standInDecision(game::Gladiator& g, DuelReport& report, const std::string& side) {
+    std::int64_t choice = S::REST;
+    const auto& rec = *g.myGladiatorObject;
+    const std::int64_t pick = g.primaryAction.value_or(1);
+    const bool spent = rec.maxEssence > 0 && rec.currentEssence < rec.maxEssence * 0.15;
+    if (g.actionsExhausted > 0 || spent) {
+        choice = S::REST;  // a refused choice, or no essence left: catch breath
+    } else if (g.isInAttackRange()) {
+        choice = pick <= 3 ? S::ATTACK_POWER : pick <= 6 ? S::ATTACK_MEDIUM : S::ATTACK_QUICK;
+    } else {
+        choice = S::WALK_FORWARD;
+    }
+    report.actions.push_back(side + ":" + std::to_string(choice));
+    g.doAction(choice);
+}
+
+}  // namespace
+
+DuelReport runDuel(engine::SceneTree& tree, std::shared_ptr<game::GladiatorObject> hero,
+                   std::shared_ptr<game::GladiatorObject> enemy, std::uint64_t seed, std::int64_t maxFrames) {
+    DuelReport report;
+    engine::resetRng(seed);
+    DuelArena arena;
+    arena.report = &report;
+
+    auto heroNode = game::makeGladiator("DuelHero");
+    auto enemyNode = game::makeGladiator("DuelEnemy");
+    heroNode->setPosition({400, 620});
+    enemyNode->setPosition({880, 620});
+    game::Gladiator* h = tree.getRoot().addChild(std::move(heroNode));
+    game::Gladiator* e = tree.getRoot().addChild(std::move(enemyNode));
+    h->skinGladiator(hero);
+    e->skinGladiator(enemy);
+    for (game::Gladiator* g : {h, e}) {
+        g->arena = &arena;
+        g->isPlayer = false;
+        if (g->myGladiatorObject->mySkills) g->currentSkill = g->myGladiatorObject->mySkills->getSkill(S::NO_SKILL);
+    }
+    h->myEnemyGladiator = e;
+    e->myEnemyGladiator = h;
+    h->decideAction = [&report](game::Gladiator& g) { standInDecision(g, report, "hero"); };
+    e->decideAction = [&report](game::Gladiator& g) { standInDecision(g, report, "enemy"); };
+    arena.heroGladiator = h;
+    arena.enemyGladiator = e;
+
+    auto* ai = tree.getRoot().addChild(std::make_unique<game::BattleAI>());
+    ai->setup(&arena);
+    const game::DiceNumbers dice = game::rollSoloDice(*hero, *enemy, false);
+    ai->beginBattle(std::string(game::diceResult(dice)));
+
+    while (!arena.battleIsOver && report.frames < maxFrames) {
+        tree.step();
+        ++report.frames;
+    }
+    report.ended = arena.battleIsOver;
+    if (!report.ended) report.winner = "none";
+    report.turns = ai->turnsPassed;
+    report.watchdogFirings = ai->watchdogFirings;
+
+    // Let the last waits end before the fighters go.
+    for (game::Gladiator* g : {h, e}) {
+        g->decideAction = nullptr;
+        g->battleOver = true;
+        g->arena = nullptr;
+    }
+    ai->queueFree();
+    h->queueFree();
+    e->queueFree();
+    tree.step();
+    return report;
+}
+
+}  // namespace harness
