@@ -21,6 +21,10 @@ struct DuelArena : game::ArenaServices {
         report->winner = std::string(deathType);
         battleIsOver = true;
     }
+    // No cut-scene to watch: the fighter's round goes straight on.
+    void doSpiritCutScene(game::Gladiator* fighter) override {
+        if (fighter) fighter->endSpiritCutScene();
+    }
     void doBattleOver(game::Gladiator* winner, game::Gladiator* /*loser*/) override {
         report->winner = winner == heroGladiator ? "hero" : "enemy";
         battleIsOver = true;
