@@ -37,6 +37,7 @@ seed() {
     fuzz_animation) cp resources/animations/*.json "$dir/" 2>/dev/null || true
                     printf '{"animations":{"A":{"length":1,"tracks":[{"path":".","property":"position","keys":[{"time":0,"value":[1,2]}]}]}}}' > "$dir/one.json" ;;
     fuzz_name_list) cp resources/names/*.txt "$dir/" ;;
+    fuzz_pose_table) cp resources/animations/gladiator_poses.json "$dir/" ;;
     fuzz_shop_stock) printf '{"1":{"0":{"ID":10104,"itemCurrentQty":1,"itemRarity":"rare","itemPrefix":3}},"8":{"0":{"ID":11003,"itemCurrentQty":4},"inventory":"x"}}' > "$dir/shops.json" ;;
     fuzz_record_loader) printf '{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
     fuzz_save_file) printf '\x03{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
