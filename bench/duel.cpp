@@ -1,0 +1,63 @@
+// One whole duel between two computer-driven fighters, headless at full speed: the seeded
+// duel runner steps the tree at fixed 1/60 s frames until one falls. Items per second are
+// duels per second; CPU time per iteration is the time of one duel.
+
+#include "support/DuelRunner.h"
+
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GlobalVars.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace game;
+
+std::shared_ptr<GladiatorObject> makeRecord(std::int64_t species) {
+    auto g = std::make_shared<GladiatorObject>();
+    g->setIsPlayer(false);
+    g->clearAllSystems();
+    g->setCharacterSpecies(species);
+    g->setGladiatorParameters();
+    g->characterLevel = 10;
+    g->currentHealth = g->maxHealth = 100;
+    return g;
+}
+
+void prepareWorld() {
+    static const bool ready = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "corvalon3_bench_duel";
+        std::filesystem::create_directories(dir);
+        engine::setDataDirOverride(dir);
+        engine::resetRng(7);
+        GlobalVars::get().createNewGameData();
+        return true;
+    }();
+    (void)ready;
+}
+
+void BM_WholeDuel(benchmark::State& state) {
+    prepareWorld();
+    engine::SceneTree tree;
+    tree.setFixedStep(true);
+    std::uint64_t seed = 1;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto report = harness::runDuel(tree, makeRecord(1), makeRecord(2), seed++);
+        frames += report.frames;
+        benchmark::DoNotOptimize(report.rounds);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["frames_per_duel"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_WholeDuel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
