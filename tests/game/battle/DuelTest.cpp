@@ -44,3 +44,19 @@ TEST_F(DuelTest, SeededDuelsEndAndRepeat) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+TEST_F(DuelTest, ManySeedsNeverStall) {
+    for (std::uint64_t seed = 100; seed < 160; ++seed) {
+        SCOPED_TRACE(seed);
+        auto hero = makeRecord(static_cast<std::int64_t>(1 + seed % 3));
+        auto enemy = makeRecord(static_cast<std::int64_t>(1 + (seed / 3) % 3));
+        hero->characterLevel = enemy->characterLevel = (seed % 2 == 0) ? 1 : 40;
+        const auto report = harness::runDuel(world->tree(), hero, enemy, seed);
+        ASSERT_TRUE(report.ended);
+        EXPECT_EQ(report.watchdogFirings, 0);
+    }
+}
+
+}  // namespace game::test
