@@ -8,7 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libstb-dev libicu-dev
   libcairo2-dev
   fonts-dejavu-core
-  espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools
+  espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

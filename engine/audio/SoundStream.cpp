@@ -1,58 +1,77 @@
 #include "engine/audio/SoundStream.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 
 namespace engine {
 
+// libvorbisfile rather than a single-header decoder: it is the reference decoder, maintained,
+// and refuses damaged headers cleanly (a fuzzed header crashed the smaller one).
+struct SoundStream::Decoder {
+    OggVorbis_File file{};
+    bool open = false;
+    ~Decoder() {
+        if (open) ov_clear(&file);
+    }
+};
+
+namespace {
+// A rough figure for the decoder's own buffers on a stereo stream; it does not report them.
+constexpr std::size_t DECODER_BYTES_ESTIMATE = 96u * 1024u;
+}  // namespace
+
 std::unique_ptr<SoundStream> SoundStream::open(const std::filesystem::path& file, std::string& error) {
-    int code = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(file.c_str(), &code, nullptr);
-    if (v == nullptr) {
-        error = "not an OGG Vorbis file (stb_vorbis error " + std::to_string(code) + ")";
+    auto decoder = std::make_unique<Decoder>();
+    const int code = ov_fopen(file.c_str(), &decoder->file);
+    if (code != 0) {
+        error = "not an OGG Vorbis file (vorbisfile error " + std::to_string(code) + ")";
         return nullptr;
     }
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    const unsigned int length = stb_vorbis_stream_length_in_samples(v);
-    if (info.channels < 1 || info.sample_rate == 0 || length == 0) {
-        stb_vorbis_close(v);
+    decoder->open = true;
+    const vorbis_info* info = ov_info(&decoder->file, -1);
+    const ogg_int64_t length = ov_pcm_total(&decoder->file, -1);
+    // Beyond a day of sound at any rate a length is a damaged header, not music.
+    if (info == nullptr || info->channels < 1 || info->rate <= 0 || info->rate > 384000 || length <= 0 ||
+        length > static_cast<ogg_int64_t>(info->rate) * 86400) {
         error = "an empty or strange OGG Vorbis file";
         return nullptr;
     }
     std::unique_ptr<SoundStream> s(new SoundStream());
-    s->vorbis_ = v;
-    s->channels_ = info.channels;
-    s->rate_ = static_cast<int>(info.sample_rate);
-    s->frames_ = length;
+    s->decoder_ = std::move(decoder);
+    s->channels_ = info->channels;
+    s->rate_ = static_cast<int>(info->rate);
+    s->frames_ = static_cast<std::size_t>(length);
     s->window_.reserve(WINDOW_FRAMES * 2);
-    s->scratch_.resize(WINDOW_FRAMES * static_cast<std::size_t>(info.channels));
     return s;
 }
 
-SoundStream::~SoundStream() {
-    if (vorbis_ != nullptr) stb_vorbis_close(vorbis_);
-}
+SoundStream::~SoundStream() = default;
 
 void SoundStream::fill(std::size_t from) {
+    OggVorbis_File* f = &decoder_->file;
+    window_.clear();
     if (from != decoderAt_) {
-        if (stb_vorbis_seek(vorbis_, static_cast<unsigned int>(from)) == 0) {
-            window_.clear();
-            return;
-        }
+        if (ov_pcm_seek(f, static_cast<ogg_int64_t>(from)) != 0) return;
         decoderAt_ = from;
     }
-    window_.clear();
     windowStart_ = from;
-    while (window_.size() < WINDOW_FRAMES * 2) {
+    // A damaged stretch may give nothing a few times before the end; give up after a few.
+    for (int misses = 0; window_.size() < WINDOW_FRAMES * 2 && misses < 4;) {
+        float** pcm = nullptr;
+        int section = 0;
         const int want = static_cast<int>(WINDOW_FRAMES - window_.size() / 2);
-        const int got = stb_vorbis_get_samples_float_interleaved(vorbis_, channels_, scratch_.data(), want * channels_);
-        if (got <= 0) break;
-        for (int f = 0; f < got; ++f) {
-            const float* in = scratch_.data() + static_cast<std::size_t>(f * channels_);
-            window_.push_back(in[0]);
-            window_.push_back(channels_ > 1 ? in[1] : in[0]);
+        const long got = ov_read_float(f, &pcm, want, &section);
+        if (got == 0) break;  // the end
+        if (got < 0) {
+            ++misses;
+            continue;
+        }
+        const vorbis_info* info = ov_info(f, -1);
+        const int channels = info != nullptr ? info->channels : 1;
+        for (long i = 0; i < got; ++i) {
+            window_.push_back(pcm[0][i]);
+            window_.push_back(channels > 1 ? pcm[1][i] : pcm[0][i]);
         }
         decoderAt_ += static_cast<std::size_t>(got);
     }
@@ -68,9 +87,7 @@ const float* SoundStream::frame(std::size_t index) {
 }
 
 std::size_t SoundStream::bytesHeld() const {
-    const stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
-    return static_cast<std::size_t>(info.setup_memory_required + info.temp_memory_required) +
-           window_.capacity() * sizeof(float) + scratch_.capacity() * sizeof(float);
+    return sizeof(Decoder) + DECODER_BYTES_ESTIMATE + window_.capacity() * sizeof(float);
 }
 
 }  // namespace engine

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-struct stb_vorbis;
-
 namespace engine {
 
 class SoundStream {
@@ -37,14 +35,14 @@ private:
     SoundStream() = default;
     void fill(std::size_t from);
 
-    stb_vorbis* vorbis_ = nullptr;
+    struct Decoder;  // the Vorbis library's file state, kept out of this header
+    std::unique_ptr<Decoder> decoder_;
     int channels_ = 0;
     int rate_ = 0;
     std::size_t frames_ = 0;
     std::size_t decoderAt_ = 0;  // the frame the decoder gives next
     std::size_t windowStart_ = 0;
     std::vector<float> window_;  // stereo frames from windowStart_
-    std::vector<float> scratch_;
     float silence_[2] = {0.0f, 0.0f};
 };
 
