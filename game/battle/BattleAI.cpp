@@ -10,7 +10,6 @@
 #include "game/globals/GameData.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/SkillRulesWorld.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
@@ -32,7 +31,7 @@ bool isMoving(const Gladiator* g) { return g && (g->velocity.x != 0 || g->veloci
 BattleAI::BattleAI() : engine::Node("BattleAI") { setProcess(true); }
 
 BattleAI::~BattleAI() {
-    if (arena) SkillRulesWorld::setMeleeRangeQuery({});
+    if (arena) RecordContext::world().meleeRangeQuery = nullptr;
 }
 
 std::optional<BattleAI::TimeLimit> BattleAI::timeLimitOf(const std::vector<std::string>& rules) {
@@ -50,7 +49,7 @@ void BattleAI::setup(ArenaServices* arenaScreen) {
     arena = arenaScreen;
     if (arena) arena->battleAI = this;
     // The skill rules ask the battle how far apart the fighters stand.
-    SkillRulesWorld::setMeleeRangeQuery([this](const GladiatorObject&) { return arena && arena->inMeleeRange(); });
+    RecordContext::world().meleeRangeQuery = [this](const GladiatorObject&) { return arena && arena->inMeleeRange(); };
     dayRules = RecordContext::dailyArenaRules();
     readGladiators();
     if (heroGladiator) heroGladiator->enterCombat();

@@ -5,6 +5,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/globals/SingleInstance.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameDifficulties.h"
@@ -26,9 +27,11 @@ namespace game {
 
 namespace {
 
-std::int64_t fallbackUniqueCounter = 0;
-std::int64_t fallbackItemCounter = 0;
-std::int64_t fallbackRandomCounter = 0;
+// The swapped-in worlds and the world without a game, dropped with the rest of the world.
+struct Worlds : SingleInstance<Worlds> {
+    std::vector<RecordContext::World*> swapped;
+    RecordContext::World noGame;
+};
 
 const std::vector<std::string>& noRules() {
     static const std::vector<std::string> empty;
@@ -37,17 +40,22 @@ const std::vector<std::string>& noRules() {
 
 }  // namespace
 
-namespace {
-GameData* preparing = nullptr;
-}  // namespace
+RecordContext::Swap::Swap(World& world) : world_(&world) { Worlds::get().swapped.push_back(world_); }
 
-RecordContext::PreparingGame::PreparingGame(GameData* game) : previous_(preparing) { preparing = game; }
-RecordContext::PreparingGame::~PreparingGame() { preparing = previous_; }
-
-GameData* RecordContext::game() {
-    if (preparing) return preparing;
-    return GlobalVars::get().gameData.get();
+RecordContext::Swap::~Swap() {
+    auto& swapped = Worlds::get().swapped;
+    if (auto it = std::find(swapped.rbegin(), swapped.rend(), world_); it != swapped.rend())
+        swapped.erase(std::next(it).base());
 }
+
+RecordContext::World& RecordContext::world() {
+    Worlds& worlds = Worlds::get();
+    if (!worlds.swapped.empty()) return *worlds.swapped.back();
+    if (GameData* g = GlobalVars::get().gameData.get()) return g->world();
+    return worlds.noGame;
+}
+
+GameData* RecordContext::game() { return world().game(); }
 
 GladiatorObject* RecordContext::player() {
     auto* g = game();
@@ -94,14 +102,15 @@ bool RecordContext::checkArenaHasRule(std::string_view rule) {
 
 std::int64_t RecordContext::getUniqueItemID() {
     if (auto* g = game()) return g->getUniqueItemID();
-    // Without a current game (tools), the same counting rule on a counter of our own.
-    fallbackItemCounter += 1;
-    if (fallbackItemCounter >= 9999999 || fallbackItemCounter < 1) fallbackItemCounter = 1;
-    return fallbackItemCounter;
+    // Without a current game (tools), the same counting rule on the world's own counter.
+    std::int64_t& counter = world().itemCounter;
+    counter += 1;
+    if (counter >= 9999999 || counter < 1) counter = 1;
+    return counter;
 }
 
 std::string RecordContext::getUniqueID() {
-    std::int64_t& counter = game() ? game()->uniqueIDCount : fallbackUniqueCounter;
+    std::int64_t& counter = game() ? game()->uniqueIDCount : world().uniqueCounter;
     if (counter == 0) counter = randomBetween(1, 10000);
     counter += 1;
     if (counter > 999999) counter = 1;
@@ -112,7 +121,7 @@ std::string RecordContext::getUniqueID() {
 }
 
 std::int64_t RecordContext::getRandomID() {
-    std::int64_t& counter = game() ? game()->randomID : fallbackRandomCounter;
+    std::int64_t& counter = game() ? game()->randomID : world().randomCounter;
     counter += 1;
     if (counter > 9999999) counter = 1;
     return counter;
@@ -162,35 +171,33 @@ bool RecordContext::allowLimbLoss() { return GlobalVars::get().settings().allowL
 
 int RecordContext::dayOfMonth() { return engine::dateTime().day; }
 
-bool RecordContext::isDaytime() {
-    auto* g = game();
-    return g && g->currentHour >= 6 && g->currentHour < 17;
+bool RecordContext::World::isDaytime() const { return game_ && GameData::isDaytimeHour(game_->currentHour); }
+bool RecordContext::World::isExtremeHeat() const { return game_ && game_->temperature >= 0.5; }
+bool RecordContext::World::isExtremeCold() const { return game_ && game_->temperature <= -0.5; }
+bool RecordContext::World::isStormy() const { return game_ && game_->weather == TomeOfTime::STORM; }
+bool RecordContext::World::isSnowing() const { return game_ && game_->weather == TomeOfTime::SNOWSTORM; }
+bool RecordContext::World::isIndoors() const { return game_ && game_->arenaData.isIndoors; }
+std::string RecordContext::World::arenaTerrain() const { return game_ ? game_->arenaData.terrain : std::string(); }
+
+int RecordContext::World::commonDiceRoll() const {
+    if (commonDiceQuery) return commonDiceQuery();
+    return static_cast<int>(JEXUtils::randomBetween(1, 100));
 }
 
-bool RecordContext::isExtremeWeather() {
-    auto* g = game();
-    return g && std::abs(g->temperature) >= 0.5;
+bool RecordContext::World::inMeleeRange(const GladiatorObject& g) const {
+    return meleeRangeQuery ? meleeRangeQuery(g) : false;
 }
 
-bool RecordContext::isExtremeHeat() {
-    auto* g = game();
-    return g && g->temperature >= 0.5;
-}
-
-bool RecordContext::isExtremeCold() {
-    auto* g = game();
-    return g && g->temperature <= -0.5;
-}
-
-bool RecordContext::isStormy() { return TomeOfTime::isStormy(); }
-bool RecordContext::isSnowing() { return TomeOfTime::isSnowing(); }
-
-std::string RecordContext::arenaTerrain() {
-    auto* g = game();
-    return g ? g->arenaData.terrain : std::string();
-}
-
-int RecordContext::commonDiceRoll() { return static_cast<int>(randomBetween(1, 100)); }
+bool RecordContext::isDaytime() { return world().isDaytime(); }
+bool RecordContext::isExtremeWeather() { return isExtremeHeat() || isExtremeCold(); }
+bool RecordContext::isExtremeHeat() { return world().isExtremeHeat(); }
+bool RecordContext::isExtremeCold() { return world().isExtremeCold(); }
+bool RecordContext::isStormy() { return world().isStormy(); }
+bool RecordContext::isSnowing() { return world().isSnowing(); }
+bool RecordContext::isIndoors() { return world().isIndoors(); }
+std::string RecordContext::arenaTerrain() { return world().arenaTerrain(); }
+int RecordContext::commonDiceRoll() { return world().commonDiceRoll(); }
+bool RecordContext::inMeleeRange(const GladiatorObject& g) { return world().inMeleeRange(g); }
 
 void RecordContext::emitStatusEffectChanged() { SignalManager::get().statusEffectChanged.emit(); }
 

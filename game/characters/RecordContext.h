@@ -1,14 +1,16 @@
 #pragma once
 
-// The gladiator model's one view of the world around a record: the current game, the game
-// mode, the settings, the clock and weather, the event hub and the shared random and percent
-// helpers. Records and their systems ask here instead of reaching into each global, so the
-// rules read the same whether a record is the player's, a champion's or one in a test.
+// The gladiator model's and the skill rules' one view of the world around a record: the
+// current game, the game mode, the settings, the clock and weather, the battle's answers, the
+// event hub and the shared random and percent helpers. Records, their systems and the rules ask
+// here instead of reaching into each global, so the rules read the same whether a record is the
+// player's, a champion's or one in a test.
 
 #include "engine/core/Json.h"
 #include "game/globals/GameDataRows.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,18 +25,57 @@ class InventoryItem;
 
 class RecordContext {
 public:
-    // While a new current game prepares itself (before it is the current game), the records
-    // it makes read its tables through this.
-    class PreparingGame {
+    // The world the rules ask about: a game with its clock, weather and arena, and the answers
+    // the battle (melee range) and the game server (the round's shared dice) give while they
+    // run. Each game owns one, so a new game starts with no answer left from the last; a test
+    // swaps in its own, a subclass answering as it likes.
+    class World {
     public:
-        explicit PreparingGame(GameData* game);
-        ~PreparingGame();
-        PreparingGame(const PreparingGame&) = delete;
-        PreparingGame& operator=(const PreparingGame&) = delete;
+        explicit World(GameData* game = nullptr) : game_(game) {}
+        virtual ~World() = default;
+        World(const World&) = delete;
+        World& operator=(const World&) = delete;
+
+        [[nodiscard]] GameData* game() const { return game_; }
+        [[nodiscard]] virtual bool isDaytime() const;
+        [[nodiscard]] virtual bool isExtremeHeat() const;
+        [[nodiscard]] virtual bool isExtremeCold() const;
+        [[nodiscard]] virtual bool isStormy() const;
+        [[nodiscard]] virtual bool isSnowing() const;
+        [[nodiscard]] virtual bool isIndoors() const;
+        [[nodiscard]] virtual std::string arenaTerrain() const;
+        // The round's shared dice number, 1 to 100: the game server's while it answers.
+        [[nodiscard]] virtual int commonDiceRoll() const;
+        // False outside a battle; the battle screen answers while it runs.
+        [[nodiscard]] virtual bool inMeleeRange(const GladiatorObject& g) const;
+
+        std::function<bool(const GladiatorObject&)> meleeRangeQuery;
+        std::function<int()> commonDiceQuery;
+        // Identifier counters of a world without a game (tools); a game counts its own.
+        std::int64_t uniqueCounter = 0;
+        std::int64_t itemCounter = 0;
+        std::int64_t randomCounter = 0;
 
     private:
-        GameData* previous_;
+        GameData* game_;
     };
+
+    // Puts a world in place for as long as it lives: a new game while it prepares itself
+    // (before it is the current game), or a test's world.
+    class Swap {
+    public:
+        explicit Swap(World& world);
+        ~Swap();
+        Swap(const Swap&) = delete;
+        Swap& operator=(const Swap&) = delete;
+
+    private:
+        World* world_;
+    };
+
+    // The world asked now: the latest swapped-in one, else the current game's, else one
+    // without a game.
+    [[nodiscard]] static World& world();
 
     // --- the current game (none at the title screen) ---
     [[nodiscard]] static GameData* game();
@@ -84,8 +125,10 @@ public:
     [[nodiscard]] static bool isExtremeCold();
     [[nodiscard]] static bool isStormy();
     [[nodiscard]] static bool isSnowing();
+    [[nodiscard]] static bool isIndoors();
     [[nodiscard]] static std::string arenaTerrain();
     [[nodiscard]] static int commonDiceRoll();
+    [[nodiscard]] static bool inMeleeRange(const GladiatorObject& g);
 
     // --- events and sound ---
     static void emitStatusEffectChanged();

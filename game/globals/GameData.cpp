@@ -121,7 +121,8 @@ GameData::GameData()
     : restockTask_(std::make_unique<engine::TaskSlot>()),
       npcTask_(std::make_unique<engine::TaskSlot>()),
       brokenStockTask_(std::make_unique<engine::TaskSlot>()),
-      bossRushTask_(std::make_unique<engine::TaskSlot>()) {}
+      bossRushTask_(std::make_unique<engine::TaskSlot>()),
+      world_(std::make_unique<RecordContext::World>(this)) {}
 GameData::~GameData() = default;
 
 // --- preparation and a new campaign ---

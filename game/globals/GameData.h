@@ -5,6 +5,7 @@
 // GlobalVars owns exactly one and replaces it through createNewGameData; doReady prepares it.
 
 #include "engine/core/Json.h"
+#include "game/characters/RecordContext.h"
 #include "game/globals/GameDataRows.h"
 #include "game/tomes/ArenaData.h"
 
@@ -61,6 +62,8 @@ public:
 
     GameData();
     ~GameData();
+    // The world this game's rules ask about (its clock, weather, arena and the battle's answers).
+    [[nodiscard]] RecordContext::World& world() { return *world_; }
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
@@ -321,6 +324,7 @@ private:
     std::unique_ptr<engine::TaskSlot> npcTask_;
     std::unique_ptr<engine::TaskSlot> brokenStockTask_;
     std::unique_ptr<engine::TaskSlot> bossRushTask_;
+    std::unique_ptr<RecordContext::World> world_;
 };
 
 }  // namespace game

@@ -111,7 +111,7 @@ void GlobalVars::createNewGameData() {
     auto fresh = std::make_unique<GameData>();
     {
         // The records the new game makes while it prepares read its tables.
-        RecordContext::PreparingGame preparing(fresh.get());
+        RecordContext::Swap preparing(fresh->world());
         fresh->doReady();
     }
     gameData = std::move(fresh);

@@ -1,11 +1,11 @@
 #include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/Translation.h"
+#include "game/characters/RecordContext.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/SkillRulesWorld.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
@@ -211,7 +211,7 @@ int TomeOfSkills::getEssenceCost(const Skill& skill, GladiatorObject& g) {
     }
     if (skill.talentTree == "warfare") cost = decimalCeil(cost * 0.4);
     else if (skill.talentTree == "survival") cost = decimalCeil(cost * 0.75);
-    if (SkillRulesWorld::isExtremeCold()) cost *= 2;
+    if (RecordContext::isExtremeCold()) cost *= 2;
     if (isElementalSkill(id)) {
         const double a = talentFirstAmount(g, TomeOfTalents::WISE_MAGI);
         if (a != 0) cost = JEXUtils::get().subtractPercent(cost, a);
@@ -262,7 +262,7 @@ std::string TomeOfSkills::getAnimName(std::string_view attackArea) {
     if (attackArea == "legs") return "Legs";
     if (GameModes::get().isMultiplayer()) {
         // Both machines share this number, so both show the same area.
-        const int dice = SkillRulesWorld::commonDiceRoll();
+        const int dice = RecordContext::commonDiceRoll();
         if (dice <= 25) return "Legs";
         if (dice <= 50) return "Arms";
         if (dice <= 75) return "Torso";

@@ -1,12 +1,12 @@
 // Damage and amounts of TomeOfSkills.
 
+#include "game/characters/RecordContext.h"
 #include "game/tomes/TomeOfSkills.h"
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/ItemTypes.h"
-#include "game/tomes/SkillRulesWorld.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/TomeOfSpecies.h"
@@ -167,7 +167,7 @@ int TomeOfSkills::getSkillDamage(const Skill& skill, GladiatorObject& g, Gladiat
     }
     if (e && e->speciesNum == TomeOfSpecies::SPECIES_UNDEAD && hasTalent(g, T::UNDEAD_BANE)) d *= 1.5;
 
-    const bool day = SkillRulesWorld::isDaytime();
+    const bool day = RecordContext::isDaytime();
     if (!day && hasTalent(g, T::NIGHT_BONUS)) d = g.addBonusTalentAsPercent(d, T::NIGHT_BONUS);
     else if (day && hasTalent(g, T::DAY_BONUS)) d = g.addBonusTalentAsPercent(d, T::DAY_BONUS);
 

@@ -1,5 +1,6 @@
 // Usability checks of TomeOfSkills: the first failing check names the reason.
 
+#include "game/characters/RecordContext.h"
 #include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/Translation.h"
@@ -8,7 +9,6 @@
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/SkillRulesWorld.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
 namespace game {
@@ -183,10 +183,10 @@ bool Check::run() {
         return refuseRule(R::RULE_NO_SPECIAL_SKILLS);
 
     const std::string& el = skill_.element;
-    if (el == "fire" && SkillRulesWorld::isExtremeCold()) return refuseKey("CANNOT_USE_FIRE_COLD");
-    if (el == "frost" && SkillRulesWorld::isExtremeHeat()) return refuseKey("CANNOT_USE_COLD_HEAT");
-    if (el == "poison" && SkillRulesWorld::isStormy()) return refuseKey("CANNOT_USE_POISON_RAIN");
-    if (el == "lightning" && SkillRulesWorld::isIndoors()) return refuseKey("CANNOT_USE_LIGHTNING_INDOORS");
+    if (el == "fire" && RecordContext::isExtremeCold()) return refuseKey("CANNOT_USE_FIRE_COLD");
+    if (el == "frost" && RecordContext::isExtremeHeat()) return refuseKey("CANNOT_USE_COLD_HEAT");
+    if (el == "poison" && RecordContext::isStormy()) return refuseKey("CANNOT_USE_POISON_RAIN");
+    if (el == "lightning" && RecordContext::isIndoors()) return refuseKey("CANNOT_USE_LIGHTNING_INDOORS");
 
     if (((id_ >= 1200 && id_ <= 1299) || (id_ >= 1300 && id_ <= 1399)) && g_.checkUseSpecialSkill(id_, false))
         return refuseKey("ONCE_PER_BATTLE");
@@ -221,7 +221,7 @@ bool Check::run() {
 
 bool TomeOfSkills::checkSkillUsable(const Skill& skill, GladiatorObject& g) {
     if (skill.skillID == REST || skill.ID == REST) return true;
-    return checkSkillUsable(skill, g, SkillRulesWorld::inMeleeRange(g));
+    return checkSkillUsable(skill, g, RecordContext::inMeleeRange(g));
 }
 
 bool TomeOfSkills::checkSkillUsable(const Skill& skill, GladiatorObject& g, bool inMeleeRange) {

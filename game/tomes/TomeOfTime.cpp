@@ -147,7 +147,7 @@ void TomeOfTime::setTodaysWeather(int num1, int num2, int num3) {
 
 bool TomeOfTime::isDaytime() {
     const GameData* g = currentGame();
-    return g && g->currentHour >= sunriseHour && g->currentHour < sunsetHour;
+    return g && GameData::isDaytimeHour(g->currentHour);
 }
 
 bool TomeOfTime::isSunset() {
@@ -198,7 +198,7 @@ std::array<std::string, 2> TomeOfTime::getWeatherString() {
 
 std::array<std::string, 2> TomeOfTime::getWeatherString(int weather, int hour) {
     const std::string icons(ICONS);
-    const bool daytime = hour >= sunriseHour && hour < sunsetHour;
+    const bool daytime = GameData::isDaytimeHour(hour);
     switch (weather) {
     case FINE:
     case HEATWAVE: {

@@ -1,7 +1,7 @@
 #include "game/tomes/TomeOfSkills.h"
 
 #include "RulesTestWorld.h"
-#include "game/tomes/SkillRulesWorld.h"
+#include "game/characters/RecordContext.h"
 #include "game/tomes/TomeOfTalents.h"
 
 #include <gtest/gtest.h>
@@ -219,10 +219,10 @@ TEST(TomeOfSkills, AnimationArea) {
     } cases[] = {{1, "Legs"}, {25, "Legs"}, {26, "Arms"}, {50, "Arms"}, {75, "Torso"}, {76, "Head"}, {100, "Head"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dice);
-        SkillRulesWorld::setCommonDiceQuery([&c] { return c.dice; });
+        RecordContext::world().commonDiceQuery = ([&c] { return c.dice; });
         EXPECT_EQ(S::getAnimName("none"), c.area);
     }
-    SkillRulesWorld::setCommonDiceQuery(nullptr);
+    RecordContext::world().commonDiceQuery = (nullptr);
 }
 
 TEST(TomeOfSkills, UsabilityAsksTheBattleForTheDistance) {
@@ -230,9 +230,9 @@ TEST(TomeOfSkills, UsabilityAsksTheBattleForTheDistance) {
     auto g = RulesTestWorld::makeGladiator();
     Skill strike = row(S::WARRIOR_STRIKE);
     EXPECT_FALSE(S::checkSkillUsable(strike, *g)) << "outside a battle nobody stands in melee range";
-    SkillRulesWorld::setMeleeRangeQuery([](const GladiatorObject&) { return true; });
+    RecordContext::world().meleeRangeQuery = ([](const GladiatorObject&) { return true; });
     EXPECT_TRUE(S::checkSkillUsable(strike, *g));
-    SkillRulesWorld::setMeleeRangeQuery(nullptr);
+    RecordContext::world().meleeRangeQuery = (nullptr);
 }
 
 TEST(TomeOfSkills, SkillList) {
