@@ -2,6 +2,7 @@
 // duel runner steps the tree at fixed 1/60 s frames until one falls. Items per second are
 // duels per second; CPU time per iteration is the time of one duel.
 
+#include "BenchWorld.h"
 #include "support/DuelRunner.h"
 
 #include "game/characters/GladiatorObject.h"
@@ -31,20 +32,8 @@ std::shared_ptr<GladiatorObject> makeRecord(std::int64_t species) {
     return g;
 }
 
-void prepareWorld() {
-    static const bool ready = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "corvalon3_bench_duel";
-        std::filesystem::create_directories(dir);
-        engine::setDataDirOverride(dir);
-        engine::resetRng(7);
-        GlobalVars::get().createNewGameData();
-        return true;
-    }();
-    (void)ready;
-}
-
 void BM_WholeDuel(benchmark::State& state) {
-    prepareWorld();
+    prepareBenchWorld("corvalon3_bench_duel");
     engine::SceneTree tree;
     tree.setFixedStep(true);
     std::uint64_t seed = 1;

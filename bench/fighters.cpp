@@ -1,6 +1,7 @@
 // The fighter on screen: posing and drawing two fighters with their shadow instances for one
 // frame (CPU time, software renderer), and skinning one fighter from its record.
 
+#include "BenchWorld.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -34,18 +35,6 @@ std::shared_ptr<GladiatorObject> makeRecord(std::int64_t species, std::initializ
     return g;
 }
 
-void prepareWorld() {
-    static const bool ready = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "corvalon3_bench_fighters";
-        std::filesystem::create_directories(dir);
-        engine::setDataDirOverride(dir);
-        engine::resetRng(7);
-        GlobalVars::get().createNewGameData();
-        return true;
-    }();
-    (void)ready;
-}
-
 // Two fighters in full gear facing each other, each with its shadow instance (darkened and
 // squashed when its rig is drawn).
 void standFighters(engine::SceneTree& tree, bool roundShadows) {
@@ -73,7 +62,7 @@ void standFighters(engine::SceneTree& tree, bool roundShadows) {
 
 void BM_TwoFightersFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    prepareWorld();
+    prepareBenchWorld("corvalon3_bench_fighters");
     engine::Renderer renderer;
     engine::WindowOptions options;
     options.headless = true;
@@ -115,7 +104,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()
 // what to draw, without the software rasteriser (a GPU renderer takes that part on a real
 // display).
 void BM_TwoFightersPoseAndCollect(benchmark::State& state) {
-    prepareWorld();
+    prepareBenchWorld("corvalon3_bench_fighters");
     engine::SceneTree tree;
     standFighters(tree, true);
     for (int f = 0; f < 30; ++f) tree.step();
@@ -128,7 +117,7 @@ void BM_TwoFightersPoseAndCollect(benchmark::State& state) {
 BENCHMARK(BM_TwoFightersPoseAndCollect)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_SkinOneFighter(benchmark::State& state) {
-    prepareWorld();
+    prepareBenchWorld("corvalon3_bench_fighters");
     engine::SceneTree tree;
     auto* actor = tree.getRoot().addChild(makeGladiator());
     const auto rec = makeRecord(1, {10010, 7009, 1009, 2009, 3009, 4009, 5009, 6009, 8009});
