@@ -109,43 +109,16 @@ void MixerCore::advanceVoice(Voice& v, int frames) {
         v.finished = true;
 }
 
-void MixerCore::mixVoice(Voice& v, float* out, int frames) const {
-    const float* s = v.buffer->samples.data();
-    const std::size_t n = v.buffer->frames();
-    const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
-    const float start = v.appliedGain < 0.0f ? target : v.appliedGain;
-    // Gain changes ramp over the block so a fade stepped once a frame does not click.
-    const float step = (target - start) / static_cast<float>(frames);
-    for (int k = 0; k < frames; ++k) {
-        if (v.position >= static_cast<double>(n)) {
-            if (!v.loop) {
-                v.finished = true;
-                break;
-            }
-            v.position = std::fmod(v.position, static_cast<double>(n));
-        }
-        const auto i = static_cast<std::size_t>(v.position);
-        const auto frac = static_cast<float>(v.position - static_cast<double>(i));
-        std::size_t j = i + 1;
-        if (j >= n) j = v.loop ? 0 : i;
-        const float gain = start + step * static_cast<float>(k + 1);
-        const float l = s[i * 2] + (s[j * 2] - s[i * 2]) * frac;
-        const float r = s[i * 2 + 1] + (s[j * 2 + 1] - s[i * 2 + 1]) * frac;
-        out[k * 2] += l * gain;
-        out[k * 2 + 1] += r * gain;
-        v.position += v.pitch;
-    }
-    if (!v.loop && v.position >= static_cast<double>(n)) v.finished = true;
-    v.appliedGain = target;
-}
+namespace {
 
-void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
-    SoundStream& s = *v.stream;
-    const std::size_t n = s.frames();
-    const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
+// Mixes one voice's frames into out, its gain ramped over the block from the last block's so a
+// fade stepped once a frame does not click. Each frame is copied before the next is asked for:
+// reaching the next frame may move a stream's window.
+template <class FrameAt>
+void mixFrames(MixerCore::Voice& v, float target, float* out, int frames, std::size_t n, double advance,
+               FrameAt frameAt) {
     const float start = v.appliedGain < 0.0f ? target : v.appliedGain;
     const float step = (target - start) / static_cast<float>(frames);
-    const double advance = v.pitch * v.rateRatio;
     for (int k = 0; k < frames; ++k) {
         if (v.position >= static_cast<double>(n)) {
             if (!v.loop) {
@@ -158,10 +131,9 @@ void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
         const auto frac = static_cast<float>(v.position - static_cast<double>(i));
         std::size_t j = i + 1;
         if (j >= n) j = v.loop ? 0 : i;
-        // Copied first: reaching the next frame may move the stream's window.
-        const float* a = s.frame(i);
+        const float* a = frameAt(i);
         const float al = a[0], ar = a[1];
-        const float* b = s.frame(j);
+        const float* b = frameAt(j);
         const float gain = start + step * static_cast<float>(k + 1);
         out[k * 2] += (al + (b[0] - al) * frac) * gain;
         out[k * 2 + 1] += (ar + (b[1] - ar) * frac) * gain;
@@ -169,6 +141,22 @@ void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
     }
     if (!v.loop && v.position >= static_cast<double>(n)) v.finished = true;
     v.appliedGain = target;
+}
+
+}  // namespace
+
+void MixerCore::mixVoice(Voice& v, float* out, int frames) const {
+    const float* s = v.buffer->samples.data();
+    const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
+    mixFrames(v, target, out, frames, v.buffer->frames(), v.pitch,
+              [s](std::size_t i) { return s + i * 2; });
+}
+
+void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
+    SoundStream& s = *v.stream;
+    const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
+    mixFrames(v, target, out, frames, s.frames(), v.pitch * v.rateRatio,
+              [&s](std::size_t i) { return s.frame(i); });
 }
 
 std::vector<PlayerId> MixerCore::takeFinished() {
