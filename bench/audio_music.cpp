@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioMixer.h"
 
+#include "tests/engine/audio/WavFixture.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,34 +30,15 @@ fs::path minuteTrack() {
         const fs::path d = fs::temp_directory_path() / "corvalon3-bench-music";
         fs::create_directories(d / "sounds");
         const fs::path wav = d / "minute.wav";
-        std::ofstream out(wav, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
         const std::uint32_t frames = RATE * SECONDS;
-        out.write("RIFF", 4);
-        u32(36 + frames * 4);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(2);
-        u32(RATE);
-        u32(RATE * 4);
-        u16(4);
-        u16(16);
-        out.write("data", 4);
-        u32(frames * 4);
-        for (std::uint32_t i = 0; i < frames; ++i) {
+        audiotest::writePcmWav(wav, frames, 2, RATE, [](std::uint32_t i, int channel) {
             const double t = static_cast<double>(i) / RATE;
             const double root = (i / (RATE * 4)) % 2 == 0 ? 220.0 : 196.0;
-            double l = 0, r = 0;
-            for (double k : {1.0, 1.25, 1.5}) {
-                l += std::sin(2 * std::numbers::pi * root * k * t);
-                r += std::sin(2 * std::numbers::pi * root * k * 1.002 * t);
-            }
-            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * l)));
-            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * r)));
-        }
-        out.close();
+            const double detune = channel == 0 ? 1.0 : 1.002;
+            double v = 0;
+            for (double k : {1.0, 1.25, 1.5}) v += std::sin(2 * std::numbers::pi * root * k * detune * t);
+            return static_cast<std::int16_t>(6000 * v);
+        });
         const std::string cmd = "oggenc -Q -q 3 -s 1 -o '" + (d / "sounds" / "minute.ogg").string() + "' '" + wav.string() + "'";
         if (std::system(cmd.c_str()) != 0) return fs::path();
         return d;

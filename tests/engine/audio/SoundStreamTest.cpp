@@ -22,28 +22,11 @@ fs::path oggFixture(const audiotest::TempRoot& root, const std::string& name, do
     const fs::path wav = root.path() / (name + ".wav");
     const int rate = 48000;
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    {
-        std::ofstream out(wav, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + frames * 4);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(2);
-        u32(rate);
-        u32(rate * 4);
-        u16(4);
-        u16(16);
-        out.write("data", 4);
-        u32(frames * 4);
-        for (std::uint32_t i = 0; i < frames; ++i) {
-            const double t = static_cast<double>(i) / rate;
-            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * 220 * t))));
-            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * 330 * t))));
-        }
-    }
+    audiotest::writePcmWav(wav, frames, 2, rate, [rate](std::uint32_t i, int channel) {
+        const double t = static_cast<double>(i) / rate;
+        const double tone = channel == 0 ? 220 : 330;
+        return static_cast<std::int16_t>(12000 * std::sin(2 * std::numbers::pi * tone * t));
+    });
     const fs::path ogg = root.path() / "sounds" / (name + ".ogg");
     fs::create_directories(ogg.parent_path());
     const std::string cmd = "oggenc -Q -q 4 -s 7 -o '" + ogg.string() + "' '" + wav.string() + "'";
