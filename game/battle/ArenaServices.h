@@ -43,6 +43,8 @@ public:
     // Universal page for the player's active fighter.
     virtual void showCommandBar(bool /*inMelee*/, bool /*isHeroRound*/) {}
     virtual void hideCommandBar() {}
+    // The player chose JUMP: the command bar opens its swipe area to aim it.
+    virtual void doJumpSwipeDetect() {}
 
     // --- services called by the fighters ---
     // The fighters' distance against the active fighter's reach (the screen measures it on

@@ -255,7 +255,8 @@ bool BattleAI::checkForBadStatuses() {
 void BattleAI::doAction(const std::shared_ptr<Skill>& skill, Gladiator* gladiator) {
     if (!skill || !gladiator) return;
     if (skill->ID == TomeOfSkills::JUMP) {
-        // The jump swipe belongs to the screen's command bar; other fighters jump on their own.
+        // The player aims a jump by swiping; other fighters jump on their own.
+        if (arena && gladiator->isPlayer.value_or(false)) arena->doJumpSwipeDetect();
         return;
     }
     ActionParams params;

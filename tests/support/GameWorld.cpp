@@ -1,6 +1,7 @@
 #include "support/GameWorld.h"
 
 #include "game/GameMain.h"
+#include "game/buttons/BattleButton.h"
 #include "game/buttons/JEXButton.h"
 #include "game/globals/GlobalVars.h"
 #include "game/menus/GamePortalScene.h"
@@ -27,7 +28,14 @@ game::JEXButton* findButton(engine::SceneTree& tree, std::string_view buttonName
         if (button->isVisibleInTree()) return button;
         if (any == nullptr) any = button;
     }
-    return any;
+    if (any != nullptr) return any;
+    // Command-bar buttons are numbered by their place in the ring; tests name them by skill.
+    for (engine::Node* node : tree.getNodesInGroup(game::JEXButton::GROUP)) {
+        auto* button = dynamic_cast<game::BattleButton*>(node);
+        if (button != nullptr && button->skill && button->skill->skillName == buttonName && button->isVisibleInTree())
+            return button;
+    }
+    return nullptr;
 }
 
 bool openSceneNow(engine::SceneTree& tree, std::string_view name) {

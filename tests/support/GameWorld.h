@@ -27,7 +27,9 @@ namespace harness {
 // Fresh global state (every single instance of the game) and an empty sound log.
 void resetGameState();
 
-// The visible button with this buttonName (any such button when none is visible), or null.
+// The visible button with this buttonName (any such button when none is visible), else the
+// visible command-bar button carrying the skill of that key ("ATTACK_QUICK",
+// "DRINK_SMALL_HEALTH_POTION"), or null.
 [[nodiscard]] game::JEXButton* findButton(engine::SceneTree& tree, std::string_view buttonName);
 // Opens the screen registered under `name` at once, as a finished screen change would; false
 // when no screen has that name.
