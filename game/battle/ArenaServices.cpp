@@ -4,10 +4,37 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 
+#include "engine/core/Task.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+namespace {
+
+// Owned by the target, so a landing never reaches a fighter that has gone.
+engine::Task<> landNextFrame(Gladiator& target, ArenaServices* screen, std::shared_ptr<InventoryItem> item) {
+    co_await engine::nextIdleFrame();
+    screen->doProjectileHit(&target, true, false, std::move(item));
+}
+
+}  // namespace
+
+void ArenaServices::createProjectile(engine::Node* /*whichNode*/, Gladiator* /*whichGladiator*/,
+                                     std::shared_ptr<InventoryItem> /*weapon*/, Gladiator* targetGladiator,
+                                     std::shared_ptr<InventoryItem> item, std::int64_t /*skillID*/) {
+    if (targetGladiator) landNextFrame(*targetGladiator, this, std::move(item));
+}
+
+void ArenaServices::doProjectileHit(Gladiator* whichGladiator, bool /*hitTarget*/, bool /*bounceOnGround*/,
+                                    std::shared_ptr<InventoryItem> item) {
+    if (!whichGladiator || item) return;
+    Gladiator* shooter = whichGladiator->myEnemyGladiator;
+    if (!shooter) return;
+    shooter->doNormalAttack();
+    shooter->doProjectileAttackComplete();
+}
 
 double ArenaServices::gladiatorDistance() const {
     if (!heroGladiator || !enemyGladiator) return 0;

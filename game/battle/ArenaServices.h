@@ -4,15 +4,33 @@
 // battle screen implements this; headless duels use a plain stand-in. Every service has a
 // quiet default, so a stand-in overrides only what it watches.
 
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "game/characters/BattleArena.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace game {
 
 class BattleAI;
 class Gladiator;
+class InventoryItem;
+
+// One damage splat: a number (or a text in its place), the picture kind ("dmg",
+// "healingSplat", "essenceSplat"), the damage level (empty for heals and essence), the
+// element, a sub-text and the defence roll.
+struct DamageSplatInfo {
+    double value = 0;
+    std::string valueText;
+    std::string splatTex = "dmg";
+    std::string level;
+    std::string element = "physical";
+    std::string text;
+    std::int64_t diceRoll = 0;
+};
 
 class ArenaServices : public BattleArena {
 public:
@@ -57,6 +75,32 @@ public:
     virtual void doVisualFX(std::int64_t /*effect*/, Gladiator* /*fighter*/, double /*extra*/ = 0) {}
     virtual void doSpiritCutScene(Gladiator* /*fighter*/) {}
     virtual void showDebugInfo(std::string_view /*text*/ = "") {}
+    [[nodiscard]] virtual bool useSilhouettes() const { return false; }
+    // The mark on the fighter's mini panel that a chance talent fired.
+    virtual void showSpecialBonusProcced(Gladiator* /*fighter*/) {}
+
+    // --- splats on a fighter ---
+    virtual void doDamageSplat(Gladiator* /*fighter*/, const DamageSplatInfo& /*splat*/) {}
+    virtual void doStatusSplat(Gladiator* /*fighter*/, std::string_view /*statusEffect*/, double /*amt*/ = 0) {}
+    virtual void doSpiritSplat(Gladiator* /*fighter*/, double /*tsa*/, double /*csv*/, double /*msv*/,
+                               std::string_view /*forceCondition*/ = "") {}
+
+    // --- effects, blood and flying pieces ---
+    virtual void doEffect(std::string_view /*effect*/, engine::Vec2 /*position*/, double /*power*/) {}
+    virtual void doBloodSplat(int /*size*/, Gladiator* /*fighter*/, engine::Node* /*node*/, bool /*splatter*/) {}
+    virtual void createBouncingItem(engine::Node* /*node*/, Gladiator* /*fighter*/, std::string_view /*itemColor*/ = "",
+                                    std::string_view /*bloodColor*/ = "") {}
+
+    // --- projectiles ---
+    // Throws a projectile from the node at the target. Without real projectiles on screen it
+    // lands on the next frame, so the shooter's round still resolves and ends.
+    virtual void createProjectile(engine::Node* whichNode, Gladiator* whichGladiator,
+                                  std::shared_ptr<InventoryItem> weapon, Gladiator* targetGladiator,
+                                  std::shared_ptr<InventoryItem> item = nullptr, std::int64_t skillID = 0);
+    // A projectile landed on (or missed) the target: any landing but a thrown item's resolves
+    // the shooter's (the target's opponent's) attack and clears its projectile mark.
+    virtual void doProjectileHit(Gladiator* whichGladiator, bool hitTarget, bool bounceOnGround,
+                                 std::shared_ptr<InventoryItem> item);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // Pure so that the rule can be read and checked on its own; the actor gathers the inputs.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace game {
@@ -28,5 +29,28 @@ struct DamageGrade {
 // A hit is critical when the victim's roll is at most the attacker's critical chance, so a
 // higher chance gives more criticals; a roll of 1 is grievous first.
 [[nodiscard]] DamageGrade gradeDamage(const DamageLevelInputs& in);
+
+// Whether a critical or grievous hit severs a limb, and which side.
+struct LimbLossInputs {
+    std::string_view level;       // the hit's damage level
+    std::string_view skillRange;  // of the attacking skill
+    bool multiplayer = false;     // the server's shared rolls decide then
+    std::int64_t commonRoll = 50;
+    std::int64_t victimRoll2 = 50;
+    bool trainingDummy = false;
+    bool primalRage = false;      // the attacker's talent lets criticals sever
+    bool allowLimbLoss = true;    // the player's setting
+};
+
+struct LimbLossDecision {
+    int side = 1;               // 1 the front leg or weapon arm, 2 the back leg or shield arm
+    std::int64_t draw = 0;      // kept as the fighter's lostLimbChance
+    std::int64_t needed = 0;
+    bool sever = false;
+};
+
+// Only for critical and grievous hits; `randomBetween` draws whole numbers, ends included.
+[[nodiscard]] LimbLossDecision decideLimbLoss(const LimbLossInputs& in,
+                                              const std::function<std::int64_t(std::int64_t, std::int64_t)>& randomBetween);
 
 }  // namespace game

@@ -39,6 +39,14 @@ class GladiatorObject;
 class InventoryItem;
 struct DamageGrade;
 
+// What armour made of a hit: the damage that gets through and the names of the last damaged
+// and the last broken piece (empty when none).
+struct ArmourAbsorption {
+    double damageLeft = 0;
+    std::string damaged;
+    std::string broken;
+};
+
 // What a fighter's action carries: the chosen skill, or a jump's direction and speed.
 struct ActionParams {
     std::shared_ptr<Skill> skill;
@@ -298,8 +306,42 @@ public:
     [[nodiscard]] DamageGrade getDamageLevel(double damageAmt);
     // True when this fighter is dead; the battle's end has been reported then.
     bool checkForDeath(bool lostLimb);
+    // The skill's hits may be critical or grievous.
+    [[nodiscard]] bool checkCanBeCriticalHit(const Skill& cSkill) const;
+    // The attacker's rune on the main-hand (or off-hand) weapon may carry its element's effect.
+    void doCheckWeaponStatusEffectProc(bool getAltWeapon);
+    // The skill's status effect (the attacker's current skill without one) lands on this fighter.
+    engine::Task<> doCheckTakeDamageStatusEffects(const Skill* skill = nullptr);
+    // The special-bonus mark of a talent that fired.
+    engine::Task<> doSpecialBonusProcced(std::string talentName);
     engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
+
+    // --- healing, essence, potions and tints ---
+    // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
+    void doHeal(double amt, const Skill* skill = nullptr, std::string_view eText = "");
+    // Essence by amt (signed), its splat shown before the change.
+    void doChangeEssence(double amt, const Skill* skill = nullptr, bool showDamageSplat = true);
+    // The drunk potion's effect; currentSkill carries the potion item.
+    void doPotionEffect();
+    engine::Task<> doTranquilityEffect();
+    engine::Task<> doPurifyEffect();
+    // The tint of the first telling status effect borne, or none.
+    void restoreDefaultColour();
+    // Red for a moment, then the status tint.
+    engine::Task<> flashColour();
+
+    // --- limbs and armour ---
+    // Severs a limb (side 1 front/weapon, 2 back/shield; "" lets the skill or the turn choose):
+    // [translated limb text, empty when nothing was severed; the limb area].
+    std::pair<std::string, std::string> doLoseLimb(const Skill* enemyCurrentSkill, int limbAln,
+                                                   std::string limbToLose = "");
+    void loseLimbs(const std::vector<engine::Node*>& nodes);
+    void regainAllLimbs(bool setToFloor = true);
+    // The sprites of lost limbs and broken head and torso armour, in hiding order.
+    [[nodiscard]] std::vector<engine::Node*> getLostLimbNodes() const;
+    // Lets the armour of the attacked area take the hit.
+    ArmourAbsorption checkArmourAbsorbed(const Skill* enemyCurrentSkill, double dmg);
 
     // --- the end of a round ---
     engine::Task<> doRoundComplete(std::string extraInfo = "");
@@ -326,6 +368,13 @@ private:
     [[nodiscard]] bool inCombat() const;
     void setEyesPicture(const std::string& path);
     void setMouthPicture(const std::string& path);
+    [[nodiscard]] std::vector<engine::Node*> headNodes() const;
+    // The standing pose after a hit or a defence.
+    void standStill();
+    // Pushed away from the opponent.
+    void knockBack(double amt);
+    // The torn-out heart, a hidden child made once.
+    engine::Node* addHeart();
 
     engine::ScopedConnection helmetSlot_;
     engine::ScopedConnection armourSlot_;

@@ -363,37 +363,13 @@ void Gladiator::showStumps() {
 
 void Gladiator::checkLostLimbs() {
     if (!myGladiatorObject) return;
-    const auto& g = *myGladiatorObject;
-    const auto* inv = g.myInventory.get();
-    std::vector<engine::Sprite*> hide;
-    if (g.lostHead) {
-        hide.push_back(helmetNode);
-        // The head itself goes too; a beheaded figure must not show one.
+    // Visibility only: equipment shown again later is made visible, never opaque again.
+    for (engine::Node* n : getLostLimbNodes()) setShown(n, false);
+    // A beheaded figure shows no head either.
+    if (myGladiatorObject->lostHead) {
         for (auto* s : {headNode, hairNode, beardNode, eyesNode, mouthNode, featuresNode, racialFeaturesNode})
-            hide.push_back(s);
+            setShown(s, false);
     }
-    if (g.lostShieldArm) {
-        for (auto* s : {shoulderguardRightNode, armguardRightNode, gauntletRightNode, shieldNode, upperArmRightNode,
-                        lowerArmRightNode, handRightNode})
-            hide.push_back(s);
-    }
-    if (g.lostWeaponArm) {
-        for (auto* s : {shoulderguardLeftNode, armguardLeftNode, gauntletLeftNode, weaponNode, upperArmLeftNode,
-                        lowerArmLeftNode, handLeftNode, handLeftFrontNode})
-            hide.push_back(s);
-    }
-    if (g.lostFrontLeg) {
-        for (auto* s : {bootLeftNode, thighguardLeftNode, shinguardLeftNode}) hide.push_back(s);
-    }
-    if (g.lostBackLeg) {
-        for (auto* s : {bootRightNode, thighguardRightNode, shinguardRightNode}) hide.push_back(s);
-    }
-    if (g.currentArmourHead.value_or(1) <= 0 && inv && itemOr(inv->equippedHelmet).ID != 0) hide.push_back(helmetNode);
-    if (g.currentArmourTorso.value_or(1) <= 0 && inv) {
-        if (itemOr(inv->equippedBreastplate).ID != 0) hide.push_back(breastplateNode);
-        if (itemOr(inv->equippedCape).ID != 0) hide.push_back(capeNode);
-    }
-    for (auto* s : hide) setShown(s, false);
     doSeveredLimbsShowing();
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game::test {
 
@@ -69,6 +72,13 @@ TEST(DamageLevelTest, GradesAHitByTheVictimsRoll) {
         {rage(1), 15, L::GRIEVOUS, "but a roll of 1 stays grievous"},
         {valour(97), 13, L::CRITICAL, "heart of valour lifts a trivial hit"},
         {valour(1), 15, L::GRIEVOUS, "and leaves a grievous one"},
+        {hit(2, 0), 10, L::REGULAR, "only a roll of 1 is grievous"},
+        {hit(94, 0), 10, L::REGULAR, "94 is not yet trivial"},
+        {[&] { auto in = quick(1); in.attackerBattleRage = true; return in; }(), 13, L::CRITICAL,
+         "battle rage still makes a quick roll of 1 critical"},
+        {element(50, "frost"), 10, L::REGULAR, "no talent reaches an elemental hit"},
+        {[&] { auto in = element(97, "poison"); in.attackerBattleRage = true; return in; }(), 10, L::REGULAR,
+         "not even battle rage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -78,6 +88,64 @@ TEST(DamageLevelTest, GradesAHitByTheVictimsRoll) {
     }
     EXPECT_TRUE(gradeDamage(valour(50)).heartOfValourProcced);
     EXPECT_FALSE(gradeDamage(rage(50)).heartOfValourProcced);
+}
+
+TEST(DamageLevelTest, LimbLossDraw) {
+    using L = DamageTypes::damageLevels;
+    struct Case {
+        LimbLossInputs in;
+        std::int64_t drawn;  // what every local draw answers
+        int side;
+        std::int64_t draw;
+        bool sever;
+        const char* why;
+    };
+    const auto hit = [](std::string_view level) {
+        LimbLossInputs in;
+        in.level = level;
+        in.skillRange = "melee";
+        return in;
+    };
+    const auto with = [&](std::string_view level, auto change) {
+        LimbLossInputs in = hit(level);
+        change(in);
+        return in;
+    };
+    const Case cases[] = {
+        {hit(L::GRIEVOUS), 2, 2, 2, true, "a grievous hit severs when the draw reaches 2"},
+        {hit(L::GRIEVOUS), 1, 1, 1, false, "one time in two"},
+        {hit(L::CRITICAL), 3, 2, 3, false, "a critical hit needs primal rage"},
+        {with(L::CRITICAL, [](auto& in) { in.primalRage = true; }), 3, 2, 3, true, "with it, a draw of 3 severs"},
+        {with(L::CRITICAL, [](auto& in) { in.primalRage = true; }), 2, 2, 2, false, "a 2 is not enough for a critical"},
+        {with(L::GRIEVOUS, [](auto& in) { in.skillRange = "meleeAndRanged"; }), 2, 2, 2, true,
+         "a melee-and-ranged skill severs too"},
+        {with(L::GRIEVOUS, [](auto& in) { in.skillRange = "ranged"; }), 2, 2, 0, false, "a ranged skill never does"},
+        {with(L::GRIEVOUS, [](auto& in) { in.trainingDummy = true; }), 2, 2, 0, false, "a training dummy's draw is 0"},
+        {with(L::GRIEVOUS, [](auto& in) { in.allowLimbLoss = false; }), 2, 2, 0, false,
+         "limb loss switched off: impossible, draw 0"},
+        {with(L::GRIEVOUS, [](auto& in) { in.multiplayer = true; in.commonRoll = 100; in.victimRoll2 = 34; }), 0, 2, 2,
+         true, "multiplayer: roll 100 gives side 2, 1 + ceil(34/33) = 3 clamps to 2"},
+        {with(L::GRIEVOUS, [](auto& in) { in.multiplayer = true; in.commonRoll = 99; in.victimRoll2 = 0; }), 0, 1, 1,
+         false, "99 / 50 is 1; 1 + ceil(0) = 1"},
+        {with(L::CRITICAL, [](auto& in) { in.multiplayer = true; in.primalRage = true; in.commonRoll = 10; in.victimRoll2 = 66; }),
+         0, 1, 3, true, "a roll below 50 clamps to side 1; 1 + ceil(66/33) = 3"},
+        {with(L::CRITICAL, [](auto& in) { in.multiplayer = true; in.primalRage = true; in.victimRoll2 = 33; }), 0, 1, 2,
+         false, "1 + ceil(33/33) = 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::pair<std::int64_t, std::int64_t>> asked;
+        const auto draw = [&](std::int64_t lo, std::int64_t hi) {
+            asked.emplace_back(lo, hi);
+            return std::clamp(c.drawn, lo, hi);
+        };
+        const LimbLossDecision d = decideLimbLoss(c.in, draw);
+        EXPECT_EQ(d.side, c.side);
+        EXPECT_EQ(d.draw, c.draw);
+        EXPECT_EQ(d.sever, c.sever);
+        EXPECT_EQ(d.needed, c.in.level == L::CRITICAL ? 3 : 2);
+        if (c.in.multiplayer) EXPECT_TRUE(asked.empty()) << "the server's rolls decide, no local draw";
+    }
 }
 
 }  // namespace game::test

@@ -1,0 +1,326 @@
+#include "DamageTestWorld.h"
+
+#include "game/characters/InventorySystem.h"
+#include "game/characters/SkillSystem.h"
+#include "game/globals/GlobalVars.h"
+#include "game/tomes/Animations.h"
+#include "game/tomes/DamageTypes.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfSpecies.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
+
+namespace game::test {
+
+namespace {
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+using L = DamageTypes::damageLevels;
+using A = Animations::animNames;
+}  // namespace
+
+// The hero strikes the enemy; both start bare, with 1000 health.
+class DamageIntakeTest : public DamageTestWorld {
+protected:
+    void SetUp() override {
+        DamageTestWorld::SetUp();
+        for (Gladiator* g : {hero, enemy}) {
+            auto& r = *g->myGladiatorObject;
+            r.myStatusEffects->clearAllStatusEffects();
+            strip(r);
+            r.maxHealth = 1000;
+            r.currentHealth = 1000;
+        }
+        // Above any critical chance (at most 90), below the trivial rolls.
+        victim().diceRoll = 94;
+        victim().diceRoll2 = 100;
+        hero->diceRoll = 50;
+        hero->diceRoll2 = 100;
+        hero->attackArea = "head";
+    }
+    static void strip(GladiatorObject& r) {
+        for (const auto& item : r.myInventory->invItems)
+            if (item->itemEquipped) r.myInventory->unequipItem(item, item->inAltHand);
+        r.myInventory->invItems.clear();
+        r.myInventory->updateEquippedItems();
+        r.myInventory->tallyArmourValues();
+    }
+    static InventoryItemPtr wear(GladiatorObject& r, std::int64_t id, double armour = 0) {
+        auto item = r.myInventory->addItemToInventoryByID(id);
+        item->itemEquipped = true;
+        if (armour > 0) item->itemCurrentArmour = static_cast<std::int64_t>(armour);
+        r.myInventory->updateEquippedItems();
+        r.myInventory->tallyArmourValues();
+        return item;
+    }
+    Gladiator& victim() { return *enemy; }
+    GladiatorObject& victimRecord() { return *enemy->myGladiatorObject; }
+    // Equipment changes recompute the maximum, so the tests set it after them.
+    static void health(GladiatorObject& r, double h) {
+        r.maxHealth = 1000;
+        r.currentHealth = h;
+    }
+    // The hero's skill hits the enemy for amt; the intake's waits pass.
+    void strike(std::int64_t skillID, double amt) {
+        hero->currentSkill = skillOf(hero, skillID);
+        splatArena.splats.clear();
+        enemy->doTakeDamage(hero->currentSkill, amt);
+        world->advanceSeconds(1.0);
+    }
+    [[nodiscard]] const DamageSplatInfo& lastSplat() const { return splatArena.splats.back().splat; }
+};
+
+TEST_F(DamageIntakeTest, HealthLostByLevelAndBonuses) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    struct Case {
+        std::int64_t roll;
+        std::int64_t weapon;  // 0: unarmed
+        double health;
+        std::string_view level;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 0, 820, L::GRIEVOUS, "100 x 1.5 = 150, unarmed counts as a sword: +20 % = 180"},
+        {97, 0, 970, L::TRIVIAL, "100 x 0.25 = 25 (rounded up), +20 % = 30"},
+        {1, 10301, 850, L::GRIEVOUS, "a club without armour to beat: 150"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& h = *hero->myGladiatorObject;
+        strip(h);
+        if (c.weapon) wear(h, c.weapon);
+        health(victimRecord(), 1000);
+        victim().diceRoll = c.roll;
+        strike(S::ATTACK_MEDIUM, 100);
+        EXPECT_EQ(victimRecord().currentHealth, c.health);
+        EXPECT_EQ(lastSplat().level, c.level);
+        EXPECT_EQ(lastSplat().value, 1000 - c.health) << "the splat shows what was lost";
+        EXPECT_EQ(lastSplat().diceRoll, c.roll);
+    }
+    EXPECT_EQ(splatArena.bloodSizes.front(), TomeOfKnowledge::shakeSizes::HUGE) << "grievous: huge blood";
+}
+
+TEST_F(DamageIntakeTest, ArmourTakesTheHitWholeOrPassesItOn) {
+    auto& v = victimRecord();
+    struct Case {
+        double armour;  // the helmet's armour left
+        double amt;
+        double health;
+        double armourAfter;
+        std::string_view level;
+        const char* why;
+    };
+    const Case cases[] = {
+        {200, 50, 200, 150, L::ARMOUR, "a piece that holds stops the rest"},
+        {30, 50, 200, 0, L::ARMOUR, "a piece that breaks swallows the whole hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        strip(v);
+        auto helmet = wear(v, 1001, c.armour);
+        // Below the maximum a breaking piece recomputes.
+        health(v, 200);
+        strike(S::ATTACK_MEDIUM, c.amt);
+        EXPECT_EQ(v.currentHealth, c.health);
+        EXPECT_EQ(helmet->itemCurrentArmour, c.armourAfter);
+        EXPECT_EQ(lastSplat().level, c.level);
+        EXPECT_EQ(lastSplat().value, c.amt) << "the splat shows the damage before armour";
+    }
+    EXPECT_NE(lastSplat().text.find("Broken"), std::string::npos) << "the broken piece is named";
+
+    strip(v);
+    wear(v, 2001, 100);  // a breastplate: nothing on the head
+    health(v, 1000);
+    strike(S::ATTACK_MEDIUM, 50);
+    EXPECT_EQ(v.currentHealth, 940) << "armour elsewhere does not cover the head: 50 + 20 %";
+}
+
+TEST_F(DamageIntakeTest, ArmourAbsorptionRules) {
+    auto& v = victimRecord();
+    auto& h = *hero->myGladiatorObject;
+    wear(v, 2001, 100);
+    hero->attackArea = "torso";
+    ArmourAbsorption r = enemy->checkArmourAbsorbed(nullptr, 40);
+    EXPECT_EQ(r.damageLeft, 0);
+    EXPECT_FALSE(r.damaged.empty());
+    EXPECT_TRUE(r.broken.empty());
+    EXPECT_EQ(enemy->attackArea, "torso") << "the victim takes the attacker's area";
+
+    wear(h, 10301);  // a club
+    wear(v, 1001, 100);
+    r = enemy->checkArmourAbsorbed(nullptr, 100);
+    EXPECT_EQ(r.damageLeft, 48) << "the plate breaks, 40 gets through; the helmet holds, so the club adds 20 %";
+    EXPECT_FALSE(r.broken.empty());
+    r = enemy->checkArmourAbsorbed(nullptr, 100);
+    EXPECT_EQ(r.damageLeft, 120) << "nothing left on the torso: the whole hit, and the club's bonus";
+    hero->attackArea = "head";
+    r = enemy->checkArmourAbsorbed(nullptr, 150);
+    EXPECT_EQ(r.damageLeft, 50) << "the last armour breaks: no bonus any more";
+
+    // A shield block sends the hit to the shield alone, and a breaking shield passes nothing on.
+    strip(v);
+    wear(v, 2001, 100);
+    auto shield = wear(v, 7001, 10);
+    bear(v, SE::SHIELD_BLOCK);
+    strip(h);
+    r = enemy->checkArmourAbsorbed(nullptr, 50);
+    EXPECT_EQ(enemy->attackArea, "shield");
+    EXPECT_EQ(r.damageLeft, 0);
+    EXPECT_FALSE(r.broken.empty());
+    EXPECT_EQ(shield->itemCurrentArmour, 0);
+    EXPECT_EQ(v.myStatusEffects->checkForStatusEffect(SE::SHIELD_BLOCK), 0) << "no intact shield: the block ends";
+}
+
+TEST_F(DamageIntakeTest, BypassingArmourIgnoresTheBonusesButKeepsTheSword) {
+    auto& v = victimRecord();
+    wear(v, 1001, 500);
+    hero->hitsInARow = 5;
+    hero->myGladiatorObject->myTalents->addTalent(TomeOfTalents::ULTIMATE_WARRIOR, 1);
+    hero->myGladiatorObject->myTalents->combineOriginalAndBonusTalents();
+    auto skill = skillOf(hero, S::ATTACK_MEDIUM);
+    health(v, 1000);
+    skill->bypassArmour = true;
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_EQ(v.currentHealth, 880) << "100, no streak bonus, +20 % for the sword";
+    skill->bypassArmour = false;
+    strip(v);
+    health(v, 1000);
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_EQ(v.currentHealth, 820) << "the streak bonus: +50 %, then the sword: 150 x 1.2";
+    EXPECT_TRUE(played("UltimateWarrior"));
+}
+
+TEST_F(DamageIntakeTest, ShieldsAndImmunityStopTheHit) {
+    auto& v = victimRecord();
+    bear(v, SE::IMPERVIOUS);
+    health(v, 1000);
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_EQ(v.currentHealth, 1000);
+    EXPECT_TRUE(splatArena.splats.empty());
+    EXPECT_TRUE(played("Immune"));
+
+    v.myStatusEffects->clearAllStatusEffects();
+    health(v, 1000);
+    v.maxEssence = 500;
+    v.currentEssence = 500;
+    bear(v, SE::ESSENCE_SHIELD);
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_EQ(v.currentHealth, 1000);
+    EXPECT_EQ(v.currentEssence, 400) << "the shield takes it from essence";
+    ASSERT_EQ(splatArena.splats.size(), 1U);
+    EXPECT_EQ(lastSplat().splatTex, "essenceSplat");
+    EXPECT_EQ(lastSplat().value, -100);
+
+    v.myStatusEffects->clearAllStatusEffects();
+    health(v, 1000);
+    enemy->detonateTurnsLeft = 2;
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_EQ(v.currentHealth, 1000);
+    ASSERT_EQ(splatArena.statusSplats.size(), 1U);
+    EXPECT_EQ(splatArena.statusSplats.front(), SE::DETONATING);
+}
+
+TEST_F(DamageIntakeTest, AFatalHitEndsTheBattleAndTheLevelSaysSo) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    victimRecord().currentHealth = 10;
+    strike(S::ATTACK_MEDIUM, 100);
+    EXPECT_TRUE(victimRecord().checkIsDead());
+    EXPECT_EQ(lastSplat().level, L::YIELD) << "a fighter with its head and torso may yield";
+    EXPECT_EQ(enemy->currentAnimName, A::DEATH1) << "the death sequence began";
+}
+
+class LimbTest : public DamageIntakeTest {};
+
+TEST_F(LimbTest, LegsGoOneAfterTheOther) {
+    auto& v = victimRecord();
+    enemy->startingFloorY = 620;
+    auto first = enemy->doLoseLimb(nullptr, 1, "legs");
+    EXPECT_FALSE(first.first.empty());
+    EXPECT_TRUE(v.lostFrontLeg);
+    EXPECT_FALSE(enemy->upperLegLeftNode->isVisible());
+    auto second = enemy->doLoseLimb(nullptr, 1, "legs");
+    EXPECT_FALSE(second.first.empty());
+    EXPECT_TRUE(v.lostBackLeg) << "the same side twice takes the other leg";
+    EXPECT_TRUE(v.lostBothLegs);
+    EXPECT_EQ(enemy->lostLimbAnimName, A::LOSE_BOTH_LEGS);
+    EXPECT_EQ(enemy->floorY, 620 + 143) << "a fighter without legs sits lower";
+    auto third = enemy->doLoseLimb(nullptr, 2, "legs");
+    EXPECT_TRUE(third.first.empty());
+    EXPECT_EQ(third.second, "legs");
+    EXPECT_EQ(enemy->floorY, 620 + 143);
+
+    enemy->regainAllLimbs();
+    EXPECT_TRUE(enemy->upperLegLeftNode->isVisible());
+    EXPECT_EQ(enemy->floorY, 620);
+}
+
+TEST_F(LimbTest, TheTorsoAndTheHeadAreFatal) {
+    struct Case {
+        int side;
+        bool blood;
+        std::int64_t species;
+        std::string_view anim;
+        bool heart;
+        const char* why;
+    };
+    const Case cases[] = {
+        {2, true, 1, A::HEART_ATTACK, true, "side 2 with blood tears the heart out"},
+        {1, true, 1, A::SPINE_BROKEN, false, "side 1 breaks the spine"},
+        {2, false, 1, A::SPINE_BROKEN, false, "so does a bloodless body"},
+        {2, true, TomeOfSpecies::SPECIES_UNDEAD, A::SPINE_BROKEN, false, "and an undead one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& v = victimRecord();
+        v.fatality.reset();
+        v.hasBlood = c.blood;
+        v.speciesNum = c.species;
+        enemy->heartAttack = false;
+        (void)enemy->doLoseLimb(nullptr, c.side, "torso");
+        EXPECT_TRUE(v.lostTorso);
+        EXPECT_TRUE(v.fatality.value_or(false));
+        EXPECT_EQ(enemy->lostLimbAnimName, c.anim);
+        EXPECT_EQ(enemy->heartAttack, c.heart);
+    }
+    (void)enemy->doLoseLimb(nullptr, 1, "head");
+    EXPECT_TRUE(victimRecord().lostHead);
+    EXPECT_FALSE(enemy->headNode->isVisible());
+}
+
+TEST_F(LimbTest, TheSkillOrTheTurnChoosesTheLimb) {
+    struct Case {
+        std::int64_t skill;
+        std::int64_t turn;
+        std::string_view limb;
+    };
+    const Case cases[] = {
+        {S::ATTACK_LEGS, 1, "legs"},  {S::ATTACK_ARMS, 1, "arms"},   {S::ATTACK_TORSO, 1, "torso"},
+        {S::ATTACK_HEAD, 1, "head"},  {S::ATTACK_MEDIUM, 4, "head"}, {S::ATTACK_MEDIUM, 5, "arms"},
+        {S::ATTACK_MEDIUM, 6, "legs"}, {S::ATTACK_MEDIUM, 7, "torso"},
+    };
+    splatArena.battleAI = ai;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limb);
+        ai->turnsPassed = c.turn;
+        auto& v = victimRecord();
+        v.lostHead = v.lostTorso = v.lostFrontLeg = v.lostBackLeg = v.lostBothLegs = false;
+        v.lostWeaponArm = v.lostShieldArm = v.lostBothArms = false;
+        EXPECT_EQ(enemy->doLoseLimb(skillOf(hero, c.skill).get(), 1).second, c.limb);
+    }
+}
+
+TEST_F(LimbTest, ArmsGoAndThenOnlyTheArmourSuffers) {
+    auto& v = victimRecord();
+    (void)enemy->doLoseLimb(nullptr, 2, "arms");
+    EXPECT_TRUE(v.lostShieldArm);
+    (void)enemy->doLoseLimb(nullptr, 2, "arms");
+    EXPECT_TRUE(v.lostWeaponArm);
+    EXPECT_TRUE(v.lostBothArms);
+    EXPECT_TRUE(enemy->doLoseLimb(nullptr, 1, "arms").first.empty());
+    const auto hidden = enemy->getLostLimbNodes();
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), enemy->weaponNode), hidden.end());
+    EXPECT_NE(std::find(hidden.begin(), hidden.end(), enemy->upperArmRightNode), hidden.end());
+}
+
+}  // namespace game::test
