@@ -144,7 +144,9 @@ TEST(DamageLevelTest, LimbLossDraw) {
         EXPECT_EQ(d.draw, c.draw);
         EXPECT_EQ(d.sever, c.sever);
         EXPECT_EQ(d.needed, c.in.level == L::CRITICAL ? 3 : 2);
-        if (c.in.multiplayer) EXPECT_TRUE(asked.empty()) << "the server's rolls decide, no local draw";
+        if (c.in.multiplayer) {
+            EXPECT_TRUE(asked.empty()) << "the server's rolls decide, no local draw";
+        }
     }
 }
 
