@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace game {
 
 class BattleAI;
@@ -42,6 +46,7 @@ public:
     bool isTagTeamBattle = false;
     bool isStalemate = false;
     bool battleIsOver = false;
+    bool spikesUp = false;
     BattleAI* battleAI = nullptr;
 
     static constexpr double closeRange = 220;
@@ -74,6 +79,11 @@ public:
     virtual void doScreenShake(int /*shakeSize*/) {}
     virtual void doVisualFX(std::int64_t /*effect*/, Gladiator* /*fighter*/, double /*extra*/ = 0) {}
     virtual void doSpiritCutScene(Gladiator* /*fighter*/) {}
+    // Blood at a body part of the fighter (none: its body); shakeSize is a screen-shake size.
+    virtual void doBloodSplat(int /*shakeSize*/, Gladiator* /*fighter*/, engine::Node* /*bodyNode*/,
+                              bool /*splatter*/ = true) {}
+    // Brings a side's partner into the ring.
+    virtual void doTagInTeamMate(bool /*heroSide*/, bool /*active*/, bool /*battleStart*/, bool /*fromDeath*/) {}
     virtual void showDebugInfo(std::string_view /*text*/ = "") {}
     [[nodiscard]] virtual bool useSilhouettes() const { return false; }
     // The mark on the fighter's mini panel that a chance talent fired.

@@ -277,9 +277,6 @@ public:
     void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem);
 
     // --- battle rounds ---
-    // The computer's choice for this fighter's round; it ends in one doAction.
-    std::function<void(Gladiator&)> decideAction;
-
     // Into combat: on the floor, standing still.
     void enterCombat();
     void setFloorPosition(double yp);
@@ -288,11 +285,27 @@ public:
     // A round begins: this fighter is the active one or the passive one against the other.
     void doBeginRound(bool isActive, Gladiator* otherGladiator);
     engine::Task<> continueBeginRound();
-    // Performs a chosen action (a skill identifier of the skill tome).
-    void doAction(std::int64_t actionID, const ActionParams& params = {});
+    // Performs a chosen action (a skill identifier of the skill tome); forceAction skips the
+    // usability test.
+    void doAction(std::int64_t actionID, const ActionParams& params = {}, bool forceAction = false);
     void doCannotPerformAction();
     // The held weapon can strike from here.
     [[nodiscard]] bool isInAttackRange() const;
+    [[nodiscard]] bool checkArcaneFuryThreshold() const;
+    // A chance talent fired: its mark and sound a moment later.
+    engine::Task<> doSpecialBonusProcced(std::string talentName);
+
+    // --- the computer opponent ---
+    // Chooses and starts this round's action; a refused choice comes back here with new dice.
+    engine::Task<> doAILogic();
+    void doConfusedAction();
+    void doCPUFocusedAttack();
+    [[nodiscard]] bool checkEnemyWantsToSurrender();
+    // Draws a jump (forward, backward or anywhere) and performs it through doAction.
+    engine::Task<> doAIJump(bool jumpBackwards = true, bool doRandomJump = false);
+    engine::Task<> doSurrender();
+    // Lost a shield arm, weapon arm, leg, head or torso.
+    [[nodiscard]] bool hasLostLimb() const;
 
     // --- attacks and damage ---
     engine::Task<> calculateAttackSuccess();
@@ -316,6 +329,9 @@ public:
     engine::Task<> doSpecialBonusProcced(std::string talentName);
     engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
+    void doUseItem(std::shared_ptr<InventoryItem> item);
+    engine::Task<> doStanding();
+    engine::Task<> doDeath(std::string animName);
 
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
@@ -350,6 +366,13 @@ public:
     // [special spirit now, delay]; none in a training-dummy battle.
     std::optional<std::pair<bool, double>> checkSpiritEffects();
     void endSpiritCutScene();
+    // One drip of blood at each lost body part.
+    void checkBleeding();
+    void doBloodDrip(engine::Sprite* whichNode);
+    // The given fighter's spirit changes at once, with its splat.
+    void doInstantChangeSpiritAmt(double amt, Gladiator* whichGladiator);
+    // The current skill's own effect on its user.
+    void doAddMyCurrentSkillStatusEffect();
 
     void enterTree() override;
     void process(double delta) override;
@@ -360,6 +383,16 @@ public:
 
 private:
     [[nodiscard]] ArenaServices* services() const;
+    // The routine of an accepted action.
+    void dispatchAction(std::int64_t actionID);
+    // Does the skill when it is learned and usable now; false lets the decision go on.
+    bool testSkill(std::int64_t skillID);
+    bool doSpeciesSpecial(int negatives, bool lowHealth, bool lowEssence, bool lowSpirit);
+    bool doChasmTactics();
+    bool doConsumables(bool lowHealth, bool lowEssence);
+    engine::Task<bool> doCombatSkill();
+    bool doClassSkill(bool lowHealth, bool lowEssence, bool lowSpirit);
+    void doMovementOrAttack(bool lowHealth, bool lowEssence);
     void connectSignals();
     void loadBodyPicture(engine::Sprite*& field, std::string_view spriteName);
     void tintBody();

@@ -8,7 +8,6 @@
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/ArenaRules.h"
-#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
 #include <cmath>
@@ -101,14 +100,12 @@ engine::Task<> Gladiator::continueBeginRound() {
         doRoundComplete();
         co_return;
     }
-    const bool confused = carries(*this, TomeOfStatusEffects::statusEffectTypes::CONFUSED);
-    if (!g.checkIsRealPerson() || confused) {
-        // The full opponent's cascade stands in its own step; until then the screen's choice.
-        if (decideAction) {
-            decideAction(*this);
-        } else {
-            doAction(TomeOfSkills::REST);
-        }
+    if (carries(*this, TomeOfStatusEffects::statusEffectTypes::CONFUSED)) {
+        doConfusedAction();
+        co_return;
+    }
+    if (!g.checkIsRealPerson()) {
+        doAILogic();
         co_return;
     }
     if (g.isPlayer && screen && screen->battleAI) screen->battleAI->showBattleButtons();

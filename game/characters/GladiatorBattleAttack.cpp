@@ -15,6 +15,8 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
+#include "game/utils/JEXSoundManager.h"
+#include "game/utils/JEXUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,37 +55,68 @@ bool startsWithAttack(std::string_view animName) {
     return head == "ATTACK";
 }
 
+// The fight log names the skill, or for a drink the potion drunk.
+std::string fightLogText(const Skill& skill, const ActionParams& params) {
+    if (skill.skillName.rfind("DRINK", 0) == 0) {
+        const InventoryItemPtr& item = skill.item ? skill.item : (params.skill ? params.skill->item : nullptr);
+        return engine::format(engine::tr("DRINK_POTION"), {item ? item->itemName : std::string()});
+    }
+    return engine::tr(skill.skillName);
+}
+
 }  // namespace
 
 ArenaServices* Gladiator::services() const { return dynamic_cast<ArenaServices*>(arena); }
 
-void Gladiator::doAction(std::int64_t actionID, const ActionParams& /*params*/) {
+void Gladiator::doAction(std::int64_t actionID, const ActionParams& params, bool forceAction) {
     if (battleOver || !myGladiatorObject) return;
     ArenaServices* screen = services();
     if (screen) screen->doShowHecklePanel(false);
     GladiatorObject& g = *myGladiatorObject;
     if (g.isBot && actionID == S::PROVOKE) actionID = S::REST;
     currentSkill = g.mySkills ? g.mySkills->getSkill(actionID) : nullptr;
-    if (!currentSkill || !TomeOfSkills::checkSkillUsable(*currentSkill, g)) {
+    if (!currentSkill || (!forceAction && !TomeOfSkills::checkSkillUsable(*currentSkill, g))) {
         doCannotPerformAction();
         return;
     }
     (void)g.checkUseSpecialSkill(actionID, true);
-    if (screen) screen->doFightLog(engine::tr(currentSkill->skillName), this);
-    const bool alteredReality = TomeOfSkills::isElementalSkill(static_cast<int>(actionID)) &&
-                                talentAmount(this, TomeOfTalents::ALTERED_REALITY) >= static_cast<double>(diceRoll2) &&
-                                talentAmount(this, TomeOfTalents::ALTERED_REALITY) > 0;
-    if (!alteredReality && g.mySkills) g.mySkills->triggerCooldown(actionID);
+    if (currentSkill->itemID > 0 && !currentSkill->item && g.myInventory) {
+        currentSkill->item = g.myInventory->getInventoryItemByID(currentSkill->itemID);
+    }
+    if (screen) screen->doFightLog(fightLogText(*currentSkill, params), this);
+
+    const double alteredReality = talentAmount(this, TomeOfTalents::ALTERED_REALITY);
+    if (TomeOfSkills::isElementalSkill(static_cast<int>(actionID)) && alteredReality > 0 &&
+        alteredReality >= static_cast<double>(diceRoll2)) {
+        doSpecialBonusProcced("ALTERED_REALITY");
+    } else if (g.mySkills) {
+        g.mySkills->triggerCooldown(actionID);
+    }
+    doAddMyCurrentSkillStatusEffect();
+
+    // An item's skill uses the item instead of essence and its own routine.
+    if (params.skill && params.skill->item) {
+        doUseItem(params.skill->item);
+        return;
+    }
 
     const int cost = TomeOfSkills::getEssenceCost(*currentSkill, g);
-    const bool magi = static_cast<double>(diceRoll2) <= talentAmount(this, TomeOfTalents::ORDER_OF_THE_MAGI);
-    const bool boundless = actionID != S::BOUNDLESS_ENERGY && carries(this, SE::BOUNDLESS_ENERGY);
-    if (!magi && !boundless) g.changeEssenceValue(-cost);
+    const double magi = talentAmount(this, TomeOfTalents::ORDER_OF_THE_MAGI);
+    if (magi > 0 && static_cast<double>(diceRoll2) <= magi) {
+        doSpecialBonusProcced("ORDER_OF_THE_MAGI");
+    } else if (!(actionID != S::BOUNDLESS_ENERGY && carries(this, SE::BOUNDLESS_ENERGY))) {
+        arcaneFuryThreshold = checkArcaneFuryThreshold();
+        g.changeEssenceValue(-cost);
+    }
+    dispatchAction(actionID);
+}
 
+void Gladiator::dispatchAction(std::int64_t actionID) {
     switch (actionID) {
         case S::WALK_FORWARD: doWalk(true); return;
         case S::WALK_BACKWARD: doWalk(false); return;
         case S::REST: doRest(); return;
+        case S::SURRENDER: doSurrender(); return;
         default: break;
     }
     if (isStandardAttack(actionID)) {
@@ -97,17 +130,24 @@ void Gladiator::doAction(std::int64_t actionID, const ActionParams& /*params*/) 
 void Gladiator::doCannotPerformAction() {
     if (!myGladiatorObject) return;
     if (!myGladiatorObject->checkIsRealPerson()) {
-        // The computer chooses again, a bounded number of times a round.
-        if (++actionsExhausted > 5) {
-            doRest();
-        } else if (decideAction) {
-            decideAction(*this);
-        } else {
-            doRest();
-        }
+        doAILogic();
         return;
     }
+    myGladiatorObject->playVocalSound("Grunt", 0);
     if (auto* screen = services(); screen && screen->battleAI) screen->battleAI->showBattleButtons();
+}
+
+bool Gladiator::checkArcaneFuryThreshold() const {
+    if (!myGladiatorObject) return false;
+    const GladiatorObject& g = *myGladiatorObject;
+    const double amount = talentAmount(this, TomeOfTalents::ARCANE_FURY);
+    return amount > 0 && g.currentEssence >= g.maxEssence * amount / 100;
+}
+
+engine::Task<> Gladiator::doSpecialBonusProcced(std::string /*talentName*/) {
+    co_await engine::delay(0.5);
+    // The fighter panel's mark comes with the panels; the sound says it meanwhile.
+    JEXSoundManager::get().playSFX("AlteredReality");
 }
 
 bool Gladiator::isInAttackRange() const {
@@ -238,6 +278,39 @@ engine::Task<> Gladiator::doWalk(bool forwards) {
     p.x = static_cast<float>(x);
     setPosition(p);
     doRoundComplete();
+}
+
+// Stand-ins until the item, standing and death routines land: the refusals and the round's
+// end as those routines will give them, without their presentation or the item's effect.
+void Gladiator::doUseItem(std::shared_ptr<InventoryItem> item) {
+    if (!myGladiatorObject) return;
+    GladiatorObject& g = *myGladiatorObject;
+    SkillPtr skill = item && g.mySkills ? g.mySkills->getSkill(item->itemSkill) : nullptr;
+    if (g.lostBothArms || !item || !skill || !TomeOfSkills::checkSkillUsable(*skill, g)) {
+        doCannotPerformAction();
+        return;
+    }
+    if (g.myInventory) (void)g.myInventory->removeItemFromInventory(*item);
+    skill->item = item;
+    currentSkill = skill;
+    if (item->itemMiscType == "potion") g.potionCooldown = g.maxPotionCooldown;
+    doRest();
+}
+
+engine::Task<> Gladiator::doStanding() {
+    const auto* screen = services();
+    co_await engine::delay(screen && screen->checkIsMultiplayer() ? 0.1 : JEXUtils::randomBetween(0.03, 0.23, true));
+    if (myGladiatorObject && myGladiatorObject->checkIsDead()) co_return;
+    doIdle();
+}
+
+engine::Task<> Gladiator::doDeath(std::string animName) {
+    playAnim(animName, 0.2);
+    if (auto* screen = services(); screen && screen->battleAI) {
+        screen->battleAI->hideBattleButtons();
+        screen->battleAI->doBattleOver(myEnemyGladiator, this);
+    }
+    co_return;
 }
 
 }  // namespace game

@@ -2,11 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/ArenaServices.h"
+#include "game/battle/StatusSplat.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
+#include "game/characters/StatusEffectSystem.h"
 #include "game/globals/GameData.h"
 #include "game/tomes/ExpressionTypes.h"
 #include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
+#include "game/utils/JEXSoundManager.h"
 
 #include <cmath>
 
@@ -43,6 +47,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
     if (arena && arena->rollingDice) co_return;
     if (fellOffChasm) co_return;
     nextFunctionAfterAttack.clear();
+    checkBleeding();
 
     const auto spirit = checkSpiritEffects();
     if (!spirit) {
@@ -55,6 +60,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
                              (myEnemyGladiator && myEnemyGladiator->myGladiatorObject &&
                               myEnemyGladiator->myGladiatorObject->checkIsDead());
     if (special && !someoneDead) {
+        JEXSoundManager::get().playSFX("SpiritBarWarmup");
         const bool good = myGladiatorObject && myGladiatorObject->currentSpirit > 0;
         playAnim(good ? "AnimSpiritGood" : "AnimSpiritBad", 0.2, 1, false, true);
         doEmotion(good ? ExpressionTypes::emotions::HAPPY : ExpressionTypes::emotions::PAIN);
@@ -103,8 +109,17 @@ std::optional<std::pair<bool, double>> Gladiator::checkSpiritEffects() {
     if (g.checkIsDead() || enemyDead) return std::pair{false, 0.0};
     double delay = 0;
     if (std::abs(tempSpiritAmt) >= g.maxSpirit * 0.1) {
-        doEmotion(tempSpiritAmt > 0 ? ExpressionTypes::emotions::HAPPY : ExpressionTypes::emotions::SAD);
+        if (tempSpiritAmt > 0) {
+            doEmotion(ExpressionTypes::emotions::HAPPY);
+            if (tempSpiritAmt > 10) JEXSoundManager::get().playSFX("SpiritBarInspired");
+        } else {
+            if (tempSpiritAmt < -10) JEXSoundManager::get().playSFX("SpiritBarStress");
+            doEmotion(ExpressionTypes::emotions::SAD);
+        }
         g.changeSpiritValue(tempSpiritAmt);
+        if (auto* splat = dynamic_cast<StatusSplat*>(myStatusSplat)) {
+            splat->doSpiritSplat(tempSpiritAmt, g.currentSpirit, g.maxSpirit);
+        }
         delay = SPIRIT_SETTLE_DELAY;
         tempSpiritAmt = 0;
     }
@@ -112,8 +127,49 @@ std::optional<std::pair<bool, double>> Gladiator::checkSpiritEffects() {
 }
 
 void Gladiator::endSpiritCutScene() {
-    doIdle();
+    if (myGladiatorObject && myGladiatorObject->myStatusEffects) {
+        const double encore = myGladiatorObject->getTalentAmount(TomeOfTalents::ENCORE).first;
+        if (encore > 0) {
+            myGladiatorObject->myStatusEffects->addStatusEffectByName(
+                TomeOfStatusEffects::statusEffectTypes::EXTRA_CHARISMA, false, static_cast<std::int64_t>(encore));
+        }
+    }
+    doStanding();
     continueRoundComplete();
+}
+
+void Gladiator::checkBleeding() {
+    if (!myGladiatorObject) return;
+    const GladiatorObject& g = *myGladiatorObject;
+    const std::pair<bool, engine::Sprite*> parts[] = {
+        {g.lostShieldArm, upperArmRightNode}, {g.lostWeaponArm, upperArmLeftNode},
+        {g.lostBackLeg, upperLegRightNode},   {g.lostFrontLeg, upperLegLeftNode},
+        {g.lostHead, headNode},               {g.lostTorso, torsoNode},
+    };
+    for (const auto& [lost, node] : parts) {
+        if (lost) doBloodDrip(node);
+    }
+}
+
+void Gladiator::doBloodDrip(engine::Sprite* whichNode) {
+    constexpr int SMALL = 1;
+    if (auto* screen = dynamic_cast<ArenaServices*>(arena)) screen->doBloodSplat(SMALL, this, whichNode, false);
+}
+
+void Gladiator::doInstantChangeSpiritAmt(double amt, Gladiator* whichGladiator) {
+    if (!whichGladiator || !whichGladiator->myGladiatorObject) return;
+    GladiatorObject& g = *whichGladiator->myGladiatorObject;
+    g.changeSpiritValue(amt);
+    if (auto* splat = dynamic_cast<StatusSplat*>(whichGladiator->myStatusSplat)) {
+        splat->doSpiritSplat(-amt, g.currentSpirit, g.maxSpirit, amt > 0 ? "INSPIRED" : "STRESSED");
+    }
+}
+
+void Gladiator::doAddMyCurrentSkillStatusEffect() {
+    if (!isActiveGladiator || !currentSkill || !currentSkill->targetSelf) return;
+    if (!myGladiatorObject || !myGladiatorObject->myStatusEffects) return;
+    const StatusEffect effect = TomeOfStatusEffects::getStatusEffect(*currentSkill);
+    if (effect.amt >= 0 && !effect.negativeEffect) myGladiatorObject->myStatusEffects->addStatusEffect(effect);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "support/DuelRunner.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
@@ -19,39 +20,32 @@ struct DuelArena : game::ArenaServices {
     void beginRound() override { ++report->rounds; }
     void doSpecialArenaDeath(std::string_view deathType) override {
         report->winner = std::string(deathType);
+        report->endedBy = "time limit";
         battleIsOver = true;
     }
     // No cut-scene to watch: the fighter's round goes straight on.
     void doSpiritCutScene(game::Gladiator* fighter) override {
         if (fighter) fighter->endSpiritCutScene();
     }
-    void doBattleOver(game::Gladiator* winner, game::Gladiator* /*loser*/) override {
+    void doBattleOver(game::Gladiator* winner, game::Gladiator* loser) override {
         report->winner = winner == heroGladiator ? "hero" : "enemy";
+        report->endedBy = loser && loser->surrendered ? "surrender" : "death";
         battleIsOver = true;
     }
-};
-
-void standInDecision(game::Gladiator& g, DuelReport& report, const std::string& side) {
-    std::int64_t choice = S::REST;
-    const auto& rec = *g.myGladiatorObject;
-    const std::int64_t pick = g.primaryAction.value_or(1);
-    const bool spent = rec.maxEssence > 0 && rec.currentEssence < rec.maxEssence * 0.15;
-    if (g.actionsExhausted > 0 || spent) {
-        choice = S::REST;  // a refused choice, or no essence left: catch breath
-    } else if (g.isInAttackRange()) {
-        choice = pick <= 3 ? S::ATTACK_POWER : pick <= 6 ? S::ATTACK_MEDIUM : S::ATTACK_QUICK;
-    } else {
-        choice = S::WALK_FORWARD;
+    // Every performed action writes one log line, after its usability test.
+    void doFightLog(std::string_view /*message*/, game::Gladiator* fighter) override {
+        if (!fighter || !fighter->currentSkill) return;
+        report->actions.push_back((fighter == heroGladiator ? "hero:" : "enemy:") +
+                                  std::to_string(fighter->currentSkill->ID));
     }
-    report.actions.push_back(side + ":" + std::to_string(choice));
-    g.doAction(choice);
-}
+};
 
 }  // namespace
 
 DuelReport runDuel(engine::SceneTree& tree, std::shared_ptr<game::GladiatorObject> hero,
                    std::shared_ptr<game::GladiatorObject> enemy, std::uint64_t seed, std::int64_t maxFrames) {
     DuelReport report;
+    engine::LogCapture console;
     engine::resetRng(seed);
     DuelArena arena;
     arena.report = &report;
@@ -71,8 +65,6 @@ DuelReport runDuel(engine::SceneTree& tree, std::shared_ptr<game::GladiatorObjec
     }
     h->myEnemyGladiator = e;
     e->myEnemyGladiator = h;
-    h->decideAction = [&report](game::Gladiator& g) { standInDecision(g, report, "hero"); };
-    e->decideAction = [&report](game::Gladiator& g) { standInDecision(g, report, "enemy"); };
     arena.heroGladiator = h;
     arena.enemyGladiator = e;
 
@@ -89,10 +81,10 @@ DuelReport runDuel(engine::SceneTree& tree, std::shared_ptr<game::GladiatorObjec
     if (!report.ended) report.winner = "none";
     report.turns = ai->turnsPassed;
     report.watchdogFirings = ai->watchdogFirings;
+    if (!report.ended) report.endedBy = "none";
 
     // Let the last waits end before the fighters go.
     for (game::Gladiator* g : {h, e}) {
-        g->decideAction = nullptr;
         g->battleOver = true;
         g->arena = nullptr;
     }
@@ -100,6 +92,9 @@ DuelReport runDuel(engine::SceneTree& tree, std::shared_ptr<game::GladiatorObjec
     h->queueFree();
     e->queueFree();
     tree.step();
+    for (const std::string& line : console.lines()) {
+        if (line.rfind("A sequence", 0) == 0) ++report.exceptions;
+    }
     return report;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // A whole duel between two records on a stand-in battle screen, run headless at full speed.
-// Both sides are driven by a simple stand-in choice (attack in reach, else close in, rest
-// when spent). The same records and seed give the same duel, action for action.
+// The computer opponent's decision drives both sides. The same records and seed give the same
+// duel, action for action.
 
 #include "engine/core/SceneTree.h"
 #include "game/characters/GladiatorObject.h"
@@ -16,12 +16,14 @@ namespace harness {
 
 struct DuelReport {
     std::string winner;  // "hero", "enemy", a special death such as "TIME_LIMIT_10", or "none"
+    std::string endedBy;  // "death", "surrender", "time limit" or "none"
     bool ended = false;
     std::int64_t turns = 0;
     std::int64_t rounds = 0;
     std::int64_t frames = 0;
     std::int64_t watchdogFirings = 0;
-    std::vector<std::string> actions;  // "hero:106", "enemy:101", ...
+    std::int64_t exceptions = 0;  // sequences that stopped on an error
+    std::vector<std::string> actions;  // every action performed: "hero:106", "enemy:101", ...
 };
 
 // Runs the duel in the given tree (a game must be current); leaves the tree as it found it.

@@ -6,6 +6,7 @@
 
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/characters/Skill.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +30,28 @@ struct RecordingArena : ArenaServices {
         battleIsOver = true;
     }
     [[nodiscard]] bool buttonsShowing() const override { return commandBarUp; }
+
+    // Every performed action writes one fight-log line: who and which skill.
+    struct Logged {
+        Gladiator* fighter;
+        std::int64_t skillID;
+        std::string text;
+    };
+    std::vector<Logged> logged;
+    void doFightLog(std::string_view message, Gladiator* fighter) override {
+        logged.push_back({fighter, fighter && fighter->currentSkill ? fighter->currentSkill->ID : 0, std::string(message)});
+    }
+    struct Blood {
+        int size;
+        engine::Node* node;
+        bool splatter;
+    };
+    std::vector<Blood> blood;
+    void doBloodSplat(int shakeSize, Gladiator*, engine::Node* bodyNode, bool splatter) override {
+        blood.push_back({shakeSize, bodyNode, splatter});
+    }
+    int tagIns = 0;
+    void doTagInTeamMate(bool, bool, bool, bool) override { ++tagIns; }
 };
 
 class BattleTestWorld : public GladiatorTestWorld {
@@ -45,9 +68,9 @@ protected:
         hero->myGladiatorObject->setIsPlayer(true);
         hero->isPlayer = true;
         enemy->isPlayer = false;
-        // The tests end the rounds themselves.
-        hero->decideAction = [](Gladiator&) {};
-        enemy->decideAction = [](Gladiator&) {};
+        // The tests end the rounds themselves: the enemy stands for a person elsewhere, so no
+        // computer decision acts for it.
+        enemy->myGladiatorObject->isMultiplayerEnemy = true;
         arena.heroGladiator = hero;
         arena.enemyGladiator = enemy;
         ai = world->root().addChild(std::make_unique<BattleAI>());

@@ -31,7 +31,6 @@ TEST_F(RoundCompleteTest, OneCompletionAndOneReportPerRound) {
 
     hero->doBeginRound(true, enemy);
     world->stepFrames(1);
-    hero->decideAction = nullptr;
     hero->doRoundComplete();
     world->stepFrames(30);
     EXPECT_EQ(reports.size(), 2U);

@@ -1,0 +1,204 @@
+#include "BattleTestWorld.h"
+
+#include "engine/core/Translation.h"
+#include "game/battle/StatusSplat.h"
+#include "game/characters/InventorySystem.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillSystem.h"
+#include "game/characters/StatusEffectSystem.h"
+#include "game/characters/TalentSystem.h"
+#include "game/globals/GameData.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
+
+#include <functional>
+
+namespace game::test {
+
+namespace {
+
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+
+struct RecordingSplat : StatusSplat {
+    struct Shown {
+        double tsa, csv, msv;
+        std::string condition;
+    };
+    std::vector<Shown> shown;
+    void doSpiritSplat(double tsa, double csv, double msv, std::string_view forceCondition) override {
+        shown.push_back({tsa, csv, msv, std::string(forceCondition)});
+    }
+};
+
+}  // namespace
+
+// The hero acts on its own, its enemy 600 away; the turn controller starts no rounds here.
+class ActionEntryTest : public BattleTestWorld {
+protected:
+    void SetUp() override {
+        BattleTestWorld::SetUp();
+        for (Gladiator* g : {hero, enemy}) g->arena = &arena;
+        hero->myEnemyGladiator = enemy;
+        enemy->myEnemyGladiator = hero;
+        hero->isActiveGladiator = true;
+        hero->diceRoll2 = 100;
+        enemy->setPosition({450, 620});  // within reach
+        if (GameData* game = RecordContext::game()) game->inCombat = true;  // effects are taken in battle only
+        me().currentEssence = me().maxEssence = 100;
+        splat = world->root().addChild(std::make_unique<RecordingSplat>());
+        hero->myStatusSplat = splat;
+    }
+    GladiatorObject& me() { return *hero->myGladiatorObject; }
+    double talent(std::int64_t id) {
+        me().myTalents->addTalent(id, 1);
+        me().myTalents->combineOriginalAndBonusTalents();
+        return me().getTalentAmount(id).first;
+    }
+    RecordingSplat* splat = nullptr;
+};
+
+TEST_F(ActionEntryTest, PotionRecordTakesTheItemRoad) {
+    ASSERT_TRUE(engine::translation().loadCsv("key,en\nDRINK_POTION,Drink %s\n", "test"));
+    auto potion = me().myInventory->addItemToInventoryByID(11001);
+    ASSERT_TRUE(potion);
+    me().mySkills->getSkillsFromItems();
+    const std::int64_t before = potion->itemCurrentQty;
+    SkillPtr skill = me().mySkills->getSkill(potion->itemSkill);
+    ASSERT_TRUE(skill);
+    skill->item = potion;
+    ActionParams params;
+    params.skill = skill;
+    const double essence = me().currentEssence;
+    hero->doAction(potion->itemSkill, params);
+    ASSERT_EQ(arena.logged.size(), 1U);
+    EXPECT_NE(arena.logged[0].text.find(potion->itemName), std::string::npos) << arena.logged[0].text;
+    EXPECT_NE(arena.logged[0].text.find("Drink"), std::string::npos);
+    EXPECT_EQ(me().currentEssence, essence) << "an item costs no essence";
+    EXPECT_EQ(potion->itemCurrentQty, before - 1) << "the item was used";
+}
+
+TEST_F(ActionEntryTest, EssenceTalentsAndEffects) {
+    struct Case {
+        const char* why;
+        std::function<void()> setup;
+        std::int64_t action;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"an attack is paid", [] {}, S::ATTACK_MEDIUM, true},
+        {"order of the magi procs at or below its amount",
+         [this] { hero->diceRoll2 = static_cast<std::int64_t>(talent(TomeOfTalents::ORDER_OF_THE_MAGI)); },
+         S::ATTACK_MEDIUM, false},
+        {"and not above it",
+         [this] { hero->diceRoll2 = static_cast<std::int64_t>(talent(TomeOfTalents::ORDER_OF_THE_MAGI)) + 1; },
+         S::ATTACK_MEDIUM, true},
+        {"boundless energy pays for every skill", [this] { bear(me(), SE::BOUNDLESS_ENERGY); },
+         S::ATTACK_MEDIUM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        c.setup();
+        const double before = me().currentEssence;
+        hero->doAction(c.action);
+        EXPECT_EQ(me().currentEssence < before, c.paid) << me().currentEssence;
+    }
+}
+
+TEST_F(ActionEntryTest, ArcaneFuryThresholdLastsTheRound) {
+    const double amount = talent(TomeOfTalents::ARCANE_FURY);
+    ASSERT_GT(amount, 0);
+    me().currentEssence = me().maxEssence * amount / 100;
+    hero->doAction(S::ATTACK_MEDIUM);
+    EXPECT_TRUE(hero->arcaneFuryThreshold) << "measured before the cost was paid";
+    world->stepFrames(200);
+    EXPECT_FALSE(hero->arcaneFuryThreshold) << "cleared by the round's completion";
+
+    TearDown();
+    SetUp();
+    (void)talent(TomeOfTalents::ARCANE_FURY);
+    me().currentEssence = me().maxEssence * amount / 100 - 1;
+    hero->doAction(S::ATTACK_MEDIUM);
+    EXPECT_FALSE(hero->arcaneFuryThreshold);
+}
+
+TEST_F(ActionEntryTest, ForcedActionSkipsTheCooldownRefusal) {
+    me().addSkill(S::SHIELD_BLOCK, true);
+    me().mySkills->triggerCooldown(S::SHIELD_BLOCK);
+    ASSERT_GT(me().mySkills->checkSkillCooldown(S::SHIELD_BLOCK), 0);
+    hero->doAction(S::SHIELD_BLOCK);
+    EXPECT_TRUE(arena.logged.empty()) << "refused while cooling down";
+    hero->doAction(S::SHIELD_BLOCK, {}, true);
+    EXPECT_EQ(arena.logged.size(), 1U);
+}
+
+TEST_F(ActionEntryTest, SelfTargetedSkillGivesItsEffectToTheActiveFighterOnly) {
+    // The first skill of the table whose own effect is good for its user.
+    SkillPtr self;
+    for (const auto& [id, name] : TomeOfSkills::allSkillKeys()) {
+        SkillPtr s = me().mySkills->getSkill(id);
+        if (s && s->targetSelf && TomeOfStatusEffects::getStatusEffect(*s).amt >= 0 &&
+            !TomeOfStatusEffects::getStatusEffect(*s).negativeEffect) {
+            self = s;
+            break;
+        }
+    }
+    ASSERT_TRUE(self);
+    SCOPED_TRACE(self->skillName);
+    const std::string kind = TomeOfStatusEffects::getStatusEffect(*self).statusEffectType;
+    hero->currentSkill = self;
+    hero->isActiveGladiator = false;
+    hero->doAddMyCurrentSkillStatusEffect();
+    EXPECT_EQ(me().myStatusEffects->getStatusEffectObject(kind), nullptr) << "the passive fighter gets nothing";
+    hero->isActiveGladiator = true;
+    hero->doAddMyCurrentSkillStatusEffect();
+    EXPECT_NE(me().myStatusEffects->getStatusEffectObject(kind), nullptr);
+}
+
+TEST_F(ActionEntryTest, LostPartsBleedInOrder) {
+    me().lostShieldArm = true;
+    me().lostFrontLeg = true;
+    hero->doRoundComplete();
+    ASSERT_EQ(arena.blood.size(), 2U);
+    EXPECT_EQ(arena.blood[0].node, hero->upperArmRightNode) << "shield arm first";
+    EXPECT_EQ(arena.blood[1].node, hero->upperLegLeftNode);
+    for (const auto& b : arena.blood) {
+        EXPECT_EQ(b.size, 1);
+        EXPECT_FALSE(b.splatter);
+    }
+}
+
+TEST_F(ActionEntryTest, SpiritChangesShowOnTheStatusSplat) {
+    me().currentSpirit = 0;
+    hero->tallyUpSpirit(30);
+    ASSERT_TRUE(hero->checkSpiritEffects().has_value());
+    ASSERT_EQ(splat->shown.size(), 1U);
+    EXPECT_EQ(splat->shown[0].tsa, 30);
+    EXPECT_EQ(splat->shown[0].csv, me().currentSpirit);
+    EXPECT_EQ(splat->shown[0].msv, 100);
+    EXPECT_EQ(splat->shown[0].condition, "");
+
+    const double spirit = me().currentSpirit;
+    hero->doInstantChangeSpiritAmt(-20, hero);
+    EXPECT_LT(me().currentSpirit, spirit);
+    ASSERT_EQ(splat->shown.size(), 2U);
+    EXPECT_EQ(splat->shown[1].tsa, 20) << "the splat shows the opposite of the change";
+    EXPECT_EQ(splat->shown[1].condition, "STRESSED");
+    hero->doInstantChangeSpiritAmt(5, hero);
+    EXPECT_EQ(splat->shown.back().condition, "INSPIRED");
+}
+
+TEST_F(ActionEntryTest, EncoreGivesCharismaAfterTheCutScene) {
+    const double amount = talent(TomeOfTalents::ENCORE);
+    ASSERT_GT(amount, 0);
+    hero->endSpiritCutScene();
+    const StatusEffect* effect = me().myStatusEffects->getStatusEffectObject(SE::EXTRA_CHARISMA);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->amt, static_cast<std::int64_t>(amount));
+    EXPECT_FALSE(effect->negativeEffect);
+}
+
+}  // namespace game::test
