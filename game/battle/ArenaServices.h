@@ -13,10 +13,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Node;
-}  // namespace engine
-
 namespace game {
 
 class BattleAI;
@@ -79,9 +75,6 @@ public:
     virtual void doScreenShake(int /*shakeSize*/) {}
     virtual void doVisualFX(std::int64_t /*effect*/, Gladiator* /*fighter*/, double /*extra*/ = 0) {}
     virtual void doSpiritCutScene(Gladiator* /*fighter*/) {}
-    // Blood at a body part of the fighter (none: its body); shakeSize is a screen-shake size.
-    virtual void doBloodSplat(int /*shakeSize*/, Gladiator* /*fighter*/, engine::Node* /*bodyNode*/,
-                              bool /*splatter*/ = true) {}
     // Brings a side's partner into the ring.
     virtual void doTagInTeamMate(bool /*heroSide*/, bool /*active*/, bool /*battleStart*/, bool /*fromDeath*/) {}
     virtual void showDebugInfo(std::string_view /*text*/ = "") {}

@@ -292,8 +292,6 @@ public:
     // The held weapon can strike from here.
     [[nodiscard]] bool isInAttackRange() const;
     [[nodiscard]] bool checkArcaneFuryThreshold() const;
-    // A chance talent fired: its mark and sound a moment later.
-    engine::Task<> doSpecialBonusProcced(std::string talentName);
 
     // --- the computer opponent ---
     // Chooses and starts this round's action; a refused choice comes back here with new dice.

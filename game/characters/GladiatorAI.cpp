@@ -16,7 +16,6 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfStatusEffects.h"
-#include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 
 #include <algorithm>
@@ -508,7 +507,7 @@ engine::Task<> Gladiator::doSurrender() {
     surrendered = true;
     doDeath("DeathSurrender");
     co_await engine::delay(1);
-    JEXSoundManager::get().playSFX("DamageArmour1");
+    RecordContext::playSFX("DamageArmour1");
     co_await engine::delay(0.3);
     if (myGladiatorObject) myGladiatorObject->playVocalSound("Grunt", 0);
     doEmotion(ExpressionTypes::emotions::SAD);

@@ -15,7 +15,6 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
-#include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 
 #include <algorithm>
@@ -142,12 +141,6 @@ bool Gladiator::checkArcaneFuryThreshold() const {
     const GladiatorObject& g = *myGladiatorObject;
     const double amount = talentAmount(this, TomeOfTalents::ARCANE_FURY);
     return amount > 0 && g.currentEssence >= g.maxEssence * amount / 100;
-}
-
-engine::Task<> Gladiator::doSpecialBonusProcced(std::string /*talentName*/) {
-    co_await engine::delay(0.5);
-    // The fighter panel's mark comes with the panels; the sound says it meanwhile.
-    JEXSoundManager::get().playSFX("AlteredReality");
 }
 
 bool Gladiator::isInAttackRange() const {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/ArenaServices.h"
-#include "game/battle/StatusSplat.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -10,7 +9,6 @@
 #include "game/tomes/ExpressionTypes.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
-#include "game/utils/JEXSoundManager.h"
 
 #include <cmath>
 
@@ -60,7 +58,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
                              (myEnemyGladiator && myEnemyGladiator->myGladiatorObject &&
                               myEnemyGladiator->myGladiatorObject->checkIsDead());
     if (special && !someoneDead) {
-        JEXSoundManager::get().playSFX("SpiritBarWarmup");
+        RecordContext::playSFX("SpiritBarWarmup");
         const bool good = myGladiatorObject && myGladiatorObject->currentSpirit > 0;
         playAnim(good ? "AnimSpiritGood" : "AnimSpiritBad", 0.2, 1, false, true);
         doEmotion(good ? ExpressionTypes::emotions::HAPPY : ExpressionTypes::emotions::PAIN);
@@ -111,15 +109,13 @@ std::optional<std::pair<bool, double>> Gladiator::checkSpiritEffects() {
     if (std::abs(tempSpiritAmt) >= g.maxSpirit * 0.1) {
         if (tempSpiritAmt > 0) {
             doEmotion(ExpressionTypes::emotions::HAPPY);
-            if (tempSpiritAmt > 10) JEXSoundManager::get().playSFX("SpiritBarInspired");
+            if (tempSpiritAmt > 10) RecordContext::playSFX("SpiritBarInspired");
         } else {
-            if (tempSpiritAmt < -10) JEXSoundManager::get().playSFX("SpiritBarStress");
+            if (tempSpiritAmt < -10) RecordContext::playSFX("SpiritBarStress");
             doEmotion(ExpressionTypes::emotions::SAD);
         }
         g.changeSpiritValue(tempSpiritAmt);
-        if (auto* splat = dynamic_cast<StatusSplat*>(myStatusSplat)) {
-            splat->doSpiritSplat(tempSpiritAmt, g.currentSpirit, g.maxSpirit);
-        }
+        if (services) services->doSpiritSplat(this, tempSpiritAmt, g.currentSpirit, g.maxSpirit);
         delay = SPIRIT_SETTLE_DELAY;
         tempSpiritAmt = 0;
     }
@@ -160,8 +156,8 @@ void Gladiator::doInstantChangeSpiritAmt(double amt, Gladiator* whichGladiator) 
     if (!whichGladiator || !whichGladiator->myGladiatorObject) return;
     GladiatorObject& g = *whichGladiator->myGladiatorObject;
     g.changeSpiritValue(amt);
-    if (auto* splat = dynamic_cast<StatusSplat*>(whichGladiator->myStatusSplat)) {
-        splat->doSpiritSplat(-amt, g.currentSpirit, g.maxSpirit, amt > 0 ? "INSPIRED" : "STRESSED");
+    if (auto* screen = dynamic_cast<ArenaServices*>(arena)) {
+        screen->doSpiritSplat(whichGladiator, -amt, g.currentSpirit, g.maxSpirit, amt > 0 ? "INSPIRED" : "STRESSED");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "BattleTestWorld.h"
 
 #include "engine/core/Translation.h"
-#include "game/battle/StatusSplat.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
@@ -21,17 +20,6 @@ namespace {
 using S = TomeOfSkills::skills;
 using SE = TomeOfStatusEffects::statusEffectTypes;
 
-struct RecordingSplat : StatusSplat {
-    struct Shown {
-        double tsa, csv, msv;
-        std::string condition;
-    };
-    std::vector<Shown> shown;
-    void doSpiritSplat(double tsa, double csv, double msv, std::string_view forceCondition) override {
-        shown.push_back({tsa, csv, msv, std::string(forceCondition)});
-    }
-};
-
 }  // namespace
 
 // The hero acts on its own, its enemy 600 away; the turn controller starts no rounds here.
@@ -47,8 +35,6 @@ protected:
         enemy->setPosition({450, 620});  // within reach
         if (GameData* game = RecordContext::game()) game->inCombat = true;  // effects are taken in battle only
         me().currentEssence = me().maxEssence = 100;
-        splat = world->root().addChild(std::make_unique<RecordingSplat>());
-        hero->myStatusSplat = splat;
     }
     GladiatorObject& me() { return *hero->myGladiatorObject; }
     double talent(std::int64_t id) {
@@ -56,7 +42,6 @@ protected:
         me().myTalents->combineOriginalAndBonusTalents();
         return me().getTalentAmount(id).first;
     }
-    RecordingSplat* splat = nullptr;
 };
 
 TEST_F(ActionEntryTest, PotionRecordTakesTheItemRoad) {
@@ -175,20 +160,20 @@ TEST_F(ActionEntryTest, SpiritChangesShowOnTheStatusSplat) {
     me().currentSpirit = 0;
     hero->tallyUpSpirit(30);
     ASSERT_TRUE(hero->checkSpiritEffects().has_value());
-    ASSERT_EQ(splat->shown.size(), 1U);
-    EXPECT_EQ(splat->shown[0].tsa, 30);
-    EXPECT_EQ(splat->shown[0].csv, me().currentSpirit);
-    EXPECT_EQ(splat->shown[0].msv, 100);
-    EXPECT_EQ(splat->shown[0].condition, "");
+    ASSERT_EQ(arena.spiritSplats.size(), 1U);
+    EXPECT_EQ(arena.spiritSplats[0].tsa, 30);
+    EXPECT_EQ(arena.spiritSplats[0].csv, me().currentSpirit);
+    EXPECT_EQ(arena.spiritSplats[0].msv, 100);
+    EXPECT_EQ(arena.spiritSplats[0].condition, "");
 
     const double spirit = me().currentSpirit;
     hero->doInstantChangeSpiritAmt(-20, hero);
     EXPECT_LT(me().currentSpirit, spirit);
-    ASSERT_EQ(splat->shown.size(), 2U);
-    EXPECT_EQ(splat->shown[1].tsa, 20) << "the splat shows the opposite of the change";
-    EXPECT_EQ(splat->shown[1].condition, "STRESSED");
+    ASSERT_EQ(arena.spiritSplats.size(), 2U);
+    EXPECT_EQ(arena.spiritSplats[1].tsa, 20) << "the splat shows the opposite of the change";
+    EXPECT_EQ(arena.spiritSplats[1].condition, "STRESSED");
     hero->doInstantChangeSpiritAmt(5, hero);
-    EXPECT_EQ(splat->shown.back().condition, "INSPIRED");
+    EXPECT_EQ(arena.spiritSplats.back().condition, "INSPIRED");
 }
 
 TEST_F(ActionEntryTest, EncoreGivesCharismaAfterTheCutScene) {

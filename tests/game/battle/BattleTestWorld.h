@@ -50,6 +50,15 @@ struct RecordingArena : ArenaServices {
     void doBloodSplat(int shakeSize, Gladiator*, engine::Node* bodyNode, bool splatter) override {
         blood.push_back({shakeSize, bodyNode, splatter});
     }
+    struct Spirit {
+        Gladiator* fighter;
+        double tsa, csv, msv;
+        std::string condition;
+    };
+    std::vector<Spirit> spiritSplats;
+    void doSpiritSplat(Gladiator* fighter, double tsa, double csv, double msv, std::string_view forceCondition) override {
+        spiritSplats.push_back({fighter, tsa, csv, msv, std::string(forceCondition)});
+    }
     int tagIns = 0;
     void doTagInTeamMate(bool, bool, bool, bool) override { ++tagIns; }
 };
