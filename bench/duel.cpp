@@ -3,6 +3,7 @@
 // duels per second; CPU time per iteration is the time of one duel.
 
 #include "BenchWorld.h"
+#include "support/ComputerFighters.h"
 #include "support/DuelRunner.h"
 
 #include "game/characters/GladiatorObject.h"
@@ -21,17 +22,6 @@ namespace {
 
 using namespace game;
 
-std::shared_ptr<GladiatorObject> makeRecord(std::int64_t species) {
-    auto g = std::make_shared<GladiatorObject>();
-    g->setIsPlayer(false);
-    g->clearAllSystems();
-    g->setCharacterSpecies(species);
-    g->setGladiatorParameters();
-    g->characterLevel = 10;
-    g->currentHealth = g->maxHealth = 100;
-    return g;
-}
-
 void BM_WholeDuel(benchmark::State& state) {
     prepareBenchWorld("corvalon3_bench_duel");
     engine::SceneTree tree;
@@ -39,7 +29,12 @@ void BM_WholeDuel(benchmark::State& state) {
     std::uint64_t seed = 1;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        const auto report = harness::runDuel(tree, makeRecord(1), makeRecord(2), seed++);
+        // Level-10 opponents as the game makes them: a human warrior against a gunterian knight.
+        state.PauseTiming();
+        auto hero = harness::makeComputerFighter({10, 1, "WARRIOR"}, 2 * seed + 1);
+        auto enemy = harness::makeComputerFighter({10, 2, "KNIGHT"}, 2 * seed + 2);
+        state.ResumeTiming();
+        const auto report = harness::runDuel(tree, hero, enemy, seed++);
         frames += report.frames;
         benchmark::DoNotOptimize(report.rounds);
     }
