@@ -110,6 +110,44 @@ TEST_F(ActionEntryTest, ArcaneFuryThresholdLastsTheRound) {
     EXPECT_FALSE(hero->arcaneFuryThreshold);
 }
 
+TEST_F(ActionEntryTest, AlteredRealitySparesTheSpellsCooldown) {
+    struct Case {
+        std::int64_t above;  // diceRoll2 less the talent's amount
+        bool coolsDown;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.above);
+        TearDown();
+        SetUp();
+        const double amount = talent(TomeOfTalents::ALTERED_REALITY);
+        ASSERT_GT(amount, 0);
+        // The first spell of the table that cools down at all.
+        std::int64_t spell = 0;
+        for (const auto& [id, name] : TomeOfSkills::allSkillKeys()) {
+            SkillPtr row = me().mySkills->getSkill(id);
+            if (TomeOfSkills::isElementalSkill(static_cast<int>(id)) && row && row->cooldownMax > 0) {
+                spell = id;
+                break;
+            }
+        }
+        ASSERT_NE(spell, 0);
+        me().addSkill(spell, true);
+        me().currentEssence = me().maxEssence = 1000;
+        hero->diceRoll2 = static_cast<std::int64_t>(amount) + c.above;
+        hero->doAction(spell);
+        ASSERT_EQ(arena.logged.size(), 1U);
+        EXPECT_EQ(me().mySkills->checkSkillCooldown(spell) > 0, c.coolsDown);
+    }
+}
+
+TEST_F(ActionEntryTest, BotsRestInsteadOfProvoking) {
+    me().isBot = true;
+    me().addSkill(S::PROVOKE, true);
+    hero->doAction(S::PROVOKE);
+    ASSERT_EQ(arena.logged.size(), 1U);
+    EXPECT_EQ(arena.logged[0].skillID, S::REST);
+}
+
 TEST_F(ActionEntryTest, ForcedActionSkipsTheCooldownRefusal) {
     me().addSkill(S::SHIELD_BLOCK, true);
     me().mySkills->triggerCooldown(S::SHIELD_BLOCK);

@@ -117,6 +117,16 @@ TEST_F(ComputerOpponentTest, CascadeChoosesByDiceAndState) {
         {3, 8, potion, S::JUMP, "a potion at full health stays in the backpack: table C jumps forward"},
         {6, 3, [this] { enemy->nearSpikes = true; arena.spikesUp = true; cpu().currentHealth = 10; },
          S::JUMP, "raised spikes close by: jump away before anything else"},
+        {5, 5, [this] { cpu().setCharacterSpecies(TomeOfSpecies::SPECIES_GUNTERIAN); cpu().currentEssence = cpu().maxEssence = 100; },
+         S::ANCESTRAL_WARCRY, "a gunterian with both dice above 4 cries its warcry"},
+        {5, 5, [this] { cpu().setCharacterSpecies(TomeOfSpecies::SPECIES_GUNTERIAN); cpu().currentEssence = cpu().maxEssence = 100; cpu().usedSpecialSkillThisBattle = true; },
+         S::WALK_BACKWARD, "once per battle only"},
+        {2, 3, [this] { closeIn(); enemy->nextToChasm = true; hero->nextToChasm = true; }, S::ATTACK_POWER,
+         "both at the chasm's edge and no skill to push with: a power attack"},
+        {3, 4, [this] { enemy->nextToChasm = true; }, 0,
+         "at the chasm's edge it walks forward, away from it, straight into the walk: no log line"},
+        {2, 6, [this] { cpu().characterClassName = "PRIEST"; cpu().currentHealth = 20; cpu().addSkill(S::CURE_WOUNDS, true); },
+         S::CURE_WOUNDS, "a priest at low health cures its wounds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -186,6 +196,27 @@ TEST_F(ComputerOpponentTest, BeatenFightersSurrenderLateAndOnlyByChance) {
         EXPECT_EQ(enemy->surrendered, c.surrenders);
         EXPECT_EQ(arena.battlesOver, c.surrenders ? 1 : 0);
     }
+}
+
+TEST_F(ComputerOpponentTest, TagTeamHandsOverOnAnEightAndALowRoll) {
+    auto partner = addActor(false, "Partner");
+    partner->skinGladiator(makeRecord());
+    enemy->myTeamMateGladiator = partner;
+    arena.isTagTeamBattle = true;
+    enemy->diceRoll2 = 10;
+    EXPECT_EQ(decide(8, 4), 0) << "no action of its own";
+    EXPECT_TRUE(enemy->tagging);
+    EXPECT_EQ(arena.tagIns, 1);
+
+    TearDown();
+    SetUp();
+    partner = addActor(false, "Partner");
+    partner->skinGladiator(makeRecord());
+    enemy->myTeamMateGladiator = partner;
+    arena.isTagTeamBattle = true;
+    enemy->diceRoll2 = 11;
+    EXPECT_NE(decide(8, 4), 0) << "a d100 above 10 fights on";
+    EXPECT_EQ(arena.tagIns, 0);
 }
 
 TEST_F(ComputerOpponentTest, TrainingDummyOnlyEndsItsRound) {
