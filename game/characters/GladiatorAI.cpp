@@ -298,7 +298,8 @@ engine::Task<bool> Gladiator::doCombatSkill() {
     if (last == 0) co_return false;
     // The shared draw answers one frame later.
     co_await engine::nextIdleFrame();
-    if (battleOver || !myGladiatorObject) co_return true;
+    // Meanwhile the battle may have ended or moved on to the next round.
+    if (battleOver || !myGladiatorObject || roundCompleteFlag || !isActiveGladiator) co_return true;
     const std::int64_t index = std::max<std::int64_t>(JEXUtils::randomBetween(0, last), 0);
     const std::string range = isInAttackRange() ? "melee" : "ranged";
     GladiatorObject* enemy = myEnemyGladiator ? myEnemyGladiator->myGladiatorObject.get() : nullptr;
@@ -493,7 +494,7 @@ engine::Task<> Gladiator::doAIJump(bool jumpBackwards, bool doRandomJump) {
     const double y = JEXUtils::randomBetween(-0.99, -0.8, true);
     co_await engine::nextIdleFrame();
     const double speed = JEXUtils::randomBetween(1000.0, 2000.0, true) + 200;
-    if (battleOver) co_return;
+    if (battleOver || roundCompleteFlag || !isActiveGladiator) co_return;
     ActionParams params;
     params.direction = Vector2D{x, y};
     params.speed = speed;

@@ -30,6 +30,8 @@ struct RecordingArena : ArenaServices {
         battleIsOver = true;
     }
     [[nodiscard]] bool buttonsShowing() const override { return commandBarUp; }
+    bool multiplayer = false;
+    [[nodiscard]] bool checkIsMultiplayer() const override { return multiplayer; }
 
     // Every performed action writes one fight-log line: who and which skill.
     struct Logged {

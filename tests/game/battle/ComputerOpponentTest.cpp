@@ -219,6 +219,31 @@ TEST_F(ComputerOpponentTest, TagTeamHandsOverOnAnEightAndALowRoll) {
     EXPECT_EQ(arena.tagIns, 0);
 }
 
+TEST_F(ComputerOpponentTest, ConfusedFightersFollowTheirFirstDie) {
+    closeIn();
+    struct Case {
+        std::int64_t die, roll;
+        bool multiplayer;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {1, 59, false, S::ATTACK_POWER}, {1, 60, false, S::ATTACK_LEAP}, {3, 50, false, S::ATTACK_MEDIUM},
+        {6, 50, false, S::REST},         {7, 50, false, S::WALK_BACKWARD}, {4, 50, true, S::REST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.die);
+        arena.logged.clear();
+        arena.multiplayer = c.multiplayer;
+        enemy->roundCompleteFlag = false;
+        enemy->primaryAction = c.die;
+        enemy->diceRoll2 = c.roll;
+        enemy->doConfusedAction();
+        ASSERT_FALSE(arena.logged.empty());
+        EXPECT_EQ(arena.logged.front().skillID, c.expected);
+        world->stepFrames(200);
+    }
+}
+
 TEST_F(ComputerOpponentTest, TrainingDummyOnlyEndsItsRound) {
     cpu().isTrainingDummy = true;
     int reports = 0;
