@@ -1,5 +1,6 @@
 #include "game/GameMain.h"
 
+#include "game/battle/ArenaScene.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SingleInstance.h"
@@ -29,6 +30,7 @@ void registerGameScenes() {
     registry.addScreen<FirstRunScene>(SceneNames::FIRST_RUN_SCENE);
     registry.addScreen<PublisherScene>(SceneNames::PUBLISHER_SCENE);
     registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
+    registry.addScreen<ArenaScene>(SceneNames::ARENA_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registerMenuPanels();
 }

@@ -49,4 +49,12 @@ bool ArenaServices::inMeleeRange(double multiplier) const {
     return gladiatorDistance() <= meleeRange * multiplier;
 }
 
+void ArenaServices::endSpiritCutScene(Gladiator* fighter) {
+    if (fighter) fighter->endSpiritCutScene();
+}
+
+void ArenaServices::battleButtonPressed(const std::shared_ptr<Skill>& skill) {
+    if (battleAI && heroGladiator) battleAI->doAction(skill, heroGladiator);
+}
+
 }  // namespace game

@@ -8,16 +8,24 @@
 #include "engine/core/Node.h"
 #include "game/characters/BattleArena.h"
 
+#include "game/characters/Vector2D.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
 class BattleAI;
 class Gladiator;
 class InventoryItem;
+class Skill;
 
 // One damage splat: a number (or a text in its place), the picture kind ("dmg",
 // "healingSplat", "essenceSplat"), the damage level (empty for heals and essence), the
@@ -77,6 +85,7 @@ public:
     virtual void doSpiritCutScene(Gladiator* /*fighter*/) {}
     // Brings a side's partner into the ring.
     virtual void doTagInTeamMate(bool /*heroSide*/, bool /*active*/, bool /*battleStart*/, bool /*fromDeath*/) {}
+    virtual void endSpiritCutScene(Gladiator* fighter);
     virtual void showDebugInfo(std::string_view /*text*/ = "") {}
     [[nodiscard]] virtual bool useSilhouettes() const { return false; }
     // The mark on the fighter's mini panel that a chance talent fired.
@@ -104,6 +113,9 @@ public:
     // the shooter's (the target's opponent's) attack and clears its projectile mark.
     virtual void doProjectileHit(Gladiator* whichGladiator, bool hitTarget, bool bounceOnGround,
                                  std::shared_ptr<InventoryItem> item);
+    // The player chose a command on the bar.
+    virtual void battleButtonPressed(const std::shared_ptr<Skill>& skill);
+    virtual void showToolTip(bool /*show*/) {}
 };
 
 }  // namespace game

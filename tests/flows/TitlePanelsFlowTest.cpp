@@ -136,15 +136,14 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     game.advanceSeconds(0.3);
     console.clear();
     ASSERT_TRUE(game.pressButton("ButtonReady"));
-    EXPECT_TRUE(console.contains("boss rush refused")) << "the rush itself is not there yet";
-    game.stepFrames(1);
-    ASSERT_EQ(title->bossRushInstancePanel.get(), rush) << "the panel stays usable";
-    game.advanceSeconds(0.3);
-    ASSERT_TRUE(game.pressButton("ButtonBack"));
+    EXPECT_FALSE(console.contains("boss rush refused"));
+    EXPECT_EQ(GlobalVars::get().gameData->bossRushTotalRounds, 1) << "the first round begins";
     game.advanceSeconds(3.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::ARENA_SCENE) << "the rush is fought in the arena";
 
     // A fresh title; the new-campaign options up to character creation, which is not built yet.
-    title = dynamic_cast<TitleScene*>(game.tree().getCurrentScene());
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
+    title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
     ASSERT_NE(title, nullptr);
     game.advanceSeconds(TitleScene::BIG_LOGO_AT + 0.1);
     game.pressButton("ButtonStart");

@@ -1,0 +1,228 @@
+#pragma once
+
+// The battle screen: it sets up the arena, the day's rules and hazards, the two fighters and the
+// turn controller, plays the intro and starts the first turn, then serves the fighters (effects,
+// dice, projectiles, melee range) for the rest of the duel. Fighters reach it as their `arena`.
+//
+// Node tree (built by buildScene, reached by these names):
+//   "ArenaParallax" (the backdrop, rebuilt by setupArena), "Ground" (its hazards under "Hazards"),
+//   "Gladiators" ("HeroGladiator", "EnemyGladiator", "TeamMateHeroGladiator",
+//   "TeamMateEnemyGladiator", "HeroGladiatorShadow", "EnemyGladiatorShadow"), "Effects"
+//   ("EffectsSprite", "Shockwave"), "FXCanvas", "DayNightModulator", "Camera2D", "Light",
+//   "AnimationPlayer" ("UIEnter") and "UILayer" (panels, splats, bar, buttons, logo).
+//
+// Where the other parts of the screen attach (each in a file of its own, so the set-up below
+// stays put while they grow):
+// - Command bar and fighter panels, ArenaSceneCommandBar.cpp: makeCommandBar and
+//   makeFighterPanels build "UILayer/BattleButtons", "UILayer/CharacterMiniPanel" and
+//   "UILayer/EnemyCharacterMiniPanel" (plain nodes until their classes exist); the bar's
+//   ArenaServices overrides (buttonsShowing, swipeDetectorShowing, showCommandBar,
+//   hideCommandBar), setBattleButtonPos, and the panel hooks setupFighterPanels,
+//   showFighterPanels, highlightFighterPanel and showDice. The bar's press arrives at
+//   battleButtonPressed (ArenaServices).
+// - Battle over, spare-or-slay, rewards and leaving, ArenaSceneBattleEnd.cpp: makeEndOfBattlePanels
+//   builds "UILayer/EndBattlePanel" and "UILayer/RetryBattlePanel"; doBattleOver, doSpecialArenaDeath,
+//   leaveBattle and doShowNoWeaponWarning live there.
+
+#include "game/battle/ArenaServices.h"
+#include "game/menus/GameScene.h"
+
+#include "engine/core/NodeHandle.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AnimationPlayer;
+class Camera2D;
+class CanvasLayer;
+class Label;
+class Node2D;
+}  // namespace engine
+
+namespace game {
+
+class ArenaParallax;
+class CorvalonIIILogo;
+class D20Dice;
+class GladiatorObject;
+
+class ArenaScene : public GameScene, public ArenaServices {
+public:
+    static constexpr std::string_view BTN_EXIT = "ButtonExit";
+    static constexpr std::string_view BTN_EXIT2 = "ButtonExit2";
+    static constexpr std::string_view BTN_FIGHT_SELECTOR = "ButtonFightSelector";
+    static constexpr std::string_view BTN_RETRY = "ButtonRetry";
+    static constexpr std::string_view BTN_CAMERA = "ButtonCamera";
+    static constexpr std::string_view BTN_HECKLE = "ButtonHeckle";
+    struct Effects {
+        static constexpr std::string_view SHOCKWAVE = "shockwave";
+    };
+    // The console line and on-screen reason when the opponent's champion record cannot be read.
+    static constexpr std::string_view CHAMPION_RECORD_UNREADABLE = "CHAMPION_RECORD_UNREADABLE";
+
+    ArenaScene();
+    ~ArenaScene() override;
+
+    // --- fighters and companions (set by setupGladiators) ---
+    Gladiator* heroGladiatorShadow = nullptr;
+    Gladiator* enemyGladiatorShadow = nullptr;
+    engine::NodeHandle<engine::Node> enemyCharacterMiniPanel;
+    engine::NodeHandle<engine::Node> heroDamageSplat;
+    engine::NodeHandle<engine::Node> enemyDamageSplat;
+    engine::NodeHandle<engine::Node> heroStatusSplat;
+    engine::NodeHandle<engine::Node> enemyStatusSplat;
+
+    // --- controller, interface and effects ---
+    bool battleAIReady = false;
+    engine::NodeHandle<engine::Node> battleButtons;
+    engine::Camera2D* camera = nullptr;
+    ArenaParallax* arenaParallax = nullptr;
+    engine::Node2D* effectsSprite = nullptr;
+    engine::NodeHandle<engine::Node> endBattlePanel;
+    engine::NodeHandle<D20Dice> d20BattleDice;
+    std::optional<Vector2D> hPos;
+    std::int64_t camButtonDelay = 0;
+    engine::NodeHandle<engine::Node> bouncingItem;
+    engine::NodeHandle<engine::Node> projectile;
+    engine::NodeHandle<engine::Node> firstBloodPanel;
+    engine::NodeHandle<engine::Node> spareOrKillPanel;
+    engine::NodeHandle<engine::Node> spiritCutscene;
+
+    // --- geometry (arena x; the backdrop's markers give the real values) ---
+    double arenaLeftX = 240;
+    double arenaRightX = 7720;
+    double arenaChasmLeftX = -100000;
+    double arenaChasmRightX = 100000;
+    std::optional<double> spikesPosLeftX, spikesPosRightX, spikesPosLeftX2, spikesPosRightX2;
+    double gladiatorDistanceX = 1000;
+    double startingDistanceX = 350;
+    double meleeRange = 1000;
+
+    // --- battle kind and progress ---
+    bool isTrainingBattle = false;
+    bool isSimulcrumBattle = false;
+    bool isSurvivalBattle = false;
+    bool botFight = false;
+    bool singlePlayerFight = true;
+    bool hasChasm = false;
+    bool hasSpikes = false;
+    bool spikesUp = false;
+    std::int64_t spikesCountdown = 8;
+    std::int64_t spikesMinTime = 2;
+    std::int64_t spikesMaxTime = 12;
+    Gladiator* winner = nullptr;
+    Gladiator* loser = nullptr;
+    std::optional<bool> wasVictorious;
+    bool spareSignalConnected = false;
+    int starboundBattlePhase = 1;
+    bool noWeaponWarningShown = false;
+    std::vector<std::string> backupRulesArray;
+    // Why the set-up stopped before the fight (a translation key); empty while it goes on.
+    std::string setupRefusal;
+
+    // --- start sequence ---
+    void doGameSceneReady() override;
+    void setupArena();
+    void setupGladiators();
+    void setupBattleAI();
+    void setupUI();
+    void setupFX();
+    void setupCameraOptions(bool init = false);
+    void updatePanels() override {}
+    // Loads the opponent's champion record when it is an arena champion; false (with a console
+    // line and the reason in setupRefusal) when the identifier is out of range or the file
+    // cannot be read, leaving the opponent's record as it was.
+    bool loadOpponentChampion();
+
+    // --- rules panel and hazards ---
+    void setupRulesPanel() override;
+    [[nodiscard]] std::string getExtremeWeatherRules() const;
+    // The panel's text as setupRulesPanel last built it.
+    [[nodiscard]] const std::string& rulesPanelText() const { return rulesText_; }
+    void setupHazards();
+    void setupHazardChasm();
+    void setupHazardSpikes();
+    void updateHazardSpikes(bool forceDown = false);
+    [[nodiscard]] bool checkHitSpikes(Gladiator* fighter);
+
+    // --- first-turn dice ---
+    void doD20BattleDice(std::optional<bool> specialMessage = std::nullopt);
+    engine::Task<> doDiceRollComplete(std::string result);
+
+    // --- services for the fighters and the turn controller ---
+    void beginRound() override;
+    [[nodiscard]] bool checkIsMultiplayer() const override;
+    [[nodiscard]] double gladiatorDistance() const override;
+    void doScreenShake(int shakeSize) override;
+    void doVisualFX(std::int64_t effect, Gladiator* fighter, double extra = 0) override;
+    void doBloodSplat(int shakeSize, Gladiator* fighter, engine::Node* bodyNode, bool splatter) override;
+    void doEffect(std::string_view effectName, engine::Vec2 pos, double power) override;
+    void doFightLog(std::string_view message, Gladiator* fighter) override;
+    void doSpiritCutScene(Gladiator* fighter) override;
+    void endSpiritCutScene(Gladiator* fighter) override;
+    void createProjectile(engine::Node* bodyNode, Gladiator* shooter, std::shared_ptr<InventoryItem> weapon,
+                          Gladiator* target, std::shared_ptr<InventoryItem> thrownItem = nullptr,
+                          std::int64_t skillID = 0) override;
+    void doProjectileHit(Gladiator* target, bool hit, bool bouncedOnGround,
+                         std::shared_ptr<InventoryItem> thrownItem) override;
+    void doShowHecklePanel(bool show) override;
+    void showToolTip(bool show) override;
+    void showDebugInfo(std::string_view text = "") override;
+    engine::Task<> doUpdateCameraType();
+    void updateLights();
+
+    // --- command bar and fighter panels (ArenaSceneCommandBar.cpp) ---
+    [[nodiscard]] bool buttonsShowing() const override;
+    [[nodiscard]] bool swipeDetectorShowing() const override;
+    void showCommandBar(bool inMelee, bool isHeroRound) override;
+    void hideCommandBar() override;
+    void setBattleButtonPos();
+    void setupFighterPanels();
+    void showFighterPanels(bool show);
+    // Marks the side whose round begins: the player's when heroSide.
+    void highlightFighterPanel(bool heroSide);
+    void showDice(Gladiator* fighter, std::int64_t roll, bool gotThrough) override;
+
+    // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
+    void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;
+    void doSpecialArenaDeath(std::string_view deathType) override;
+    engine::Task<> leaveBattle();
+    void doShowNoWeaponWarning();
+
+    void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
+    void process(double delta) override;
+    void physicsProcess(double delta) override;
+
+    // The turn controller once setupBattleAI has made it.
+    [[nodiscard]] BattleAI* getBattleAI() const { return battleAI; }
+    [[nodiscard]] engine::Node* uiNode(std::string_view path) const;
+    [[nodiscard]] Gladiator* gladiatorNode(std::string_view name) const;
+
+private:
+    void buildScene();
+    void buildRulesPanel(engine::Node* ui);
+    void buildHazardPictures();
+    void makeCommandBar(engine::Node* ui);
+    void makeFighterPanels(engine::Node* ui);
+    void makeEndOfBattlePanels(engine::Node* ui);
+    void setupBattleType();
+    engine::Task<> runIntroAndFirstTurn();
+    void chooseMusic();
+    [[nodiscard]] bool isChampionBattle() const;
+    [[nodiscard]] std::vector<std::string>& dayRules() const;
+    void placeZone(std::string_view name, double x);
+    void setRulesText(const std::string& text, bool show);
+    void refuseSetup(std::string_view reasonKey);
+    engine::Task<> landProjectile(Gladiator* target, std::shared_ptr<InventoryItem> thrownItem);
+
+    std::string rulesText_;
+    std::vector<engine::ScopedConnection> connections_;
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// What the arena screen does for the fighters and the turn controller during a duel. Each
+// service forwards to the node that does the work; where that node does not exist yet the
+// service stays quiet, but never leaves a round waiting.
+
+#include "game/battle/ArenaScene.h"
+
+#include "game/battle/ArenaParallax.h"
+#include "game/battle/BattleAI.h"
+#include "game/characters/Gladiator.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameBuilds.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
+#include "game/misc/ShockWaveEffect.h"
+#include "game/tomes/CameraTypes.h"
+#include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/utils/JEXSoundManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera2D.h"
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr std::int64_t CAMERA_BUTTON_FRAMES = 20;
+constexpr int CAMERA_TYPE_COUNT = 7;
+// How long an undrawn shot is in the air before it lands.
+constexpr double PROJECTILE_FLIGHT = 0.3;
+
+bool mobileBuild() { return GameBuilds::isMobile(GlobalVars::get().gameBuild); }
+
+}  // namespace
+
+bool ArenaScene::checkIsMultiplayer() const { return GameModes::get().isMultiplayer() && !botFight; }
+
+double ArenaScene::gladiatorDistance() const {
+    // The camera keeps gladiatorDistanceX up to date once it follows the fight; until then
+    // the fighters' own positions tell it.
+    return ArenaServices::gladiatorDistance();
+}
+
+void ArenaScene::beginRound() {
+    doShowHecklePanel(false);
+    setupRulesPanel();
+    highlightFighterPanel(battleAI && !battleAI->isHeroRound);
+    if (auto* tooltip = dynamic_cast<engine::Control*>(uiNode("Tooltip"))) {
+        const bool left = heroGladiator && heroGladiator->myGladiatorObject && heroGladiator->myGladiatorObject->facingLeft();
+        tooltip->setPosition({left ? 8.0f : 1044.0f, tooltip->getPosition().y});
+    }
+}
+
+void ArenaScene::doScreenShake(int shakeSize) {
+    // The battle camera's shake comes with the camera; the player's setting already silences it.
+    if (!GlobalVars::get().settings().doScreenShake) return;
+    (void)shakeSize;
+}
+
+void ArenaScene::doVisualFX(std::int64_t /*effect*/, Gladiator* /*fighter*/, double /*extra*/) {}
+
+void ArenaScene::doBloodSplat(int /*shakeSize*/, Gladiator* /*fighter*/, engine::Node* /*bodyNode*/, bool /*splatter*/) {
+    if (isTrainingBattle) return;
+}
+
+void ArenaScene::doEffect(std::string_view effectName, engine::Vec2 pos, double power) {
+    if (!GlobalVars::get().settings().doParticles || mobileBuild()) return;
+    if (effectName != Effects::SHOCKWAVE) return;
+    if (auto* wave = getNode<ShockWaveEffect>("Effects/Shockwave"))
+        wave->doShockwave(pos, power);
+}
+
+void ArenaScene::doFightLog(std::string_view message, Gladiator* /*fighter*/) {
+    // The two-line fight log draws these once it exists; the console keeps them meanwhile.
+    (void)message;
+}
+
+void ArenaScene::doSpiritCutScene(Gladiator* fighter) {
+    // No cut-scene is drawn yet: the fighter's round goes straight on.
+    endSpiritCutScene(fighter);
+}
+
+void ArenaScene::endSpiritCutScene(Gladiator* fighter) {
+    JEXSoundManager::get().pauseBGMusic(false);
+    showFighterPanels(true);
+    ArenaServices::endSpiritCutScene(fighter);
+}
+
+void ArenaScene::createProjectile(engine::Node* /*bodyNode*/, Gladiator* /*shooter*/,
+                                  std::shared_ptr<InventoryItem> /*weapon*/, Gladiator* target,
+                                  std::shared_ptr<InventoryItem> thrownItem, std::int64_t /*skillID*/) {
+    landProjectile(target, std::move(thrownItem));
+}
+
+engine::Task<> ArenaScene::landProjectile(Gladiator* target, std::shared_ptr<InventoryItem> thrownItem) {
+    engine::NodeHandle<Gladiator> aim(target);
+    co_await engine::delay(PROJECTILE_FLIGHT);
+    // The landing is reported once, as every projectile reports it.
+    SignalManager::get().projectileHitSomething.emit(aim.get(), true, false, std::move(thrownItem));
+}
+
+void ArenaScene::doProjectileHit(Gladiator* target, bool hit, bool bouncedOnGround,
+                                 std::shared_ptr<InventoryItem> thrownItem) {
+    ArenaServices::doProjectileHit(target, hit, bouncedOnGround, std::move(thrownItem));
+}
+
+void ArenaScene::doShowHecklePanel(bool show) {
+    engine::Node* panel = uiNode("HecklePanel");
+    if (!panel) return;
+    // Only a person on the other side can be heckled.
+    if (!checkIsMultiplayer() || battleIsOver) show = false;
+    if (auto* button = dynamic_cast<JEXButton*>(uiNode("HecklePanel/ButtonHeckle"))) {
+        const bool cooling = !battleAI || battleAI->turnsPassed == 1 || battleAI->heckleCoolDown > 0;
+        button->setVisible(show && !cooling);
+        button->set_btn_enabled(show && !cooling);
+    }
+    panel->setVisible(show);
+}
+
+void ArenaScene::showToolTip(bool show) {
+    if (engine::Node* tooltip = uiNode("Tooltip")) tooltip->setVisible(show);
+}
+
+void ArenaScene::showDebugInfo(std::string_view text) {
+    auto* label = dynamic_cast<engine::Label*>(uiNode("DebugPanel/DebugText"));
+    if (!label) return;
+    std::string report(text);
+    if (report.empty()) {
+        report = "Common Dice Roll " + std::to_string(battleAI ? battleAI->commonRoll : 0) + "\n";
+        report += std::string("In melee range? ") + (inMeleeRange() ? "true" : "false") + "\n";
+        for (Gladiator* g : {heroGladiator, enemyGladiator}) {
+            if (!g || !g->myGladiatorObject) continue;
+            report += g->myGladiatorObject->characterName + " " + std::to_string(g->diceRoll) + " " +
+                      std::to_string(g->diceRoll2) + " " + std::to_string(g->primaryAction.value_or(0)) + " " +
+                      std::to_string(g->secondaryAction.value_or(0)) + "\n" + std::string(17, '_') + "\n";
+        }
+    }
+    label->setText(label->getText() + report);
+}
+
+engine::Task<> ArenaScene::doUpdateCameraType() {
+    if (camButtonDelay > 0) co_return;
+    camButtonDelay = CAMERA_BUTTON_FRAMES;
+    if (auto* b = dynamic_cast<JEXButton*>(uiNode("CameraControl/ButtonCamera"))) b->set_btn_enabled(false);
+    GameData* game = GlobalVars::get().gameData.get();
+    if (game) game->battleCameraType = game->battleCameraType % CAMERA_TYPE_COUNT + 1;
+    setupCameraOptions();
+    setBattleButtonPos();
+    if (battleAI && battleAI->isHeroRound && heroGladiator && heroGladiator->myGladiatorObject &&
+        !heroGladiator->myGladiatorObject->checkIsDead()) {
+        co_await engine::delay(0.1);
+        if (battleAI) battleAI->showBattleButtons();
+    }
+    doScreenShake(TomeOfKnowledge::shakeSizes::TINY);
+}
+
+void ArenaScene::updateLights() {
+    auto* light = getNode<engine::Node2D>("Light");
+    if (!light) return;
+    if (mobileBuild()) {
+        light->hide();
+    } else if (heroGladiator) {
+        const engine::Vec2 p = heroGladiator->getGlobalPosition();
+        light->setGlobalPosition({p.x + 280, p.y - 100});
+    }
+    if (!camera) return;
+    const float cx = camera->getPosition().x;
+    for (const char* path : {"Ground/StaticBody2D", "Ground/Area2D"})
+        if (auto* n = getNode<engine::Node2D>(path)) n->setPosition({cx, n->getPosition().y});
+    if (effectsSprite) effectsSprite->setPosition({cx, effectsSprite->getPosition().y});
+}
+
+}  // namespace game
