@@ -59,6 +59,16 @@ bool isHolySkill(std::int64_t id) { return id >= 1300 && id <= 1400; }
 
 GameData* currentGame() { return GlobalVars::get().gameData.get(); }
 
+// The picture fills the face; the name sits under it, so neither hides the other.
+void placeCaption(BattleButton& b) {
+    if (b.getIcon() != nullptr) b.getIcon()->setRect({{6, 6}, {BUTTON_SIZE - 12, BUTTON_SIZE - 12}});
+    if (engine::Label* caption = b.getLabel()) {
+        caption->setRect({{-26, BUTTON_SIZE - 2}, {BUTTON_SIZE + 52, 22}});
+        caption->setFontStyle({15, true, 2});
+        caption->setVerticalAlignment(engine::VAlign::TOP);
+    }
+}
+
 double degrees(double d) { return d * std::numbers::pi / 180.0; }
 
 }  // namespace
@@ -310,6 +320,7 @@ void BattleButtons::setupButton(int number, const SkillPtr& skill) {
     if (b->getIcon() != nullptr) b->getIcon()->setModulate(usable ? engine::Color{1, 1, 1, 1} : engine::Color{0.45f, 0.45f, 0.45f, 1});
     if (b->getLabel() != nullptr) b->getLabel()->setFontColor(usable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.2f, 0.2f, 1});
     if (!usable) b->show();
+    placeCaption(*b);
 }
 
 void BattleButtons::setupBackButton() {
@@ -321,6 +332,7 @@ void BattleButtons::setupBackButton() {
     b->skillName = engine::tr("PREVIOUS");
     b->setText(b->skillName);
     b->setIconPath(BACK_PICTURE);
+    placeCaption(*b);
 }
 
 // --- laying out ---

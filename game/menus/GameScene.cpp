@@ -9,6 +9,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
+#include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"
 
@@ -112,8 +113,14 @@ engine::Task<bool> GameScene::doSaveGladiator(bool overrideSave) {
 }
 
 engine::Task<bool> GameScene::writePlayerSave() {
-    // The character mini panel captures the portrait thumbnail here once it exists; the write
-    // itself waits two idle frames as the panel's save does.
+    // The player's fighter panel is the save road: it takes the portrait and reports the
+    // writer's own result.
+    CharacterMiniPanel* panel = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode());
+    if (panel == nullptr) panel = GlobalVars::get().characterMiniPanel.get();
+    if (panel != nullptr) {
+        const bool written = co_await panel->saveGladiator();
+        co_return written;
+    }
     co_await engine::nextIdleFrame();
     co_await engine::nextIdleFrame();
     if (GameModes::get().isBossRush()) {

@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool checkInDoomtrek() const;
     void doShowDaysRemainingPanel();
 
-    // The mini panel node inside UILayer (a plain node until the panel class exists).
+    // The mini panel node inside UILayer.
     [[nodiscard]] engine::Node* getCharacterMiniPanelNode() const;
 
 private:
