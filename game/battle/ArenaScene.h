@@ -112,7 +112,7 @@ public:
     bool singlePlayerFight = true;
     bool hasChasm = false;
     bool hasSpikes = false;
-    bool spikesUp = false;
+    // spikesUp is the services' own field, so the fighters read the same flag.
     std::int64_t spikesCountdown = 8;
     std::int64_t spikesMinTime = 2;
     std::int64_t spikesMaxTime = 12;
