@@ -14,6 +14,7 @@
 #include "game/characters/StatusEffectSystem.h"
 #include "game/characters/TalentSystem.h"
 #include "game/characters/Vector2D.h"
+#include "game/globals/CarriedValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -94,7 +95,7 @@ public:
     std::optional<std::string> customHairColorHex;
     std::optional<std::string> customSkinColorHex;
     std::optional<std::string> customEyeColorHex;
-    engine::Json speciesData;  // stored and restored only
+    CarriedValue speciesData;  // stored and restored only
     std::int64_t speciesNum = 1;
     std::int64_t homelandNum = 1;
     std::int64_t genderNum = 1;
@@ -204,7 +205,7 @@ public:
     std::string favMeleeAltWeapon;
     std::string favShield;
     std::string favRangedWeapon;
-    engine::Json altMeleeWeapon;  // stored and restored only
+    CarriedValue altMeleeWeapon;  // stored and restored only
     InventoryItemPtr lastEquippedWeapon;
     InventoryItemPtr lastWeapon;
     bool usingRangedWeapon = false;

@@ -1,432 +1,277 @@
-// The record's save section "gladiatorData": the keys in their write order and the checked read.
+// The record's save section "gladiatorData": its slots in write order and the checked read.
 
 #include "game/characters/GladiatorObjectParts.h"
 
 #include "game/characters/LoadGuard.h"
+#include "game/globals/SaveSlots.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 
+#include <array>
 #include <cmath>
-#include <functional>
 
 namespace game {
 
 using engine::Json;
-using engine::member;
 
 namespace {
 
 using G = GladiatorObject;
-
-// One key of the section: how it is written and how a stored value is read back.
-struct KeySpec {
-    const char* key;
-    std::function<Json(G&)> save;
-    std::function<void(G&, const Json&, const LoadGuard&)> load;
-};
+using RecordSlots = SaveSlots<GladiatorObject>;
+using slots::Colour;
+using slots::Colours;
+using slots::Flag;
+using slots::PlainKey;
+using slots::Real;
+using slots::Text;
+using slots::Whole;
+using slots::Way;
 
 constexpr double kMaxCount = 1e12;
+constexpr Whole PART{0, 999};
+constexpr Whole GEAR{0, 99999};
+constexpr Whole COLOUR_NUM{0, 63};
+constexpr Whole MAX_COLOUR{-1, 63};
+constexpr Whole RESIST{0, 90};
+constexpr Whole CURRENCY{0, 1000000000000};
+constexpr Real STAT{1, 9999999};
+constexpr Real ARMOUR{0, 1e9};
+constexpr Real BODY{1, 2000};
+constexpr Text OPT_TEXT{1024};
+constexpr slots::Carried CARRIED{65536, false};
 
-template <typename T>
-Json opt(const std::optional<T>& v) {
-    return v ? Json(*v) : Json(nullptr);
-}
+constexpr std::array<std::string_view, 2> FACING = {"left", "right"};
+constexpr std::array<std::string_view, 3> SPARING = {"", "spare", "kill"};
 
-void loadOptWhole(const Json& v, std::string_view key, std::optional<std::int64_t>& field,
-                  std::int64_t lo, std::int64_t hi, const LoadGuard& g) {
-    if (!v.is_null() && !v.is_number()) {
-        g.warn(key, "is not a number; kept the current value");
-        return;
-    }
-    if (v.is_null()) {
-        field.reset();
-        return;
-    }
-    std::int64_t w = field.value_or(0);
-    g.whole(v, key, w, lo, hi);
-    field = w;
-}
-
-void loadOptReal(const Json& v, std::string_view key, std::optional<double>& field, double lo,
-                 double hi, const LoadGuard& g) {
-    if (v.is_null()) {
-        field.reset();
-        return;
-    }
-    double d = field.value_or(0.0);
-    g.real(v, key, d, lo, hi);
-    if (v.is_number()) field = d;
-}
-
-void loadOptText(const Json& v, std::string_view key, std::optional<std::string>& field,
-                 const LoadGuard& g, bool plainKey = false) {
-    if (v.is_null()) {
-        field.reset();
-        return;
-    }
-    std::string s = field.value_or("");
-    if (plainKey) {
-        g.safeKey(v, key, s);
-    } else {
-        g.text(v, key, s, 1024);
-    }
-    if (v.is_string()) field = s;
-}
-
-void loadOptFlag(const Json& v, std::string_view key, std::optional<bool>& field, const LoadGuard& g) {
-    if (v.is_null()) {
-        field.reset();
-        return;
-    }
-    bool b = field.value_or(false);
-    g.flag(v, key, b);
-    field = b;
-}
-
-void loadOptColour(const Json& v, std::string_view key, std::optional<std::string>& field,
-                   const LoadGuard& g) {
-    if (v.is_null()) {
-        field.reset();
-        return;
-    }
-    std::string s = field.value_or("ffffffff");
-    g.colour(v, key, s);
-    if (v.is_string() && LoadGuard::normalColour(v.get<std::string>())) field = s;
-}
-
-void loadColourList(const Json& v, std::string_view key, std::vector<std::string>& field,
-                    const LoadGuard& g) {
-    if (!v.is_array()) {
-        g.warn(key, "is not a list of colours; kept the current list");
-        return;
-    }
-    std::vector<std::string> out;
-    for (const auto& e : v) {
-        auto c = e.is_string() ? LoadGuard::normalColour(e.get<std::string>()) : std::nullopt;
-        if (!c) {
-            g.warn(key, "holds an entry that is not a colour; dropped it");
-            continue;
-        }
-        if (out.size() < 64) out.push_back(*c);
-    }
-    field = std::move(out);
-}
-
-void loadTextList(const Json& v, std::string_view key, std::vector<std::string>& field,
-                  const LoadGuard& g) {
-    if (!v.is_array()) {
-        g.warn(key, "is not a list of texts; kept the current list");
-        return;
-    }
-    std::vector<std::string> out;
-    for (const auto& e : v) {
-        if (e.is_string() && out.size() < 64) out.push_back(e.get<std::string>().substr(0, 256));
-    }
-    field = std::move(out);
-}
-
-// Values that are only carried: any small plain value; anything else becomes none.
-void loadCarried(const Json& v, std::string_view key, Json& field, const LoadGuard& g) {
-    if (v.is_structured() && v.dump().size() > 65536) {
-        g.warn(key, "is too large; dropped");
-        field = nullptr;
-        return;
-    }
-    field = v;
-}
-
-#define WHOLE(name, lo, hi)                                                           \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.whole(v, #name, o.name, lo, hi); } \
-    }
-#define REAL(name, lo, hi)                                                            \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.real(v, #name, o.name, lo, hi); } \
-    }
-#define FLAG(name)                                                                    \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.flag(v, #name, o.name); } \
-    }
-#define TEXT(name, max)                                                               \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.text(v, #name, o.name, max); } \
-    }
-#define PLAINKEY(name)                                                                \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.safeKey(v, #name, o.name); } \
-    }
-#define COLOUR(name)                                                                  \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { g.colour(v, #name, o.name); } \
-    }
-#define OPT_WHOLE(name, lo, hi)                                                       \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptWhole(v, #name, o.name, lo, hi, g); } \
-    }
-#define OPT_REAL(name, lo, hi)                                                        \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptReal(v, #name, o.name, lo, hi, g); } \
-    }
-#define OPT_TEXT(name)                                                                \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptText(v, #name, o.name, g); } \
-    }
-#define OPT_KEY(name)                                                                 \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptText(v, #name, o.name, g, true); } \
-    }
-#define OPT_FLAG(name)                                                                \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptFlag(v, #name, o.name, g); } \
-    }
-#define OPT_COLOUR(name)                                                              \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return opt(o.name); },                                      \
-            [](G& o, const Json& v, const LoadGuard& g) { loadOptColour(v, #name, o.name, g); } \
-    }
-#define COLOUR_LIST(name)                                                             \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return Json(o.name); },                                     \
-            [](G& o, const Json& v, const LoadGuard& g) { loadColourList(v, #name, o.name, g); } \
-    }
-#define CARRIED(name)                                                                 \
-    KeySpec {                                                                         \
-        #name, [](G& o) { return o.name; },                                           \
-            [](G& o, const Json& v, const LoadGuard& g) { loadCarried(v, #name, o.name, g); } \
-    }
-#define STAT(name) REAL(name, 1, 9999999)
-
-const std::vector<KeySpec>& keySpecs() {
-    static const std::vector<KeySpec> specs = {
-        {"uniqueID", [](G& o) { return Json(o.uniqueID); },
+const RecordSlots& recordSlots() {
+    static const RecordSlots table = {
+        {"uniqueID", [](const G& o) { return Json(o.uniqueID); },
          [](G& o, const Json& v, const LoadGuard& g) {
              if (v.is_string() && LoadGuard::isSafeKey(v.get<std::string>(), 64)) {
                  o.uniqueID = v.get<std::string>();
-             } else {
-                 g.warn("uniqueID", "is not an identifier text; a new one is made");
-                 o.uniqueID = RecordContext::getUniqueID();
+                 return true;
              }
+             g.warn("uniqueID", "is not an identifier text; a new one is made");
+             o.uniqueID = RecordContext::getUniqueID();
+             return false;
          }},
-        OPT_WHOLE(gladiatorID, 0, 999999999999),
-        {"isPlayer", [](G&) { return Json(true); },
-         [](G& o, const Json&, const LoadGuard&) { o.isPlayer = true; }},
-        TEXT(characterName, 256),
-        OPT_TEXT(characterTitle),
-        WHOLE(characterLevel, 1, 80),
-        WHOLE(currentXP, 0, 1000000000),
-        {"alignmentValue", [](G& o) { return Json(o.alignmentValue); },
+        {"gladiatorID", &G::gladiatorID, Whole{0, 999999999999}},
+        // A saved record is the player's.
+        {"isPlayer", [](const G&) { return Json(true); },
+         [](G& o, const Json&, const LoadGuard&) {
+             o.isPlayer = true;
+             return true;
+         }},
+        {"characterName", &G::characterName, Text{256}},
+        {"characterTitle", &G::characterTitle, OPT_TEXT},
+        {"characterLevel", &G::characterLevel, Whole{1, 80}},
+        {"currentXP", &G::currentXP, Whole{0, 1000000000}},
+        {"alignmentValue", [](const G& o) { return Json(o.alignmentValue); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             g.whole(v, "alignmentValue", o.alignmentValue, -1000, 1000);
+             const bool took = g.whole(v, "alignmentValue", o.alignmentValue, -1000, 1000);
              o.getNextXP();
+             return took;
          }},
-        {"nextXP", [](G& o) { return Json(o.nextXP); }, [](G&, const Json&, const LoadGuard&) {}},
-        TEXT(victoryQuote, 512),
-        TEXT(tauntQuote, 512),
-        FLAG(hasBlood),
-        FLAG(showSeveredBones),
-        COLOUR(bloodColorHex),
-        WHOLE(hairColorNum, 0, 63),
-        COLOUR(hairColorHex),
-        WHOLE(skinColorNum, 0, 63),
-        COLOUR(skinColorHex),
-        WHOLE(eyeColorNum, 0, 63),
-        COLOUR(eyeColorHex),
-        COLOUR_LIST(skinColors),
-        COLOUR_LIST(hairColors),
-        COLOUR_LIST(eyeColors),
-        WHOLE(preferredArmourPaletteNum, 0, 26),
-        WHOLE(preferredSkinPaletteNum, 0, 26),
-        FLAG(canChangeHairColor),
-        FLAG(canChangeSkinColor),
-        FLAG(canChangeEyeColor),
-        OPT_WHOLE(maxHairColor, -1, 63),
-        OPT_WHOLE(maxSkinColor, -1, 63),
-        OPT_WHOLE(maxEyeColor, -1, 63),
-        OPT_COLOUR(customHairColorHex),
-        OPT_COLOUR(customSkinColorHex),
-        OPT_COLOUR(customEyeColorHex),
-        CARRIED(speciesData),
-        WHOLE(speciesNum, 1, 16),
-        WHOLE(homelandNum, 1, 55),
-        WHOLE(genderNum, 1, 3),
-        WHOLE(avatarNum, 0, 13),
-        WHOLE(hairNum, 0, 82),
-        WHOLE(skullType, 0, 99),
-        WHOLE(beardNum, 0, 23),
-        WHOLE(featuresNum, 0, 25),
-        {"characterClassName", [](G& o) { return Json(engine::utf8::asciiUpper(o.characterClassName)); },
+        // Derived from the level on load.
+        {"nextXP", &G::nextXP, Whole{}, Way::SAVE_ONLY},
+        {"victoryQuote", &G::victoryQuote, Text{512}},
+        {"tauntQuote", &G::tauntQuote, Text{512}},
+        {"hasBlood", &G::hasBlood},
+        {"showSeveredBones", &G::showSeveredBones},
+        {"bloodColorHex", &G::bloodColorHex, Colour{}},
+        {"hairColorNum", &G::hairColorNum, COLOUR_NUM},
+        {"hairColorHex", &G::hairColorHex, Colour{}},
+        {"skinColorNum", &G::skinColorNum, COLOUR_NUM},
+        {"skinColorHex", &G::skinColorHex, Colour{}},
+        {"eyeColorNum", &G::eyeColorNum, COLOUR_NUM},
+        {"eyeColorHex", &G::eyeColorHex, Colour{}},
+        {"skinColors", &G::skinColors, Colours{}},
+        {"hairColors", &G::hairColors, Colours{}},
+        {"eyeColors", &G::eyeColors, Colours{}},
+        {"preferredArmourPaletteNum", &G::preferredArmourPaletteNum, Whole{0, 26}},
+        {"preferredSkinPaletteNum", &G::preferredSkinPaletteNum, Whole{0, 26}},
+        {"canChangeHairColor", &G::canChangeHairColor},
+        {"canChangeSkinColor", &G::canChangeSkinColor},
+        {"canChangeEyeColor", &G::canChangeEyeColor},
+        {"maxHairColor", &G::maxHairColor, MAX_COLOUR},
+        {"maxSkinColor", &G::maxSkinColor, MAX_COLOUR},
+        {"maxEyeColor", &G::maxEyeColor, MAX_COLOUR},
+        {"customHairColorHex", &G::customHairColorHex, Colour{}},
+        {"customSkinColorHex", &G::customSkinColorHex, Colour{}},
+        {"customEyeColorHex", &G::customEyeColorHex, Colour{}},
+        {"speciesData", &G::speciesData, CARRIED},
+        {"speciesNum", &G::speciesNum, Whole{1, 16}},
+        {"homelandNum", &G::homelandNum, Whole{1, 55}},
+        {"genderNum", &G::genderNum, Whole{1, 3}},
+        {"avatarNum", &G::avatarNum, Whole{0, 13}},
+        {"hairNum", &G::hairNum, Whole{0, 82}},
+        {"skullType", &G::skullType, Whole{0, 99}},
+        {"beardNum", &G::beardNum, Whole{0, 23}},
+        {"featuresNum", &G::featuresNum, Whole{0, 25}},
+        // Class keys are capitals whichever way they were stored.
+        {"characterClassName", [](const G& o) { return Json(engine::utf8::asciiUpper(o.characterClassName)); },
          [](G& o, const Json& v, const LoadGuard& g) {
              std::string s = o.characterClassName;
-             g.safeKey(v, "characterClassName", s, 32);
+             const bool took = g.safeKey(v, "characterClassName", s, 32);
              o.characterClassName = engine::utf8::asciiUpper(s);
+             return took;
          }},
-        OPT_TEXT(speciesName),
-        OPT_TEXT(homelandName),
-        OPT_TEXT(homelandDesc),
-        OPT_KEY(homelandBGPic),
-        OPT_TEXT(speciesDesc),
-        OPT_FLAG(featuresAvailable),
-        OPT_FLAG(beardsAvailable),
-        OPT_FLAG(hairAvailable),
-        OPT_FLAG(genderAvailable),
-        OPT_WHOLE(nameOriginNum, -1, 24),
-        {"characterHeight", [](G& o) { return Json(o.characterHeight); },
+        {"speciesName", &G::speciesName, OPT_TEXT},
+        {"homelandName", &G::homelandName, OPT_TEXT},
+        {"homelandDesc", &G::homelandDesc, OPT_TEXT},
+        {"homelandBGPic", &G::homelandBGPic, PlainKey{}},
+        {"speciesDesc", &G::speciesDesc, OPT_TEXT},
+        {"featuresAvailable", &G::featuresAvailable},
+        {"beardsAvailable", &G::beardsAvailable},
+        {"hairAvailable", &G::hairAvailable},
+        {"genderAvailable", &G::genderAvailable},
+        {"nameOriginNum", &G::nameOriginNum, Whole{-1, 24}},
+        // Sizes are kept to one decimal, rounded up.
+        {"characterHeight", [](const G& o) { return Json(o.characterHeight); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             g.real(v, "characterHeight", o.characterHeight, 1, 1000);
+             const bool took = g.real(v, "characterHeight", o.characterHeight, 1, 1000);
              o.characterHeight = decimalCeil(o.characterHeight);
+             return took;
          }},
-        {"characterWeight", [](G& o) { return Json(o.characterWeight); },
+        {"characterWeight", [](const G& o) { return Json(o.characterWeight); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             g.real(v, "characterWeight", o.characterWeight, 1, 2000);
+             const bool took = g.real(v, "characterWeight", o.characterWeight, 1, 2000);
              o.characterWeight = decimalCeil(o.characterWeight);
+             return took;
          }},
-        WHOLE(dummyArmourNum, 0, 99999),
-        WHOLE(shieldNum, 0, 99999),
-        WHOLE(weaponNum, 0, 99999),
-        WHOLE(helmetNum, 0, 99999),
-        WHOLE(breastplateNum, 0, 99999),
-        WHOLE(shoulderguardNum, 0, 99999),
-        WHOLE(gauntletNum, 0, 99999),
-        WHOLE(thighguardNum, 0, 99999),
-        WHOLE(shinguardNum, 0, 99999),
-        WHOLE(bootNum, 0, 99999),
-        WHOLE(capeNum, 0, 99999),
-        WHOLE(specialHeadSkullNum, 0, 999),
-        WHOLE(specialBeardNum, 0, 999),
-        WHOLE(specialHairNum, 0, 999),
-        WHOLE(specialHeadNum, 0, 999),
-        WHOLE(specialEyesNum, 0, 999),
-        WHOLE(specialFeaturesNum, 0, 999),
-        WHOLE(specialRacialFeaturesNum, 0, 999),
-        WHOLE(specialTorsoNum, 0, 999),
-        WHOLE(specialGroinNum, 0, 999),
-        WHOLE(specialUpperArmLeftNum, 0, 999),
-        WHOLE(specialLowerArmLeftNum, 0, 999),
-        WHOLE(specialHandLeftNum, 0, 999),
-        WHOLE(specialHandLeftFrontNum, 0, 999),
-        WHOLE(specialUpperArmRightNum, 0, 999),
-        WHOLE(specialLowerArmRightNum, 0, 999),
-        WHOLE(specialHandRightNum, 0, 999),
-        WHOLE(specialUpperLegLeftNum, 0, 999),
-        WHOLE(specialLowerLegLeftNum, 0, 999),
-        WHOLE(specialFootLeftNum, 0, 999),
-        WHOLE(specialUpperLegRightNum, 0, 999),
-        WHOLE(specialLowerLegRightNum, 0, 999),
-        WHOLE(specialFootRightNum, 0, 999),
-        OPT_REAL(currentArmourTotal, 0, 1e9),
-        OPT_REAL(maxArmourTotal, 0, 1e9),
-        OPT_REAL(currentArmourHead, 0, 1e9),
-        OPT_REAL(maxArmourHead, 0, 1e9),
-        OPT_REAL(currentArmourTorso, 0, 1e9),
-        OPT_REAL(maxArmourTorso, 0, 1e9),
-        OPT_REAL(currentArmourArms, 0, 1e9),
-        OPT_REAL(maxArmourArms, 0, 1e9),
-        OPT_REAL(currentArmourShield, 0, 1e9),
-        OPT_REAL(maxArmourShield, 0, 1e9),
-        OPT_REAL(currentArmourLegs, 0, 1e9),
-        OPT_REAL(maxArmourLegs, 0, 1e9),
-        OPT_REAL(currentEquipmentBurden, 0, 1e9),
-        OPT_REAL(maxEquipmentBurden, 0, 1e9),
-        OPT_KEY(equipmentBurdenStatus),
-        REAL(avatarScaleX, 0.01, 10),
-        REAL(avatarScaleY, 0.01, 10),
-        FLAG(updateAvatar),
-        FLAG(hideHelmet),
-        STAT(baseStrength),
-        STAT(totalStrength),
-        STAT(baseAgility),
-        STAT(totalAgility),
-        STAT(baseIntellect),
-        STAT(totalIntellect),
-        STAT(baseVitality),
-        STAT(totalVitality),
-        STAT(baseAttack),
-        STAT(totalAttack),
-        STAT(baseDefence),
-        STAT(totalDefence),
-        STAT(baseStamina),
-        STAT(totalStamina),
-        STAT(baseCharisma),
-        STAT(totalCharisma),
-        WHOLE(fireResist, 0, 90),
-        WHOLE(physicalResist, 0, 90),
-        WHOLE(sonicResist, 0, 90),
-        WHOLE(frostResist, 0, 90),
-        WHOLE(lightningResist, 0, 90),
-        WHOLE(poisonResist, 0, 90),
-        WHOLE(necroticResist, 0, 90),
-        WHOLE(psychicResist, 0, 90),
-        WHOLE(powerOrbs, 0, 1000000000000),
-        WHOLE(gold, 0, 1000000000000),
-        WHOLE(stars, 0, 1000000000000),
-        WHOLE(stellarCrystals, 0, 1000000000000),
-        REAL(moveSpeed, -10000, 10000),
-        REAL(jumpPower, -10000, 10000),
-        {"facingDirection", [](G& o) { return opt(o.facingDirection); },
+        {"dummyArmourNum", &G::dummyArmourNum, GEAR},
+        {"shieldNum", &G::shieldNum, GEAR},
+        {"weaponNum", &G::weaponNum, GEAR},
+        {"helmetNum", &G::helmetNum, GEAR},
+        {"breastplateNum", &G::breastplateNum, GEAR},
+        {"shoulderguardNum", &G::shoulderguardNum, GEAR},
+        {"gauntletNum", &G::gauntletNum, GEAR},
+        {"thighguardNum", &G::thighguardNum, GEAR},
+        {"shinguardNum", &G::shinguardNum, GEAR},
+        {"bootNum", &G::bootNum, GEAR},
+        {"capeNum", &G::capeNum, GEAR},
+        {"specialHeadSkullNum", &G::specialHeadSkullNum, PART},
+        {"specialBeardNum", &G::specialBeardNum, PART},
+        {"specialHairNum", &G::specialHairNum, PART},
+        {"specialHeadNum", &G::specialHeadNum, PART},
+        {"specialEyesNum", &G::specialEyesNum, PART},
+        {"specialFeaturesNum", &G::specialFeaturesNum, PART},
+        {"specialRacialFeaturesNum", &G::specialRacialFeaturesNum, PART},
+        {"specialTorsoNum", &G::specialTorsoNum, PART},
+        {"specialGroinNum", &G::specialGroinNum, PART},
+        {"specialUpperArmLeftNum", &G::specialUpperArmLeftNum, PART},
+        {"specialLowerArmLeftNum", &G::specialLowerArmLeftNum, PART},
+        {"specialHandLeftNum", &G::specialHandLeftNum, PART},
+        {"specialHandLeftFrontNum", &G::specialHandLeftFrontNum, PART},
+        {"specialUpperArmRightNum", &G::specialUpperArmRightNum, PART},
+        {"specialLowerArmRightNum", &G::specialLowerArmRightNum, PART},
+        {"specialHandRightNum", &G::specialHandRightNum, PART},
+        {"specialUpperLegLeftNum", &G::specialUpperLegLeftNum, PART},
+        {"specialLowerLegLeftNum", &G::specialLowerLegLeftNum, PART},
+        {"specialFootLeftNum", &G::specialFootLeftNum, PART},
+        {"specialUpperLegRightNum", &G::specialUpperLegRightNum, PART},
+        {"specialLowerLegRightNum", &G::specialLowerLegRightNum, PART},
+        {"specialFootRightNum", &G::specialFootRightNum, PART},
+        {"currentArmourTotal", &G::currentArmourTotal, ARMOUR},
+        {"maxArmourTotal", &G::maxArmourTotal, ARMOUR},
+        {"currentArmourHead", &G::currentArmourHead, ARMOUR},
+        {"maxArmourHead", &G::maxArmourHead, ARMOUR},
+        {"currentArmourTorso", &G::currentArmourTorso, ARMOUR},
+        {"maxArmourTorso", &G::maxArmourTorso, ARMOUR},
+        {"currentArmourArms", &G::currentArmourArms, ARMOUR},
+        {"maxArmourArms", &G::maxArmourArms, ARMOUR},
+        {"currentArmourShield", &G::currentArmourShield, ARMOUR},
+        {"maxArmourShield", &G::maxArmourShield, ARMOUR},
+        {"currentArmourLegs", &G::currentArmourLegs, ARMOUR},
+        {"maxArmourLegs", &G::maxArmourLegs, ARMOUR},
+        {"currentEquipmentBurden", &G::currentEquipmentBurden, ARMOUR},
+        {"maxEquipmentBurden", &G::maxEquipmentBurden, ARMOUR},
+        {"equipmentBurdenStatus", &G::equipmentBurdenStatus, PlainKey{}},
+        {"avatarScaleX", &G::avatarScaleX, Real{0.01, 10}},
+        {"avatarScaleY", &G::avatarScaleY, Real{0.01, 10}},
+        {"updateAvatar", &G::updateAvatar},
+        {"hideHelmet", &G::hideHelmet},
+        {"baseStrength", &G::baseStrength, STAT},
+        {"totalStrength", &G::totalStrength, STAT},
+        {"baseAgility", &G::baseAgility, STAT},
+        {"totalAgility", &G::totalAgility, STAT},
+        {"baseIntellect", &G::baseIntellect, STAT},
+        {"totalIntellect", &G::totalIntellect, STAT},
+        {"baseVitality", &G::baseVitality, STAT},
+        {"totalVitality", &G::totalVitality, STAT},
+        {"baseAttack", &G::baseAttack, STAT},
+        {"totalAttack", &G::totalAttack, STAT},
+        {"baseDefence", &G::baseDefence, STAT},
+        {"totalDefence", &G::totalDefence, STAT},
+        {"baseStamina", &G::baseStamina, STAT},
+        {"totalStamina", &G::totalStamina, STAT},
+        {"baseCharisma", &G::baseCharisma, STAT},
+        {"totalCharisma", &G::totalCharisma, STAT},
+        {"fireResist", &G::fireResist, RESIST},
+        {"physicalResist", &G::physicalResist, RESIST},
+        {"sonicResist", &G::sonicResist, RESIST},
+        {"frostResist", &G::frostResist, RESIST},
+        {"lightningResist", &G::lightningResist, RESIST},
+        {"poisonResist", &G::poisonResist, RESIST},
+        {"necroticResist", &G::necroticResist, RESIST},
+        {"psychicResist", &G::psychicResist, RESIST},
+        {"powerOrbs", &G::powerOrbs, CURRENCY},
+        {"gold", &G::gold, CURRENCY},
+        {"stars", &G::stars, CURRENCY},
+        {"stellarCrystals", &G::stellarCrystals, CURRENCY},
+        {"moveSpeed", &G::moveSpeed, Real{-10000, 10000}},
+        {"jumpPower", &G::jumpPower, Real{-10000, 10000}},
+        {"facingDirection", &G::facingDirection, slots::OneOf{FACING}},
+        {"weaponReach", &G::weaponReach, Real{0, 1000}},
+        {"currentHealth", &G::currentHealth, Real{0, 1e9}},
+        {"maxHealth", &G::maxHealth, Real{0, 1e9}},
+        {"currentEssence", &G::currentEssence, Real{0, 1e9}},
+        {"maxEssence", &G::maxEssence, Real{0, 1e9}},
+        {"currentSpirit", &G::currentSpirit, Real{-10000, 10000}},
+        {"maxSpirit", &G::maxSpirit, Real{1, 10000}},
+        {"spiritUnits", &G::spiritUnits, Real{0, 10000}},
+        {"powerScore", &G::powerScore, Real{0, kMaxCount}},
+        {"isDead", &G::isDead},
+        {"startingGearAdded", &G::startingGearAdded},
+        {"voiceSet", &G::voiceSet, Whole{0, 41}},
+        {"voiceAssigned", &G::voiceAssigned},
+        {"voicePitch", &G::voicePitch, Real{0.1, 4}},
+        {"altMeleeWeapon", &G::altMeleeWeapon, CARRIED},
+        {"hasUniqueHead", &G::hasUniqueHead},
+        {"minHeight", &G::minHeight, BODY},
+        {"maxHeight", &G::maxHeight, BODY},
+        {"minWeight", &G::minWeight, BODY},
+        {"maxWeight", &G::maxWeight, BODY},
+        // Written as the mode the record is saved in.
+        {"gameMode", [](const G&) { return Json(RecordContext::getGameMode()); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             if (v.is_null()) {
-                 o.facingDirection.reset();
-                 return;
-             }
-             std::string s = o.facingDirection.value_or("right");
-             g.oneOf(v, "facingDirection", s, {"left", "right"});
-             o.facingDirection = s;
+             return slots::take(g, "gameMode", v, o.gameMode, OPT_TEXT);
          }},
-        REAL(weaponReach, 0, 1000),
-        REAL(currentHealth, 0, 1e9),
-        REAL(maxHealth, 0, 1e9),
-        REAL(currentEssence, 0, 1e9),
-        REAL(maxEssence, 0, 1e9),
-        REAL(currentSpirit, -10000, 10000),
-        REAL(maxSpirit, 1, 10000),
-        REAL(spiritUnits, 0, 10000),
-        REAL(powerScore, 0, kMaxCount),
-        FLAG(isDead),
-        FLAG(startingGearAdded),
-        WHOLE(voiceSet, 0, 41),
-        FLAG(voiceAssigned),
-        REAL(voicePitch, 0.1, 4),
-        CARRIED(altMeleeWeapon),
-        FLAG(hasUniqueHead),
-        REAL(minHeight, 1, 2000),
-        REAL(maxHeight, 1, 2000),
-        REAL(minWeight, 1, 2000),
-        REAL(maxWeight, 1, 2000),
-        {"gameMode", [](G&) { return Json(RecordContext::getGameMode()); },
-         [](G& o, const Json& v, const LoadGuard& g) { loadOptText(v, "gameMode", o.gameMode, g); }},
-        WHOLE(championID, 0, 99),
-        WHOLE(grandChampionID, 0, 99),
-        {"championTRName", [](G& o) { return Json(o.championTRName); },
+        {"championID", &G::championID, Whole{0, 99}},
+        {"grandChampionID", &G::grandChampionID, Whole{0, 99}},
+        // A champion's name is its translated key.
+        {"championTRName", [](const G& o) { return Json(o.championTRName); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             g.safeKey(v, "championTRName", o.championTRName);
+             const bool took = g.safeKey(v, "championTRName", o.championTRName);
              if (o.championID > 0) o.characterName = RecordContext::tr(o.championTRName);
+             return took;
          }},
-        {"todaysFightsArray", [](G& o) { return Json(o.todaysFightsArray); },
+        {"todaysFightsArray", [](const G& o) { return Json(o.todaysFightsArray); },
          [](G& o, const Json& v, const LoadGuard& g) {
              if (!v.is_array()) {
                  g.warn("todaysFightsArray", "is not a list; kept the current list");
-                 return;
+                 return false;
              }
              std::vector<bool> fights(5, false);
              for (std::size_t i = 0; i < 5 && i < v.size(); ++i) fights[i] = engine::asBool(v[i]);
              if (v.size() != 5) g.warn("todaysFightsArray", "does not hold five entries; repaired");
              o.todaysFightsArray = fights;
+             return true;
          }},
-        {"rewardsArray", [](G& o) { return o.rewardsArray; },
+        {"rewardsArray", [](const G& o) { return o.rewardsArray; },
          [](G& o, const Json& v, const LoadGuard& g) {
              Json out = Json::array();
              if (!v.is_array()) {
@@ -437,70 +282,68 @@ const std::vector<KeySpec>& keySpecs() {
                  }
              }
              o.rewardsArray = std::move(out);
+             return v.is_array();
          }},
-        FLAG(readyToLevelUp),
-        WHOLE(customSkinShader, 0, 26),
-        WHOLE(fightsWon, 0, 1000000000),
-        WHOLE(fightsLost, 0, 1000000000),
-        WHOLE(talentResetsUsed, 0, 1000000),
-        {"characterTitlesArray", [](G& o) { return Json(o.characterTitlesArray); },
-         [](G& o, const Json& v, const LoadGuard& g) {
-             loadTextList(v, "characterTitlesArray", o.characterTitlesArray, g);
-         }},
-        FLAG(oathBreaker),
-        {"alwaysSpare", [](G& o) { return Json(o.alwaysSpare); },
-         [](G& o, const Json& v, const LoadGuard& g) {
-             g.oneOf(v, "alwaysSpare", o.alwaysSpare, {"", "spare", "kill"});
-         }},
-        REAL(customCharacterWeight, 0, 2000),
-        REAL(customCharacterHeight, 0, 2000),
-        WHOLE(customAvatarNum, 0, 13),
-        PLAINKEY(customHomelandName),
-        PLAINKEY(customSpeciesName),
-        PLAINKEY(customSeason),
-        {"compassPoint", [](G& o) { return Json::array({o.compassPoint.x, o.compassPoint.y}); },
+        {"readyToLevelUp", &G::readyToLevelUp},
+        {"customSkinShader", &G::customSkinShader, Whole{0, 26}},
+        {"fightsWon", &G::fightsWon, Whole{0, 1000000000}},
+        {"fightsLost", &G::fightsLost, Whole{0, 1000000000}},
+        {"talentResetsUsed", &G::talentResetsUsed, Whole{0, 1000000}},
+        {"characterTitlesArray", &G::characterTitlesArray, slots::Texts{64, 256}},
+        {"oathBreaker", &G::oathBreaker},
+        {"alwaysSpare", &G::alwaysSpare, slots::OneOf{SPARING}},
+        {"customCharacterWeight", &G::customCharacterWeight, Real{0, 2000}},
+        {"customCharacterHeight", &G::customCharacterHeight, Real{0, 2000}},
+        {"customAvatarNum", &G::customAvatarNum, Whole{0, 13}},
+        {"customHomelandName", &G::customHomelandName, PlainKey{}},
+        {"customSpeciesName", &G::customSpeciesName, PlainKey{}},
+        {"customSeason", &G::customSeason, PlainKey{}},
+        {"compassPoint", [](const G& o) { return Json::array({o.compassPoint.x, o.compassPoint.y}); },
          [](G& o, const Json& v, const LoadGuard& g) {
              if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
                  double x = 0, y = 0;
                  g.real(v[0], "compassPoint", x, -1e7, 1e7);
                  g.real(v[1], "compassPoint", y, -1e7, 1e7);
                  o.compassPoint = {x, y};
-             } else if (!v.is_null() && !v.is_string()) {
-                 g.warn("compassPoint", "is not a position; kept the current one");
+                 return true;
              }
+             if (!v.is_null() && !v.is_string()) g.warn("compassPoint", "is not a position; kept the current one");
+             return false;
          }},
-        TEXT(favMeleeWeapon, 256),
-        TEXT(favMeleeAltWeapon, 256),
-        TEXT(favShield, 256),
-        TEXT(favRangedWeapon, 256),
-        OPT_KEY(baseSpeciesName),
-        WHOLE(levelSeal, 0, 999999999999),
-        WHOLE(crime, 0, 1000000),
-        {"steamID", [](G& o) { return o.steamID; },
+        {"favMeleeWeapon", &G::favMeleeWeapon, Text{256}},
+        {"favMeleeAltWeapon", &G::favMeleeAltWeapon, Text{256}},
+        {"favShield", &G::favShield, Text{256}},
+        {"favRangedWeapon", &G::favRangedWeapon, Text{256}},
+        {"baseSpeciesName", &G::baseSpeciesName, PlainKey{}},
+        {"levelSeal", &G::levelSeal, Whole{0, 999999999999}},
+        {"crime", &G::crime, Whole{0, 1000000}},
+        {"steamID", [](const G& o) { return o.steamID; },
          [](G& o, const Json& v, const LoadGuard& g) {
              if (v.is_structured()) {
                  g.warn("steamID", "is not an account identifier; cleared");
                  o.steamID = nullptr;
-             } else {
-                 o.steamID = v;
+                 return false;
              }
+             o.steamID = v;
+             return true;
          }},
-        TEXT(versionNumber, 32),
-        WHOLE(versionNumberInt, 0, 1000000000),
-        FLAG(isMultiplayerCharacter),
-        WHOLE(preferredArenaNumber, -1, 1000),
-        WHOLE(totalFights, 0, 1000000000),
-        WHOLE(botFightsLeft, 0, 1000),
-        {"lastLoginDay", [](G&) { return Json(RecordContext::dayOfMonth()); },
-         [](G& o, const Json& v, const LoadGuard& g) { g.whole(v, "lastLoginDay", o.lastLoginDay, 0, 31); }},
-        {"characterSubClassName", [](G& o) { return opt(o.characterSubClassName); },
-         [](G& o, const Json& v, const LoadGuard& g) {
-             loadOptText(v, "characterSubClassName", o.characterSubClassName, g, true);
-         }},
-        WHOLE(invMemRef, 0, 999999999999),
-        PLAINKEY(automatonCoreStat),
+        {"versionNumber", &G::versionNumber, Text{32}},
+        {"versionNumberInt", &G::versionNumberInt, Whole{0, 1000000000}},
+        {"isMultiplayerCharacter", &G::isMultiplayerCharacter},
+        {"preferredArenaNumber", &G::preferredArenaNumber, Whole{-1, 1000}},
+        {"totalFights", &G::totalFights, Whole{0, 1000000000}},
+        {"botFightsLeft", &G::botFightsLeft, Whole{0, 1000}},
+        // Written as today's day of the month.
+        {"lastLoginDay", [](const G&) { return Json(RecordContext::dayOfMonth()); },
+         [](G& o, const Json& v, const LoadGuard& g) { return g.whole(v, "lastLoginDay", o.lastLoginDay, 0, 31); }},
+        {"characterSubClassName", &G::characterSubClassName, PlainKey{}},
+        {"invMemRef", &G::invMemRef, Whole{0, 999999999999}},
+        {"automatonCoreStat", &G::automatonCoreStat, PlainKey{}},
+        // Read from records that carry them, never written: the class number follows the class.
+        {"characterClassNum", &G::characterClassNum, Whole{0, 7}, Way::LOAD_ONLY},
+        {"nickname", &G::nickname, Text{256}, Way::LOAD_ONLY},
     };
-    return specs;
+    return table;
 }
 
 }  // namespace
@@ -513,7 +356,7 @@ engine::Json& GladiatorObject::saveData(engine::Json& data) {
     assignIDs();
     checkLoginDay();
     Json section = Json::object();
-    for (const auto& spec : keySpecs()) section[spec.key] = spec.save(*this);
+    recordSlots().save(*this, section);
     if (!data.is_object()) data = Json::object();
     data["gladiatorData"] = std::move(section);
     return data;
@@ -525,16 +368,7 @@ void GladiatorObject::loadData(const engine::Json& data) {
         if (!data.is_null()) guard.warn("gladiatorData", "is not a dictionary; nothing read");
         return;
     }
-    for (const auto& spec : keySpecs()) {
-        auto it = data.find(spec.key);
-        if (it != data.end()) spec.load(*this, *it, guard);
-    }
-    if (auto it = data.find("characterClassNum"); it != data.end()) {
-        std::int64_t n = characterClassNum.value_or(0);
-        guard.whole(*it, "characterClassNum", n, 0, 7);
-        characterClassNum = n;
-    }
-    if (auto it = data.find("nickname"); it != data.end()) guard.text(*it, "nickname", nickname, 256);
+    recordSlots().load(*this, data, guard);
 
     // Indices into the colour lists must point into them.
     auto fitIndex = [&](std::int64_t& num, const std::vector<std::string>& list, const char* key) {

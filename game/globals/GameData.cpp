@@ -4,6 +4,7 @@
 #include "game/characters/InventoryItem.h"
 #include "game/globals/GameDataLoader.h"
 #include "game/globals/GlobalVars.h"
+#include "game/globals/SaveSlots.h"
 #include "game/tomes/SeasonalThemes.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfArtefacts.h"
@@ -28,92 +29,6 @@ namespace {
 constexpr std::string_view STARTING_LOCATION = "THE_BADLANDS";
 
 std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-engine::Json intList(const std::vector<int>& v) {
-    engine::Json out = engine::Json::array();
-    for (int x : v) out.push_back(x);
-    return out;
-}
-
-engine::Json textList(const std::vector<std::string>& v) {
-    engine::Json out = engine::Json::array();
-    for (const auto& x : v) out.push_back(x);
-    return out;
-}
-
-// Save readers: a missing key keeps the field; a value of the wrong type keeps it too and says so.
-class SectionReader {
-public:
-    explicit SectionReader(const engine::Json& section) : s_(section) {}
-
-    [[nodiscard]] bool has(std::string_view key) const { return !engine::member(s_, key).is_null(); }
-
-    void whole(std::string_view key, int& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (v.is_number()) field = static_cast<int>(engine::asWhole(v));
-        else bad(key);
-    }
-    void whole64(std::string_view key, std::int64_t& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (v.is_number()) field = engine::asWhole(v);
-        else bad(key);
-    }
-    void flag(std::string_view key, bool& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (v.is_boolean() || v.is_number()) field = engine::asBool(v);
-        else bad(key);
-    }
-    void text(std::string_view key, std::string& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (v.is_string()) field = v.get<std::string>();
-        else bad(key);
-    }
-    void list(std::string_view key, engine::Json& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (v.is_array()) field = v;
-        else bad(key);
-    }
-    void ints(std::string_view key, std::vector<int>& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (!v.is_array()) return bad(key);
-        field.clear();
-        for (const auto& e : v) {
-            if (e.is_number()) {
-                field.push_back(static_cast<int>(engine::asWhole(e)));
-                continue;
-            }
-            // A number written as text ("25"), digits only and short enough for an int.
-            const std::string* t = e.get_ptr<const std::string*>();
-            if (t != nullptr && !t->empty() && t->size() <= 9 &&
-                std::all_of(t->begin(), t->end(), [](char c) { return c >= '0' && c <= '9'; }))
-                field.push_back(std::atoi(t->c_str()));
-            else
-                bad(key);
-        }
-    }
-    void texts(std::string_view key, std::vector<std::string>& field) const {
-        const auto& v = engine::member(s_, key);
-        if (v.is_null()) return;
-        if (!v.is_array()) return bad(key);
-        field.clear();
-        for (const auto& e : v) {
-            if (e.is_string()) field.push_back(e.get<std::string>());
-            else bad(key);
-        }
-    }
-
-private:
-    static void bad(std::string_view key) {
-        engine::log("gameData: \"" + std::string(key) + "\" has the wrong type; kept the default");
-    }
-    const engine::Json& s_;
-};
 
 }  // namespace
 
@@ -161,12 +76,12 @@ void GameData::eraseOldData() {
     championsDefeated.clear();
     localChampionsDefeated.clear();
     grandChampionsDefeated.clear();
-    seasonalChampionsDefeated = engine::Json::array();
-    observatoryChampionsDefeated = engine::Json::array();
-    demonRiftChampions_Defeated = engine::Json::array();
-    storyUnlocked = engine::Json::array();
-    fogOfWarArray = engine::Json::array();
-    currentLocationPos = engine::Json::array();
+    seasonalChampionsDefeated = CarriedValue::emptyList();
+    observatoryChampionsDefeated = CarriedValue::emptyList();
+    demonRiftChampions_Defeated = CarriedValue::emptyList();
+    storyUnlocked = CarriedValue::emptyList();
+    fogOfWarArray = CarriedValue::emptyList();
+    currentLocationPos = CarriedValue::emptyList();
     championLevel = 8;
     characterDiedForever = false;
     endGameReached = false;
@@ -184,14 +99,15 @@ void GameData::eraseOldData() {
     npcGladiatorsData.reset();
     daysUntilNextFestival = static_cast<int>(JEXUtils::randomBetween(7, 21));
     timeStarted = nowSeconds();
-    miniAdventuresPool = engine::Json::array();
-    for (int n = 52; n >= 1; --n) miniAdventuresPool.push_back(n);
-    stellarCrystalLocationsUsed = engine::Json::array();
-    dungeonsComplete = engine::Json::array();
-    adventurePositions = engine::Json::array();
-    seasonalPositions = engine::Json::array();
-    adventurePositionsUsed = engine::Json::array();
-    demonRiftPositions = engine::Json::array();
+    engine::Json pool = engine::Json::array();
+    for (int n = 52; n >= 1; --n) pool.push_back(n);
+    miniAdventuresPool = CarriedValue(std::move(pool));
+    stellarCrystalLocationsUsed = CarriedValue::emptyList();
+    dungeonsComplete = CarriedValue::emptyList();
+    adventurePositions = CarriedValue::emptyList();
+    seasonalPositions = CarriedValue::emptyList();
+    adventurePositionsUsed = CarriedValue::emptyList();
+    demonRiftPositions = CarriedValue::emptyList();
     canPlaceAdventures = true;
 }
 
@@ -304,185 +220,145 @@ std::int64_t GameData::getUniqueItemID() {
 
 // --- save sections ---
 
+namespace {
+
+using GD = GameData;
+using GameSlots = SaveSlots<GameData>;
+using slots::Way;
+
+// A list only carried through; a missing one keeps the fresh record's.
+constexpr slots::Carried CARRIED_LIST{1u << 20, true};
+
+const GameSlots& gameSlots() {
+    static const GameSlots table = {
+        {"arenaName", &GD::arenaName},
+        {"currentDay", &GD::currentDay},
+        {"currentHour", &GD::currentHour},
+        {"currentWeek", &GD::currentWeek},
+        {"currentTime", &GD::currentTime},
+        {"currentChapter", &GD::currentChapter},
+        {"storyUnlocked", &GD::storyUnlocked, CARRIED_LIST},
+        {"weather", &GD::weather},
+        {"locationData", &GD::locationData, CARRIED_LIST},
+        {"fogOfWarArray", &GD::fogOfWarArray, CARRIED_LIST},
+        {"championsDefeated", &GD::championsDefeated},
+        {"localChampionsDefeated", &GD::localChampionsDefeated},
+        {"grandChampionsDefeated", &GD::grandChampionsDefeated},
+        {"grandChampionsFaced", &GD::grandChampionsFaced},
+        {"dungeonChampionsDefeated", &GD::dungeonChampionsDefeated, CARRIED_LIST},
+        {"dungeonsUnlocked", &GD::dungeonsUnlocked, CARRIED_LIST},
+        {"observatoryChampionsDefeated", &GD::observatoryChampionsDefeated, CARRIED_LIST},
+        {"observatoryChampionsFaced", &GD::observatoryChampionsFaced, CARRIED_LIST},
+        {"seasonalChampionsDefeated", &GD::seasonalChampionsDefeated, CARRIED_LIST},
+        {"currentLocationPos", &GD::currentLocationPos, CARRIED_LIST},
+        {"currentLocationName", &GD::currentLocationName},
+        {"lastLocationName", &GD::lastLocationName},
+        {"currentLocationLevel", &GD::currentLocationLevel},
+        {"startingLocationName", &GD::startingLocationName},
+        {"nextStoryName", &GD::nextStoryName},
+        {"specialDoomsDayMessage", &GD::specialDoomsDayMessage},
+        {"battlesUntilRestock", &GD::battlesUntilRestock},
+        {"gameDifficultyLevel", &GD::gameDifficultyLevel},
+        // Missing in older saves: see loadData.
+        {"bossDifficultyLevel", &GD::bossDifficultyLevel},
+        {"permadeathMode", &GD::permadeathMode},
+        {"boostChampions", &GD::boostChampions},
+        {"unlimitedDays", &GD::unlimitedDays},
+        {"characterDiedForever", &GD::characterDiedForever},
+        {"timeOfDeath", &GD::timeOfDeath},
+        {"readyToGenerateNewGladiators", &GD::readyToGenerateNewGladiators},
+        {"enforcedSlumber", &GD::enforcedSlumber},
+        {"currentAreaType", &GD::currentAreaType},
+        {"miniAdventuresPool", &GD::miniAdventuresPool, CARRIED_LIST},
+        // The value last computed by getTimePlayed: saving does not recompute it.
+        {"totalTimePlayed", &GD::totalTimePlayed},
+        // Recomputed on every load.
+        {"isGreatSentinel", &GD::isGreatSentinel, slots::Flag{}, Way::SAVE_ONLY},
+        {"endGameReached", &GD::endGameReached},
+        {"returnFromSave", &GD::returnFromSave},
+        {"codesUsed", &GD::codesUsed},
+        {"uniqueItemID", [](const GD& g) { return engine::Json(g.uniqueItemID); },
+         [](GD& g, const engine::Json& v, const LoadGuard&) {
+             // A counter that is not a whole number starts again from 1.
+             if (v.is_number_integer()) g.uniqueItemID = v.get<std::int64_t>();
+             else if (!v.is_null())
+                 g.uniqueItemID =
+                     (v.is_number_float() && engine::asReal(v) == static_cast<double>(engine::asWhole(v)))
+                         ? engine::asWhole(v)
+                         : 1;
+             return true;
+         }},
+        {"trainedToday", &GD::trainedToday},
+        {"arenaRulesSetting", &GD::arenaRulesSetting},
+        {"dailyRules", &GD::dailyRules},
+        {"foughtStarbound", &GD::foughtStarbound},
+        // False on every load.
+        {"defeatedStarbound", &GD::defeatedStarbound, slots::Flag{}, Way::SAVE_ONLY},
+        {"defeatedByStarbound", &GD::defeatedByStarbound, slots::Flag{}, Way::SAVE_ONLY},
+        {"battlesFoughtToday", &GD::battlesFoughtToday},
+        {"seasonalTheme", &GD::seasonalTheme},
+        {"stellarCrystalLocationsUsed", &GD::stellarCrystalLocationsUsed, CARRIED_LIST},
+        {"stellarBeamHits", &GD::stellarBeamHits},
+        {"stellarBeamSignals", [](const GD& g) { return engine::Json(g.stellarBeamSignals); },
+         [](GD& g, const engine::Json& v, const LoadGuard& guard) {
+             // Older saves hold a flag here.
+             if (v.is_boolean()) {
+                 g.stellarBeamSignals = 1;
+                 return true;
+             }
+             return slots::take(guard, "stellarBeamSignals", v, g.stellarBeamSignals, slots::Whole{});
+         }},
+        {"inDungeon", &GD::inDungeon},
+        {"dungeonsComplete", &GD::dungeonsComplete, CARRIED_LIST},
+        {"lfkCrystalBought", &GD::lfkCrystalBought},
+        {"battleCameraType", &GD::battleCameraType},
+        {"miniAdventures", &GD::miniAdventures},
+        {"uniqueIDCount", &GD::uniqueIDCount},
+        {"adventurePositions", &GD::adventurePositions, CARRIED_LIST},
+        {"seasonalPositions", &GD::seasonalPositions, CARRIED_LIST},
+        {"adventurePositionsUsed", &GD::adventurePositionsUsed, CARRIED_LIST},
+        {"canPlaceAdventures", &GD::canPlaceAdventures},
+        {"showNewItemsText", &GD::showNewItemsText},
+        // Written as the build that writes it.
+        {"yourGameBuild", [](const GD&) { return engine::Json(GlobalVars::get().gameBuild); },
+         [](GD& g, const engine::Json& v, const LoadGuard& guard) { return guard.text(v, "yourGameBuild", g.yourGameBuild); }},
+        {"usedCConsole", &GD::usedCConsole},
+        {"newDayGoldGiven", &GD::newDayGoldGiven},
+        {"demonRiftChampions_Defeated", &GD::demonRiftChampions_Defeated, CARRIED_LIST},
+        {"demonRiftPositions", &GD::demonRiftPositions, CARRIED_LIST},
+        {"dailyArena", &GD::dailyArena},
+        {"currentVictoriesHere", &GD::currentVictoriesHere},
+        {"maxVictoriesHere", &GD::maxVictoriesHere},
+        {"dailyArenaRules", &GD::dailyArenaRules},
+        {"championLevel", &GD::championLevel},
+        // The next champion is looked up again on every load.
+        {"championName", [](const GD&) { return engine::Json("CHAMPION"); },
+         [](GD& g, const engine::Json& v, const LoadGuard& guard) { return guard.text(v, "championName", g.championName); }},
+        {"isFestivalDay", &GD::isFestivalDay},
+        {"daysUntilNextFestival", &GD::daysUntilNextFestival},
+        // Read from older saves, never written.
+        {"specialAdventuresAvailable", &GD::specialAdventuresAvailable, CARRIED_LIST, Way::LOAD_ONLY},
+    };
+    return table;
+}
+
+}  // namespace
+
 engine::Json& GameData::saveData(engine::Json& data) const {
     engine::Json s = engine::Json::object();
-    s["arenaName"] = arenaName;
-    s["currentDay"] = currentDay;
-    s["currentHour"] = currentHour;
-    s["currentWeek"] = currentWeek;
-    s["currentTime"] = currentTime;
-    s["currentChapter"] = currentChapter;
-    s["storyUnlocked"] = storyUnlocked;
-    s["weather"] = weather;
-    s["locationData"] = locationData;
-    s["fogOfWarArray"] = fogOfWarArray;
-    s["championsDefeated"] = intList(championsDefeated);
-    s["localChampionsDefeated"] = intList(localChampionsDefeated);
-    s["grandChampionsDefeated"] = intList(grandChampionsDefeated);
-    s["grandChampionsFaced"] = intList(grandChampionsFaced);
-    s["dungeonChampionsDefeated"] = dungeonChampionsDefeated;
-    s["dungeonsUnlocked"] = dungeonsUnlocked;
-    s["observatoryChampionsDefeated"] = observatoryChampionsDefeated;
-    s["observatoryChampionsFaced"] = observatoryChampionsFaced;
-    s["seasonalChampionsDefeated"] = seasonalChampionsDefeated;
-    s["currentLocationPos"] = currentLocationPos;
-    s["currentLocationName"] = currentLocationName;
-    s["lastLocationName"] = lastLocationName;
-    s["currentLocationLevel"] = currentLocationLevel;
-    s["startingLocationName"] = startingLocationName;
-    s["nextStoryName"] = nextStoryName;
-    s["specialDoomsDayMessage"] = specialDoomsDayMessage;
-    s["battlesUntilRestock"] = battlesUntilRestock;
-    s["gameDifficultyLevel"] = gameDifficultyLevel;
-    s["bossDifficultyLevel"] = bossDifficultyLevel;
-    s["permadeathMode"] = permadeathMode;
-    s["boostChampions"] = boostChampions;
-    s["unlimitedDays"] = unlimitedDays;
-    s["characterDiedForever"] = characterDiedForever;
-    s["timeOfDeath"] = timeOfDeath;
-    s["readyToGenerateNewGladiators"] = readyToGenerateNewGladiators;
-    s["enforcedSlumber"] = enforcedSlumber;
-    s["currentAreaType"] = currentAreaType;
-    s["miniAdventuresPool"] = miniAdventuresPool;
-    s["totalTimePlayed"] = totalTimePlayed;
-    s["isGreatSentinel"] = isGreatSentinel;
-    s["endGameReached"] = endGameReached;
-    s["returnFromSave"] = returnFromSave;
-    s["codesUsed"] = textList(codesUsed);
-    s["uniqueItemID"] = uniqueItemID;
-    s["trainedToday"] = trainedToday;
-    s["arenaRulesSetting"] = arenaRulesSetting;
-    s["dailyRules"] = textList(dailyRules);
-    s["foughtStarbound"] = foughtStarbound;
-    s["defeatedStarbound"] = defeatedStarbound;
-    s["defeatedByStarbound"] = defeatedByStarbound;
-    s["battlesFoughtToday"] = battlesFoughtToday;
-    s["seasonalTheme"] = seasonalTheme;
-    s["stellarCrystalLocationsUsed"] = stellarCrystalLocationsUsed;
-    s["stellarBeamHits"] = stellarBeamHits;
-    s["stellarBeamSignals"] = stellarBeamSignals;
-    s["inDungeon"] = inDungeon;
-    s["dungeonsComplete"] = dungeonsComplete;
-    s["lfkCrystalBought"] = lfkCrystalBought;
-    s["battleCameraType"] = battleCameraType;
-    s["miniAdventures"] = miniAdventures;
-    s["uniqueIDCount"] = uniqueIDCount;
-    s["adventurePositions"] = adventurePositions;
-    s["seasonalPositions"] = seasonalPositions;
-    s["adventurePositionsUsed"] = adventurePositionsUsed;
-    s["canPlaceAdventures"] = canPlaceAdventures;
-    s["showNewItemsText"] = showNewItemsText;
-    s["yourGameBuild"] = GlobalVars::get().gameBuild;
-    s["usedCConsole"] = usedCConsole;
-    s["newDayGoldGiven"] = newDayGoldGiven;
-    s["demonRiftChampions_Defeated"] = demonRiftChampions_Defeated;
-    s["demonRiftPositions"] = demonRiftPositions;
-    s["dailyArena"] = dailyArena;
-    s["currentVictoriesHere"] = currentVictoriesHere;
-    s["maxVictoriesHere"] = maxVictoriesHere;
-    s["dailyArenaRules"] = textList(dailyArenaRules);
-    s["championLevel"] = championLevel;
-    // The next champion is looked up again on every load.
-    s["championName"] = "CHAMPION";
-    s["isFestivalDay"] = isFestivalDay;
-    s["daysUntilNextFestival"] = daysUntilNextFestival;
+    gameSlots().save(*this, s);
     data["gameData"] = std::move(s);
     return data;
 }
 
 void GameData::loadData(const engine::Json& section) {
+    const LoadGuard guard("gameData");
     if (!section.is_object()) {
         engine::log("gameData: the section is not a dictionary; nothing was read");
         return;
     }
-    SectionReader r(section);
-    r.text("arenaName", arenaName);
-    r.whole("currentDay", currentDay);
-    r.whole("currentHour", currentHour);
-    r.whole("currentWeek", currentWeek);
-    r.whole("currentTime", currentTime);
-    r.whole("currentChapter", currentChapter);
-    r.list("storyUnlocked", storyUnlocked);
-    r.whole("weather", weather);
-    r.list("locationData", locationData);
-    r.list("fogOfWarArray", fogOfWarArray);
-    r.ints("championsDefeated", championsDefeated);
-    r.ints("localChampionsDefeated", localChampionsDefeated);
-    r.ints("grandChampionsDefeated", grandChampionsDefeated);
-    r.ints("grandChampionsFaced", grandChampionsFaced);
-    r.list("dungeonChampionsDefeated", dungeonChampionsDefeated);
-    r.list("dungeonsUnlocked", dungeonsUnlocked);
-    r.list("observatoryChampionsDefeated", observatoryChampionsDefeated);
-    r.list("observatoryChampionsFaced", observatoryChampionsFaced);
-    r.list("seasonalChampionsDefeated", seasonalChampionsDefeated);
-    r.list("currentLocationPos", currentLocationPos);
-    r.text("currentLocationName", currentLocationName);
-    r.text("lastLocationName", lastLocationName);
-    r.whole("currentLocationLevel", currentLocationLevel);
-    r.text("startingLocationName", startingLocationName);
-    r.whole("nextStoryName", nextStoryName);
-    r.text("specialDoomsDayMessage", specialDoomsDayMessage);
-    r.whole("battlesUntilRestock", battlesUntilRestock);
-    r.whole("gameDifficultyLevel", gameDifficultyLevel);
-    if (r.has("bossDifficultyLevel")) r.whole("bossDifficultyLevel", bossDifficultyLevel);
-    else bossDifficultyLevel = gameDifficultyLevel;
-    r.flag("permadeathMode", permadeathMode);
-    r.flag("boostChampions", boostChampions);
-    r.flag("unlimitedDays", unlimitedDays);
-    r.flag("characterDiedForever", characterDiedForever);
-    r.text("timeOfDeath", timeOfDeath);
-    r.flag("readyToGenerateNewGladiators", readyToGenerateNewGladiators);
-    r.flag("enforcedSlumber", enforcedSlumber);
-    r.text("currentAreaType", currentAreaType);
-    r.list("miniAdventuresPool", miniAdventuresPool);
-    r.whole64("totalTimePlayed", totalTimePlayed);
-    r.flag("endGameReached", endGameReached);
-    r.flag("returnFromSave", returnFromSave);
-    r.texts("codesUsed", codesUsed);
-    {
-        // A counter that is not a whole number starts again from 1.
-        const auto& v = engine::member(section, "uniqueItemID");
-        if (v.is_number_integer()) uniqueItemID = v.get<std::int64_t>();
-        else if (!v.is_null())
-            uniqueItemID = (v.is_number_float() && engine::asReal(v) == static_cast<double>(engine::asWhole(v)))
-                               ? engine::asWhole(v)
-                               : 1;
-    }
-    r.flag("trainedToday", trainedToday);
-    r.text("arenaRulesSetting", arenaRulesSetting);
-    r.texts("dailyRules", dailyRules);
-    r.flag("foughtStarbound", foughtStarbound);
-    r.whole("battlesFoughtToday", battlesFoughtToday);
-    r.text("seasonalTheme", seasonalTheme);
-    r.list("stellarCrystalLocationsUsed", stellarCrystalLocationsUsed);
-    r.whole("stellarBeamHits", stellarBeamHits);
-    if (engine::member(section, "stellarBeamSignals").is_boolean()) stellarBeamSignals = 1;
-    else r.whole("stellarBeamSignals", stellarBeamSignals);
-    r.flag("inDungeon", inDungeon);
-    r.list("dungeonsComplete", dungeonsComplete);
-    r.flag("lfkCrystalBought", lfkCrystalBought);
-    r.whole("battleCameraType", battleCameraType);
-    r.whole("miniAdventures", miniAdventures);
-    r.whole64("uniqueIDCount", uniqueIDCount);
-    r.list("adventurePositions", adventurePositions);
-    r.list("seasonalPositions", seasonalPositions);
-    r.list("adventurePositionsUsed", adventurePositionsUsed);
-    r.flag("canPlaceAdventures", canPlaceAdventures);
-    r.flag("showNewItemsText", showNewItemsText);
-    r.text("yourGameBuild", yourGameBuild);
-    r.flag("usedCConsole", usedCConsole);
-    r.flag("newDayGoldGiven", newDayGoldGiven);
-    r.list("demonRiftChampions_Defeated", demonRiftChampions_Defeated);
-    r.list("demonRiftPositions", demonRiftPositions);
-    r.text("dailyArena", dailyArena);
-    r.whole("currentVictoriesHere", currentVictoriesHere);
-    r.whole("maxVictoriesHere", maxVictoriesHere);
-    r.texts("dailyArenaRules", dailyArenaRules);
-    r.whole("championLevel", championLevel);
-    r.text("championName", championName);
-    r.flag("isFestivalDay", isFestivalDay);
-    r.whole("daysUntilNextFestival", daysUntilNextFestival);
-    r.list("specialAdventuresAvailable", specialAdventuresAvailable);
+    gameSlots().load(*this, section, guard);
+    if (engine::member(section, "bossDifficultyLevel").is_null()) bossDifficultyLevel = gameDifficultyLevel;
 
     defeatedStarbound = false;
     defeatedByStarbound = false;

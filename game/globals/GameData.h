@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "game/characters/RecordContext.h"
+#include "game/globals/CarriedValue.h"
 #include "game/globals/GameDataRows.h"
 #include "game/tomes/ArenaData.h"
 
@@ -224,17 +225,17 @@ public:
     std::vector<int> localChampionsDefeated;
     std::vector<int> grandChampionsDefeated;
     std::vector<int> grandChampionsFaced;
-    // Lists only carried in saves; their entries are passed through as they were read.
-    engine::Json seasonalChampionsDefeated = engine::Json::array();
-    engine::Json observatoryChampionsDefeated = engine::Json::array();
-    engine::Json observatoryChampionsFaced = engine::Json::array();
-    engine::Json dungeonsUnlocked = engine::Json::array();
-    engine::Json dungeonChampionsDefeated = engine::Json::array();
-    engine::Json demonRiftChampions_Defeated = engine::Json::array();
-    engine::Json storyUnlocked = engine::Json::array();
-    engine::Json fogOfWarArray = engine::Json::array();
-    engine::Json currentLocationPos = engine::Json::array();
-    engine::Json locationData = engine::Json::array();
+    // Lists only carried in saves: read and written back as they were.
+    CarriedValue seasonalChampionsDefeated = CarriedValue::emptyList();
+    CarriedValue observatoryChampionsDefeated = CarriedValue::emptyList();
+    CarriedValue observatoryChampionsFaced = CarriedValue::emptyList();
+    CarriedValue dungeonsUnlocked = CarriedValue::emptyList();
+    CarriedValue dungeonChampionsDefeated = CarriedValue::emptyList();
+    CarriedValue demonRiftChampions_Defeated = CarriedValue::emptyList();
+    CarriedValue storyUnlocked = CarriedValue::emptyList();
+    CarriedValue fogOfWarArray = CarriedValue::emptyList();
+    CarriedValue currentLocationPos = CarriedValue::emptyList();
+    CarriedValue locationData = CarriedValue::emptyList();
     int championLevel = 8;
     std::string championName = "CHAMPION";
     bool characterDiedForever = false;
@@ -301,20 +302,20 @@ public:
     std::int64_t totalTimePlayed = 0;
 
     // --- kept only for the save format ---
-    engine::Json miniAdventuresPool = engine::Json::array();
-    engine::Json specialAdventuresAvailable = engine::Json::array();
+    CarriedValue miniAdventuresPool = CarriedValue::emptyList();
+    CarriedValue specialAdventuresAvailable = CarriedValue::emptyList();
     int nextStoryName = 0;
-    engine::Json stellarCrystalLocationsUsed = engine::Json::array();
+    CarriedValue stellarCrystalLocationsUsed = CarriedValue::emptyList();
     int stellarBeamHits = 0;
     int stellarBeamSignals = 0;
     bool inDungeon = false;
-    engine::Json dungeonsComplete = engine::Json::array();
+    CarriedValue dungeonsComplete = CarriedValue::emptyList();
     bool lfkCrystalBought = false;
     int miniAdventures = 0;
-    engine::Json adventurePositions = engine::Json::array();
-    engine::Json seasonalPositions = engine::Json::array();
-    engine::Json adventurePositionsUsed = engine::Json::array();
-    engine::Json demonRiftPositions = engine::Json::array();
+    CarriedValue adventurePositions = CarriedValue::emptyList();
+    CarriedValue seasonalPositions = CarriedValue::emptyList();
+    CarriedValue adventurePositionsUsed = CarriedValue::emptyList();
+    CarriedValue demonRiftPositions = CarriedValue::emptyList();
     bool canPlaceAdventures = true;
     std::string yourGameBuild;
 

@@ -8,45 +8,39 @@
 #include "game/globals/GameBuilds.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
+#include "game/globals/SaveSlots.h"
 #include "game/tomes/Languages.h"
 #include "game/utils/JEXUtils.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <variant>
 
 namespace game {
 
 namespace {
 
-// Slots that hold no field: what is written there, and nothing is read back.
-enum class Reserved { NONE, FALSE_FLAG, ZERO, VERSION };
-
-using Field = std::variant<std::monostate, double SettingsData::*, bool SettingsData::*,
-                           std::int64_t SettingsData::*, std::string SettingsData::*,
-                           std::vector<std::string> SettingsData::*>;
-
-struct Slot {
-    std::string_view name;
-    Field field;
-    // Accepted range of a whole number; reals are always 0..1.
-    std::int64_t lo = 0;
-    std::int64_t hi = std::numeric_limits<std::int64_t>::max();
-    Reserved reserved = Reserved::NONE;
-};
-
 using S = SettingsData;
+using SettingsSlots = SaveSlots<SettingsData>;
+
+constexpr slots::Real VOLUME{0.0, 1.0};
+constexpr slots::Whole COUNT{0, std::numeric_limits<std::int64_t>::max()};
+
+// Positions that hold no field: what is written there; nothing is read back.
+engine::Json writeFalse(const S&) { return false; }
+engine::Json writeZero(const S&) { return 0; }
+engine::Json writeVersion(const S&) { return GlobalVars::get().versionNumber; }
 
 // File order; the position is the slot number.
-const std::array<Slot, SettingsData::SLOT_COUNT>& slots() {
-    static const std::array<Slot, SettingsData::SLOT_COUNT> table = {{
-        {"soundVolume", &S::soundVolume},
-        {"musicVolume", &S::musicVolume},
-        {"uiVolume", &S::uiVolume},
-        {"soundFXVolume", &S::soundFXVolume},
-        {"ambientVolume", &S::ambientVolume},
+const SettingsSlots& settingsSlots() {
+    static const SettingsSlots table = {
+        {"soundVolume", &S::soundVolume, VOLUME},
+        {"musicVolume", &S::musicVolume, VOLUME},
+        {"uiVolume", &S::uiVolume, VOLUME},
+        {"soundFXVolume", &S::soundFXVolume, VOLUME},
+        {"ambientVolume", &S::ambientVolume, VOLUME},
         {"runFullScreen", &S::runFullScreen},
         {"doBloom", &S::doBloom},
         {"doBloodFX", &S::doBloodFX},
@@ -55,11 +49,11 @@ const std::array<Slot, SettingsData::SLOT_COUNT>& slots() {
         {"doShowCharacterAfterEquip", &S::doShowCharacterAfterEquip},
         {"doParticles", &S::doParticles},
         {"hideHelmet", &S::hideHelmet},
-        {"languageNum", &S::languageNum, 0, static_cast<std::int64_t>(Languages::languages.size()) - 1},
+        {"languageNum", &S::languageNum, slots::Whole{0, static_cast<std::int64_t>(Languages::languages.size()) - 1}},
         {"useMetricSystem", &S::useMetricSystem},
         {"doChatBlipSounds", &S::doChatBlipSounds},
         {"firstPlaythrough", &S::firstPlaythrough},
-        {"gladiatorIDCount", &S::gladiatorIDCount},
+        {"gladiatorIDCount", &S::gladiatorIDCount, COUNT},
         {"useHiVisCursor", &S::useHiVisCursor},
         {"scalableWindow", &S::scalableWindow},
         {"instantDialogue", &S::instantDialogue},
@@ -67,114 +61,33 @@ const std::array<Slot, SettingsData::SLOT_COUNT>& slots() {
         {"showLoadingScreens", &S::showLoadingScreens},
         {"noAutoSave", &S::noAutoSave},
         {"doPitchMusic", &S::doPitchMusic},
-        {"achievementsArray", &S::achievementsArray},
+        {"achievementsArray", &S::achievementsArray, slots::Texts{4096, 4096}},
         {"useHiDPI", &S::useHiDPI},
-        {"reserved27", std::monostate{}, 0, 0, Reserved::FALSE_FLAG},
-        {"reserved28", std::monostate{}, 0, 0, Reserved::ZERO},
+        {"reserved27", &writeFalse, nullptr},
+        {"reserved28", &writeZero, nullptr},
         {"useGridInShops", &S::useGridInShops},
-        {"versionNumber", std::monostate{}, 0, 0, Reserved::VERSION},
+        {"versionNumber", &writeVersion, nullptr},
         {"extraHitChanceInfo", &S::extraHitChanceInfo},
         {"bossRushUnlocked", &S::bossRushUnlocked},
-        {"bossRushBestRound", &S::bossRushBestRound},
-        {"bossRushBestRoundRandom", &S::bossRushBestRoundRandom},
+        {"bossRushBestRound", &S::bossRushBestRound, COUNT},
+        {"bossRushBestRoundRandom", &S::bossRushBestRoundRandom, COUNT},
         {"bossRushBestChampion", &S::bossRushBestChampion},
         {"bossRushBestChampionRandom", &S::bossRushBestChampionRandom},
-        {"reserved37", std::monostate{}, 0, 0, Reserved::FALSE_FLAG},
+        {"reserved37", &writeFalse, nullptr},
         {"useClassicGladiators", &S::useClassicGladiators},
         {"useClassicArenas", &S::useClassicArenas},
         {"useClassicShopkeepers", &S::useClassicShopkeepers},
         {"completedGameOnce", &S::completedGameOnce},
         {"useSaganBlobVoices", &S::useSaganBlobVoices},
         {"allowLimbLoss", &S::allowLimbLoss},
-    }};
+    };
+    assert(table.slots().size() == SettingsData::SLOT_COUNT);
     return table;
 }
 
 void warnSlot(std::size_t slot, std::string_view name) {
     engine::log("Settings file: slot " + std::to_string(slot) + " (" + std::string(name) +
                 ") has a value of the wrong type or range; its initial value is used");
-}
-
-// A whole number, also when written as a real (3.0).
-std::optional<std::int64_t> wholeNumber(const engine::Json& v) {
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::trunc(d) == d && std::abs(d) < 9.0e15) return static_cast<std::int64_t>(d);
-    }
-    return std::nullopt;
-}
-
-// Takes one stored value into its field; false when the value does not fit.
-bool takeSlot(SettingsData& s, const Slot& slot, const engine::Json& v) {
-    return std::visit(
-        [&](auto member) -> bool {
-            using M = decltype(member);
-            if constexpr (std::is_same_v<M, std::monostate>) {
-                return true;
-            } else if constexpr (std::is_same_v<M, double SettingsData::*>) {
-                if (!v.is_number()) return false;
-                const double d = v.get<double>();
-                if (!(d >= 0.0 && d <= 1.0)) return false;
-                s.*member = d;
-                return true;
-            } else if constexpr (std::is_same_v<M, bool SettingsData::*>) {
-                if (!v.is_boolean()) return false;
-                s.*member = v.get<bool>();
-                return true;
-            } else if constexpr (std::is_same_v<M, std::int64_t SettingsData::*>) {
-                const auto n = wholeNumber(v);
-                if (!n || *n < slot.lo || *n > slot.hi) return false;
-                s.*member = *n;
-                return true;
-            } else if constexpr (std::is_same_v<M, std::string SettingsData::*>) {
-                if (!v.is_string()) return false;
-                s.*member = v.get<std::string>();
-                return true;
-            } else {
-                if (!v.is_array()) return false;
-                std::vector<std::string> texts;
-                bool clean = true;
-                for (const auto& e : v) {
-                    if (e.is_string()) {
-                        texts.push_back(e.get<std::string>());
-                    } else {
-                        clean = false;
-                    }
-                }
-                s.*member = std::move(texts);
-                if (!clean) engine::log("Settings file: achievements that are not texts were dropped");
-                return true;
-            }
-        },
-        slot.field);
-}
-
-void resetSlot(SettingsData& s, const Slot& slot) {
-    static const SettingsData initial;
-    std::visit(
-        [&](auto member) {
-            if constexpr (!std::is_same_v<decltype(member), std::monostate>) s.*member = initial.*member;
-        },
-        slot.field);
-}
-
-engine::Json slotValue(const SettingsData& s, const Slot& slot) {
-    switch (slot.reserved) {
-        case Reserved::FALSE_FLAG: return false;
-        case Reserved::ZERO: return 0;
-        case Reserved::VERSION: return GlobalVars::get().versionNumber;
-        case Reserved::NONE: break;
-    }
-    return std::visit(
-        [&](auto member) -> engine::Json {
-            if constexpr (std::is_same_v<decltype(member), std::monostate>) {
-                return nullptr;
-            } else {
-                return engine::Json(s.*member);
-            }
-        },
-        slot.field);
 }
 
 // High-DPI is fixed when the window is made, so that part of the mode waits for the next start.
@@ -198,26 +111,16 @@ std::pair<int, int> screenSize() {
 
 std::filesystem::path SettingsData::settingsFilePath() { return engine::dataDir() / std::string(FILE_NAME); }
 
-engine::Json SettingsData::toArray() const {
-    engine::Json values = engine::Json::array();
-    for (const auto& slot : slots()) values.push_back(slotValue(*this, slot));
-    return values;
-}
+engine::Json SettingsData::toArray() const { return settingsSlots().saveList(*this); }
 
 void SettingsData::fromArray(const engine::Json& values) {
     if (!values.is_array()) {
         engine::log("Settings file does not hold a list of values; initial settings are used");
         return;
     }
-    const std::size_t n = std::min<std::size_t>(values.size(), SLOT_COUNT);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Slot& slot = slots()[i];
-        if (slot.reserved != Reserved::NONE) continue;
-        if (!takeSlot(*this, slot, values[i])) {
-            warnSlot(i, slot.name);
-            resetSlot(*this, slot);
-        }
-    }
+    // Only a value of exactly its slot's kind and range is taken; anything else is not guessed at.
+    static const SettingsData initial;
+    settingsSlots().loadList(*this, values, LoadGuard("Settings file", LoadGuard::Mode::STRICT), initial, warnSlot);
 }
 
 void SettingsData::loadSettings() {

@@ -59,7 +59,7 @@ TEST_F(GameDataTest, SaveSectionKeysInOrderAndRoundTrip) {
     a.championsDefeated = {3, 4};
     a.grandChampionsDefeated = {3, 25};
     a.grandChampionsFaced = {3, 25, 6};
-    a.fogOfWarArray = engine::Json::array({1, "x"});
+    a.fogOfWarArray = CarriedValue(engine::Json::array({1, "x"}));
     a.currentLocationName = "THE_BADLANDS";
     a.gameDifficultyLevel = 6;
     a.bossDifficultyLevel = 2;
@@ -184,8 +184,8 @@ TEST_F(GameDataTest, ClockBattleAndCounters) {
     EXPECT_EQ(g.currentDay, 0);
     EXPECT_EQ(g.currentLocationName, "THE_BADLANDS");
     EXPECT_EQ(g.lastLocationName, "THE_BADLANDS");
-    EXPECT_EQ(g.miniAdventuresPool.size(), 52u);
-    EXPECT_EQ(g.miniAdventuresPool.front(), 52);
+    EXPECT_EQ(g.miniAdventuresPool.stored().size(), 52u);
+    EXPECT_EQ(g.miniAdventuresPool.stored().front(), 52);
     for (int i = 0; i < 50; ++i) {
         g.eraseOldData();
         ASSERT_GE(g.daysUntilNextFestival, 7);
