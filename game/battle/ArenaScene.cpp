@@ -263,6 +263,7 @@ bool ArenaScene::isChampionBattle() const {
 std::vector<std::string>& ArenaScene::dayRules() const { return currentGame()->dailyArenaRules; }
 
 void ArenaScene::setupArena() {
+    setupSteps.emplace_back("setupArena");
     GameData* game = currentGame();
     if (game->currentChapter == 13) game->currentHour = TomeOfTime::sunsetHour + 1;
     if (game->currentChapter == 24) game->currentHour = TomeOfTime::lateHour + 1;
@@ -289,6 +290,7 @@ void ArenaScene::setupArena() {
 }
 
 void ArenaScene::setupGladiators() {
+    setupSteps.emplace_back("setupGladiators");
     GameData* game = currentGame();
     const ArenaRules& rules = ArenaRules::get();
     startingDistanceX = closeRange + 79;
@@ -361,6 +363,7 @@ void ArenaScene::setupGladiators() {
 }
 
 void ArenaScene::setupBattleAI() {
+    setupSteps.emplace_back("setupBattleAI");
     auto ai = std::make_unique<BattleAI>();
     BattleAI* controller = addChild(std::move(ai));
     controller->setup(this);
@@ -372,6 +375,7 @@ void ArenaScene::setupBattleAI() {
 }
 
 void ArenaScene::setupUI() {
+    setupSteps.emplace_back("setupUI");
     showFighterPanels(false);
     if (auto* exit = dynamic_cast<JEXButton*>(uiNode(BTN_EXIT))) {
         exit->setText(engine::tr("DONE"));
@@ -392,11 +396,13 @@ void ArenaScene::setupUI() {
 }
 
 void ArenaScene::setupFX() {
+    setupSteps.emplace_back("setupFX");
     effectsSprite = getNode<engine::Node2D>("Effects/EffectsSprite");
     // The effects layer (weather, particles) binds here once it exists.
 }
 
 void ArenaScene::setupCameraOptions(bool init) {
+    if (init) setupSteps.emplace_back("setupCameraOptions");
     if (init && camera) {
         camera->makeCurrent();
         if (engine::Node* control = uiNode("CameraControl")) control->hide();

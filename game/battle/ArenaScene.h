@@ -125,6 +125,8 @@ public:
     std::vector<std::string> backupRulesArray;
     // Why the set-up stopped before the fight (a translation key); empty while it goes on.
     std::string setupRefusal;
+    // The set-up steps in the order they ran, for the console and the tests.
+    std::vector<std::string> setupSteps;
 
     // --- start sequence ---
     void doGameSceneReady() override;
@@ -158,6 +160,7 @@ public:
     // --- services for the fighters and the turn controller ---
     void beginRound() override;
     [[nodiscard]] bool checkIsMultiplayer() const override;
+    [[nodiscard]] bool useSilhouettes() const override { return arenaData.useSilhouettes; }
     [[nodiscard]] double gladiatorDistance() const override;
     void doScreenShake(int shakeSize) override;
     void doVisualFX(std::int64_t effect, Gladiator* fighter, double extra = 0) override;

@@ -102,6 +102,7 @@ void ArenaScene::setRulesText(const std::string& text, bool show) {
 void ArenaScene::setupRulesPanel() {
     GameData* game = currentGame();
     if (!game) return;
+    if (!battleAI) setupSteps.emplace_back("setupRulesPanel");
     auto* panel = dynamic_cast<engine::Control*>(uiNode("RulesPanel"));
     if (panel) {
         panel->setModulate({1, 1, 1, 1});
@@ -194,6 +195,7 @@ void ArenaScene::placeZone(std::string_view name, double x) {
 }
 
 void ArenaScene::setupHazards() {
+    setupSteps.emplace_back("setupHazards");
     auto* hazards = getNode("Ground/Hazards");
     hazards->hide();
     for (engine::Node* zone : hazards->getChildren()) zone->hide();

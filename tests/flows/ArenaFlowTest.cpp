@@ -18,10 +18,13 @@
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"
+#include "game/tomes/TomeOfPalettes.h"
+#include "game/globals/SignalManager.h"
 
 #include "support/GameWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,7 @@ protected:
         for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
         if (!g().myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g().myGladiatorObject->addStartingWeapon();
     }
+    void TearDown() override { GlobalVars::get().savePassPhrase = phrase; }
 
     GameData& g() { return *GlobalVars::get().gameData; }
 
@@ -63,6 +67,7 @@ protected:
     }
 
     harness::GameWorld world;
+    const std::string phrase = GlobalVars::get().savePassPhrase;
 };
 
 TEST_F(ArenaFlow, TrainingBattleStartsAtOnceWithThePlayer) {
@@ -93,6 +98,156 @@ TEST_F(ArenaFlow, TrainingBattleStartsAtOnceWithThePlayer) {
     EXPECT_TRUE(arena->getBattleAI()->battleInProgress) << "no dice before training";
     EXPECT_EQ(arena->getBattleAI()->activeGladiator, arena->heroGladiator);
     EXPECT_EQ(g().dailyArenaRules, std::vector<std::string>{"RULE_STANDARD"});
+}
+
+const std::vector<std::string> kSetUpOrder = {"setupArena", "setupRulesPanel", "setupHazards", "setupGladiators",
+                                               "setupBattleAI", "setupUI", "setupFX", "setupCameraOptions"};
+
+// Each kind of battle: how its opponent is made, the battle type and screen flag it ends in,
+// whether it starts without dice, counts as one of the day's battles and keeps the day's rules.
+enum class Opponent { TRAINING, REGULAR, CHAMPION, SIMULACRUM };
+struct BattleKind {
+    Opponent opponent;
+    int battleType;
+    bool startsAtOnce;
+    bool countsForTheDay;
+    bool keepsTheDaysRules;
+    const char* why;
+};
+
+TEST_F(ArenaFlow, EveryKindOfBattleSetsUpInTheSameOrder) {
+    const BattleKind kinds[] = {
+        {Opponent::TRAINING, GameData::TRAINING_DUMMY, true, false, false, "training dummy"},
+        {Opponent::REGULAR, GameData::REGULAR_BATTLE, false, true, true, "a computer gladiator"},
+        {Opponent::CHAMPION, GameData::ARENA_CHAMPION_BATTLE, false, true, true, "the chapter's champion"},
+        {Opponent::SIMULACRUM, GameData::SIMULACRUM_BATTLE, true, false, false, "a champion's simulacrum"},
+    };
+    for (const BattleKind& k : kinds) {
+        SCOPED_TRACE(k.why);
+        SetUp();
+        const std::vector<std::string> dayRules = {"RULE_FIRST_BLOOD"};
+        g().dailyArenaRules = dayRules;
+        g().arenaName = "ARENA_THE_BONE_PIT";
+        g().battlesFoughtToday = 2;
+        if (k.opponent == Opponent::TRAINING) trainingDummy();
+        if (k.opponent == Opponent::REGULAR) g().setupNewGladiatorObject(false);
+        if (k.opponent == Opponent::CHAMPION || k.opponent == Opponent::SIMULACRUM) {
+            g().setupNewGladiatorObject(false);
+            g().enemyGladiatorObject->championID = game::TomeOfChampions::XANFAR_THE_HAUNTED;
+            g().enemyGladiatorObject->isSimulcrum = k.opponent == Opponent::SIMULACRUM;
+            if (k.opponent == Opponent::CHAMPION) g().setBattleType(GameData::ARENA_CHAMPION_BATTLE);
+        }
+        ArenaScene* arena = open();
+        ASSERT_NE(arena, nullptr);
+        EXPECT_EQ(arena->setupSteps, kSetUpOrder);
+        EXPECT_EQ(g().battleType, k.battleType);
+        EXPECT_TRUE(g().inCombat);
+        EXPECT_EQ(g().getAreaType(), GameData::areaTypes::ARENA);
+        EXPECT_EQ(g().battlesFoughtToday, k.countsForTheDay ? 3 : 2);
+        EXPECT_EQ(g().dailyArenaRules == dayRules, k.keepsTheDaysRules);
+        EXPECT_EQ(arena->backupRulesArray, dayRules) << "put back when the player leaves";
+        if (k.opponent == Opponent::CHAMPION || k.opponent == Opponent::SIMULACRUM) {
+            EXPECT_EQ(g().enemyGladiatorObject->championID, game::TomeOfChampions::XANFAR_THE_HAUNTED)
+                << "the champion's own record was read";
+            EXPECT_EQ(g().enemyGladiatorObject->isSimulcrum, k.opponent == Opponent::SIMULACRUM);
+        }
+        if (k.opponent == Opponent::SIMULACRUM) {
+            EXPECT_EQ(g().enemyGladiatorObject->customSkinShader, game::TomeOfPalettes::PALETTE_HOLOGRAPHIC);
+        }
+        if (k.opponent == Opponent::CHAMPION) {
+            EXPECT_EQ(g().arenaName, "ARENA_THE_HALL_OF_CHAMPIONS");
+        }
+        const double distance = arena->enemyGladiator->getPosition().x - arena->heroGladiator->getPosition().x;
+        EXPECT_EQ(distance, k.keepsTheDaysRules && k.opponent == Opponent::REGULAR ? 598 : 299)
+            << "first blood starts the fighters further apart, never in a champion battle";
+        world.advanceSeconds(4.0);
+        game::BattleAI* ai = arena->getBattleAI();
+        EXPECT_EQ(ai->battleInProgress, k.startsAtOnce);
+        EXPECT_EQ(arena->rollingDice, !k.startsAtOnce);
+        if (!k.startsAtOnce) {
+            ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+            world.advanceSeconds(1.5);
+            EXPECT_FALSE(arena->rollingDice);
+            EXPECT_TRUE(ai->battleInProgress) << "the dice hand over the first turn";
+        }
+        TearDown();
+        world.tree().getCurrentScene()->queueFree();
+        world.stepFrames(1);
+    }
+}
+
+TEST_F(ArenaFlow, APlayerWithoutAWeaponIsRefusedAndNothingIsCounted) {
+    g().setupNewGladiatorObject(false);
+    g().myGladiatorObject->myInventory->unequipWeapon(false);
+    g().myGladiatorObject->myInventory->unequipWeapon(true);
+    ASSERT_FALSE(g().myGladiatorObject->myInventory->hasAnyWeaponEquipped());
+    const auto fights = g().myGladiatorObject->totalFights;
+    const int today = g().battlesFoughtToday;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->noWeaponWarningShown);
+    EXPECT_EQ(arena->getBattleAI(), nullptr);
+    EXPECT_TRUE(arena->setupSteps.empty());
+    EXPECT_EQ(g().myGladiatorObject->totalFights, fights);
+    EXPECT_EQ(g().battlesFoughtToday, today);
+    EXPECT_EQ(g().battleType, GameData::NO_BATTLE);
+    auto* box = arena->findChild<game::JEXConfirmationBox>(game::JEXConfirmationBox::SCENE_NAME);
+    ASSERT_NE(box, nullptr);
+    engine::LogCapture log;
+    world.advanceSeconds(3.0);
+    game::SignalManager::get().confirmPrompt.emit();
+    EXPECT_TRUE(log.contains(std::string(game::SceneNames::CAMPFIRE_SCENE))) << "the answer leads to the campfire";
+}
+
+// The champion named by the opponent's record is read only when it is a champion of the
+// ladder; a failed read ends the set-up with its reason on screen, not with an empty opponent.
+TEST_F(ArenaFlow, AnOpponentsChampionNumberIsCheckedAndAFailedReadEndsTheSetUp) {
+    struct Row {
+        std::int64_t championID;
+        bool breakTheFiles;
+        bool refused;
+        const char* why;
+    };
+    const Row rows[] = {
+        {game::TomeOfChampions::THE_FEARFUL_PRISONER, false, false, "the first champion of the ladder"},
+        {game::TomeOfChampions::ULTRATUS_OMEGA, false, false, "the last one"},
+        {game::TomeOfChampions::ULTRATUS_OMEGA + 1, false, true, "past the ladder: no such file may be read"},
+        {987654321, false, true, "a far number"},
+        {0, false, false, "no champion at all: a computer gladiator"},
+        {game::TomeOfChampions::SIR_GALDOVIN, true, true, "a champion whose file cannot be read"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        g().setupNewGladiatorObject(false);
+        auto before = g().enemyGladiatorObject;
+        before->championID = r.championID;
+        g().setBattleType(GameData::ARENA_CHAMPION_BATTLE);
+        if (r.breakTheFiles) GlobalVars::get().savePassPhrase = "not the build's phrase";
+        const auto fights = g().myGladiatorObject->totalFights;
+        engine::LogCapture log;
+        ArenaScene* arena = open();
+        ASSERT_NE(arena, nullptr);
+        if (r.refused) {
+            EXPECT_EQ(arena->setupRefusal, ArenaScene::CHAMPION_RECORD_UNREADABLE);
+            EXPECT_EQ(g().enemyGladiatorObject, before) << "the opponent stays as it was";
+            EXPECT_EQ(arena->getBattleAI(), nullptr) << "no fight against an empty opponent";
+            EXPECT_EQ(g().myGladiatorObject->totalFights, fights);
+            EXPECT_TRUE(log.contains("cannot begin"));
+            auto* box = arena->findChild<game::JEXConfirmationBox>(game::JEXConfirmationBox::SCENE_NAME);
+            ASSERT_NE(box, nullptr) << "the reason is shown on screen";
+            EXPECT_NE(engine::tr(ArenaScene::CHAMPION_RECORD_UNREADABLE), ArenaScene::CHAMPION_RECORD_UNREADABLE);
+        } else {
+            EXPECT_TRUE(arena->setupRefusal.empty());
+            ASSERT_NE(arena->getBattleAI(), nullptr);
+            EXPECT_EQ(g().enemyGladiatorObject->championID, r.championID);
+            EXPECT_EQ(g().enemyGladiatorObject != before, r.championID != 0) << "a champion is read from its file";
+            EXPECT_EQ(g().myGladiatorObject->totalFights, fights + 1);
+        }
+        TearDown();
+        world.tree().getCurrentScene()->queueFree();
+        world.stepFrames(1);
+    }
 }
 
 }  // namespace
