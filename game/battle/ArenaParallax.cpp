@@ -23,10 +23,15 @@ constexpr float SEAM_OVERLAP = 2;
 // The camera's x travel: the floor's edges less and plus 100.
 constexpr float VIEW_LEFT = static_cast<float>(ArenaParallax::LEFT_X) - 100;
 
-engine::Sprite* picture(engine::Node* parent, std::string name, float x, std::string_view path) {
+// Each layer's pictures hold only the band they cover; these are the bands' tops in arena y.
+constexpr float MG_TOP = 200;
+constexpr float PILLARS_TOP = 60;
+constexpr float FG_TOP = 580;
+
+engine::Sprite* picture(engine::Node* parent, std::string name, float x, std::string_view path, float y = 0) {
     auto* s = parent->createChild<engine::Sprite>(std::move(name));
     s->setCentered(false);
-    s->setPosition({x, 0});
+    s->setPosition({x, y});
     s->setScale({ArenaParallax::PICTURE_SCALE, ArenaParallax::PICTURE_SCALE});
     s->setTexturePath(path);
     return s;
@@ -66,18 +71,18 @@ void ArenaParallax::build() {
     auto* middle = createChild<engine::Node2D>("ParallaxMiddle");
     mg_ = middle->createChild<engine::ParallaxLayer>("MGParallax");
     mg_->setPosition({layerLeft(ownMG_), 0});
-    picture(mg_, "SpriteL", 0, folder + "mg_l.png");
-    picture(mg_, "SpriteR", HALF_WIDTH * PICTURE_SCALE - SEAM_OVERLAP, folder + "mg_r.png");
+    picture(mg_, "SpriteL", 0, folder + "mg_l.png", MG_TOP);
+    picture(mg_, "SpriteR", HALF_WIDTH * PICTURE_SCALE - SEAM_OVERLAP, folder + "mg_r.png", MG_TOP);
     pillars_ = middle->createChild<engine::ParallaxLayer>("MGParallaxPillars");
     pillars_->setPosition({layerLeft(ownMG_), 0});
-    picture(pillars_, "Sprite", 0, folder + "pillars.png");
+    picture(pillars_, "Sprite", 0, folder + "pillars.png", PILLARS_TOP);
     middle->createChild<DayNightModulator>();
 
     auto* front = createChild<engine::Node2D>("ParallaxForeground");
     fg_ = front->createChild<engine::ParallaxLayer>("FGParallax");
     fg_->setPosition({layerLeft(ownFG_), 0});
-    picture(fg_, "SpriteL", 0, folder + "fg_l.png");
-    picture(fg_, "SpriteR", HALF_WIDTH * PICTURE_SCALE - SEAM_OVERLAP, folder + "fg_r.png");
+    picture(fg_, "SpriteL", 0, folder + "fg_l.png", FG_TOP);
+    picture(fg_, "SpriteR", HALF_WIDTH * PICTURE_SCALE - SEAM_OVERLAP, folder + "fg_r.png", FG_TOP);
     front->createChild<DayNightModulator>();
 
     marker(this, "LeftXSprite", LEFT_X);

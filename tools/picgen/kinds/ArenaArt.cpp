@@ -3,7 +3,8 @@
 // drawn at half size (the arena shows them at twice the size). Also the arena portraits, the
 // hazards (spikes, chasm), the shock-wave ring and the rules panel's inner picture.
 //
-// Half-size coordinates: the floor line lies at y 310 (arena y 620). The floor panorama starts
+// Half-size coordinates: the floor line lies at y 310 (arena y 620); each layer keeps only its
+// band (see MG_TOP and the rest), which the backdrop places at twice its top. The floor panorama starts
 // at arena x -1510, so its pixel p stands at arena x -1510 + 2p: the walkable edges (-1400 and
 // 4000) fall on pixels 55 and 2755.
 
@@ -28,6 +29,11 @@ constexpr int PILLARS_W = 2000;
 constexpr double FLOOR = 310;
 constexpr double EDGE_L = 55;
 constexpr double EDGE_R = 2755;
+// Each layer's picture keeps only the band its drawing covers, so less is blended per frame:
+// the background from y 100, the pillars from y 30, the floor from y 290 (half size).
+constexpr int MG_TOP = 100, MG_H = 222;
+constexpr int PILLARS_TOP = 30, PILLARS_H = 292;
+constexpr int FG_TOP = 290, FG_H = H - FG_TOP;
 
 enum class Arena { ULTRATUS, CLIFFS, PIT, VERTIGO, CAVERNS, BONE_PIT, HALL };
 enum class Time { DAY, SUNSET, EVENING };
@@ -305,17 +311,17 @@ void drawFloor(Painter& p, const Scene& s) {
             const double x = rng.real(0, PANO);
             p.line({{x, FLOOR + 8}, {x + 30, FLOOR + 22}, {x + 70, FLOOR + 40}}).stroke(rgb(0xff7a20, 0.9), 2.5);
         }
-    // The walls that close the floor at its two edges.
-    const Rgba wall = c(base.shade(-0.35));
-    p.rect(0, 120, EDGE_L, H - 120).fillOutlined(wall, 3);
-    p.rect(EDGE_R, 120, PANO - EDGE_R, H - 120).fillOutlined(wall, 3);
+    // Kerbs mark the floor's two edges.
+    const Rgba kerb = c(base.shade(-0.35));
+    p.rect(0, FLOOR - 8, EDGE_L, H - FLOOR + 8).fillOutlined(kerb, 3);
+    p.rect(EDGE_R, FLOOR - 8, PANO - EDGE_R, H - FLOOR + 8).fillOutlined(kerb, 3);
 }
 
 void panorama(picgen::Context& ctx, const std::string& folder, const std::string& name, const Scene& s,
-              void (*draw)(Painter&, const Scene&)) {
+              void (*draw)(Painter&, const Scene&), int top, int height) {
     for (int half = 0; half < 2; ++half) {
-        ctx.add(folder + name + (half == 0 ? "_l.png" : "_r.png"), W, H, [s, draw, half](Painter& p) {
-            p.translate(-W * half, 0);
+        ctx.add(folder + name + (half == 0 ? "_l.png" : "_r.png"), W, height, [s, draw, half, top](Painter& p) {
+            p.translate(-W * half, -top);
             draw(p, s);
         });
     }
@@ -361,9 +367,12 @@ void makeArenaPictures(picgen::Context& ctx) {
     for (const Scene& s : kScenes) {
         const std::string folder = "graphics/backgrounds/arenas/scenes/" + std::string(s.name) + "/";
         ctx.add(folder + "bg.png", W, H, [s](Painter& p) { drawDistant(p, s); });
-        panorama(ctx, folder, "mg", s, drawMiddle);
-        ctx.add(folder + "pillars.png", PILLARS_W, H, [s](Painter& p) { drawPillars(p, s); });
-        panorama(ctx, folder, "fg", s, drawFloor);
+        panorama(ctx, folder, "mg", s, drawMiddle, MG_TOP, MG_H);
+        ctx.add(folder + "pillars.png", PILLARS_W, PILLARS_H, [s](Painter& p) {
+            p.translate(0, -PILLARS_TOP);
+            drawPillars(p, s);
+        });
+        panorama(ctx, folder, "fg", s, drawFloor, FG_TOP, FG_H);
     }
     // Portraits by arena number, in the arenas' table order, at midday.
     constexpr std::array<std::size_t, 7> portraitScene = {0, 3, 6, 8, 11, 12, 13};

@@ -1,0 +1,109 @@
+// The arena screen: one drawn frame of a fight under way (CPU time, software renderer), and
+// the time from opening a battle to its first turn.
+
+#include "BenchWorld.h"
+#include "game/GameMain.h"
+#include "game/battle/ArenaScene.h"
+#include "game/battle/BattleAI.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/misc/D20Dice.h"
+#include "game/tomes/TomeOfChampions.h"
+
+#include "engine/core/SceneTree.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Renderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using namespace game;
+
+// A player of level 10 with a weapon against a computer gladiator (or the training dummy) in
+// the cliffs at noon.
+void prepareBattle(bool training) {
+    GameData& g = *GlobalVars::get().gameData;
+    GlobalVars::get().bindSettings(&SettingsData::get());
+    g.setupNewGladiatorObject(true);
+    g.myGladiatorObject->characterLevel = 10;
+    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    g.setupNewGladiatorObject(false);
+    if (training) {
+        auto dummy = std::make_shared<GladiatorObject>();
+        dummy->setIsPlayer(false);
+        (void)SaveGamesData::get().doLoadGladiator(TomeOfChampions::TRAINING_DUMMY, *dummy, true);
+        g.enemyGladiatorObject = dummy;
+    }
+    g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
+    g.currentHour = 12;
+    g.battlesFoughtToday = 3;
+    g.dailyArenaRules = {"RULE_STANDARD"};
+    g.setBattleType(GameData::NO_BATTLE);
+}
+
+ArenaScene* openArena(engine::SceneTree& tree) {
+    GlobalVars::get().currentSceneName = std::string(SceneNames::ARENA_SCENE);
+    tree.changeSceneTo(SceneNames::ARENA_SCENE);
+    return dynamic_cast<ArenaScene*>(tree.getCurrentScene());
+}
+
+void BM_ArenaFrameMidFight(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    prepareBenchWorld("corvalon3_bench_arena");
+    engine::Renderer renderer;
+    engine::WindowOptions options;
+    options.headless = true;
+    if (!renderer.open(options)) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    engine::SceneTree tree;
+    prepareGameTree(tree);
+    prepareBattle(false);
+    ArenaScene* arena = openArena(tree);
+    if (!arena) {
+        state.SkipWithError("no arena screen");
+        return;
+    }
+    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
+    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
+    for (int f = 0; f < 600; ++f) tree.step();
+    for (auto _ : state) {
+        tree.step();
+        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
+    }
+    state.counters["inProgress"] = arena->getBattleAI() && arena->getBattleAI()->battleInProgress ? 1 : 0;
+}
+BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Opening a training battle (no intro, no dice) and stepping until its first round begins.
+void BM_OpenBattleToFirstTurn(benchmark::State& state) {
+    prepareBenchWorld("corvalon3_bench_arena");
+    engine::SceneTree tree;
+    prepareGameTree(tree);
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareBattle(true);
+        state.ResumeTiming();
+        ArenaScene* arena = openArena(tree);
+        frames = 0;
+        while (arena && !(arena->getBattleAI() && arena->getBattleAI()->turnsPassed > 0) && frames < 600) {
+            tree.step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_OpenBattleToFirstTurn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
