@@ -3,6 +3,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
+#include "game/misc/Birds.h"
 #include "game/misc/DayNightModulator.h"
 #include "game/tomes/ArenaData.h"
 #include "game/tomes/TomeOfArenas.h"
@@ -46,6 +47,13 @@ void marker(engine::Node* parent, std::string name, double x) {
 // A layer scrolling at `factor` starts far enough left to cover the camera's whole travel.
 float layerLeft(double factor) { return VIEW_LEFT * static_cast<float>(factor) - 10; }
 
+// Arenas open to the sky have birds.
+bool hasSky(std::string_view scene) {
+    for (std::string_view open : {"Ultratus", "Cliffs", "Vertigo", "PitOfMalice"})
+        if (scene.find(open) != std::string_view::npos) return true;
+    return false;
+}
+
 void setPicture(engine::Node* layer, std::string_view sprite, const std::string& path) {
     if (auto* s = layer ? layer->getNode<engine::Sprite>(sprite) : nullptr) s->setTexturePath(path);
 }
@@ -67,6 +75,12 @@ void ArenaParallax::build() {
     bg_->setPosition({layerLeft(ownBG_), 0});
     picture(bg_, "Sprite", 0, folder + "bg.png");
     distant->createChild<DayNightModulator>();
+    if (hasSky(sceneName_)) {
+        // Fixed to the screen: the flock flies in screen pixels.
+        auto* sky = distant->createChild<engine::ParallaxLayer>("BirdsLayer");
+        sky->setMotionScale({0, 0});
+        sky->addChild(std::make_unique<Birds>());
+    }
 
     auto* middle = createChild<engine::Node2D>("ParallaxMiddle");
     mg_ = middle->createChild<engine::ParallaxLayer>("MGParallax");

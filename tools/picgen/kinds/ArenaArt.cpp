@@ -393,6 +393,16 @@ void makeArenaPictures(picgen::Context& ctx) {
                 crowd(p, rng, 0, W, 250, 350, s.time, s.arena);
             });
     }
+    for (const bool night : {false, true})
+        ctx.add(night ? "graphics/fx/birds/night_bird.png" : "graphics/fx/birds/day_bird.png", 64, 16, [night](Painter& p) {
+            // Two frames: wings up, wings down. Day birds are light, for their tint.
+            const Rgba c = night ? rgb(0x1a1a24) : picgen::grey(0.95);
+            for (int f = 0; f < 2; ++f) {
+                const double x = 32.0 * f + 16, wing = f == 0 ? 3 : 13;
+                p.line({{x - 12, wing}, {x - 5, 8}, {x, 10}, {x + 5, 8}, {x + 12, wing}}).stroke(c, 2.2);
+                p.ellipse(x, 10, 3, 2).fill(c);
+            }
+        });
     ctx.add("graphics/misc/hazards/spike_up.png", 40, 82, [](Painter& p) { drawSpike(p, false); });
     ctx.add("graphics/misc/hazards/spike_up_bloodied.png", 40, 82, [](Painter& p) { drawSpike(p, true); });
     ctx.add("graphics/misc/hazards/chasm.png", 380, 140, [](Painter& p) { drawChasm(p); });
