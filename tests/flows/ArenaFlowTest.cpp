@@ -19,6 +19,7 @@
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfPalettes.h"
+#include "game/utils/JEXSoundManager.h"
 #include "game/globals/SignalManager.h"
 
 #include "support/GameWorld.h"
@@ -245,6 +246,78 @@ TEST_F(ArenaFlow, AnOpponentsChampionNumberIsCheckedAndAFailedReadEndsTheSetUp) 
             EXPECT_EQ(g().myGladiatorObject->totalFights, fights + 1);
         }
         TearDown();
+        world.tree().getCurrentScene()->queueFree();
+        world.stepFrames(1);
+    }
+}
+
+// The logo and announcer open the day's first battle and every champion battle; the music
+// follows the player's victories in this arena, and champion battles keep theirs.
+TEST_F(ArenaFlow, IntroAndMusicFollowTheDayAndTheVictoriesHere) {
+    struct Row {
+        int victoriesHere;
+        int foughtBefore;
+        bool champion;
+        bool intro;
+        int track;  // index into the arena's three tracks; -1: the music is left alone
+        const char* why;
+    };
+    const Row rows[] = {
+        {0, 0, false, true, 2, "the day's first battle, no victory yet: the third track"},
+        {3, 1, false, false, 2, "the second battle: no intro; a multiple of three"},
+        {6, 1, false, false, 2, "six"},
+        {2, 1, false, false, 1, "even: the second track"},
+        {4, 1, false, false, 1, "four"},
+        {1, 1, false, false, 0, "odd: the first track"},
+        {5, 1, false, false, 0, "five"},
+        {1, 4, true, true, -1, "a champion battle always has its intro and keeps its music"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        g().arenaName = "ARENA_CLIFFS_OF_CARNAGE";
+        g().dailyArenaRules = {"RULE_STANDARD"};
+        g().currentVictoriesHere = r.victoriesHere;
+        g().battlesFoughtToday = r.foughtBefore;
+        g().setupNewGladiatorObject(false);
+        if (r.champion) {
+            g().enemyGladiatorObject->championID = game::TomeOfChampions::THE_FEARFUL_PRISONER;
+            g().setBattleType(GameData::ARENA_CHAMPION_BATTLE);
+        }
+        game::JEXSoundManager::get().currentMusicThemeName.clear();
+        world.clearSounds();
+        ArenaScene* arena = open();
+        ASSERT_NE(arena, nullptr);
+        world.advanceSeconds(0.5);
+        EXPECT_EQ(world.playedSound("logo_appears_scifi"), r.intro);
+        world.advanceSeconds(3.5);
+        const std::string theme = game::JEXSoundManager::get().currentMusicThemeName;
+        if (r.track < 0) {
+            EXPECT_TRUE(theme.empty()) << theme;
+        } else {
+            EXPECT_EQ(theme, arena->arenaData.musicTrack.at(static_cast<std::size_t>(r.track)));
+        }
+        EXPECT_TRUE(world.playedSound("battleUI_appears"));
+        world.tree().getCurrentScene()->queueFree();
+        world.stepFrames(1);
+    }
+}
+
+TEST_F(ArenaFlow, SomeChaptersAreFoughtAtTheirOwnHour) {
+    struct Row {
+        int chapter;
+        int hour;
+        const char* why;
+    };
+    for (const Row r : {Row{13, 18, "the sunset hour plus one"}, Row{24, 21, "the late hour plus one"},
+                        Row{5, 12, "others keep the clock"}}) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        g().currentChapter = r.chapter;
+        g().currentHour = 12;
+        g().setupNewGladiatorObject(false);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(g().currentHour, r.hour) << "and it stays so afterwards";
         world.tree().getCurrentScene()->queueFree();
         world.stepFrames(1);
     }
