@@ -19,6 +19,7 @@
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfPalettes.h"
+#include "game/tomes/GameModes.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/globals/SignalManager.h"
 
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -321,6 +323,47 @@ TEST_F(ArenaFlow, SomeChaptersAreFoughtAtTheirOwnHour) {
         world.tree().getCurrentScene()->queueFree();
         world.stepFrames(1);
     }
+}
+
+// In the multiplayer mode the challenger fights from the left on both screens; a bot is no
+// person, so its fight plays as a solo one (no heckles) but keeps the mode's single rule.
+TEST_F(ArenaFlow, MultiplayerSidesAndBotFights) {
+    struct Row {
+        bool bot;
+        bool challenged;
+        bool multiplayerBattle;
+        bool heroOnTheRight;
+        const char* why;
+    };
+    const Row rows[] = {
+        {false, false, true, false, "the challenger stands on the left"},
+        {false, true, true, true, "the challenged player fights from the right"},
+        {true, true, false, false, "a bot fight is played like a solo one"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
+        g().dailyArenaRules = {"RULE_FIRST_BLOOD", "RULE_SPIKES"};
+        g().setupNewGladiatorObject(false);
+        g().enemyGladiatorObject->isBot = r.bot;
+        g().myGladiatorObject->MP_CHALLENGED = r.challenged;
+        ArenaScene* arena = open();
+        ASSERT_NE(arena, nullptr);
+        EXPECT_EQ(arena->botFight, r.bot);
+        EXPECT_EQ(arena->checkIsMultiplayer(), r.multiplayerBattle);
+        EXPECT_FALSE(arena->singlePlayerFight);
+        EXPECT_EQ(g().dailyArenaRules, std::vector<std::string>{"RULE_STANDARD"}) << "the mode's one rule";
+        const float hx = arena->heroGladiator->getPosition().x, ex = arena->enemyGladiator->getPosition().x;
+        EXPECT_EQ(hx > ex, r.heroOnTheRight);
+        EXPECT_EQ(arena->heroGladiator->myGladiatorObject, g().myGladiatorObject);
+        EXPECT_EQ(std::abs(hx - ex), r.multiplayerBattle ? 598 : 299);
+        arena->doShowHecklePanel(true);
+        EXPECT_EQ(arena->uiNode("HecklePanel")->isVisible(), r.multiplayerBattle) << "only a person can be heckled";
+        world.tree().getCurrentScene()->queueFree();
+        world.stepFrames(1);
+    }
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
 }
 
 }  // namespace
