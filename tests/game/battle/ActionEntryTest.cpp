@@ -1,5 +1,6 @@
 #include "BattleTestWorld.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Translation.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
@@ -11,6 +12,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace game::test {
@@ -212,6 +214,29 @@ TEST_F(ActionEntryTest, SpiritChangesShowOnTheStatusSplat) {
     EXPECT_EQ(arena.spiritSplats[1].condition, "STRESSED");
     hero->doInstantChangeSpiritAmt(5, hero);
     EXPECT_EQ(arena.spiritSplats.back().condition, "INSPIRED");
+}
+
+TEST_F(ActionEntryTest, SettledSpiritSoundsOnlyBeyondATenth) {
+    struct Case {
+        double pending;
+        const char* sound;  // none when empty
+    };
+    for (const Case& c : {Case{10, ""}, Case{11, "SpiritBarInspired"}, Case{-10, ""}, Case{-11, "SpiritBarStress"}}) {
+        SCOPED_TRACE(c.pending);
+        me().currentSpirit = 0;
+        engine::AudioMixer::get().clearPlayLog();
+        hero->tallyUpSpirit(c.pending);
+        ASSERT_TRUE(hero->checkSpiritEffects().has_value());
+        EXPECT_EQ(hero->tempSpiritAmt, 0) << "settled";
+        const auto& log = engine::AudioMixer::get().playLog();
+        const bool spiritSound = std::any_of(log.begin(), log.end(), [](const auto& p) { return p.tag.rfind("SpiritBar", 0) == 0; });
+        if (std::string(c.sound).empty()) {
+            EXPECT_FALSE(spiritSound);
+        } else {
+            ASSERT_EQ(log.size(), 1U);
+            EXPECT_EQ(log[0].tag, c.sound);
+        }
+    }
 }
 
 TEST_F(ActionEntryTest, EncoreGivesCharismaAfterTheCutScene) {
