@@ -7,6 +7,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
 #include "game/tomes/TomeOfArenas.h"
 
 #include "support/ScreenshotStage.h"
@@ -63,6 +64,19 @@ TEST_F(ArenaScreenshot, Backdrops) {
         frames(300);
         if (std::string(s.file) == "arena_ultratus_day.png") shot("arena_fight.png");
     }
+    // The classic art of the same kind of scene.
+    GlobalVars::get().settings().useClassicArenas = true;
+    game::GameData& g = newGame();
+    g.arenaName = std::string(game::TomeOfArenas::arenas::ARENA_CLIFFS_OF_CARNAGE);
+    g.currentHour = 12;
+    g.battlesFoughtToday = 3;
+    g.dailyArenaRules = {"RULE_STANDARD"};
+    open(game::SceneNames::ARENA_SCENE);
+    frames(45);
+    press("ButtonRoll");
+    frames(200);
+    shot("arena_classic_cliffs.png");
+    GlobalVars::get().settings().useClassicArenas = false;
 }
 
 }  // namespace

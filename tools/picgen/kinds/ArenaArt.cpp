@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -311,7 +312,8 @@ void drawFloor(Painter& p, const Scene& s) {
             const double x = rng.real(0, PANO);
             p.line({{x, FLOOR + 8}, {x + 30, FLOOR + 22}, {x + 70, FLOOR + 40}}).stroke(rgb(0xff7a20, 0.9), 2.5);
         }
-    // Kerbs mark the floor's two edges.
+    // Kerbs mark the floor's two edges; classic art repeats one half, so it has none.
+    if (std::string_view(s.name) == "classic") return;
     const Rgba kerb = c(base.shade(-0.35));
     p.rect(0, FLOOR - 8, EDGE_L, H - FLOOR + 8).fillOutlined(kerb, 3);
     p.rect(EDGE_R, FLOOR - 8, PANO - EDGE_R, H - FLOOR + 8).fillOutlined(kerb, 3);
@@ -363,7 +365,72 @@ void drawPortrait(Painter& p, const Scene& s) {
     p.rect(0, 0, 256, 160).stroke(rgb(0x2a2018), 6);
 }
 
+// The classic art the arena records name (shown with the classic-arenas setting): per arena
+// its folders by time of day (empty: none) and its four picture names (empty: the scene's own).
+struct ClassicArt {
+    Arena arena;
+    std::array<const char*, 3> folders;  // day, sunset, evening
+    std::array<Time, 3> times;
+    const char *bg, *mg, *fg, *pillars;
+};
+
+constexpr std::array<ClassicArt, 7> kClassic = {{
+    {Arena::ULTRATUS, {"ultratus_day/", "ultratus_sunset/", "ultratus_evening/"}, {Time::DAY, Time::SUNSET, Time::EVENING},
+     "bg_empty_retro.jpg", "fg_retro.png", "", ""},
+    {Arena::CLIFFS, {"cliffs_day/", "cliffs_sunset/", "cliffs_evening/"}, {Time::DAY, Time::SUNSET, Time::EVENING},
+     "bg_retro.jpg", "fg_retro.png", "fg_walls_retro.png", ""},
+    {Arena::PIT, {"underground_pit_day/", "underground_pit_evening/", ""}, {Time::DAY, Time::EVENING, Time::EVENING},
+     "pit_bg_retro.jpg", "pit_fg_retro.png", "", ""},
+    {Arena::VERTIGO, {"pillar_day/", "pillar_sunset/", "pillar_night/"}, {Time::DAY, Time::SUNSET, Time::EVENING},
+     "pillar_bg_retro.jpg", "pillar_fg_retro.png", "", ""},
+    {Arena::CAVERNS, {"lava_arena/", "", ""}, {Time::EVENING, Time::EVENING, Time::EVENING}, "bg_retro.jpg",
+     "fg_retro.png", "mg_pillars_left_retro.png", "fg_pillars_retro.png"},
+    {Arena::BONE_PIT, {"bone_pit/", "", ""}, {Time::EVENING, Time::EVENING, Time::EVENING}, "bone_pit_bg_retro.jpg",
+     "bone_pit_fg_retro.png", "bone_pit_walls_retro.png", ""},
+    {Arena::HALL, {"hall_of_champions_day/", "hall_of_champions_sunset/", "hall_of_champions_evening/"},
+     {Time::DAY, Time::SUNSET, Time::EVENING}, "hall_of_champions_bg_retro.jpg", "hall_of_champions_fg_retro.png",
+     "throne_room_pillars_retro.png", ""},
+}};
+
+// The classic look: the same scene in coarse scan lines.
+void retro(Painter& p) {
+    for (int y = 0; y < p.height(); y += 4) p.rect(0, y, p.width(), 1).fill(picgen::grey(0, 0.12));
+}
+
+void makeClassicPictures(picgen::Context& ctx) {
+    for (const ClassicArt& art : kClassic) {
+        for (std::size_t t = 0; t < 3; ++t) {
+            if (*art.folders[t] == '\0') continue;
+            const Scene s{"classic", art.arena, art.times[t]};
+            const std::string folder = "graphics/backgrounds/arenas/" + std::string(art.folders[t]);
+            ctx.add(folder + art.bg, W, H, [s](Painter& p) {
+                drawDistant(p, s);
+                retro(p);
+            });
+            ctx.add(folder + art.mg, W, MG_H, [s](Painter& p) {
+                p.save().translate(0, -MG_TOP);
+                drawMiddle(p, s);
+                p.restore();
+                retro(p);
+            });
+            if (*art.fg != '\0')
+                ctx.add(folder + art.fg, W, FG_H, [s](Painter& p) {
+                    p.save().translate(0, -FG_TOP);
+                    drawFloor(p, s);
+                    p.restore();
+                    retro(p);
+                });
+            if (*art.pillars != '\0')
+                ctx.add(folder + art.pillars, PILLARS_W, PILLARS_H, [s](Painter& p) {
+                    p.translate(0, -PILLARS_TOP);
+                    drawPillars(p, s);
+                });
+        }
+    }
+}
+
 void makeArenaPictures(picgen::Context& ctx) {
+    makeClassicPictures(ctx);
     for (const Scene& s : kScenes) {
         const std::string folder = "graphics/backgrounds/arenas/scenes/" + std::string(s.name) + "/";
         ctx.add(folder + "bg.png", W, H, [s](Painter& p) { drawDistant(p, s); });
