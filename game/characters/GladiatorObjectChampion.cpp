@@ -130,7 +130,9 @@ bool GladiatorObject::checkIsTrainingDummy() {
     }
     if (characterName == dummyName) isTrainingDummy = true;
     if (isTrainingDummy) {
-        characterTitle = "'" + RC::tr(tauntQuote) + "'";
+        // From the quote's key, so asking twice (the loader, then the arena) does not look up
+        // the already translated quote as a key.
+        characterTitle = "'" + (championTRName.empty() ? RC::tr(tauntQuote) : getChampionTauntQuote()) + "'";
         if (myTalents) myTalents->clearTalents();
         const GladiatorObject* player = RC::player();
         const double level = player ? static_cast<double>(player->characterLevel) : 1.0;

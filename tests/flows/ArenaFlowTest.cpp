@@ -177,6 +177,9 @@ TEST_F(ArenaFlow, EveryKindOfBattleSetsUpInTheSameOrder) {
         world.tree().getCurrentScene()->queueFree();
         world.stepFrames(1);
     }
+    std::string missing;
+    for (const auto& key : engine::translation().missingKeys()) missing += key + " ";
+    EXPECT_TRUE(missing.empty()) << "keys without an English text: " << missing;
 }
 
 TEST_F(ArenaFlow, APlayerWithoutAWeaponIsRefusedAndNothingIsCounted) {
