@@ -1,5 +1,6 @@
 #include "game/buttons/BattleButton.h"
 
+#include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventoryItem.h"
 #include "game/characters/SkillSystem.h"
@@ -149,10 +150,12 @@ std::string BattleButton::setHitChance() {
     if (!skill || myGladiatorObject == nullptr) return {};
     const GameData* game = GlobalVars::get().gameData.get();
     GladiatorObject* enemy = game != nullptr ? game->enemyGladiatorObject.get() : nullptr;
-    // The battle actor's own check (the chance against the actual opponent, with its
-    // breakdown) takes over in battle once the actor is built; until then both places use the
-    // table's chance against the current opponent.
-    const auto [chance, breakdown] = TomeOfSkills::getSkillHitChance(*skill, *myGladiatorObject, enemy);
+    // In battle the fighter's own preview gives the chance against the actual opponent, with
+    // its breakdown; outside it the table's chance against the current opponent.
+    Gladiator* actor = game != nullptr && game->inCombat ? myGladiatorObject->myGladiator : nullptr;
+    const auto [chance, breakdown] = actor != nullptr && actor->myEnemyGladiator != nullptr
+                                         ? actor->checkDefended(true, skill)
+                                         : TomeOfSkills::getSkillHitChance(*skill, *myGladiatorObject, enemy);
     if (chance == 0 || skill->targetSelf) {
         d20_->hide();
         return {};

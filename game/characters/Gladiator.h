@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,14 @@ struct ArmourAbsorption {
     double damageLeft = 0;
     std::string damaged;
     std::string broken;
+};
+
+// One hit roll against the opponent.
+struct HitRoll {
+    int chance = 0;
+    std::string why;
+    bool defended = true;
+    bool fizzled = false;  // a melee skill out of melee range
 };
 
 // What a fighter's action carries: the chosen skill, or a jump's direction and speed.
@@ -307,11 +316,20 @@ public:
 
     // --- attacks and damage ---
     engine::Task<> calculateAttackSuccess();
-    // True when the opponent defends the current skill; after one idle frame.
-    engine::Task<bool> checkDefended();
+    // True when the opponent defends the current skill (the given one becomes current); after
+    // one idle frame, with the streaks counted and the die shown.
+    engine::Task<bool> checkDefended(std::shared_ptr<Skill> skill = nullptr);
+    // The command bar's preview: [hit chance 0..100, its breakdown], at once, no streak
+    // counted. It replaces the current skill and moves the opponent's roll as the real roll.
+    std::pair<int, std::string> checkDefended(bool simulated, std::shared_ptr<Skill> skill);
     void doAttack();
+    engine::Task<> doRangedAttack();
     engine::Task<> doNormalAttack();
     void doAttackSuccess(double dmg);
+    // This fighter's visible defence against the attacker's skill.
+    void doDefend(const std::shared_ptr<Skill>& enemyCurrentSkill);
+    // On-hit effects of skill routines by the name they put in nextFunctionAfterAttack.
+    std::map<std::string, std::function<void()>> onHitCallbacks;
     engine::Task<> doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt);
     // Graded by this fighter's own defence roll against its opponent's current skill.
     [[nodiscard]] DamageGrade getDamageLevel(double damageAmt);
@@ -402,6 +420,8 @@ private:
     [[nodiscard]] std::vector<engine::Node*> headNodes() const;
     // The standing pose after a hit or a defence.
     void standStill();
+    engine::Task<> standAfter(double seconds);
+    HitRoll rollToHit(bool simulated, std::shared_ptr<Skill> skill);
     // Pushed away from the opponent.
     void knockBack(double amt);
     // The torn-out heart, a hidden child made once.

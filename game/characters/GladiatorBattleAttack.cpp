@@ -47,13 +47,6 @@ bool isStandardAttack(std::int64_t id) {
     }
 }
 
-bool startsWithAttack(std::string_view animName) {
-    if (animName.size() < 6) return false;
-    std::string head(animName.substr(0, 6));
-    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return head == "ATTACK";
-}
-
 // The fight log names the skill, or for a drink the potion drunk.
 std::string fightLogText(const Skill& skill, const ActionParams& params) {
     if (skill.skillName.rfind("DRINK", 0) == 0) {
@@ -149,97 +142,6 @@ bool Gladiator::isInAttackRange() const {
     const bool ranged = myGladiatorObject && myGladiatorObject->myInventory &&
                         myGladiatorObject->myInventory->hasRangedWeaponEquipped();
     return ranged != melee;
-}
-
-engine::Task<> Gladiator::calculateAttackSuccess() {
-    const bool defended = co_await checkDefended();
-    lastAttackDefended = defended;
-    doAttack();
-}
-
-engine::Task<bool> Gladiator::checkDefended() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!currentSkill || !myGladiatorObject || !enemy || !enemy->myGladiatorObject) co_return true;
-    auto [chance, why] = TomeOfSkills::getSkillHitChance(*currentSkill, *myGladiatorObject, enemy->myGladiatorObject.get());
-    (void)why;
-    if (enemy->myGladiatorObject->currentEssence <= 0) enemy->diceRoll = std::min<std::int64_t>(enemy->diceRoll, 20);
-    chance = std::clamp(chance, 0, 100);
-    bool defended = enemy->diceRoll > chance;
-    bool fizzled = false;
-    ArenaServices* screen = services();
-    if (currentSkill->skillRange == "melee" && !currentSkill->uniqueSkill && screen && !screen->inMeleeRange()) {
-        defended = true;
-        fizzled = true;
-    }
-    if (carries(enemy, SE::IMPERVIOUS)) {
-        enemy->diceRoll = 100;
-        defended = true;
-    }
-    if (defended) {
-        ++missesInARow;
-        hitsInARow = 0;
-    } else {
-        missesInARow = 0;
-        if (currentSkill->element == "physical") ++hitsInARow;
-    }
-    if (!fizzled && screen) screen->showDice(enemy, enemy->diceRoll, !defended);
-    co_await engine::nextIdleFrame();
-    co_return defended;
-}
-
-void Gladiator::doAttack() {
-    if (!currentSkill && myGladiatorObject && myGladiatorObject->mySkills) {
-        currentSkill = myGladiatorObject->mySkills->getSkill(S::ATTACK_MEDIUM);
-    }
-    if (!currentSkill) {
-        doRoundComplete();
-        return;
-    }
-    attackArea = currentSkill->attackArea;
-    doNormalAttack();
-}
-
-engine::Task<> Gladiator::doNormalAttack() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!currentSkill || !myGladiatorObject || !enemy || !enemy->myGladiatorObject) {
-        doRoundComplete();
-        co_return;
-    }
-    bool defended = lastAttackDefended.value_or(true);
-    double damage = TomeOfSkills::getSkillDamage(*currentSkill, *myGladiatorObject, enemy->myGladiatorObject.get());
-    ArenaServices* screen = services();
-    const bool outOfRange = !currentSkill->uniqueSkill && currentSkill->skillRange == "melee" && screen &&
-                            !screen->inMeleeRange();
-    std::string animName = currentSkill->animUseName.empty() ? "AttackMedium" : currentSkill->animUseName;
-    if (startsWithAttack(animName) && currentSkill->ID != S::ATTACK_LEAP) {
-        const std::int64_t roll = engine::rng().randInt(1, 100);
-        if (attackArea == "all") {
-            attackArea = roll <= 25 ? "legs" : roll <= 50 ? "arms" : roll <= 75 ? "torso" : "head";
-        }
-    }
-    if (outOfRange) defended = true;
-    playAnim(animName, 0.25);
-    if (defended) {
-        co_await engine::delay(0.25);
-        const double units = myGladiatorObject->spiritUnits;
-        const double m = static_cast<double>(missesInARow);
-        tallyUpSpirit(-(missesInARow > 1 ? units * (0.5 + 0.1 * m) : units * (0.25 + 0.1 * m)));
-        enemy->playAnim("Defend" + TomeOfSkills::getAnimName(attackArea.value_or("torso")) + "1", 0.2);
-    } else {
-        co_await engine::delay(0.25);
-        doAttackSuccess(damage);
-    }
-    co_await engine::delay(nextFunctionAfterAttack.empty() ? 0.25 : 1.75);
-    doRoundComplete();
-}
-
-void Gladiator::doAttackSuccess(double dmg) {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy || !myGladiatorObject) return;
-    const double units = myGladiatorObject->spiritUnits;
-    const double h = static_cast<double>(hitsInARow);
-    tallyUpSpirit(hitsInARow > 1 ? units * (1 + 0.1 * h) : units * (0.25 + 0.1 * h));
-    enemy->doTakeDamage(currentSkill, dmg);
 }
 
 engine::Task<> Gladiator::doRest() {
