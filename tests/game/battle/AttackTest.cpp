@@ -179,14 +179,12 @@ TEST_F(AttackTest, ABowShootsAndTheLandingEndsTheRound) {
 }
 
 TEST_F(AttackTest, ThrowingWithoutAWeaponIsRefused) {
-    int choices = 0;
-    hero->myGladiatorObject->setIsPlayer(false);
-    hero->decideAction = [&choices](Gladiator&) { ++choices; };
     attack(S::THROW_WEAPON);
     world->advanceSeconds(1.0);
-    EXPECT_EQ(choices, 1) << "the computer chooses again at once";
+    EXPECT_EQ(splatArena.commandBars, 1) << "the player chooses again at once";
     EXPECT_EQ(splatArena.projectiles, 0);
     EXPECT_EQ(hero->missesInARow + hero->hitsInARow, 0) << "no hit roll";
+    EXPECT_EQ(roundsEnded, 0);
 
     wear(hero, 10001);
     enemy->diceRoll = 1;

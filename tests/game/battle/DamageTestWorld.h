@@ -39,6 +39,8 @@ struct SplatArena : RecordingArena {
         ArenaServices::createProjectile(node, shooter, std::move(weapon), target, std::move(item), skillID);
     }
     [[nodiscard]] double gladiatorDistance() const override { return melee ? 300 : 2000; }
+    int commandBars = 0;
+    void showCommandBar(bool, bool) override { ++commandBars; }
 };
 
 class DamageTestWorld : public BattleTestWorld {
@@ -48,6 +50,7 @@ protected:
         splatArena.heroGladiator = hero;
         splatArena.enemyGladiator = enemy;
         for (Gladiator* g : {hero, enemy}) g->arena = &splatArena;
+        ai->setup(&splatArena);
         hero->myEnemyGladiator = enemy;
         enemy->myEnemyGladiator = hero;
         hero->isActiveGladiator = true;
