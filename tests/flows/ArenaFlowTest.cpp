@@ -369,4 +369,32 @@ TEST_F(ArenaFlow, MultiplayerSidesAndBotFights) {
     game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
 }
 
+// A whole battle on the screen, against an archer: every shot lands through the screen's
+// projectile service and every round ends, so the battle reaches its end.
+TEST_F(ArenaFlow, ABattleAgainstAnArcherRunsToItsEnd) {
+    g().setupNewGladiatorObject(false);
+    auto& enemy = *g().enemyGladiatorObject;
+    enemy.myInventory->addItemToInventoryByID(10401);
+    enemy.myInventory->equipWeaponByID(10401, false);
+    ASSERT_EQ(enemy.myInventory->getCurrentWeaponType(), "bow");
+    g().dailyArenaRules = {"RULE_STANDARD"};
+    g().battlesFoughtToday = 3;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.0);
+    ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+    int landings = 0;
+    auto counter = game::SignalManager::get().projectileHitSomething.connect(
+        [&landings](game::Gladiator*, bool, bool, std::shared_ptr<game::InventoryItem>) { ++landings; });
+    int frames = 0;
+    while (!arena->battleIsOver && frames < 200000) {
+        world.stepFrames(60);
+        frames += 60;
+    }
+    EXPECT_TRUE(arena->battleIsOver) << "after " << frames << " frames, turn " << arena->getBattleAI()->turnsPassed;
+    EXPECT_NE(arena->winner, nullptr);
+    EXPECT_GT(landings, 0) << "the archer shot";
+    counter.disconnect();
+}
+
 }  // namespace
