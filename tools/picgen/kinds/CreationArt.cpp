@@ -1,0 +1,314 @@
+// The pictures of character creation and the level-up night: the backdrop's alignment layers, the wizard's and the campfire's backgrounds, species and class icons,
+// class badges and sketches, talent-tree sketches, the talent icons, swatch cells
+// and the navigation icons.
+
+#include "tools/picgen/PicGen.h"
+#include "tools/picgen/kinds/TitleArt.h"
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+namespace {
+
+using picgen::Painter;
+using picgen::Pt;
+using picgen::Rgba;
+using picgen::rgb;
+
+constexpr double PI = std::numbers::pi;
+const Rgba ICON = rgb(0xf0e2c0);
+const Rgba INK = rgb(0x3a2412);
+
+// --- backdrops ---
+
+void alignmentBackdrop(Painter& p, bool holy) {
+    const double w = p.width(), h = p.height();
+    const Rgba c = holy ? rgb(0xfff0b0) : rgb(0x8a0a14);
+    p.rect(0, 0, w, h).fillRadial(c.alpha(0.55), c.alpha(0), w / 2, h * 0.3, std::max(w, h) * 0.8);
+}
+
+void rays(Painter& p, bool holy) {
+    const double w = p.width(), h = p.height();
+    const Rgba c = holy ? rgb(0xfff6c8) : rgb(0xb01020);
+    for (int i = 0; i < 9; ++i) {
+        const double a = -PI / 2 + (i - 4) * 0.18;
+        const double x1 = w / 2 + std::cos(a - 0.05) * h * 1.4, y1 = std::sin(a - 0.05) * h * 1.4 + h * 0.1;
+        const double x2 = w / 2 + std::cos(a + 0.05) * h * 1.4, y2 = std::sin(a + 0.05) * h * 1.4 + h * 0.1;
+        p.polygon({{w / 2, h * 1.1}, {x1, y1 + h}, {x2, y2 + h}}).fill(c.alpha(0.18));
+    }
+}
+
+void stars(Painter& p, double w, double h, const char* seed) {
+    picgen::Rng rng(seed);
+    for (int i = 0; i < 160; ++i) {
+        const double r = rng.real(0.6, 1.8);
+        p.ellipse(rng.real(0, w), rng.real(0, h * 0.6), r, r).fill(rgb(0xfdf6e0, rng.real(0.3, 0.9)));
+    }
+}
+
+void levelUp(Painter& p, bool retro) {
+    const double w = p.width(), h = p.height();
+    p.rect(0, 0, w, h).fillVertical(retro ? rgb(0x1a2a3a) : rgb(0x0a1028), rgb(0x2a1e3a), 0, h * 0.75);
+    stars(p, w, h, retro ? "levelup-retro" : "levelup");
+    p.ellipse(w * 0.82, h * 0.16, 40, 40).fill(rgb(0xe8e4d0));
+    p.polygon({{0, h * 0.7}, {w * 0.2, h * 0.56}, {w * 0.45, h * 0.66}, {w * 0.7, h * 0.52}, {w, h * 0.64}, {w, h},
+               {0, h}})
+        .fill(rgb(0x141420));
+    p.rect(0, h * 0.86, w, h * 0.14).fillVertical(rgb(0x2a2018), rgb(0x120c08), h * 0.86, h);
+    // The campfire.
+    const double fx = w * 0.5, fy = h * 0.9;
+    p.ellipse(fx, fy, 160, 40).fillRadial(rgb(0xff9a30, 0.45), rgb(0xff6010, 0), fx, fy, 180);
+    for (int i = -2; i <= 2; ++i) p.line({{fx + i * 18 - 30, fy + 10}, {fx + i * 18 + 30, fy - 6}}).stroke(rgb(0x4a2a14), 10);
+    p.blob({{fx, fy - 90}, {fx + 30, fy - 30}, {fx + 26, fy}, {fx - 26, fy}, {fx - 30, fy - 30}}).fillVertical(
+        rgb(0xfff0a0), rgb(0xff5010), fy - 90, fy);
+}
+
+void egg(Painter& p, bool retro) {
+    const double w = p.width(), h = p.height();
+    const Rgba coat = retro ? rgb(0x6a5a9a) : rgb(0x3a6a9a);
+    p.ellipse(w / 2, h * 0.25, w * 0.22, w * 0.24).fillOutlined(rgb(0xe8c8a0), 3);
+    p.ellipse(w * 0.42, h * 0.23, 6, 6).fill(INK);
+    p.ellipse(w * 0.58, h * 0.23, 6, 6).fill(INK);
+    p.line({{w * 0.42, h * 0.31}, {w * 0.58, h * 0.31}}).stroke(INK, 3);
+    p.roundRect(w * 0.2, h * 0.44, w * 0.6, h * 0.52, 30).fillOutlined(coat, 3);
+    p.roundRect(w * 0.3, h * 0.06, w * 0.4, h * 0.08, 10).fillOutlined(rgb(0x2a1a10), 2);
+}
+
+void creationBackground(Painter& p) {
+    const double w = p.width(), h = p.height();
+    p.rect(0, 0, w, h).fillVertical(rgb(0x2a2018), rgb(0x0e0a08), 0, h);
+    for (int i = 0; i < 14; ++i) {
+        const double x = i * w / 13;
+        p.rect(x - 16, 0, 32, h).fillVertical(rgb(0x3a2e22, 0.5), rgb(0x1a140e, 0.2), 0, h);
+    }
+    p.rect(0, 0, w, h).fillRadial(rgb(0xffb060, 0.08), rgb(0, 0.0), w * 0.2, h * 0.5, w * 0.5);
+}
+
+// --- small interface pictures ---
+
+void divider(Painter& p) {
+    const double w = p.width(), h = p.height();
+    p.line({{4, h / 2}, {w - 4, h / 2}}).stroke(titleart::BRONZE, 2);
+    p.polygon({{w / 2 - 8, h / 2}, {w / 2, 0}, {w / 2 + 8, h / 2}, {w / 2, h}}).fill(titleart::GOLD);
+}
+
+void swatchColour(Painter& p) {
+    const double w = p.width();
+    p.roundRect(2, 2, w - 4, w - 4, 10).fill(picgen::grey(1.0));
+    p.roundRect(2, 2, w - 4, (w - 4) * 0.35, 10).fill(picgen::grey(1.0, 0.35));
+}
+
+void swatchSkull(Painter& p) {
+    const double w = p.width();
+    p.blob({{w * 0.5, w * 0.08}, {w * 0.86, w * 0.3}, {w * 0.84, w * 0.7}, {w * 0.5, w * 0.94}, {w * 0.16, w * 0.7},
+            {w * 0.14, w * 0.3}})
+        .fill(picgen::grey(0.92));
+}
+
+void padlock(Painter& p) {
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, 32, 28, 14, PI, 2 * PI);
+    p.stroke(rgb(0xc8c8c8), 6);
+    p.roundRect(12, 28, 40, 30, 6).fillOutlined(titleart::GOLD, 3);
+    p.ellipse(32, 41, 5, 5).fill(INK);
+}
+
+void arrow(Painter& p, bool right) {
+    p.save();
+    if (!right) {
+        p.translate(64, 0);
+        p.scale(-1, 1);
+    }
+    p.polygon({{10, 26}, {34, 26}, {34, 12}, {56, 32}, {34, 52}, {34, 38}, {10, 38}}).fillOutlined(ICON, 3);
+    p.restore();
+}
+
+void exitIcon(Painter& p) {
+    p.roundRect(10, 8, 28, 48, 3).fillOutlined(rgb(0x6a4a2a), 3);
+    p.polygon({{30, 28}, {46, 28}, {46, 18}, {60, 32}, {46, 46}, {46, 36}, {30, 36}}).fillOutlined(ICON, 2);
+}
+
+void swords(Painter& p) {
+    titleart::sword(p, {12, 54}, {54, 10}, 6);
+    titleart::sword(p, {52, 54}, {10, 10}, 6);
+}
+
+void swatchButton(Painter& p) {
+    p.ellipse(32, 32, 26, 26).fill(picgen::grey(1.0));
+    p.ellipse(24, 22, 8, 6).fill(picgen::grey(1.0, 0.5));
+}
+
+// --- species, classes, trees and talents ---
+
+// A framed medallion with a symbol drawn from a seed: every icon differs, and related ones share
+// a palette.
+void medallion(Painter& p, const std::string& seed, Rgba base, const std::string& letters) {
+    const double w = p.width();
+    picgen::Rng rng(seed);
+    p.roundRect(2, 2, w - 4, w - 4, w * 0.16).fillVertical(base.shade(0.25), base.shade(-0.45), 2, w - 2);
+    const int kind = static_cast<int>(rng.real(0, 5));
+    const Rgba sym = ICON;
+    const double c = w / 2;
+    switch (kind) {
+        case 0: p.star(c, c, w * 0.34, w * 0.15, 5 + static_cast<int>(rng.real(0, 4))).fillOutlined(sym, 2); break;
+        case 1: p.ellipse(c, c, w * 0.28, w * 0.28).fillOutlined(sym, 2);
+                p.ellipse(c, c, w * 0.14, w * 0.14).fill(base.shade(-0.3)); break;
+        case 2: p.polygon({{c, w * 0.16}, {w * 0.82, c}, {c, w * 0.84}, {w * 0.18, c}}).fillOutlined(sym, 2); break;
+        case 3: titleart::sword(p, {w * 0.24, w * 0.78}, {w * 0.78, w * 0.2}, w * 0.08); break;
+        default: p.polygon({{c, w * 0.14}, {w * 0.8, w * 0.8}, {w * 0.2, w * 0.8}}).fillOutlined(sym, 2); break;
+    }
+    if (!letters.empty()) p.text(letters, c, w * 0.86, w * 0.18, rgb(0x1a120a));
+}
+
+Rgba treeColour(const std::string& tree) {
+    if (tree == "arcane") return rgb(0x4a3aa8);
+    if (tree == "warfare") return rgb(0xa8321e);
+    if (tree == "survival") return rgb(0x2e7a3a);
+    if (tree == "theatrics") return rgb(0xb0801e);
+    if (tree == "robotics") return rgb(0x4a6a7a);
+    if (tree == "adventure") return rgb(0x7a5a2a);
+    return rgb(0x6a4a6a);
+}
+
+void speciesIcon(Painter& p, int n) {
+    const double w = p.width();
+    const Rgba skin = rgb(0xe0b080).mix(rgb(0x60a0c0), (n % 5) / 5.0).mix(rgb(0x80a060), (n % 3) / 4.0);
+    p.roundRect(2, 2, w - 4, w - 4, 10).fillVertical(rgb(0x3a2e22), rgb(0x140e0a), 2, w - 2);
+    const double hx = w * (0.3 + 0.03 * (n % 4)), hy = w * (0.3 + 0.025 * (n % 3));
+    p.ellipse(w / 2, w * 0.48, hx, hy).fillOutlined(skin, 2);
+    p.ellipse(w * 0.4, w * 0.44, 3 + n % 3, 3 + n % 3).fill(INK);
+    p.ellipse(w * 0.6, w * 0.44, 3 + n % 3, 3 + n % 3).fill(INK);
+    if (n % 2 == 0) p.polygon({{w * 0.3, w * 0.24}, {w * 0.22, w * 0.06}, {w * 0.4, w * 0.2}}).fillOutlined(skin.shade(-0.2), 1);
+    if (n % 2 == 0) p.polygon({{w * 0.7, w * 0.24}, {w * 0.78, w * 0.06}, {w * 0.6, w * 0.2}}).fillOutlined(skin.shade(-0.2), 1);
+    p.line({{w * 0.4, w * 0.62}, {w * 0.6, w * 0.62}}).stroke(INK, 2);
+}
+
+void classBadge(Painter& p, int n) {
+    const double w = p.width();
+    const Rgba c = rgb(0x7a1a12).mix(rgb(0x1a3a7a), n / 5.0);
+    p.polygon({{w * 0.1, w * 0.08}, {w * 0.9, w * 0.08}, {w * 0.9, w * 0.55}, {w * 0.5, w * 0.95}, {w * 0.1, w * 0.55}})
+        .fillOutlined(c, 4);
+    p.polygon({{w * 0.2, w * 0.16}, {w * 0.8, w * 0.16}, {w * 0.8, w * 0.52}, {w * 0.5, w * 0.84}, {w * 0.2, w * 0.52}})
+        .stroke(titleart::GOLD, 3);
+}
+
+void classSymbol(Painter& p, int n, double cx, double cy, double s, Rgba c) {
+    switch (n) {
+        case 0:  // knight: a shield
+            p.polygon({{cx - s, cy - s}, {cx + s, cy - s}, {cx + s, cy}, {cx, cy + s * 1.2}, {cx - s, cy}}).fillOutlined(c, 3);
+            break;
+        case 1:  // warrior: crossed blades
+            titleart::sword(p, {cx - s, cy + s}, {cx + s, cy - s}, s * 0.18);
+            titleart::sword(p, {cx + s, cy + s}, {cx - s, cy - s}, s * 0.18);
+            break;
+        case 2:  // wizard: a staff and a star
+            p.line({{cx - s * 0.5, cy + s}, {cx + s * 0.3, cy - s * 0.6}}).stroke(c.shade(-0.4), s * 0.14);
+            p.star(cx + s * 0.4, cy - s * 0.7, s * 0.45, s * 0.2, 5).fillOutlined(c, 2);
+            break;
+        case 3:  // rogue: a dagger and a hood
+            p.blob({{cx, cy - s}, {cx + s * 0.8, cy}, {cx + s * 0.5, cy + s}, {cx - s * 0.5, cy + s}, {cx - s * 0.8, cy}})
+                .fillOutlined(c.shade(-0.3), 3);
+            titleart::sword(p, {cx, cy + s * 0.8}, {cx, cy - s * 0.4}, s * 0.12);
+            break;
+        case 4:  // bard: a lute
+            p.ellipse(cx, cy + s * 0.35, s * 0.6, s * 0.55).fillOutlined(c, 3);
+            p.line({{cx, cy}, {cx + s * 0.3, cy - s * 1.1}}).stroke(c.shade(-0.4), s * 0.16);
+            break;
+        default:  // priest: a sun
+            p.star(cx, cy, s, s * 0.6, 12).fillOutlined(c, 2);
+            p.ellipse(cx, cy, s * 0.45, s * 0.45).fillOutlined(c.shade(0.3), 2);
+            break;
+    }
+}
+
+void classSketch(Painter& p, int n) {
+    const double w = p.width();
+    p.ellipse(w / 2, w / 2, w * 0.44, w * 0.44).stroke(INK.alpha(0.6), 3);
+    classSymbol(p, n, w / 2, w / 2, w * 0.28, rgb(0x8a6a44));
+}
+
+void treeSketch(Painter& p, const std::string& tree) {
+    const double w = p.width();
+    const Rgba c = treeColour(tree).shade(0.2);
+    p.ellipse(w / 2, w / 2, w * 0.46, w * 0.46).fillRadial(c.alpha(0.5), c.alpha(0), w / 2, w / 2, w * 0.46);
+    for (int i = 0; i < 5; ++i) {
+        const double y = w * (0.2 + 0.15 * i);
+        p.line({{w * 0.5, y}, {w * (0.3 - 0.03 * i), y + w * 0.12}}).stroke(ICON.alpha(0.6), 3);
+        p.line({{w * 0.5, y}, {w * (0.7 + 0.03 * i), y + w * 0.12}}).stroke(ICON.alpha(0.6), 3);
+    }
+    p.line({{w * 0.5, w * 0.12}, {w * 0.5, w * 0.9}}).stroke(ICON.alpha(0.7), 6);
+}
+
+void makeCreationPictures(picgen::Context& ctx) {
+    ctx.add("graphics/backgrounds/background_holy.png", 420, 440, [](Painter& p) { alignmentBackdrop(p, true); });
+    ctx.add("graphics/backgrounds/background_unholy.png", 420, 440, [](Painter& p) { alignmentBackdrop(p, false); });
+    ctx.add("graphics/backgrounds/holy_rays.png", 420, 440, [](Painter& p) { rays(p, true); });
+    ctx.add("graphics/backgrounds/unholy_rays.png", 420, 440, [](Painter& p) { rays(p, false); });
+    ctx.add("graphics/backgrounds/level_up.png", 1280, 720, [](Painter& p) { levelUp(p, false); });
+    ctx.add("graphics/backgrounds/level_up_retro.png", 1280, 720, [](Painter& p) { levelUp(p, true); });
+    ctx.add("graphics/backgrounds/muji_egg.png", 260, 400, [](Painter& p) { egg(p, false); });
+    ctx.add("graphics/backgrounds/muji_retro.png", 260, 400, [](Painter& p) { egg(p, true); });
+    ctx.add("graphics/backgrounds/create_character_bg.png", 1280, 720, creationBackground);
+    ctx.add("graphics/ui/misc/line_straight.png", 380, 12, divider);
+    ctx.add("graphics/ui/misc/swatch_colour.png", 64, 64, swatchColour);
+    ctx.add("graphics/ui/misc/swatch_skull.png", 56, 56, swatchSkull);
+    const std::string icons = "graphics/ui/icons/";
+    ctx.add(icons + "icon_padlock.png", 64, 64, padlock);
+    ctx.add(icons + "icon_right.png", 64, 64, [](Painter& p) { arrow(p, true); });
+    ctx.add(icons + "icon_left.png", 64, 64, [](Painter& p) { arrow(p, false); });
+    ctx.add(icons + "icon_exit.png", 64, 64, exitIcon);
+    ctx.add(icons + "icon_swords.png", 64, 64, swords);
+    ctx.add(icons + "icon_swatch.png", 64, 64, swatchButton);
+
+    const char* species[] = {"human", "gunterian", "eldor_hathian", "cycladian", "fae", "craggite", "klergish",
+                             "hallian", "glamourzon", "undead", "yeren", "golem", "floralisk", "sagan_blob",
+                             "haxxapod", "automaton"};
+    for (int i = 0; i < 16; ++i)
+        ctx.add(icons + "character_species/icon_" + species[i] + ".png", 64, 64, [i](Painter& p) { speciesIcon(p, i); });
+    const char* classes[] = {"knight", "warrior", "wizard", "rogue", "bard", "priest"};
+    for (int i = 0; i < 6; ++i) {
+        ctx.add(icons + "character_classes/badge_" + classes[i] + ".png", 100, 100, [i](Painter& p) {
+            classBadge(p, i);
+            classSymbol(p, i, 50, 44, 20, titleart::GOLD);
+        });
+        ctx.add(icons + "character_classes/icon_" + classes[i] + ".png", 64, 64, [i](Painter& p) {
+            p.roundRect(2, 2, 60, 60, 10).fillVertical(rgb(0x5a3a22), rgb(0x1a100a), 2, 62);
+            classSymbol(p, i, 32, 30, 16, ICON);
+        });
+        ctx.add("graphics/ui/sketches/classes/sketch_" + std::string(classes[i]) + ".png", 270, 270,
+                [i](Painter& p) { classSketch(p, i); });
+    }
+    for (const char* tree : {"arcane", "warfare", "survival", "theatrics", "robotics"})
+        ctx.add("graphics/ui/sketches/talent_trees/sketch_" + std::string(tree) + "_tree.png", 380, 380,
+                [t = std::string(tree)](Painter& p) { treeSketch(p, t); });
+
+    // Talent and skill icons share one folder; the skills' are drawn with the battle bar's
+    // pictures, so a talent whose file a skill already names is left to them.
+    std::set<std::string> made;
+    const auto& data = ctx.gameData();
+    if (data.contains("SkillsTable"))
+        for (const auto& [id, row] : data["SkillsTable"].items()) {
+            const std::string file = row.value("fileName", "");
+            made.insert(file);
+            made.insert(file + "_ranged");
+        }
+    auto addIcon = [&](const std::string& file, const std::string& tree, const std::string& name) {
+        if (file.empty() || !made.insert(file).second) return;
+        const Rgba base = treeColour(tree);
+        std::string letters;
+        for (std::size_t i = 0; i < name.size() && letters.size() < 2; ++i)
+            if (i == 0 || name[i - 1] == '_') letters += name[i];
+        ctx.add(icons + "talents/" + file + ".png", 64, 64,
+                [file, base, letters](Painter& p) { medallion(p, file, base, letters); });
+    };
+    if (data.contains("TalentsTable"))
+        for (const auto& [id, row] : data["TalentsTable"].items())
+            addIcon(row.value("fileName", ""), row.value("talentTree", ""), row.value("talentName", ""));
+}
+
+}  // namespace
+
+PICGEN_KIND("creation_art", makeCreationPictures);
