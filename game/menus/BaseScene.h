@@ -83,7 +83,8 @@ public:
     JEXConfirmationBox* doJEXConfirmationBox(const std::string& hText, const std::string& mText,
                                              const std::string& oText1, const std::string& oText2,
                                              bool isPromptBox = false, bool isOpaque = false);
-    void setup_new_character();
+    // The start hook that prepares a player record; the appearance editor replaces it.
+    virtual void setup_new_character();
     // Plays the screen's BlackImage "FadeIn" forwards or backwards (when it has one).
     engine::Task<> doBlackFadeIn(bool fadeIn, double del = 0.0);
     // Abandons the current game and returns to the title screen.
