@@ -7,6 +7,7 @@
 #include "game/menus/BaseScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
+#include "game/menus/LevelUpScene.h"
 #include "game/menus/PublisherScene.h"
 #include "game/menus/ScreenRegistry.h"
 #include "game/menus/SettingsOverlay.h"
@@ -31,6 +32,7 @@ void registerGameScenes() {
     registry.addScreen<PublisherScene>(SceneNames::PUBLISHER_SCENE);
     registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
     registry.addScreen<ArenaScene>(SceneNames::ARENA_SCENE);
+    registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registerMenuPanels();
 }
