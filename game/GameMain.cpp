@@ -5,6 +5,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
+#include "game/menus/CreateCharacterScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/menus/LevelUpScene.h"
@@ -32,6 +33,7 @@ void registerGameScenes() {
     registry.addScreen<PublisherScene>(SceneNames::PUBLISHER_SCENE);
     registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
     registry.addScreen<ArenaScene>(SceneNames::ARENA_SCENE);
+    registry.addScreen<CreateCharacterScene>(SceneNames::CREATE_CHARACTER_SCENE);
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registerMenuPanels();

@@ -141,7 +141,7 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     game.advanceSeconds(3.0);
     EXPECT_EQ(game.currentSceneName(), game::SceneNames::ARENA_SCENE) << "the rush is fought in the arena";
 
-    // A fresh title; the new-campaign options up to character creation, which is not built yet.
+    // A fresh title; the new-campaign options lead on to character creation.
     game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
     title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
     ASSERT_NE(title, nullptr);
@@ -158,13 +158,14 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     const game::GameData& chosen = *GlobalVars::get().gameData;
     EXPECT_EQ(chosen.gameDifficultyLevel, 5);
     EXPECT_TRUE(chosen.permadeathMode);
-    console.clear();
     game.advanceSeconds(0.3);
     ASSERT_TRUE(game.pressButton("ButtonReady"));
     game.stepFrames(2);
-    EXPECT_TRUE(console.contains(game::SceneNames::CREATE_CHARACTER_SCENE));
     EXPECT_EQ(title->difficultyInstancePanel.get(), nullptr) << "the panel removed itself";
-    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+    game.advanceSeconds(3.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::CREATE_CHARACTER_SCENE);
+    EXPECT_EQ(GlobalVars::get().gameData->gameDifficultyLevel, 5) << "the options travel with the game";
+    EXPECT_TRUE(GlobalVars::get().gameData->permadeathMode);
 }
 
 TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
@@ -196,17 +197,22 @@ TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
 }
 
 TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
+    ASSERT_TRUE(harness::writeFixtureSave({.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5}));
     TitleScene* title = toMainMenu();
     ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(game.pressButton("ButtonNewGame"));
+    ASSERT_TRUE(game.pressButton("ButtonLoadGame"));
+    game.stepFrames(8);
+    auto* list = dynamic_cast<game::LoadGamePanel*>(title->getLoadGamePanel());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->findRow(1001), nullptr);
     game.advanceSeconds(0.3);
-    ASSERT_TRUE(game.pressButton("ButtonReady"));  // on to character creation, not built yet
+    list->findRow(1001)->getLoadButton()->pressButton();  // on to the hub, not built yet
     game.advanceSeconds(0.5);
     EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
     EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
     EXPECT_TRUE(game.playedSound("button_error"));
     EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
-    EXPECT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
+    ASSERT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
     EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree());
 }
 

@@ -114,32 +114,19 @@ TEST_F(TitleFixture, InformationPanelsShowOneAtATime) {
     EXPECT_EQ(title->getCreditsPanel()->getHeading()->getText(), "Credits");
 }
 
-TEST_F(TitleFixture, RoadsToScreensNotBuiltYetAreRefusedAndTheMenuStays) {
+TEST_F(TitleFixture, SocialPagesOpenThroughTheirHookAndANewMultiplayerGladiatorIsCreated) {
     open();
     toMainMenu();
-    struct Case {
-        const char* button;
-        std::string_view mode;
-        const char* logLine;
-    };
-    const Case cases[] = {
-        {"ButtonNewMultiplayer", game::GameModes::gameModes::MULTIPLAYER, "CreateCharacterScene"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        engine::LogCapture log;
-        ASSERT_TRUE(game.pressButton(c.button));
-        EXPECT_EQ(game::GameModes::get().getGameMode(), c.mode);
-        EXPECT_TRUE(log.contains(c.logLine));
-        game.advanceSeconds(0.3);
-        EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
-        EXPECT_TRUE(title->getMainMenu()->isVisible()) << "still usable";
-        EXPECT_FALSE(GlobalVars::get().gameInProgress);
-    }
     game.pressButton("ButtonSocial");
     game.advanceSeconds(0.3);
     game.pressButton("ButtonDiscord");
     EXPECT_TRUE(pages.empty()) << "the social panel opens pages through its own hook";
+    game.advanceSeconds(0.3);
+    ASSERT_TRUE(game.pressButton("ButtonNewMultiplayer"));
+    EXPECT_EQ(game::GameModes::get().getGameMode(), game::GameModes::gameModes::MULTIPLAYER);
+    EXPECT_TRUE(GlobalVars::get().gameInProgress);
+    game.advanceSeconds(3.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::CREATE_CHARACTER_SCENE);
 }
 
 TEST_F(TitleFixture, InactivityNoticeShowsOnOneVisitOnly) {

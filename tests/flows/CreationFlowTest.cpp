@@ -1,0 +1,243 @@
+#include "game/buttons/JEXButton.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/SkillSystem.h"
+#include "game/characters/TalentSystem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/menus/CreateCharacterScene.h"
+#include "game/menus/TitleScene.h"
+#include "game/panels/AppearancePanel.h"
+#include "game/panels/DetailsPanel.h"
+#include "game/panels/SelectClassPanel.h"
+#include "game/panels/SwatchSlot.h"
+#include "game/panels/UpgradeStatsPanel.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfSpecies.h"
+#include "game/tomes/TomeOfTalents.h"
+
+#include "support/GameWorld.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using game::CreateCharacterScene;
+using game::GlobalVars;
+
+struct CreationFlow : ::testing::Test {
+    harness::GameWorld game;
+    engine::LogCapture console;
+
+    void SetUp() override {
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
+        game::SettingsData::get().firstPlaythrough = false;
+        GlobalVars::get().createNewGameData();  // as start-up does
+        game::TitleScene::openWebPage = [](std::string_view) {};
+    }
+    void TearDown() override { game::TitleScene::openWebPage = nullptr; }
+
+    // Waits out the press gate, then presses the visible button of that name.
+    void press(std::string_view name) {
+        game.advanceSeconds(0.3);
+        ASSERT_TRUE(game.pressButton(name)) << name;
+    }
+    [[nodiscard]] bool enabled(std::string_view name) {
+        game::JEXButton* b = game.findButton(name);
+        return b != nullptr && !b->isDisabled();
+    }
+    // From the title's main menu through the new-campaign options into the wizard.
+    CreateCharacterScene* toWizard() {
+        auto* title = dynamic_cast<game::TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
+        if (title == nullptr) return nullptr;
+        game.advanceSeconds(game::TitleScene::BIG_LOGO_AT + 0.1);
+        game.pressButton("ButtonStart");
+        game.advanceSeconds(0.3);
+        if (!game.pressButton("ButtonNewGame")) return nullptr;
+        game.stepFrames(1);
+        game.advanceSeconds(0.3);
+        if (!game.pressButton("ButtonReady")) return nullptr;
+        for (int i = 0; i < 600 && game.currentSceneName() != game::SceneNames::CREATE_CHARACTER_SCENE; ++i)
+            game.stepFrames(1);
+        game.advanceSeconds(1.0);
+        return dynamic_cast<CreateCharacterScene*>(game.tree().getCurrentScene());
+    }
+    game::GladiatorObject& hero() { return *GlobalVars::get().gameData->myGladiatorObject; }
+    // The wizard has finished: the gladiator is on disk under its number, and the screens
+    // the road leads to are not built yet, so it ends with the refusal and the title.
+    void expectSavedAndRefused(const std::shared_ptr<game::GladiatorObject>& made, std::string_view firstScreen) {
+        ASSERT_NE(made, nullptr);
+        ASSERT_TRUE(made->gladiatorID.has_value()) << "the new gladiator has its number";
+        const std::int64_t id = *made->gladiatorID;
+        const std::string name = made->characterName;
+        const auto path = game::SaveGamesData::get().getSavePath(id);
+        EXPECT_TRUE(engine::fileExists(path));
+        EXPECT_EQ(path.filename().string().find(name), std::string::npos) << "the name never names the file";
+        game::GladiatorObject loaded;
+        loaded.setIsPlayer(true);
+        EXPECT_EQ(game::SaveGamesData::get().doLoadGladiator(id, loaded), std::optional<bool>(true));
+        EXPECT_EQ(loaded.characterName, name);
+        EXPECT_TRUE(console.contains("Screen not available yet: " + std::string(firstScreen)));
+        game.advanceSeconds(3.0);
+        EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+    }
+};
+
+TEST_F(CreationFlow, AHumanWarriorFromTheTitleToItsSave) {
+    CreateCharacterScene* wizard = toWizard();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_NE(GlobalVars::get().gameData, nullptr);
+    ASSERT_NE(GlobalVars::get().gameData->myGladiatorObject, nullptr);
+    EXPECT_FALSE(hero().checkIsAutomaton()) << "every opening starts from a random non-automaton";
+    EXPECT_EQ(wizard->getHeader()->getText(), "1 " + engine::tr("OF") + " 5");
+    EXPECT_EQ(wizard->getBackButton()->getText(), engine::tr("EXIT"));
+
+    // Page 1: the automaton is locked until the game was completed once.
+    press("Button16");
+    EXPECT_TRUE(hero().checkIsAutomaton());
+    EXPECT_FALSE(enabled("ButtonContinue"));
+    press("Button1");
+    EXPECT_EQ(hero().speciesNum, game::TomeOfSpecies::SPECIES_HUMAN);
+    EXPECT_TRUE(enabled("ButtonContinue"));
+    press("ButtonContinue");
+
+    // Page 2: a picker closes the way on until it is closed.
+    EXPECT_EQ(wizard->creationPhase, 2);
+    press("ButtonHair");
+    game::SwatchPanel* picker = wizard->getAppearancePanel()->getSwatchPanel();
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->swatchSlots.size(), 82u);
+    EXPECT_FALSE(enabled("ButtonContinue"));
+    EXPECT_FALSE(enabled("ButtonBack"));
+    picker->swatchSlots[11]->press();
+    EXPECT_EQ(hero().hairNum, 11);
+    press("ButtonSwatchSelect");
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(enabled("ButtonContinue"));
+    press("ButtonContinue");
+
+    // Page 3: odd names are refused with a reason and never stored.
+    EXPECT_EQ(wizard->creationPhase, 3);
+    game::DetailsPanel* details = wizard->getDetailsPanel();
+    for (const std::string& odd : {std::string(10000, 'x'), std::string("Evil\u202Ename"), std::string("\U0001F600"),
+                                   std::string("")}) {
+        details->_on_NameText_text_changed(odd, game::DetailsPanel::PANEL_NAME);
+        EXPECT_NE(hero().characterName, odd);
+        EXPECT_FALSE(details->getReason()->getText().empty());
+    }
+    details->_on_NameText_text_changed("aurelius", game::DetailsPanel::PANEL_NAME);
+    EXPECT_EQ(hero().characterName, "Aurelius");
+    EXPECT_TRUE(details->getReason()->getText().empty());
+    press("ButtonContinue");
+
+    // Page 4: no class, no way on.
+    EXPECT_EQ(wizard->creationPhase, 4);
+    EXPECT_FALSE(enabled("ButtonContinue"));
+    press("ButtonWarrior");
+    EXPECT_EQ(hero().characterClassName, "WARRIOR");
+    EXPECT_EQ(hero().characterSubClassName.value_or(""), "FIGHTER");
+    EXPECT_TRUE(enabled("ButtonContinue"));
+    press("ButtonContinue");
+
+    // Page 5: the orbs must all be spent.
+    EXPECT_EQ(wizard->creationPhase, 5);
+    EXPECT_EQ(wizard->getContinueButton()->getText(), engine::tr("READY"));
+    EXPECT_EQ(hero().powerOrbs, 5);
+    EXPECT_FALSE(enabled("ButtonContinue"));
+    for (int i = 0; i < 5; ++i) press("ButtonStrength");
+    EXPECT_EQ(hero().baseStrength, 8);
+    EXPECT_TRUE(enabled("ButtonContinue"));
+    console.clear();
+    auto made = GlobalVars::get().gameData->myGladiatorObject;
+    const game::GameData* campaign = GlobalVars::get().gameData.get();
+    const std::size_t itemsBefore = made->getMyInventory().size();
+    press("ButtonContinue");
+    EXPECT_TRUE(campaign->gameSetup);
+    EXPECT_GT(made->getMyInventory().size(), itemsBefore) << "the starting weapon";
+    expectSavedAndRefused(made, game::SceneNames::CORVALON3_INTRO_SCENE);
+}
+
+TEST_F(CreationFlow, AnAutomatonStartsAsSoonAsItsCoreIsChosen) {
+    game::SettingsData::get().completedGameOnce = true;
+    game::SettingsData::get().showCutscenes = false;
+    CreateCharacterScene* wizard = toWizard();
+    ASSERT_NE(wizard, nullptr);
+    press("Button16");
+    EXPECT_TRUE(enabled("ButtonContinue")) << "unlocked once the game was completed";
+    press("ButtonContinue");
+    press("ButtonContinue");
+    press("ButtonContinue");
+    EXPECT_EQ(wizard->creationPhase, 4);
+    EXPECT_EQ(wizard->getHeader()->getText(), "4 " + engine::tr("OF") + " 5");
+    EXPECT_FALSE(enabled("ButtonContinue"));
+    EXPECT_EQ(wizard->getContinueButton()->getText(), engine::tr("NEXT"));
+    console.clear();
+    auto made = GlobalVars::get().gameData->myGladiatorObject;
+    press("ButtonCharismaSelect");
+    EXPECT_EQ(made->automatonCoreStat, "charisma");
+    EXPECT_NE(made->mySkills->getSkill(game::TomeOfSkills::TAUNT), nullptr);
+    EXPECT_EQ(made->myTalents->checkForTalent(game::TomeOfTalents::DUAL_WIELDING,
+                                              game::TalentSystem::ORIGINAL_ARRAY),
+              5);
+    expectSavedAndRefused(made, game::SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(CreationFlow, GoingBackAndForthChangesItsMind) {
+    CreateCharacterScene* wizard = toWizard();
+    ASSERT_NE(wizard, nullptr);
+    press("Button7");
+    press("ButtonContinue");
+    press("ButtonBack");
+    EXPECT_EQ(wizard->creationPhase, 1);
+    EXPECT_EQ(hero().speciesNum, 7) << "the same species, drawn anew";
+    press("ButtonContinue");
+    press("ButtonSpeciesRight");
+    EXPECT_EQ(hero().speciesNum, 8);
+    press("ButtonContinue");
+    press("ButtonContinue");
+    press("ButtonKnight");
+    press("ButtonSubclass3");
+    EXPECT_EQ(hero().characterSubClassName.value_or(""), "TEMPLAR");
+    press("ButtonWizard");
+    EXPECT_EQ(hero().characterSubClassName.value_or(""), "MAGE") << "a class press starts at subclass 1";
+    press("ButtonContinue");
+    EXPECT_EQ(wizard->creationPhase, 5);
+    press("ButtonIntellect");
+    press("ButtonBack");
+    EXPECT_EQ(wizard->creationPhase, 4);
+    EXPECT_FALSE(enabled("ButtonContinue")) << "the class choice is cleared";
+    EXPECT_EQ(hero().baseIntellect, 1) << "and the statistics with it";
+    press("ButtonBard");
+    press("ButtonSubclass4");
+    EXPECT_EQ(hero().characterSubClassName.value_or(""), "FOOL");
+    press("ButtonContinue");
+    EXPECT_EQ(hero().powerOrbs, 15) << "the fool's orbs";
+    const double charisma = hero().baseCharisma;
+    for (int i = 0; i < 15; ++i) press("ButtonCharisma");
+    console.clear();
+    auto made = GlobalVars::get().gameData->myGladiatorObject;
+    press("ButtonContinue");
+    EXPECT_EQ(made->characterClassName, "BARD");
+    EXPECT_EQ(made->speciesNum, 8);
+    EXPECT_EQ(made->baseCharisma, charisma + 15);
+    expectSavedAndRefused(made, game::SceneNames::CORVALON3_INTRO_SCENE);
+}
+
+TEST_F(CreationFlow, ExitOnTheFirstPageGoesBackToTheTitle) {
+    ASSERT_NE(toWizard(), nullptr);
+    press("ButtonBack");
+    game.advanceSeconds(3.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+}
+
+}  // namespace

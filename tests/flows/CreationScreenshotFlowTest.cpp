@@ -1,0 +1,56 @@
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/menus/LevelUpScene.h"
+#include "game/panels/TalentTreePanel.h"
+
+#include "support/ScreenshotStage.h"
+
+#include "engine/core/SceneTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The creation pages and the talent tree as the player sees them.
+using CreationScreenshot = harness::ScreenshotStage;
+
+TEST_F(CreationScreenshot, WizardPagesAndTalentTree) {
+    game::GlobalVars::get().createNewGameData();
+    open(game::SceneNames::CREATE_CHARACTER_SCENE);
+    frames(30);
+    press("Button3");
+    frames(60);
+    shot("creation_species.png");
+    frames(20);
+    press("ButtonContinue");
+    frames(60);
+    shot("creation_looks.png");
+    frames(20);
+    press("ButtonContinue");
+    frames(20);
+    press("ButtonContinue");
+    frames(20);
+    press("ButtonKnight");
+    frames(60);
+    shot("creation_class.png");
+
+    game::GameData& game = *game::GlobalVars::get().gameData;
+    game.myGladiatorObject->characterLevel = 9;
+    open(game::SceneNames::LEVELUP_SCENE);
+    frames(160);
+    press("ButtonStrength");
+    frames(20);
+    press("ButtonAgility");
+    frames(20);
+    press("ButtonContinue");
+    frames(60);
+    press("ButtonWarfareTree");
+    frames(20);
+    press("TalentButton1_1");
+    frames(40);
+    shot("talent_tree.png");
+}
+
+}  // namespace
