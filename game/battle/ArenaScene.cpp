@@ -5,6 +5,7 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
+#include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
@@ -71,7 +72,16 @@ ArenaScene::ArenaScene() : GameScene(std::string(SceneNames::ARENA_SCENE), std::
 }
 
 ArenaScene::~ArenaScene() {
-    // The fighters and the controller go with the screen; nothing may reach it meanwhile.
+    // The fighters and the controller are freed after this part of the screen is gone, so
+    // they must not reach it while they go.
+    if (engine::Node* fighters = getNode("Gladiators"))
+        for (engine::Node* n : fighters->getChildren())
+            if (auto* g = dynamic_cast<Gladiator*>(n)) g->arena = nullptr;
+    if (battleAI) {
+        // The controller's melee-range query goes with it.
+        RecordContext::world().meleeRangeQuery = nullptr;
+        battleAI->arena = nullptr;
+    }
     battleAI = nullptr;
     heroGladiator = enemyGladiator = teamMateHeroGladiator = teamMateEnemyGladiator = nullptr;
 }
