@@ -343,6 +343,10 @@ public:
     engine::Task<> doCheckTakeDamageStatusEffects(const Skill* skill = nullptr);
     // The special-bonus mark of a talent that fired.
     engine::Task<> doSpecialBonusProcced(std::string talentName);
+    // A rescue talent kept the fighter alive.
+    engine::Task<> doSecondWinded();
+    // The battle screen saves the player's gladiator now (a permanent death).
+    void doSaveGladiator();
     engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
     void doUseItem(std::shared_ptr<InventoryItem> item);

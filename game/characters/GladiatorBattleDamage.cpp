@@ -9,6 +9,7 @@
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/StatusEffectSystem.h"
+#include "game/menus/GameScene.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/ArenaRules.h"
@@ -351,11 +352,7 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
 bool Gladiator::checkForDeath(bool lostLimb) {
     if (!myGladiatorObject || !myGladiatorObject->checkIsDead()) return false;
     if (battleOver) return true;
-    playAnim(lostLimb && lostLimbAnimName ? *lostLimbAnimName : std::string(Animations::animNames::DEATH1), 0.2);
-    if (auto* screen = services(); screen && screen->battleAI) {
-        screen->battleAI->hideBattleButtons();
-        screen->battleAI->doBattleOver(myEnemyGladiator, this);
-    }
+    doDeath(lostLimb && lostLimbAnimName ? *lostLimbAnimName : std::string(Animations::animNames::DEATH1));
     return true;
 }
 
@@ -407,7 +404,23 @@ engine::Task<> Gladiator::doSpecialBonusProcced(std::string /*talentName*/) {
     RC::playSFX("AlteredReality");
 }
 
-void Gladiator::standStill() { doIdle(); }
+void Gladiator::standStill() { doStanding(); }
+
+engine::Task<> Gladiator::doSecondWinded() {
+    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::SECOND_WIND);
+    co_await engine::delay(1.0);
+    ArenaServices* screen = services();
+    if (screen) {
+        screen->doVisualFX(SpecialFX::effects::COLOSSUS, this);
+        screen->doFightLog(engine::tr("SECOND_WIND") + " !", this);
+    }
+    RC::playSFX("SecondWind");
+    playAnim("Celebrate4", 0.2);
+}
+
+void Gladiator::doSaveGladiator() {
+    if (auto* scene = dynamic_cast<GameScene*>(services())) scene->doSaveGladiator();
+}
 
 void Gladiator::knockBack(double /*amt*/) {
     // The push itself comes with the fighters' movement.

@@ -135,6 +135,9 @@ engine::Task<> Gladiator::doPurifyEffect() {
     if (ArenaServices* screen = services()) screen->doVisualFX(SpecialFX::effects::PURIFY, this);
     GladiatorObject& g = *myGladiatorObject;
     const bool cleared = g.myStatusEffects && g.myStatusEffects->clearPosOrNegStatusEffect(true);
+    // The shared draw behind the clear answers one idle frame later.
+    co_await engine::nextIdleFrame();
+    if (!myGladiatorObject) co_return;
     if (cleared) {
         g.playVocalSound("Rest", 2);
     } else {

@@ -3,6 +3,8 @@
 
 #include "game/characters/GladiatorObjectParts.h"
 
+#include "game/characters/Gladiator.h"
+
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/utils/DecimalRounding.h"
@@ -261,7 +263,8 @@ void GladiatorObject::doPermadeathActivated() {
     changeLosses(1);
     g->characterDiedForever = true;
     g->timeOfDeath = g->getTimePlayed();
-    // The battle screen saves the gladiator at once (doSaveGladiator through the actor).
+    // The battle screen saves the gladiator at once, through the actor.
+    if (myGladiator) myGladiator->doSaveGladiator();
 }
 
 void GladiatorObject::doFullHeal() {
@@ -320,8 +323,12 @@ double GladiatorObject::takeElementalDamage(std::string_view dmgType,
                                             const GladiatorObject& enemy) const {
     const double percentage = static_cast<double>(enemy.getElementalStatusDamageBonus());
     double damage = 1 + RC::returnPercent(maxHealth, percentage);
-    // The VORTEX double needs the bearer's round roll, which lives on its battle actor; the
-    // actor applies it (doSpecialBonusProcced) before it hands the tick on.
+    // The bearer's round roll lives on its battle actor, the bonus mark on the inflicter's.
+    const double vortex = enemy.getTalentAmount(T::VORTEX).first;
+    if (vortex > 0 && myGladiator && static_cast<double>(myGladiator->diceRoll2) <= vortex) {
+        if (enemy.myGladiator) enemy.myGladiator->doSpecialBonusProcced("VORTEX");
+        damage *= 2;
+    }
     struct Element {
         std::string_view name;
         std::string_view rule;

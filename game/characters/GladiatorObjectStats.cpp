@@ -3,6 +3,8 @@
 
 #include "game/characters/GladiatorObjectParts.h"
 
+#include "game/characters/Gladiator.h"
+
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
@@ -213,7 +215,7 @@ void GladiatorObject::changeHealthValue(double amt, bool forcedFullHeal) {
                             : static_cast<double>(RC::randomBetween(1, 100));
     if (secondWind >= roll || cores >= roll) {
         changeHealthValue(RC::returnPercent(maxHealth, 50));
-        // The battle actor shows the second wind (doSecondWinded) when it sees the rescue.
+        if (myGladiator) myGladiator->doSecondWinded();
     } else {
         doDeath();
     }

@@ -324,3 +324,42 @@ TEST_F(LimbTest, ArmsGoAndThenOnlyTheArmourSuffers) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+TEST_F(DamageIntakeTest, ASecondWindIsShownByTheFighter) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    auto& v = victimRecord();
+    v.myTalents->addTalent(TomeOfTalents::SECOND_WIND, 5);
+    v.myTalents->combineOriginalAndBonusTalents();
+    // A rescue is a draw; the seeded draws give one within a few blows.
+    for (int i = 0; i < 200 && splatArena.statusSplats.empty(); ++i) {
+        v.isDead = false;
+        health(v, 10);
+        v.changeHealthValue(-100);
+    }
+    EXPECT_FALSE(v.checkIsDead());
+    EXPECT_EQ(v.currentHealth, 1 + 500) << "back from 1 with half the maximum";
+    ASSERT_EQ(splatArena.statusSplats.size(), 1U);
+    EXPECT_EQ(splatArena.statusSplats.front(), SE::SECOND_WIND);
+    world->advanceSeconds(1.2);
+    EXPECT_EQ(enemy->currentAnimName, A::CELEBRATE4);
+}
+
+TEST_F(DamageIntakeTest, VortexDoublesAnElementalTick) {
+    auto& v = victimRecord();
+    auto& h = *hero->myGladiatorObject;
+    h.myTalents->addTalent(TomeOfTalents::VORTEX, 1);
+    h.myTalents->combineOriginalAndBonusTalents();
+    health(v, 1000);
+    v.fireResist = 0;
+    enemy->diceRoll2 = 100;
+    const double plain = v.takeElementalDamage("fire", h);
+    enemy->diceRoll2 = 1;
+    const double doubled = v.takeElementalDamage("fire", h);
+    EXPECT_EQ(doubled, 2 * plain);
+    world->advanceSeconds(0.6);
+    EXPECT_TRUE(played("AlteredReality")) << "the inflicter shows its bonus mark";
+}
+
+}  // namespace game::test

@@ -53,6 +53,9 @@ protected:
         ai->setup(&splatArena);
         hero->myEnemyGladiator = enemy;
         enemy->myEnemyGladiator = hero;
+        // As a round start binds them.
+        hero->myGladiatorObject->myGladiator = hero;
+        enemy->myGladiatorObject->myGladiator = enemy;
         hero->isActiveGladiator = true;
         // Records keep their health through equipment changes only in combat.
         game->inCombat = true;
