@@ -15,6 +15,7 @@
 #include "game/characters/TalentSystem.h"
 #include "game/characters/Vector2D.h"
 #include "game/globals/CarriedValue.h"
+#include "game/tomes/RewardEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -291,7 +292,7 @@ public:
     std::string championTRName = "TR_NAME";
     std::optional<std::string> gameMode;
     std::vector<bool> todaysFightsArray = std::vector<bool>(5, false);
-    engine::Json rewardsArray = engine::Json::array();
+    std::vector<RewardEntry> rewardsArray;  // a champion's, granted when it is defeated
     std::string nickname;
     std::int64_t fightsWon = 0;
     std::int64_t fightsLost = 0;

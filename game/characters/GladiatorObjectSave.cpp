@@ -271,18 +271,26 @@ const RecordSlots& recordSlots() {
              o.todaysFightsArray = fights;
              return true;
          }},
-        {"rewardsArray", [](const G& o) { return o.rewardsArray; },
-         [](G& o, const Json& v, const LoadGuard& g) {
+        {"rewardsArray",
+         [](const G& o) {
              Json out = Json::array();
+             for (const auto& e : o.rewardsArray) out.push_back(e.stored());
+             return out;
+         },
+         [](G& o, const Json& v, const LoadGuard& g) {
+             o.rewardsArray.clear();
              if (!v.is_array()) {
                  g.warn("rewardsArray", "is not a list; emptied");
-             } else {
-                 for (const auto& e : v) {
-                     if (e.is_array() && e.size() <= 6 && out.size() < 64) out.push_back(e);
-                 }
+                 return false;
              }
-             o.rewardsArray = std::move(out);
-             return v.is_array();
+             bool dropped = false;
+             for (const auto& e : v) {
+                 auto entry = RewardEntry::fromStored(e);
+                 if (!entry) dropped = true;
+                 else if (o.rewardsArray.size() < 64) o.rewardsArray.push_back(std::move(*entry));
+             }
+             if (dropped) g.warn("rewardsArray", "holds entries that are no reward entries; dropped them");
+             return true;
          }},
         {"readyToLevelUp", &G::readyToLevelUp},
         {"customSkinShader", &G::customSkinShader, Whole{0, 26}},

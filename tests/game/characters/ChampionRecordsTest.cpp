@@ -44,7 +44,6 @@ TEST(ChampionRecords, EveryLadderChampionLoadsCleanAndPassesTheRecordChecks) {
         EXPECT_FALSE(record->mySkills->skillsArray.empty());
 
         // Its rewards can be granted to a player.
-        ASSERT_TRUE(record->rewardsArray.is_array());
         EXPECT_LE(record->rewardsArray.size(), 5u);
         if (id == C::ULTRATUS_OMEGA) {
             EXPECT_TRUE(record->rewardsArray.empty()) << "the last champion gives no rewards";
@@ -58,7 +57,8 @@ TEST(ChampionRecords, EveryLadderChampionLoadsCleanAndPassesTheRecordChecks) {
         for (auto entry : record->rewardsArray) {
             engine::LogCapture grant;
             TomeOfRewards::grantReward(w.player(), entry);
-            EXPECT_TRUE(grant.lines().empty()) << entry.dump();
+            EXPECT_TRUE(grant.lines().empty()) << entry.stored().dump();
+            EXPECT_NE(entry.kind, "") << "every entry names its kind";
         }
     }
     EXPECT_EQ(lastLevel, 80);

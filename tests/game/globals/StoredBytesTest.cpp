@@ -139,8 +139,9 @@ protected:
         p->championID = 0;
         p->championTRName = "TR_NAME";
         p->todaysFightsArray = {true, false, true, false, false};
-        p->rewardsArray = Json::parse(
-            R"([["InvItem",10003,2,5,1,44],["InvItem",11001,0,0,3],["Gold",250],["Stat",2,"strength"],["XP",1.5]])");
+        for (const auto& e : Json::parse(
+                 R"([["InvItem",10003,2,5,1,44],["InvItem",11001,0,0,3],["Gold",250],["Stat",2,"strength"],["XP",1.5]])"))
+            p->rewardsArray.push_back(*RewardEntry::fromStored(e));
         p->fightsWon = 7;
         p->fightsLost = 2;
         p->characterTitlesArray = {"THE_BOLD", "SLAYER"};

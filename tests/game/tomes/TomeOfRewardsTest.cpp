@@ -20,6 +20,41 @@ std::int64_t heldQuantity(GladiatorObject& g, std::int64_t id) {
     return n;
 }
 
+TEST(RewardEntry, StoredEntriesAreReadTypedAndWrittenBackAsTheyWere) {
+    struct Case {
+        const char* stored;
+        bool isEntry;
+        std::int64_t amount;
+        std::string text2;
+        const char* why;
+    } cases[] = {
+        {R"(["InvItem",10003,2,5,1,44])", true, 10003, "", "an item with its rune"},
+        {R"(["InvItem",11001,0,0,3,""])", true, 11001, "", "an empty rune"},
+        {R"(["Stat",2,"strength"])", true, 2, "strength", "a statistic names itself"},
+        {R"(["XP",1.5])", true, 1, "", "a real stays a real and reads as its whole part"},
+        {R"(["Gold"])", true, 0, "", "a kind alone"},
+        {R"([])", false, 0, "", "no kind"},
+        {R"([3,1])", false, 0, "", "a kind that is no text"},
+        {R"(["Gold",1,2,3,4,5,6])", false, 0, "", "more than six values"},
+        {R"(["Gold",{"a":1}])", false, 0, "", "a value that is no number or text"},
+        {R"(["Gold",true])", false, 0, "", "a flag is no amount"},
+        {R"("Gold")", false, 0, "", "not a list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto stored = engine::Json::parse(c.stored);
+        const auto entry = RewardEntry::fromStored(stored);
+        ASSERT_EQ(entry.has_value(), c.isEntry);
+        if (!entry) continue;
+        EXPECT_EQ(entry->stored().dump(), stored.dump());
+        EXPECT_EQ(entry->wholeAt(1), c.amount);
+        EXPECT_EQ(entry->textAt(2), c.text2);
+        EXPECT_EQ(entry->wholeAt(9), 0) << "a missing position reads as 0";
+    }
+    EXPECT_FALSE(RewardEntry::fromStored(engine::Json::array({"Stat", 1, std::string(300, 's')})))
+        << "texts have a size limit";
+}
+
 TEST(TomeOfRewards, ItemEntriesCutTheirQuantityAndWriteItBack) {
     struct Case {
         engine::Json entry;
