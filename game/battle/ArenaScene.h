@@ -110,7 +110,7 @@ public:
     bool isSurvivalBattle = false;
     bool botFight = false;
     bool singlePlayerFight = true;
-    bool hasChasm = false;
+    // hasChasm is the services' own field: the fighters read it there.
     bool hasSpikes = false;
     // spikesUp is the services' own field, so the fighters read the same flag.
     std::int64_t spikesCountdown = 8;

@@ -15,6 +15,7 @@
 #include <string>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -116,6 +117,13 @@ public:
     // The player chose a command on the bar.
     virtual void battleButtonPressed(const std::shared_ptr<Skill>& skill);
     virtual void showToolTip(bool /*show*/) {}
+
+    // --- services of the battle's end: deaths, finishers and heckles ---
+    bool hasChasm = false;
+    // The camera follows this fighter.
+    virtual void focusOnGladiator(Gladiator* /*fighter*/) {}
+    // A speech bubble on the player's panel (playerPanel) or on the opponent's.
+    virtual void doPanelSpeechBubble(bool /*playerPanel*/, const std::vector<std::string>& /*lines*/) {}
 };
 
 }  // namespace game

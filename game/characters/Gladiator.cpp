@@ -83,7 +83,9 @@ void Gladiator::connectSignals() {
         if (myGladiatorObject) doArmourRules();
     }));
     armourSlot_ = engine::ScopedConnection(sm.armourWasDestroyed.connect(
-        this, [this](std::string name, std::shared_ptr<InventoryItem> item) { doArmourDestroyed(name, item); }));
+        this, [this](std::string name, std::shared_ptr<InventoryItem> item, const GladiatorObject* owner) {
+            doArmourDestroyed(name, item, owner);
+        }));
     battleOverSlot_ = engine::ScopedConnection(sm.doBattleOver.connect(this, [this] { doBattleOver(); }));
 }
 
@@ -424,8 +426,6 @@ void Gladiator::withdrawFromBattle() {
     if (myShadow) myShadow->hide();
     hasWithdrawnFromBattle = true;
 }
-
-void Gladiator::doBattleOver() { battleOver = true; }
 
 void Gladiator::doStunned() {
     doBlink();

@@ -279,11 +279,39 @@ public:
     // --- the battle actor's services that only touch the rig ---
     void doTagOut();
     void withdrawFromBattle();
-    void doBattleOver();
     void doStunned();
     void tallyUpSpirit(double amount);
     void doProjectileAttackComplete();
-    void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem);
+
+    // --- death, lost limbs and broken armour ---
+    void doBloodDrip(engine::Node* picture);
+    // Voice, dead face and animation, then the battle's end or, in a tag-team battle with a
+    // living partner, the partner's tag-in 1.2 s later.
+    engine::Task<> doDeath(std::string animName);
+    void doBattleOver();
+    // A broken piece of the record `owner`; only the actors showing that record react.
+    void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem,
+                           const GladiatorObject* owner);
+    engine::Task<> destroyArmourPiece(engine::Sprite* picture, std::string kind);
+    void updateLostArmour();
+
+    // --- finishers, celebration and heckles ---
+    // Walks to the loser when out of melee range; the list holds true after the walk.
+    engine::Task<std::vector<bool>> doMoveToEnemy();
+    engine::Task<> doSpareEnemy();
+    engine::Task<> doKillEnemy();
+    engine::Task<> doCelebrate(bool showAnim = true);
+    void doHeckle(std::int64_t heckleNum);
+    void sayTaunt();
+    [[nodiscard]] bool checkTailIsVisible() const;
+    // Glides to `distance` from the opponent on this fighter's side (plus the close range
+    // unless ignored), unless it moves or is airborne.
+    void forceApart(double distance, double glideTime = 0.5, bool ignoreCloseRange = false);
+    // The finisher's animation numbers (spare 1..5, slay 1..7) after the body's rules.
+    [[nodiscard]] static std::int64_t spareAnimNumber(std::int64_t drawn, const GladiatorObject& winner,
+                                                      const GladiatorObject& loser);
+    [[nodiscard]] static std::int64_t slayAnimNumber(std::int64_t drawn, const GladiatorObject& winner,
+                                                     bool arenaHasChasm);
 
     // --- battle rounds ---
     // Into combat: on the floor, standing still.
@@ -351,7 +379,6 @@ public:
     engine::Task<> doWalk(bool forwards);
     void doUseItem(std::shared_ptr<InventoryItem> item);
     engine::Task<> doStanding();
-    engine::Task<> doDeath(std::string animName);
 
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
@@ -413,6 +440,7 @@ private:
     engine::Task<bool> doCombatSkill();
     bool doClassSkill(bool lowHealth, bool lowEssence, bool lowSpirit);
     void doMovementOrAttack(bool lowHealth, bool lowEssence);
+    [[nodiscard]] std::vector<engine::Sprite*> armourPicturesOf(std::string_view kind) const;
     void connectSignals();
     void loadBodyPicture(engine::Sprite*& field, std::string_view spriteName);
     void tintBody();

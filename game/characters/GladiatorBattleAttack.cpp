@@ -199,13 +199,4 @@ engine::Task<> Gladiator::doStanding() {
     doIdle();
 }
 
-engine::Task<> Gladiator::doDeath(std::string animName) {
-    playAnim(animName, 0.2);
-    if (auto* screen = services(); screen && screen->battleAI) {
-        screen->battleAI->hideBattleButtons();
-        screen->battleAI->doBattleOver(myEnemyGladiator, this);
-    }
-    co_return;
-}
-
 }  // namespace game

@@ -311,7 +311,7 @@ void GladiatorObject::doRejuvinate(bool reapersBargain, bool forceFull) {
 }
 
 void GladiatorObject::doArmourDestroyed(const InventoryItemPtr& invItem) {
-    RC::emitArmourWasDestroyed(characterName, invItem);
+    RC::emitArmourWasDestroyed(*this, invItem);
     updateGladiatorStats();
 }
 

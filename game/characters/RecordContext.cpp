@@ -201,9 +201,8 @@ bool RecordContext::inMeleeRange(const GladiatorObject& g) { return world().inMe
 
 void RecordContext::emitStatusEffectChanged() { SignalManager::get().statusEffectChanged.emit(); }
 
-void RecordContext::emitArmourWasDestroyed(const std::string& characterName,
-                                           const std::shared_ptr<InventoryItem>& item) {
-    SignalManager::get().armourWasDestroyed.emit(characterName, item);
+void RecordContext::emitArmourWasDestroyed(const GladiatorObject& owner, const std::shared_ptr<InventoryItem>& item) {
+    SignalManager::get().armourWasDestroyed.emit(owner.characterName, item, &owner);
 }
 
 void RecordContext::playSFX(std::string_view key, double pitch) {

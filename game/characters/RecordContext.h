@@ -132,8 +132,8 @@ public:
 
     // --- events and sound ---
     static void emitStatusEffectChanged();
-    static void emitArmourWasDestroyed(const std::string& characterName,
-                                       const std::shared_ptr<InventoryItem>& item);
+    // Names the record that wore the piece, so only its own actors take the piece off.
+    static void emitArmourWasDestroyed(const GladiatorObject& owner, const std::shared_ptr<InventoryItem>& item);
     static void playSFX(std::string_view key, double pitch = 1.0);
     static void doAchievement(std::string_view key);
 

@@ -22,6 +22,7 @@ namespace game {
 
 class BattleButton;
 class Gladiator;
+class GladiatorObject;
 class InventoryItem;
 
 class SignalManager : public SingleInstance<SignalManager> {
@@ -61,8 +62,8 @@ public:
     // battle actor hit, hit-target flag, bounce-on-ground flag, thrown item (may be empty)
     engine::Signal<Gladiator*, bool, bool, std::shared_ptr<InventoryItem>> projectileHitSomething;
     engine::Signal<> statusEffectChanged;
-    // character name, the broken piece
-    engine::Signal<std::string, std::shared_ptr<InventoryItem>> armourWasDestroyed;
+    // character name, the broken piece, the record that wore it
+    engine::Signal<std::string, std::shared_ptr<InventoryItem>, const GladiatorObject*> armourWasDestroyed;
     engine::Signal<std::string> d20DiceRolled;  // "GOOD" or "BAD"
     engine::Signal<> doBattleOver;
     engine::Signal<> doBattleResume;

@@ -36,7 +36,7 @@ static_assert(carries<decltype(S::loadGladiator), Id, bool> && carries<decltype(
               carries<decltype(S::deleteGladiator), Id>);
 static_assert(carries<decltype(S::projectileHitSomething), Gladiator*, bool, bool, Item>);
 static_assert(carries<decltype(S::statusEffectChanged)> &&
-              carries<decltype(S::armourWasDestroyed), std::string, Item> &&
+              carries<decltype(S::armourWasDestroyed), std::string, Item, const GladiatorObject*> &&
               carries<decltype(S::d20DiceRolled), std::string> && carries<decltype(S::doBattleOver)> &&
               carries<decltype(S::doBattleResume)> && carries<decltype(S::rewardGranted), Json> &&
               carries<decltype(S::rewardsComplete)>);
