@@ -523,8 +523,16 @@ void ArenaScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName
         doUpdateCameraType();
     } else if (bName == BTN_HECKLE) {
         doShowHecklePanel(false);
-    } else if (bName == BTN_EXIT || bName == BTN_EXIT2 || bName == BTN_FIGHT_SELECTOR || bName == BTN_RETRY) {
+    } else if (bName == BTN_EXIT) {
         leaveBattle();
+    } else if (bName == BTN_FIGHT_SELECTOR) {
+        leaveBattle(true);
+    } else if (bName == BTN_EXIT2) {
+        Transition::get().transition_to(SceneNames::CAMPFIRE_SCENE);
+    } else if (bName == BTN_RETRY) {
+        GameData* game = GlobalVars::get().gameData.get();
+        if (game && game->myGladiatorObject) game->myGladiatorObject->doRejuvinate();
+        Transition::get().transition_to(SceneNames::LOCAL_CHAMPION_INTRO_SCENE, 2);
     }
 }
 

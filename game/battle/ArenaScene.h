@@ -20,9 +20,10 @@
 //   hideCommandBar), setBattleButtonPos, and the panel hooks setupFighterPanels,
 //   showFighterPanels, highlightFighterPanel and showDice. The bar's press arrives at
 //   battleButtonPressed (ArenaServices).
-// - Battle over, spare-or-slay, rewards and leaving, ArenaSceneBattleEnd.cpp: makeEndOfBattlePanels
-//   builds "UILayer/EndBattlePanel" and "UILayer/RetryBattlePanel"; doBattleOver, doSpecialArenaDeath,
-//   leaveBattle and doShowNoWeaponWarning live there.
+// - Battle over, spare-or-slay and rewards, ArenaSceneBattleEnd.cpp: makeEndOfBattlePanels
+//   builds "UILayer/EndBattlePanel" (the rewards panel) and "UILayer/RetryBattlePanel"; the
+//   spare-or-slay panel, the guillotines and the first-blood banner are made per battle.
+//   Leaving, the exit buttons and the no-weapon refusal: ArenaSceneLeaving.cpp.
 
 #include "game/battle/ArenaServices.h"
 #include "game/menus/GameScene.h"
@@ -50,7 +51,9 @@ namespace game {
 class ArenaParallax;
 class CorvalonIIILogo;
 class D20Dice;
+class EndBattlePanel;
 class GladiatorObject;
+class SpareOrKillPanel;
 
 class ArenaScene : public GameScene, public ArenaServices {
 public:
@@ -194,9 +197,46 @@ public:
 
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;
+    // Ends the battle once: the outcome, the choice or its skipping, then the rewards.
+    engine::Task<> doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator,
+                                bool multiplayerOpponentDisconnected);
     void doSpecialArenaDeath(std::string_view deathType) override;
-    engine::Task<> leaveBattle();
+    void doSpareOrKillPanel();
+    // Acts on the first choice only.
+    void spareOrKillChosen(bool spared);
+    engine::Task<> doContinueBattleOver(bool spared, bool multiplayerOpponentDisconnected = false);
+    // How likely the automatic choice spares: 1 or 0 for the fixed rows, else the draw's odds.
+    [[nodiscard]] static double spareChance(bool bossRush, const GladiatorObject& winnerRecord,
+                                            const GladiatorObject& loserRecord, const GladiatorObject& localPlayer);
+    void doPanelSpeechBubble(bool playerPanel, const std::vector<std::string>& lines) override;
+    [[nodiscard]] EndBattlePanel* getEndBattlePanel() const;
+    [[nodiscard]] SpareOrKillPanel* getSpareOrKillPanel() const;
+    engine::NodeHandle<engine::Node> specialDeathPanel1;
+    engine::NodeHandle<engine::Node> specialDeathPanel2;
+    // The exit buttons are up: the battle's end has run its course.
+    bool exitButtonsShown = false;
+
+    // --- leaving (ArenaSceneLeaving.cpp) ---
+    struct LeaveFacts {
+        bool multiplayerMode = false;
+        bool bossRush = false;
+        bool playerWon = false;
+        bool championBattle = false;
+        bool survivalBattle = false;
+        bool canLevelUp = false;
+        bool playerDead = false;
+        bool enforcedSlumber = false;
+        bool gotoFightSelector = false;
+    };
+    // The next screen; empty for the next survival or boss-rush round.
+    [[nodiscard]] static std::string_view leaveRoute(const LeaveFacts& facts);
+    engine::Task<> leaveBattle(bool gotoFightSelector = false);
+    void doSpeechBubble(Gladiator* winnerGladiator);
+    void checkArenaAchievements();
+    void showFightSelectorButton();
+    void showRetryBattlePanel();
     void doShowNoWeaponWarning();
+    void doCloseNoWeaponBox();
 
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
     void process(double delta) override;
@@ -224,8 +264,13 @@ private:
     void refuseSetup(std::string_view reasonKey);
     engine::Task<> landProjectile(Gladiator* target, std::shared_ptr<InventoryItem> thrownItem);
 
+    engine::Task<> automaticSpareOrKill();
+
     std::string rulesText_;
     std::vector<engine::ScopedConnection> connections_;
+    bool battleOverStarted_ = false;
+    bool continued_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace game
