@@ -41,6 +41,8 @@ seed() {
     fuzz_shop_stock) printf '{"1":{"0":{"ID":10104,"itemCurrentQty":1,"itemRarity":"rare","itemPrefix":3}},"8":{"0":{"ID":11003,"itemCurrentQty":4},"inventory":"x"}}' > "$dir/shops.json" ;;
     fuzz_record_loader) printf '{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
     fuzz_save_file) printf '\x03{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
+    fuzz_typed_text) printf 'Maximus' > "$dir/name.txt"; printf 'Max\xe2\x80\xaeimus' > "$dir/rtl.txt"
+                     printf '\xc3\x89p\xc3\xa9e \xf0\x9f\x94\xa5' > "$dir/emoji.txt" ;;
     fuzz_sound_stream) find build/generated/sounds/ui build/generated/sounds/flourishes -name '*.ogg' \
                          -exec cp {} "$dir/" \; 2>/dev/null || true ;;
   esac
