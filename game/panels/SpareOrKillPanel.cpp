@@ -37,6 +37,7 @@ std::string tooltipText(std::int64_t n, std::string_view sideKey, std::string_vi
 
 SpareOrKillPanel::SpareOrKillPanel() : BaseScene(std::string(SCENE_NAME)) {
     setMouseFilter(engine::MouseFilter::IGNORE);
+    setPhysicsProcess(true);
     buildLayout();
 }
 

@@ -214,4 +214,28 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
     }
 }
 
+// Both fall in the same blow: one outcome (the player's fighter loses), no choice is waited for,
+// and the battle reaches its rewards and exit buttons.
+TEST_F(BattleEndFlow, BothFallingEndsTheBattleOnce) {
+    g().setupNewGladiatorObject(false);
+    g().dailyArenaRules = {"RULE_STANDARD"};
+    g().battlesFoughtToday = 1;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.0);
+    ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+    world.advanceSeconds(1.0);
+    arena->heroGladiator->myGladiatorObject->currentHealth = 0;
+    arena->enemyGladiator->myGladiatorObject->currentHealth = 0;
+    // The opponent's death is reported first, naming the player as the winner.
+    arena->enemyGladiator->checkForDeath(false);
+    arena->heroGladiator->checkForDeath(false);
+    ASSERT_TRUE(arena->battleIsOver);
+    EXPECT_EQ(arena->winner, arena->enemyGladiator);
+    EXPECT_EQ(arena->loser, arena->heroGladiator);
+    awaitExit(arena);
+    EXPECT_EQ(arena->getSpareOrKillPanel(), nullptr) << "no one is left to choose";
+    EXPECT_TRUE(g().enforcedSlumber) << "a defeat sends the player to sleep";
+}
+
 }  // namespace
