@@ -31,6 +31,7 @@ seed() {
   local target=$1 dir=$2
   case $target in
     fuzz_settings) printf '[0.8, 0.6, 0.8, true, false]' > "$dir/list.json"
+                   cp tests/fixtures/save/settings_*.save "$dir/"
                    cp resources/config/*.json "$dir/" 2>/dev/null || true ;;
     fuzz_game_data_loader) cp resources/corvalon3/corvalon3_data.json "$dir/" ;;
     fuzz_translation) cp resources/translations/*.csv "$dir/" ;;
@@ -39,8 +40,10 @@ seed() {
     fuzz_name_list) cp resources/names/*.txt "$dir/" ;;
     fuzz_pose_table) cp resources/animations/gladiator_poses.json "$dir/" ;;
     fuzz_shop_stock) printf '{"1":{"0":{"ID":10104,"itemCurrentQty":1,"itemRarity":"rare","itemPrefix":3}},"8":{"0":{"ID":11003,"itemCurrentQty":4},"inventory":"x"}}' > "$dir/shops.json" ;;
-    fuzz_record_loader) printf '{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
-    fuzz_save_file) printf '\x03{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json" ;;
+    fuzz_record_loader) printf '{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json"
+                        cp tests/fixtures/save/save_*.json "$dir/" ;;
+    fuzz_save_file) printf '\x03{"gladiatorData":{"characterName":"A","characterLevel":3},"skillsData":{},"inventoryData":{}}' > "$dir/save.json"
+                    for f in tests/fixtures/save/save_*.json; do { printf '\x03'; cat "$f"; } > "$dir/$(basename "$f")"; done ;;
     fuzz_typed_text) printf 'Maximus' > "$dir/name.txt"; printf 'Max\xe2\x80\xaeimus' > "$dir/rtl.txt"
                      printf '\xc3\x89p\xc3\xa9e \xf0\x9f\x94\xa5' > "$dir/emoji.txt" ;;
     fuzz_sound_stream) find build/generated/sounds/ui build/generated/sounds/flourishes -name '*.ogg' \
