@@ -253,6 +253,13 @@ engine::Task<> ArenaScene::doContinueBattleOver(bool spared, bool multiplayerOpp
     }
     co_await engine::delay(isTrainingBattle ? 1.0 : 0.1);
     if (!self.get()) co_return;
+    // The way out reads the grants, the sleep flag and the level-up readiness: never before
+    // the rewards panel has put them in place.
+    if (EndBattlePanel* panel = bossRush ? nullptr : getEndBattlePanel()) {
+        engine::NodeHandle<EndBattlePanel> rewards(panel);
+        co_await engine::until([rewards] { return !rewards.get() || rewards.get()->rewardsGranted; });
+        if (!self.get()) co_return;
+    }
     if (bossRush) {
         co_await engine::delay(0.1);
         if (self.get()) leaveBattle();

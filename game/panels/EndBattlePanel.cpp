@@ -179,13 +179,19 @@ void EndBattlePanel::onButtonPressed(JEXButton* /*button*/, const std::string& b
 engine::Task<> EndBattlePanel::setupPanel(Gladiator* winnerActor, Gladiator* loserActor, std::int64_t turnsPassed,
                                           const ArenaData* /*arenaData*/, bool spared, bool stalemate,
                                           bool loserFellOffChasm, bool multiplayerOpponentDisconnected) {
-    if (!winnerActor || !loserActor || !winnerActor->myGladiatorObject || !loserActor->myGladiatorObject) co_return;
+    if (!winnerActor || !loserActor || !winnerActor->myGladiatorObject || !loserActor->myGladiatorObject) {
+        rewardsGranted = true;
+        co_return;
+    }
     const auto winner = winnerActor->myGladiatorObject;
     const auto loser = loserActor->myGladiatorObject;
     const bool loserSurrendered = loserActor->surrendered;
     GlobalVars& gv = GlobalVars::get();
     GameData* game = gv.gameData.get();
-    if (!game) co_return;
+    if (!game) {
+        rewardsGranted = true;
+        co_return;
+    }
     engine::NodeHandle<EndBattlePanel> self(this);
 
     // --- preparation ---

@@ -16,12 +16,15 @@
 #include "game/misc/D20Dice.h"
 #include "game/panels/EndBattlePanel.h"
 #include "game/panels/SpareOrKillPanel.h"
+#include "game/panels/SpecialDeathPanel.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/utils/DecimalRounding.h"
 #include "game/utils/JEXUtils.h"
 
 #include "support/GameWorld.h"
+
+#include "engine/core/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,40 @@ TEST_F(BattleEndFlow, BothFallingEndsTheBattleOnce) {
     awaitExit(arena);
     EXPECT_EQ(arena->getSpareOrKillPanel(), nullptr) << "no one is left to choose";
     EXPECT_TRUE(g().enforcedSlumber) << "a defeat sends the player to sleep";
+}
+
+// A time limit run out: a guillotine for each fighter, the rules panel hidden, the player's
+// fighter recorded as the loser, and a stalemate that pays nothing and sends the player to sleep.
+TEST_F(BattleEndFlow, ATimeLimitGuillotinesBoth) {
+    g().setupNewGladiatorObject(false);
+    g().dailyArenaRules = {"RULE_TIME_LIMIT_10"};
+    g().battlesFoughtToday = 1;
+    const std::int64_t gold = g().myGladiatorObject->gold;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.0);
+    ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+    world.advanceSeconds(1.0);
+    arena->doSpecialArenaDeath(game::SpecialDeathPanel::deathTypes::TIMELIMIT_10);
+    EXPECT_TRUE(arena->isStalemate);
+    EXPECT_EQ(arena->winner, arena->enemyGladiator);
+    EXPECT_EQ(arena->loser, arena->heroGladiator);
+    ASSERT_NE(arena->specialDeathPanel1.get(), nullptr);
+    ASSERT_NE(arena->specialDeathPanel2.get(), nullptr);
+    if (engine::Node* rules = arena->uiNode("RulesPanel")) {
+        EXPECT_FALSE(rules->isVisible());
+    }
+    world.advanceSeconds(1.0);
+    EXPECT_TRUE(arena->heroGladiator->myGladiatorObject->lostTorso) << "the blade has fallen";
+    EXPECT_TRUE(arena->enemyGladiator->myGladiatorObject->lostTorso);
+    awaitExit(arena);
+    EXPECT_EQ(arena->getSpareOrKillPanel(), nullptr);
+    auto* panel = arena->getEndBattlePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->goldReward, 0);
+    EXPECT_EQ(panel->subText, engine::tr("BATTLE_DEFEAT_TIME_LIMIT"));
+    EXPECT_EQ(g().myGladiatorObject->gold, gold);
+    EXPECT_TRUE(g().enforcedSlumber);
 }
 
 }  // namespace
