@@ -51,9 +51,12 @@ constexpr std::string_view ICON_EVIL = "graphics/ui/misc/alignmentEvilIcon.png";
 constexpr engine::Color ROYAL_BLUE{0x41 / 255.0f, 0x69 / 255.0f, 0xe1 / 255.0f, 1};
 constexpr engine::Color RED{1, 0, 0, 1};
 constexpr int DEFAULT_NAME_FONT = 24;
+constexpr int TITLE_FONT = 15;
+constexpr int LONG_TITLE_FONT = 12;
+constexpr std::size_t LONG_TITLE = 30;
 // Head and shoulders: the rig stands smaller than in the ring, its feet below the picture.
-constexpr float PORTRAIT_RIG_SCALE = 0.62f;
-constexpr engine::Vec2 PORTRAIT_RIG_FEET{52, 212};
+constexpr float PORTRAIT_RIG_SCALE = 0.55f;
+constexpr engine::Vec2 PORTRAIT_RIG_FEET{46, 186};
 
 engine::Label* makeLabel(engine::Node& parent, const char* name, int size, engine::Rect2 rect) {
     auto* l = parent.createChild<engine::Label>(name);
@@ -101,7 +104,7 @@ CharacterMiniPanel::CharacterMiniPanel() : engine::Control("CharacterMiniPanel")
     headerBox_->setPatchMargins(12, 12, 12, 12);
     headerBox_->setDrawCenter(false);
     nameText_ = makeLabel(*namePanel, "CharacterNameText", DEFAULT_NAME_FONT, {});
-    titleText_ = makeLabel(*namePanel, "CharacterTitleText", 15, {});
+    titleText_ = makeLabel(*namePanel, "CharacterTitleText", TITLE_FONT, {});
     titleText_->setFontColor({0.85f, 0.85f, 0.80f, 1});
     dice_ = namePanel->createChild<engine::TextureRect>("Dice");
     dice_->setPivotOffset({24, 24});
@@ -157,49 +160,53 @@ void CharacterMiniPanel::place(engine::Control* c, engine::Rect2 rect) const {
 }
 
 void CharacterMiniPanel::buildLayout() {
+    // Compact enough that the command bar's ring, centred 390 px down, clears it.
+    constexpr float X = PORTRAIT_SIZE + 6;
+    constexpr float W = PANEL_WIDTH - X;
     place(savePortrait_, {{0, 0}, {PORTRAIT_SIZE, PORTRAIT_SIZE}});
-    place(headerBg_, {{114, 0}, {306, 58}});
-    place(headerBox_, {{114, 0}, {306, 58}});
-    place(nameText_, {{126, 2}, {236, 30}});
-    place(titleText_, {{126, 30}, {236, 24}});
-    place(dice_, {{366, 5}, {48, 48}});
+    place(headerBg_, {{X, 0}, {W, 50}});
+    place(headerBox_, {{X, 0}, {W, 50}});
+    place(nameText_, {{X + 10, 1}, {W - 70, 27}});
+    place(titleText_, {{X + 10, 27}, {W - 70, 20}});
+    place(dice_, {{PANEL_WIDTH - 50, 1}, {48, 48}});
     const engine::HAlign align = panelOnLeft ? engine::HAlign::LEFT : engine::HAlign::RIGHT;
     nameText_->setHorizontalAlignment(align);
     titleText_->setHorizontalAlignment(align);
 
-    miscStatsPanel_->setRect({{0, 0}, {PANEL_WIDTH, 200}});
-    place(label("CharacterLevel"), {{118, 60}, {60, 24}});
-    place(alignmentIcon_, {{180, 60}, {24, 24}});
-    place(label("AlignmentText"), {{208, 60}, {70, 24}});
-    place(label("PowerScore"), {{280, 60}, {136, 24}});
+    for (engine::Control* group : {miscStatsPanel_, healthManaPanel_, armourPanel_, moneyPanel_, summaryPanel_})
+        group->setRect({{0, 0}, {PANEL_WIDTH, 160}});
+    place(label("CharacterLevel"), {{X + 4, 52}, {50, 20}});
+    place(alignmentIcon_, {{X + 56, 52}, {20, 20}});
+    place(label("AlignmentText"), {{X + 80, 52}, {60, 20}});
+    place(label("PowerScore"), {{X + 144, 52}, {110, 20}});
     alignmentIcon_->setFlipH(!panelOnLeft);
 
-    healthManaPanel_->setRect({{0, 0}, {PANEL_WIDTH, 200}});
-    place(healthBar, {{116, 86}, {300, 22}});
-    place(essenceBar, {{116, 110}, {300, 16}});
-    place(spiritBar, {{116, 128}, {300, 12}});
+    constexpr float BAR_W = W - 62;
+    place(healthBar, {{X, 74}, {BAR_W, 20}});
+    place(essenceBar, {{X, 96}, {BAR_W, 16}});
+    place(spiritBar, {{X, 114}, {BAR_W, 14}});
+    place(armourBar, {{X, 130}, {BAR_W, 14}});
+    for (auto [bar, size] : {std::pair{healthBar, 15}, std::pair{essenceBar, 13}, std::pair{spiritBar, 12},
+                             std::pair{armourBar, 12}})
+        bar->getStatText()->setFontStyle({size, true, 2});
+    place(armourAreas, {{PANEL_WIDTH - 54, 56}, {52, 72}});
+    armourAreas->setScale({0.8f, 0.8f});
 
-    armourPanel_->setRect({{0, 0}, {PANEL_WIDTH, 200}});
-    place(armourBar, {{116, 144}, {300, 14}});
-    place(armourAreas, {{24, 112}, {64, 88}});
+    place(label("MoneyPanelGold"), {{X + 4, 74}, {100, 22}});
+    place(label("MoneyPanelStar"), {{X + 106, 74}, {90, 22}});
+    place(label("FightRecord"), {{X + 198, 74}, {110, 22}});
 
-    moneyPanel_->setRect({{0, 0}, {PANEL_WIDTH, 200}});
-    place(label("MoneyPanelGold"), {{118, 86}, {100, 24}});
-    place(label("MoneyPanelStar"), {{220, 86}, {90, 24}});
-    place(label("FightRecord"), {{312, 86}, {104, 24}});
-
-    summaryPanel_->setRect({{0, 0}, {PANEL_WIDTH, 200}});
-    place(potion_, {{118, 112}, {28, 36}});
-    place(label("Health"), {{150, 112}, {80, 24}});
-    place(label("Essence"), {{232, 112}, {80, 24}});
-    place(label("Armour"), {{314, 112}, {100, 24}});
-    place(xpBar, {{116, 150}, {300, 12}});
+    place(potion_, {{X + 2, 98}, {22, 28}});
+    place(label("Health"), {{X + 28, 98}, {80, 22}});
+    place(label("Essence"), {{X + 110, 98}, {80, 22}});
+    place(label("Armour"), {{X + 192, 98}, {100, 22}});
+    place(xpBar, {{X, 130}, {BAR_W, 14}});
     label("Health")->setFontColor({1, 0.45f, 0.4f, 1});
     label("Essence")->setFontColor({0.5f, 0.7f, 1, 1});
 
-    place(infoButton_, {{0, 112}, {PORTRAIT_SIZE, 30}});
-    place(teamMatePanel_, {{116, 164}, {220, 40}});
-    place(speechBubble_, {{116, 206}, {300, 48}});
+    place(infoButton_, {{0, PORTRAIT_SIZE + 4}, {PORTRAIT_SIZE, 28}});
+    place(teamMatePanel_, {{X, 148}, {220, 40}});
+    place(speechBubble_, {{X, 180}, {W, 48}});
 }
 
 engine::Label* CharacterMiniPanel::label(std::string_view nodeName) const { return findChild<engine::Label>(nodeName); }
@@ -316,6 +323,7 @@ void CharacterMiniPanel::updateMiscPanel() {
     std::string title = titleLine();
     if (g.isBot) title += " [ " + engine::tr("BOT") + " ]";
     titleText_->setText(title);
+    titleText_->setFontSize(engine::utf8::length(title) > LONG_TITLE ? LONG_TITLE_FONT : TITLE_FONT);
     nameText_->setFontSize(engine::utf8::length(g.characterName) > LONG_NAME ? LONG_NAME_FONT : DEFAULT_NAME_FONT);
     label("CharacterLevel")->setText(std::to_string(g.characterLevel));
     label("PowerScore")->setText(std::to_string(static_cast<std::int64_t>(g.getPowerScore())));

@@ -38,7 +38,7 @@ class TeamMatePanel;
 class CharacterMiniPanel : public engine::Control {
 public:
     static constexpr int REFRESH_FRAMES = 30;
-    static constexpr int PORTRAIT_SIZE = 110;
+    static constexpr int PORTRAIT_SIZE = 96;
     static constexpr std::size_t LONG_NAME = 18;
     static constexpr int LONG_NAME_FONT = 20;
     static constexpr float PANEL_WIDTH = 420;

@@ -292,7 +292,7 @@ void makeBattleHud(picgen::Context& ctx) {
     for (int n : {0, 20, 40, 60, 80, 100})
         ctx.add("graphics/ui/misc/health_potion_big_" + std::to_string(n) + ".png", 56, 72,
                 [n](Painter& p) { potionBottle(p, rgb(0xd0302a), n / 100.0, 56, 72); });
-    ctx.add("graphics/ui/misc/portrait_frame.png", 110, 110, portraitFrame);
+    ctx.add("graphics/ui/misc/portrait_frame.png", 96, 96, portraitFrame);
     ctx.add("graphics/backgrounds/homelands/generic.jpg", 220, 220, homeland);
 }
 
