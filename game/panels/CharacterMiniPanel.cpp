@@ -309,8 +309,11 @@ std::string CharacterMiniPanel::titleLine() {
     if (g.characterTitle && !g.characterTitle->empty()) {
         if (auto title = g.getCharacterTitle()) return *title;
     }
-    const std::string species = engine::tr(g.speciesName.value_or(std::string()));
-    const std::string className = g.getCharacterClassNameTitle(true, true);
+    // Already in the player's language.
+    const std::string species = g.speciesName.value_or(std::string());
+    // A record without a subclass (a dummy, some champions) shows its class alone.
+    const bool hasSubclass = g.characterSubClassName && !g.characterSubClassName->empty();
+    const std::string className = g.getCharacterClassNameTitle(true, hasSubclass);
     if (!panelOnLeft)
         return TitleCase::capitalised(TomeOfKnowledge::getAlignmentString(g.alignmentValue)) + " " + species + " " + className;
     return species + " " + className;
