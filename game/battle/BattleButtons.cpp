@@ -15,6 +15,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/panels/TimeLeftBar.h"
 #include "game/tomes/CameraTypes.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/utils/JEXSoundManager.h"
 
@@ -192,7 +193,14 @@ void BattleButtons::prepareBattleBar() {
 // --- building a phase ---
 
 void BattleButtons::refreshIntegrity() {
-    isOathBreaker = myGladiatorObject && (myGladiatorObject->oathBreaker || myGladiatorObject->checkOathBreaker(true));
+    // The integrity test is the online fair-play check: solo records are never tested (a hardy
+    // campaign gladiator may well pass its limits), but a record already marked stays marked.
+    if (!myGladiatorObject) {
+        isOathBreaker = false;
+        return;
+    }
+    isOathBreaker = myGladiatorObject->oathBreaker ||
+                    (GameModes::get().isMultiplayer() && myGladiatorObject->checkOathBreaker(true));
 }
 
 void BattleButtons::recreateButtons() {
