@@ -48,6 +48,7 @@ seed() {
                      printf '\xc3\x89p\xc3\xa9e \xf0\x9f\x94\xa5' > "$dir/emoji.txt" ;;
     fuzz_sound_stream) find build/generated/sounds/ui build/generated/sounds/flourishes -name '*.ogg' \
                          -exec cp {} "$dir/" \; 2>/dev/null || true ;;
+    fuzz_jump_direction) printf '(0.5,-0.8)' > "$dir/jump.txt"; printf '(-0.99,-0.8)' > "$dir/back.txt" ;;
   esac
 }
 

@@ -97,12 +97,9 @@ public:
     engine::NodeHandle<engine::Node> spareOrKillPanel;
     engine::NodeHandle<engine::Node> spiritCutscene;
 
-    // --- geometry (arena x; the backdrop's markers give the real values) ---
-    double arenaLeftX = 240;
-    double arenaRightX = 7720;
-    double arenaChasmLeftX = -100000;
-    double arenaChasmRightX = 100000;
-    std::optional<double> spikesPosLeftX, spikesPosRightX, spikesPosLeftX2, spikesPosRightX2;
+    // --- geometry (arena x; the backdrop's markers give the real values). The floor's bounds,
+    // the chasm's edges and the spike positions are the services' own fields, which the
+    // fighters read. ---
     double gladiatorDistanceX = 1000;
     double startingDistanceX = 350;
     double meleeRange = 1000;
@@ -113,9 +110,8 @@ public:
     bool isSurvivalBattle = false;
     bool botFight = false;
     bool singlePlayerFight = true;
-    // hasChasm is the services' own field: the fighters read it there.
-    bool hasSpikes = false;
-    // spikesUp is the services' own field, so the fighters read the same flag.
+    // hasChasm, hasSpikes and spikesUp are the services' own fields, so the fighters read the
+    // same flags.
     std::int64_t spikesCountdown = 8;
     std::int64_t spikesMinTime = 2;
     std::int64_t spikesMaxTime = 12;
@@ -153,11 +149,11 @@ public:
     void setupHazards();
     void setupHazardChasm();
     void setupHazardSpikes();
-    void updateHazardSpikes(bool forceDown = false);
-    [[nodiscard]] bool checkHitSpikes(Gladiator* fighter);
+    void updateHazardSpikes(bool forceDown = false) override;
+    [[nodiscard]] bool checkHitSpikes(Gladiator* fighter) override;
 
     // --- first-turn dice ---
-    void doD20BattleDice(std::optional<bool> specialMessage = std::nullopt);
+    void doD20BattleDice(std::optional<bool> specialMessage = std::nullopt) override;
     engine::Task<> doDiceRollComplete(std::string result);
 
     // --- services for the fighters and the turn controller ---

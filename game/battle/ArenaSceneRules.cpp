@@ -327,7 +327,7 @@ engine::Task<> ArenaScene::doDiceRollComplete(std::string result) {
         co_return;
     }
     // A chasm save: the player's fighter learns whether it kept its footing.
-    if (heroGladiator) heroGladiator->d20Complete.emit(result == "GOOD");
+    if (heroGladiator) heroGladiator->doD20BattleDiceComplete(result);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/battle/ArenaServices.h"
 
+#include "engine/core/SceneTree.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/FirstTurnDice.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 
@@ -27,9 +29,14 @@ void ArenaServices::createProjectile(engine::Node* /*whichNode*/, Gladiator* /*w
     if (targetGladiator) landNextFrame(*targetGladiator, this, std::move(item));
 }
 
-void ArenaServices::doProjectileHit(Gladiator* whichGladiator, bool /*hitTarget*/, bool /*bounceOnGround*/,
+void ArenaServices::doProjectileHit(Gladiator* whichGladiator, bool hitTarget, bool /*bounceOnGround*/,
                                     std::shared_ptr<InventoryItem> item) {
-    if (!whichGladiator || item) return;
+    if (!whichGladiator) return;
+    if (item) {
+        // A thrown item only strikes; the thrower's round goes on by itself.
+        if (hitTarget) whichGladiator->hitByItem();
+        return;
+    }
     Gladiator* shooter = whichGladiator->myEnemyGladiator;
     if (!shooter) return;
     shooter->doNormalAttack();
@@ -55,6 +62,30 @@ void ArenaServices::endSpiritCutScene(Gladiator* fighter) {
 
 void ArenaServices::battleButtonPressed(const std::shared_ptr<Skill>& skill) {
     if (battleAI && heroGladiator) battleAI->doAction(skill, heroGladiator);
+}
+
+void ArenaServices::doD20BattleDice(std::optional<bool> specialMessage) {
+    // Only the chasm save is the fighters' to roll; the first-turn dice are the screen's.
+    if (specialMessage != false || !heroGladiator || !heroGladiator->myGladiatorObject) return;
+    Gladiator* player = heroGladiator;
+    const GladiatorObject* opponent =
+        enemyGladiator && enemyGladiator->myGladiatorObject ? enemyGladiator->myGladiatorObject.get() : nullptr;
+    const DiceNumbers dice = rollSoloDice(*player->myGladiatorObject, opponent ? *opponent : *player->myGladiatorObject, true);
+    const std::string verdict(diceResult(dice));
+    // The dice count as showing until the verdict is in, so no round ends meanwhile.
+    rollingDice = true;
+    auto* tree = engine::SceneTree::current();
+    if (!tree) {
+        rollingDice = false;
+        player->doD20BattleDiceComplete(verdict);
+        return;
+    }
+    tree->callDeferred(
+        [this, player, verdict] {
+            rollingDice = false;
+            player->doD20BattleDiceComplete(verdict);
+        },
+        player);
 }
 
 }  // namespace game

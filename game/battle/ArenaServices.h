@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "game/characters/BattleArena.h"
+#include "game/characters/InventoryItem.h"
 
 #include "game/characters/Vector2D.h"
 
@@ -119,11 +120,27 @@ public:
     virtual void showToolTip(bool /*show*/) {}
 
     // --- services of the battle's end: deaths, finishers and heckles ---
-    bool hasChasm = false;
     // The camera follows this fighter.
     virtual void focusOnGladiator(Gladiator* /*fighter*/) {}
     // A speech bubble on the player's panel (playerPanel) or on the opponent's.
     virtual void doPanelSpeechBubble(bool /*playerPanel*/, const std::vector<std::string>& /*lines*/) {}
+
+    // --- the floor's bounds and hazards (placed by the screen at set-up) ---
+    double arenaLeftX = 240;
+    double arenaRightX = 7720;
+    bool hasChasm = false;
+    bool hasSpikes = false;
+    double arenaChasmLeftX = -100000;
+    double arenaChasmRightX = 100000;
+    std::optional<double> spikesPosLeftX, spikesPosRightX, spikesPosLeftX2, spikesPosRightX2;
+    // One tick of the spike clock; a forced tick lowers raised spikes.
+    virtual void updateHazardSpikes(bool /*forceDown*/ = false) {}
+    // Raised spikes touch the fighter.
+    [[nodiscard]] virtual bool checkHitSpikes(Gladiator* /*fighter*/) { return false; }
+    // The d20 panel: the first-turn roll, or (false) the player's save at the chasm's edge,
+    // whose verdict goes to the player's fighter. Without a panel the save is rolled at once
+    // and its verdict given at the end of the frame.
+    virtual void doD20BattleDice(std::optional<bool> specialMessage = std::nullopt);
 };
 
 }  // namespace game

@@ -203,6 +203,9 @@ void BattleAI::process(double /*delta*/) {
         }
         return;
     }
+    // A round shorter than the gap between round starts (a walk cut short by a bounce) waits
+    // out the gap, so the next round starts instead of being refused.
+    if (roundDelay > 0) return;
     doPrepareNextTurn();
 }
 

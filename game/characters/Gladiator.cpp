@@ -70,6 +70,8 @@ void Gladiator::enterTree() {
     }
     animationPlayer = getNode<engine::AnimationPlayer>("Skeleton/AnimationPlayer");
     if (animationPlayer) animationPlayer->stop();
+    // Battle motion runs on the fixed step; a still figure's step does nothing.
+    setPhysicsProcess(!isPortrait);
     setupParticles();
     // The game's random generator is seeded once at start-up and not again here, so a
     // seeded run (tests, replays) stays the same from start to end.

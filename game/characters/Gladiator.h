@@ -304,9 +304,6 @@ public:
     void doHeckle(std::int64_t heckleNum);
     void sayTaunt();
     [[nodiscard]] bool checkTailIsVisible() const;
-    // Glides to `distance` from the opponent on this fighter's side (plus the close range
-    // unless ignored), unless it moves or is airborne.
-    void forceApart(double distance, double glideTime = 0.5, bool ignoreCloseRange = false);
     // The finisher's animation numbers (spare 1..5, slay 1..7) after the body's rules.
     [[nodiscard]] static std::int64_t spareAnimNumber(std::int64_t drawn, const GladiatorObject& winner,
                                                       const GladiatorObject& loser);
@@ -315,12 +312,12 @@ public:
 
     // --- battle rounds ---
     // Into combat: on the floor, standing still.
-    void enterCombat();
+    engine::Task<> enterCombat();
     void setFloorPosition(double yp);
     // The round's four dice.
     void doPreRolls();
     // A round begins: this fighter is the active one or the passive one against the other.
-    void doBeginRound(bool isActive, Gladiator* otherGladiator);
+    engine::Task<> doBeginRound(bool isActive, Gladiator* otherGladiator);
     engine::Task<> continueBeginRound();
     // Performs a chosen action (a skill identifier of the skill tome); forceAction skips the
     // usability test.
@@ -377,8 +374,6 @@ public:
     void doSaveGladiator();
     engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
-    void doUseItem(std::shared_ptr<InventoryItem> item);
-    engine::Task<> doStanding();
 
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
@@ -421,8 +416,49 @@ public:
     // The current skill's own effect on its user.
     void doAddMyCurrentSkillStatusEffect();
 
+    // --- movement, jumps and hazards (velocity is per fixed step; +x means towards the opponent
+    // when handed to beginMovement) ---
+    void beginMovement(bool forced, Vector2D vel, std::int64_t mLeft, bool _endTurnAfterMove = false);
+    engine::Task<> doJump(Vector2D direction, double speed);
+    // The relayed text form "(x,y)".
+    engine::Task<> doJump(std::string_view direction, double speed);
+    engine::Task<> doJumpLand();
+    void doKnockback(double amt);
+    void setGladiatorPosition(Vector2D newPos, bool doTween, double tweenTime = 0.5);
+    void moveGladiator(Vector2D moveVector);
+    void forceApart(double dist, double tweenTime = 0.5, bool ignoreCloseRange = false);
+    bool checkTooCloseToEnemy(bool justLanded = false);
+    void checkGladiatorBoundaries();
+    engine::Task<> endMovement(double _lastXVector);
+    void checkTouchingSpikes(bool endOfTurn = false);
+    // [hit], one idle frame after the test.
+    engine::Task<std::vector<bool>> doCheckHitSpikes();
+    // Whether the spikes killed the fighter.
+    engine::Task<bool> doTakeSpikeDamage();
+    bool checkNextToChasm(bool allowForForwardMoving = false);
+    // Whether the fighter stays out of the chasm.
+    engine::Task<bool> doNextToChasm(double _lastXVector = 0);
+    engine::Task<> doFallIntoChasm();
+    void playChasmCrashSound();
+    void doD20BattleDice();
+    engine::Task<> doD20BattleDiceComplete(std::string success);
+    void doPushedBack();
+    engine::Task<> doStanding();
+
+    // --- rest, items and weapon switch ---
+    void doPushAway();
+    void doUseItem(const InventoryItemPtr& item);
+    engine::Task<> doDrinkPotion();
+    void hitByItem();
+    void doHoldItem(const std::string& pTex, bool show);
+    engine::Task<> doSwitchWeapon();
+    void playEquipSounds();
+    void doThrowWeapon();
+
     void enterTree() override;
     void process(double delta) override;
+    // The fixed 60 Hz step: moves the fighter while it has a velocity.
+    void physicsProcess(double delta) override;
 
     // Sprites and bones of the rig by the names of the node tree.
     [[nodiscard]] engine::Skeleton* skeleton() const;
@@ -431,7 +467,7 @@ public:
 private:
     [[nodiscard]] ArenaServices* services() const;
     // The routine of an accepted action.
-    void dispatchAction(std::int64_t actionID);
+    void dispatchAction(std::int64_t actionID, const ActionParams& params);
     // Does the skill when it is learned and usable now; false lets the decision go on.
     bool testSkill(std::int64_t skillID);
     bool doSpeciesSpecial(int negatives, bool lowHealth, bool lowEssence, bool lowSpirit);
@@ -463,8 +499,18 @@ private:
     engine::ScopedConnection armourSlot_;
     engine::ScopedConnection battleOverSlot_;
     int talkGeneration_ = 0;
+    std::shared_ptr<engine::Tween> positionTween_;
+    std::optional<engine::Vec2> heldItemHome_;  // where the weapon sprite hangs while an item is held
     std::vector<engine::Sprite*> specialParts_;  // body sprites showing a special picture
 };
+
+// A strike that is not the striker's own skill (spikes, a thrown bottle) counts as a physical
+// blow in its name: the striker's current skill becomes a physical copy for this round, so the
+// learned skill keeps its element.
+void makeCurrentSkillPhysical(Gladiator& striker);
+
+// The highest d100 roll on which a computer fighter knocked to the chasm's edge falls in.
+[[nodiscard]] std::int64_t chasmFallNeed(const GladiatorObject& g);
 
 // A record's colour text ("aarrggbb", or "rrggbb") as a colour; white when it is no colour.
 [[nodiscard]] engine::Color colorFromHtml(std::string_view html);

@@ -23,9 +23,13 @@ bool carries(const Gladiator& g, std::string_view effect) {
 
 }  // namespace
 
-void Gladiator::enterCombat() {
+engine::Task<> Gladiator::enterCombat() {
     velocity = Vector2D{};
     setFloorPosition(startingFloorY);
+    const auto* screen = services();
+    const bool multiplayer = screen && screen->checkIsMultiplayer();
+    co_await engine::delay(multiplayer ? 0.3 : JEXUtils::randomBetween(0.1, 0.5, true));
+    doStanding();
 }
 
 void Gladiator::setFloorPosition(double yp) {
@@ -54,11 +58,11 @@ void Gladiator::doPreRolls() {
     secondaryAction = r.randInt(1, 8);
 }
 
-void Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator) {
+engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator) {
     if (myGladiatorObject) {
         myGladiatorObject->currentTimeLeftToMakeMove = myGladiatorObject->maxTimeLeftToMakeMove;
     }
-    if (fellOffChasm) return;
+    if (fellOffChasm) co_return;
     didProjectileAttack = false;
     if (myGladiatorObject && myGladiatorObject->mySkills &&
         RecordContext::dailyRulesContain(ArenaRules::arenaRules::RULE_NO_COOLDOWNS)) {
@@ -67,17 +71,28 @@ void Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator) {
     roundCompleteFlag = false;
     endTurnAfterMove = true;
     lastXVector = 0;
+    checkNextToChasm(false);
     actionsExhausted = 0;
     nextBlink = 1;
     isActiveGladiator = isActive;
     myEnemyGladiator = otherGladiator;
     if (myGladiatorObject) myGladiatorObject->myGladiator = this;
-    const auto* screen = services();
+    ArenaServices* screen = services();
     if (!(screen && screen->checkIsMultiplayer())) {
         doPreRolls();
         if (otherGladiator) otherGladiator->doPreRolls();
     }
     startMoveNextToEnemy = screen && screen->inMeleeRange();
+    if (screen && screen->hasSpikes) {
+        // Both fighters tick the spike clock at every round start; either may be struck.
+        screen->updateHazardSpikes();
+        checkTouchingSpikes(false);
+        co_await engine::delay(0.33);
+        const std::vector<bool> hit = co_await doCheckHitSpikes();
+        if (!hit.empty() && hit.front()) co_await engine::delay(0.33);
+        co_await engine::delay(0.33);
+        if (screen->spikesUp) screen->updateHazardSpikes(true);
+    }
     continueBeginRound();
 }
 

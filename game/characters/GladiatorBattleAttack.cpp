@@ -100,15 +100,18 @@ void Gladiator::doAction(std::int64_t actionID, const ActionParams& params, bool
         arcaneFuryThreshold = checkArcaneFuryThreshold();
         g.changeEssenceValue(-cost);
     }
-    dispatchAction(actionID);
+    dispatchAction(actionID, params);
 }
 
-void Gladiator::dispatchAction(std::int64_t actionID) {
+void Gladiator::dispatchAction(std::int64_t actionID, const ActionParams& params) {
     switch (actionID) {
         case S::WALK_FORWARD: doWalk(true); return;
         case S::WALK_BACKWARD: doWalk(false); return;
+        case S::JUMP: doJump(params.direction, params.speed); return;
         case S::REST: doRest(); return;
         case S::SURRENDER: doSurrender(); return;
+        case S::SWITCH_WEAPON: doSwitchWeapon(); return;
+        case S::THROW_WEAPON: doThrowWeapon(); return;
         default: break;
     }
     if (isStandardAttack(actionID)) {
@@ -142,61 +145,6 @@ bool Gladiator::isInAttackRange() const {
     const bool ranged = myGladiatorObject && myGladiatorObject->myInventory &&
                         myGladiatorObject->myInventory->hasRangedWeaponEquipped();
     return ranged != melee;
-}
-
-engine::Task<> Gladiator::doRest() {
-    playAnim("Rest", 0.3);
-    co_await engine::delay(0.5);
-    doRoundComplete();
-}
-
-engine::Task<> Gladiator::doWalk(bool forwards) {
-    // One step along the floor, towards or away from the opponent, inside the arena.
-    constexpr double STEP = 120;
-    constexpr double LEFT_BOUND = 100;
-    constexpr double RIGHT_BOUND = 1180;
-    double dir = 1;
-    if (myEnemyGladiator) dir = myEnemyGladiator->getPosition().x >= getPosition().x ? 1 : -1;
-    if (!forwards) dir = -dir;
-    auto p = getPosition();
-    double x = std::clamp(static_cast<double>(p.x) + dir * STEP, LEFT_BOUND, RIGHT_BOUND);
-    if (myEnemyGladiator && forwards) {
-        // Never walk through the opponent.
-        const double ex = myEnemyGladiator->getPosition().x;
-        const double closest = ArenaServices::closeRange;
-        if (dir > 0) x = std::min(x, ex - closest);
-        if (dir < 0) x = std::max(x, ex + closest);
-        if ((dir > 0 && x < p.x) || (dir < 0 && x > p.x)) x = p.x;
-    }
-    playAnim(forwards ? "WalkForward" : "WalkBackward", 0.2);
-    co_await engine::delay(0.5);
-    p.x = static_cast<float>(x);
-    setPosition(p);
-    doRoundComplete();
-}
-
-// Stand-ins until the item, standing and death routines land: the refusals and the round's
-// end as those routines will give them, without their presentation or the item's effect.
-void Gladiator::doUseItem(std::shared_ptr<InventoryItem> item) {
-    if (!myGladiatorObject) return;
-    GladiatorObject& g = *myGladiatorObject;
-    SkillPtr skill = item && g.mySkills ? g.mySkills->getSkill(item->itemSkill) : nullptr;
-    if (g.lostBothArms || !item || !skill || !TomeOfSkills::checkSkillUsable(*skill, g)) {
-        doCannotPerformAction();
-        return;
-    }
-    if (g.myInventory) (void)g.myInventory->removeItemFromInventory(*item);
-    skill->item = item;
-    currentSkill = skill;
-    if (item->itemMiscType == "potion") g.potionCooldown = g.maxPotionCooldown;
-    doRest();
-}
-
-engine::Task<> Gladiator::doStanding() {
-    const auto* screen = services();
-    co_await engine::delay(screen && screen->checkIsMultiplayer() ? 0.1 : JEXUtils::randomBetween(0.03, 0.23, true));
-    if (myGladiatorObject && myGladiatorObject->checkIsDead()) co_return;
-    doIdle();
 }
 
 }  // namespace game

@@ -422,8 +422,6 @@ void Gladiator::doSaveGladiator() {
     if (auto* scene = dynamic_cast<GameScene*>(services())) scene->doSaveGladiator();
 }
 
-void Gladiator::knockBack(double /*amt*/) {
-    // The push itself comes with the fighters' movement.
-}
+void Gladiator::knockBack(double amt) { doKnockback(amt); }
 
 }  // namespace game

@@ -30,7 +30,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
                                  TomeOfStatusEffects::statusEffectTypes::STUNNED) > 0;
         if (stunned) {
             engine::log("You're stunned you fool");
-        } else if (myEnemyGladiator && myEnemyGladiator->nextToChasm) {
+        } else if (myEnemyGladiator && myEnemyGladiator->checkNextToChasm(false)) {
             engine::log("Next to chasm, continue round complete");
         } else {
             engine::log(getName() + " already processing round complete");
@@ -46,6 +46,8 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
     if (fellOffChasm) co_return;
     nextFunctionAfterAttack.clear();
     checkBleeding();
+    checkGladiatorBoundaries();
+    checkTooCloseToEnemy();
 
     const auto spirit = checkSpiritEffects();
     if (!spirit) {
@@ -76,6 +78,9 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
 }
 
 engine::Task<> Gladiator::continueRoundComplete() {
+    if (const auto* screen = dynamic_cast<ArenaServices*>(arena); screen && screen->gladiatorDistance() < 100) {
+        forceApart(100);
+    }
     checkCoolDowns();
     if (myGladiatorObject && myGladiatorObject->potionCooldown > 0) --myGladiatorObject->potionCooldown;
     arcaneFuryThreshold = false;

@@ -58,26 +58,6 @@ std::int64_t Gladiator::slayAnimNumber(std::int64_t drawn, const GladiatorObject
     return drawn;
 }
 
-void Gladiator::forceApart(double distance, double glideTime, bool ignoreCloseRange) {
-    if (isMoving || airborne || !myEnemyGladiator) return;
-    const double enemyX = myEnemyGladiator->getPosition().x;
-    const double side = getPosition().x <= enemyX ? -1.0 : 1.0;
-    const double gap = distance + (ignoreCloseRange ? 0.0 : ArenaServices::closeRange);
-    const auto targetX = static_cast<float>(enemyX + side * gap);
-    engine::NodeHandle<Gladiator> self(this);
-    engine::NodeHandle<Gladiator> shadow(myShadow);
-    auto tween = createTween();
-    tween->tweenProperty<float>(
-             [self] { return self.get() ? self.get()->getPosition().x : 0.0f; },
-             [self, shadow](float x) {
-                 if (auto* me = self.get()) me->setPosition({x, me->getPosition().y});
-                 if (auto* sh = shadow.get()) sh->setPosition({x, sh->getPosition().y});
-             },
-             targetX, glideTime)
-        .setTrans(engine::Trans::QUAD)
-        .setEase(engine::Ease::IN_OUT);
-}
-
 engine::Task<std::vector<bool>> Gladiator::doMoveToEnemy() {
     engine::NodeHandle<Gladiator> self(this);
     ArenaServices* screen = services();

@@ -180,6 +180,10 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
         ASSERT_NE(arena, nullptr);
         world.advanceSeconds(1.0);
         ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+        // A player of iron health outlasts whatever the opponent lands, so the choice always comes.
+        player.baseVitality = 5000;
+        player.updateGladiatorStats();
+        player.currentHealth = player.maxHealth;
         playToTheEnd(arena);
         ASSERT_TRUE(arena->battleIsOver);
         ASSERT_EQ(arena->winner, arena->heroGladiator);

@@ -102,8 +102,7 @@ TEST_F(BattleAITest, RoundTooSoonIsRefusedAndTheWatchdogStartsATurn) {
     ai->roundDelay = 0;
     ai->beginRound();  // the enemy's round, started now
     ASSERT_FALSE(ai->isHeroRound);
-    ai->activeGladiator->roundComplete.emit(true);
-    world->stepFrames(1);
+    ai->beginRound();  // and another start at once
     EXPECT_EQ(ai->megaForceNextTurnCounter, ai->megaForceNextTurnCounterMax - 30)
         << "the refused start arms the watchdog";
     const auto turns = ai->turnsPassed;
@@ -113,6 +112,21 @@ TEST_F(BattleAITest, RoundTooSoonIsRefusedAndTheWatchdogStartsATurn) {
     EXPECT_EQ(ai->turnsPassed, turns + 1);
     EXPECT_EQ(ai->watchdogFirings, 1);
     EXPECT_TRUE(ai->isHeroRound) << "the new turn goes to the side the refused round was for";
+}
+
+TEST_F(BattleAITest, ARoundShorterThanTheGapWaitsForIt) {
+    begin("GOOD");
+    ai->roundDelay = 0;
+    ai->beginRound();  // the enemy's round, started now
+    ASSERT_FALSE(ai->isHeroRound);
+    const auto rounds = arena.roundsBegun;
+    ai->activeGladiator->roundComplete.emit(true);
+    world->stepFrames(28);
+    EXPECT_EQ(arena.roundsBegun, rounds) << "the next round waits out the 30 frames";
+    world->stepFrames(3);
+    EXPECT_EQ(arena.roundsBegun, rounds + 1);
+    EXPECT_TRUE(ai->isHeroRound) << "the next round is the other side's";
+    EXPECT_EQ(ai->watchdogFirings, 0);
 }
 
 TEST_F(BattleAITest, SilentRoundIsCutByTheWatchdog) {
