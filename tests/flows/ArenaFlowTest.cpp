@@ -171,7 +171,8 @@ TEST_F(ArenaFlow, EveryKindOfBattleSetsUpInTheSameOrder) {
             ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
             world.advanceSeconds(1.5);
             EXPECT_FALSE(arena->rollingDice);
-            EXPECT_TRUE(ai->battleInProgress) << "the dice hand over the first turn";
+            // A champion may end it with its first blow, so the turn count tells.
+            EXPECT_GE(ai->turnsPassed, 1) << "the dice hand over the first turn";
         }
         TearDown();
         world.tree().getCurrentScene()->queueFree();
