@@ -184,6 +184,7 @@ public:
     [[nodiscard]] bool swipeDetectorShowing() const override;
     void showCommandBar(bool inMelee, bool isHeroRound) override;
     void hideCommandBar() override;
+    void doJumpSwipeDetect() override;
     void setBattleButtonPos();
     void setupFighterPanels();
     void showFighterPanels(bool show);

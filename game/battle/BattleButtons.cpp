@@ -487,7 +487,7 @@ bool BattleButtons::checkInMeleeRange() const { return arena != nullptr ? arena-
 void BattleButtons::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& bParams) {
     if (!inCombat) return;
     refreshIntegrity();
-    SignalManager::get().toggleToolTip.emit(false, this, std::string(), std::string());
+    if (arena != nullptr) arena->showToolTip(false);
     hide_menu();
     cancelSwipeJumpDetect();
     showCameraControl(false);

@@ -1,0 +1,71 @@
+// The command bar and the fighter panels on the real arena screen: a training battle opens
+// with the player's round on the bar, a command pressed by name moves the player's fighter,
+// and the panels show both fighters.
+
+#include "game/battle/ArenaScene.h"
+#include "game/battle/BattleAI.h"
+#include "game/battle/BattleButtons.h"
+#include "game/characters/Gladiator.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/panels/CharacterMiniPanel.h"
+#include "game/tomes/TomeOfChampions.h"
+
+#include "support/GameWorld.h"
+
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using game::GlobalVars;
+
+TEST(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighters) {
+    harness::GameWorld world;
+    GlobalVars::get().bindSettings(&game::SettingsData::get());
+    GlobalVars::get().createNewGameData();
+    game::GameData& g = *GlobalVars::get().gameData;
+    g.setupNewGladiatorObject(true);
+    g.setupNewCampaign();
+    for (int i = 0; i < 900 && (g.restockRunning() || g.generatingNPCGladiators()); ++i) world.stepFrames(1);
+    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    auto dummy = std::make_shared<game::GladiatorObject>();
+    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    g.enemyGladiatorObject = dummy;
+
+    auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
+    ASSERT_NE(arena, nullptr);
+    auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
+    ASSERT_NE(bar, nullptr);
+    world.advanceSeconds(1.5);
+    ASSERT_TRUE(bar->buttonsShowing) << "training starts at once with the player's round";
+    EXPECT_TRUE(arena->buttonsShowing());
+    EXPECT_EQ(bar->myGladiatorObject, g.myGladiatorObject);
+
+    auto* heroPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("CharacterMiniPanel"));
+    auto* enemyPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("EnemyCharacterMiniPanel"));
+    ASSERT_TRUE(heroPanel != nullptr && enemyPanel != nullptr);
+    EXPECT_TRUE(heroPanel->isVisible());
+    EXPECT_EQ(heroPanel->getNameText()->getText(), g.myGladiatorObject->characterName);
+    EXPECT_EQ(enemyPanel->getNameText()->getText(), dummy->characterName);
+    EXPECT_EQ(GlobalVars::get().characterMiniPanel.get(), heroPanel) << "the player's panel is the save road";
+
+    const float startX = arena->heroGladiator->getPosition().x;
+    ASSERT_TRUE(world.pressButton("WALK_FORWARD")) << "pressed by its skill's key";
+    EXPECT_FALSE(bar->buttonsShowing);
+    world.advanceSeconds(3.0);
+    EXPECT_GT(arena->heroGladiator->getPosition().x, startX) << "the fighter walked towards the dummy";
+    for (int i = 0; i < 600 && !bar->buttonsShowing; ++i) world.stepFrames(1);
+    EXPECT_TRUE(bar->buttonsShowing) << "the player's next round brings the bar back";
+    EXPECT_GE(arena->getBattleAI()->turnsPassed, 2);
+}
+
+}  // namespace
