@@ -389,8 +389,10 @@ TEST_F(ArenaFlow, ABattleAgainstAnArcherRunsToItsEnd) {
         [&landings](game::Gladiator*, bool, bool, std::shared_ptr<game::InventoryItem>) { ++landings; });
     int frames = 0;
     while (!arena->battleIsOver && frames < 200000) {
-        world.stepFrames(60);
-        frames += 60;
+        world.stepFrames(30);
+        frames += 30;
+        // The player's rounds wait for a command on the bar: the player keeps its distance.
+        if (arena->buttonsShowing()) world.pressButton("REST");
     }
     EXPECT_TRUE(arena->battleIsOver) << "after " << frames << " frames, turn " << arena->getBattleAI()->turnsPassed;
     EXPECT_NE(arena->winner, nullptr);
