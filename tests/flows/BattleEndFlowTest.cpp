@@ -179,6 +179,10 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
         ArenaScene* arena = open();
         ASSERT_NE(arena, nullptr);
         world.advanceSeconds(1.0);
+        // The intro refills both records: make the player sturdy and the opponent frail after it,
+        // so the run's end does not hang on the draws.
+        player.maxHealth = player.currentHealth = 5000;
+        enemy->currentHealth = 1;
         ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
         // A player of iron health outlasts whatever the opponent lands, so the choice always comes.
         player.baseVitality = 5000;
