@@ -25,9 +25,9 @@ REST|universal|none|healing|any|none|1|1|100|0|2|2|Rest|0|0|0|0|Rest|Catch your 
 WALK_FORWARD|universal|none|utility|any|none|1|1|100|0|0|4|WalkForward|0|0|0|0|Walk Forward|Step towards your opponent and recover a little essence.
 WALK_BACKWARD|universal|none|utility|any|none|1|1|100|0|0|3|WalkForward|0|0|0|0|Walk Backward|Step away from your opponent and recover a little essence.
 JUMP|universal|none|utility|any|none|1|1|100|0|0|5|PreJump|0|0|0|0|Jump|Leap across the arena.
-ATTACK_POWER|universal|physical|damage|meleeAndRanged|none|0|1|55|0|0|8||0|0|0|0|Power Attack|A slow, heavy blow dealing %s damage.
-ATTACK_MEDIUM|universal|physical|damage|meleeAndRanged|none|0|1|70|0|0|7||0|0|0|0|Attack|A steady blow dealing %s damage.
-ATTACK_QUICK|universal|physical|damage|meleeAndRanged|none|0|1|85|0|0|6||0|0|0|0|Quick Attack|A fast jab dealing %s damage.
+ATTACK_POWER|universal|physical|damage|meleeAndRanged|all|0|1|55|0|0|8||0|0|0|0|Power Attack|A slow, heavy blow dealing %s damage.
+ATTACK_MEDIUM|universal|physical|damage|meleeAndRanged|all|0|1|70|0|0|7||0|0|0|0|Attack|A steady blow dealing %s damage.
+ATTACK_QUICK|universal|physical|damage|meleeAndRanged|all|0|1|85|0|0|6||0|0|0|0|Quick Attack|A fast jab dealing %s damage.
 NO_SKILL2|special|none|none|any|none|1|0|0|0|0|0||0|0|0|0|Empty|An empty slot.
 USE_SKILL|universal|none|none|any|none|1|0|0|0|0|1||0|0|0|0|Skills|Choose one of the skills on your battle bar.
 USE_SPECIES_SPECIAL|special|none|none|any|none|1|0|0|0|0|0||0|0|0|0|Species Special|Use your species' special power.

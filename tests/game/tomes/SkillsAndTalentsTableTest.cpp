@@ -52,7 +52,13 @@ TEST(SkillsTable, EveryIdentifierHasOneWellFormedRow) {
                                          "necrotic", "psychic", "healing", "essence", "misc"}));
         EXPECT_TRUE(oneOf(r.skillMechanic, {"none", "defence", "healing", "damage", "utility"}));
         EXPECT_TRUE(oneOf(r.skillRange, {"any", "melee", "ranged", "meleeAndRanged", "all"}));
-        EXPECT_TRUE(oneOf(r.attackArea, {"head", "torso", "arms", "legs", "none"}));
+        // The three standard attacks aim anywhere: the swing's roll picks the area.
+        const bool standard = id == S::skills::ATTACK_POWER || id == S::skills::ATTACK_MEDIUM || id == S::skills::ATTACK_QUICK;
+        if (standard) {
+            EXPECT_EQ(r.attackArea, "all");
+        } else {
+            EXPECT_TRUE(oneOf(r.attackArea, {"head", "torso", "arms", "legs", "none"}));
+        }
         EXPECT_TRUE(oneOf(r.areaSpecial, {"none", "arena", "dungeon", "adventure"}));
         EXPECT_EQ(r.skillTier, std::trunc(r.skillTier)) << "tiers are whole";
         EXPECT_TRUE(r.skillTier >= 0 && r.skillTier <= 5);
