@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -227,11 +228,30 @@ const Map& GladiatorAnimations::library() {
 
 void GladiatorAnimations::reset() { cache().reset(); }
 
+std::string GladiatorAnimations::swingName(std::string_view base, std::string_view weaponForm, int variant) {
+    const std::size_t cut = std::min<std::size_t>(6, base.size());
+    std::string name(base.substr(0, cut));
+    name += weaponForm;
+    name += base.substr(cut);
+    name += std::to_string(variant);
+    return name;
+}
+
 std::vector<std::string> GladiatorAnimations::allPlayableNames(const RowTable<SkillRow>& skillsTable) {
     std::set<std::string> names;
     for (auto n : Animations::allAnimNames) names.emplace(n);
+    bool aimsAnywhere = false;
     for (const SkillRow& row : skillsTable) {
         if (!row.animUseName.empty()) names.insert(row.animUseName);
+        if (row.attackArea == "all") aimsAnywhere = true;
+    }
+    // Every swing a skill aiming anywhere can draw: each area in every variant, and the
+    // weapon forms, which keep the first variant.
+    if (aimsAnywhere) {
+        for (std::string_view area : SWING_AREAS) {
+            for (int v = 1; v <= SWING_VARIANTS; ++v) names.insert(swingName(area, "", v));
+            for (std::string_view form : SWING_FORMS) names.insert(swingName(area, form, 1));
+        }
     }
     // Families that screens compose from a prefix and a number.
     const std::pair<std::string_view, int> families[] = {

@@ -32,6 +32,13 @@ public:
     // Every name the game plays on a fighter: the animation table's names, each skill's
     // animation in the skills table, and the numbered families other screens compose.
     [[nodiscard]] static std::vector<std::string> allPlayableNames(const RowTable<SkillRow>& skillsTable);
+
+    // A swing that aims anywhere picks one of these areas, then a weapon form or a variant.
+    static constexpr std::string_view SWING_AREAS[] = {"AttackLegs", "AttackArms", "AttackTorso", "AttackHead"};
+    static constexpr std::string_view SWING_FORMS[] = {"Dual", "SonicWeapon", "TwoHanded"};
+    static constexpr int SWING_VARIANTS = 3;
+    // The swing's name: the weapon form (or none) after "Attack", the variant number last.
+    [[nodiscard]] static std::string swingName(std::string_view base, std::string_view weaponForm, int variant);
     static void reset();
 };
 

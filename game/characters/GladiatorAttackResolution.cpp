@@ -4,6 +4,7 @@
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
+#include "game/characters/GladiatorAnimations.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
@@ -234,10 +235,10 @@ engine::Task<> Gladiator::doNormalAttack() {
     if (startsWithAttack(animName) && skill.ID != S::ATTACK_LEAP) {
         const std::int64_t roll = screen && screen->checkIsMultiplayer() ? RC::commonDiceRoll() : RC::randomBetween(1, 100);
         if (attackArea == "all") {
-            if (roll <= 25) animName = "AttackLegs", attackArea = "legs";
-            else if (roll <= 50) animName = "AttackArms", attackArea = "arms";
-            else if (roll <= 75) animName = "AttackTorso", attackArea = "torso";
-            else animName = "AttackHead", attackArea = "head";
+            static constexpr const char* areas[] = {"legs", "arms", "torso", "head"};
+            const auto quarter = static_cast<std::size_t>(std::clamp<std::int64_t>((roll - 1) / 25, 0, 3));
+            animName = GladiatorAnimations::SWING_AREAS[quarter];
+            attackArea = areas[quarter];
         }
         const std::string area = attackArea.value_or("");
         if (screen) {
@@ -252,8 +253,8 @@ engine::Task<> Gladiator::doNormalAttack() {
         if (inv && inv->hasDualWieldingEquipped()) insert = "Dual";
         else if (inv && inv->hasSonicWeaponEquipped()) insert = "SonicWeapon";
         else if (inv && inv->hasTwoHandedWeaponEquipped()) insert = "TwoHanded";
-        else variant = static_cast<int>(RC::randomBetween(1, 3));
-        animName = animName.substr(0, 6) + insert + animName.substr(6) + std::to_string(variant);
+        else variant = static_cast<int>(RC::randomBetween(1, GladiatorAnimations::SWING_VARIANTS));
+        animName = GladiatorAnimations::swingName(animName, insert, variant);
         if (bears(this, SE::COLOSSUS)) {
             static constexpr std::string_view colossus[] = {A::COLOSSUS_HIT_1, A::COLOSSUS_HIT_2, A::COLOSSUS_HIT_3};
             animName = colossus[RC::randomBetween(1, 3) - 1];

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -26,6 +32,46 @@ TEST(GladiatorAnimations, EveryNameTheGameCanPlayHasAnAnimation) {
     }
 }
 
+// The swing's name as the attack entry composes it: weapon form after "Attack", variant last.
+TEST(GladiatorAnimations, SwingNamesAndTheirVariantsAreDistinctSwings) {
+    struct Row {
+        std::string_view base, form;
+        int variant;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"AttackTorso", "", 2, "AttackTorso2"},
+        {"AttackHead", "TwoHanded", 1, "AttackTwoHandedHead1"},
+        {"AttackLegs", "SonicWeapon", 1, "AttackSonicWeaponLegs1"},
+        {"AttackArms", "Dual", 1, "AttackDualArms1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.expected);
+        EXPECT_EQ(GladiatorAnimations::swingName(r.base, r.form, r.variant), r.expected);
+    }
+    // Each drawn variant is a swing of its own, not a copy of the first.
+    const auto& library = GladiatorAnimations::library();
+    const auto poseAt = [&library](const std::string& name, double t) {
+        std::vector<std::pair<std::string, float>> out;
+        for (const auto& track : library.at(name)->propertyTracks()) {
+            const auto v = track.valueAt(t);
+            if (v && std::holds_alternative<float>(*v)) out.emplace_back(track.path, std::get<float>(*v));
+        }
+        return out;
+    };
+    for (std::string_view area : GladiatorAnimations::SWING_AREAS) {
+        std::set<std::vector<std::pair<std::string, float>>> strikes;
+        for (int v = 1; v <= GladiatorAnimations::SWING_VARIANTS; ++v) {
+            const std::string name = GladiatorAnimations::swingName(area, "", v);
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(library.contains(name));
+            strikes.insert(poseAt(name, 0.45));
+        }
+        EXPECT_EQ(strikes.size(), static_cast<std::size_t>(GladiatorAnimations::SWING_VARIANTS))
+            << std::string(area) << ": the variants strike alike";
+    }
+}
+
 TEST(GladiatorAnimations, LoopingPosesLoopAndOneShotsEnd) {
     const auto& library = GladiatorAnimations::library();
     struct Row {
@@ -38,6 +84,7 @@ TEST(GladiatorAnimations, LoopingPosesLoopAndOneShotsEnd) {
         {"Idle", true, 1.0, 4.0},          {"WalkForward", true, 0.4, 1.2}, {"StandingTired", true, 0.5, 3.0},
         {"AttackTorso1", false, 0.6, 1.5}, {"Death1", false, 0.5, 2.0},     {"JumpUp", false, 0.2, 1.0},
         {"CampfireSleep", true, 1.0, 5.0}, {"ChasmFlail", true, 0.2, 2.0},  {"WalkForwardEnraged", true, 0.3, 1.0},
+        {"AttackHead2", false, 0.6, 1.5},  {"AttackLegs3", false, 0.6, 1.5},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
