@@ -429,11 +429,6 @@ void Gladiator::withdrawFromBattle() {
     hasWithdrawnFromBattle = true;
 }
 
-void Gladiator::doStunned() {
-    doBlink();
-    nextBlink = 6000;
-}
-
 void Gladiator::tallyUpSpirit(double amount) { tempSpiritAmt += amount; }
 
 void Gladiator::doProjectileAttackComplete() { didProjectileAttack = false; }

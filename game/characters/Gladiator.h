@@ -279,7 +279,6 @@ public:
     // --- the battle actor's services that only touch the rig ---
     void doTagOut();
     void withdrawFromBattle();
-    void doStunned();
     void tallyUpSpirit(double amount);
     void doProjectileAttackComplete();
 
@@ -319,6 +318,19 @@ public:
     // A round begins: this fighter is the active one or the passive one against the other.
     engine::Task<> doBeginRound(bool isActive, Gladiator* otherGladiator);
     engine::Task<> continueBeginRound();
+    // The per-round ticks of the borne status effects, one after another: STUNNED when the
+    // stun ticked, else SCARED when the fear did, else empty.
+    engine::Task<std::string> checkStatusEffects();
+    engine::Task<> doMagicHeal();
+    engine::Task<> doImmolated();
+    engine::Task<> doFrozen();
+    engine::Task<> doElectrified();
+    engine::Task<> doPoisoned();
+    engine::Task<> doNecrotized();
+    engine::Task<> doConfused();
+    engine::Task<> doEnraged();
+    engine::Task<> doScared();
+    engine::Task<> doStunned();
     // Performs a chosen action (a skill identifier of the skill tome); forceAction skips the
     // usability test.
     void doAction(std::int64_t actionID, const ActionParams& params = {}, bool forceAction = false);
@@ -492,6 +504,9 @@ private:
     HitRoll rollToHit(bool simulated, std::shared_ptr<Skill> skill);
     // Pushed away from the opponent.
     void knockBack(double amt);
+    // The rage and fear walks: steps at the fixed update rate, a positive speed towards the
+    // opponent; a forced walk slows every step, an unforced one in its last ten.
+    engine::Task<> statusWalk(bool forced, double speed, std::int64_t steps);
     // The torn-out heart, a hidden child made once.
     engine::Node* addHeart();
 

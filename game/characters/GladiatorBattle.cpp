@@ -100,8 +100,9 @@ engine::Task<> Gladiator::continueBeginRound() {
     if (!isActiveGladiator || !myGladiatorObject) co_return;
     GladiatorObject& g = *myGladiatorObject;
     if (g.myStatusEffects) g.myStatusEffects->updateCooldowns(TomeOfStatusEffects::statusEffectTypes::RESTING);
-    // The status-effect ticks take their frame before the fighter acts.
-    co_await engine::nextIdleFrame();
+    // Every borne effect shows its tick before the fighter acts.
+    std::string ticked;
+    if (!fellOffChasm) ticked = co_await checkStatusEffects();
     if (battleOver) co_return;
     g.changeEssenceValue(std::ceil(g.getRestRecoveryAmt(false) * 0.2));
     if (!g.isTrainingDummy) g.changeHealthValue(std::ceil(g.getRestRecoveryAmt(true) * 0.075));
@@ -111,7 +112,7 @@ engine::Task<> Gladiator::continueBeginRound() {
         if (screen && screen->battleAI) screen->battleAI->hideBattleButtons();
         co_return;
     }
-    if (carries(*this, TomeOfStatusEffects::statusEffectTypes::STUNNED)) {
+    if (ticked == TomeOfStatusEffects::statusEffectTypes::STUNNED) {
         doRoundComplete();
         co_return;
     }

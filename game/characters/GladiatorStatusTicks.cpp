@@ -1,0 +1,241 @@
+#include "game/characters/Gladiator.h"
+
+#include "game/battle/ArenaServices.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/StatusEffectSystem.h"
+#include "game/tomes/Animations.h"
+#include "game/tomes/DamageTypes.h"
+#include "game/tomes/ExpressionTypes.h"
+#include "game/tomes/SpecialFX.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/utils/DecimalRounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+
+namespace game {
+
+namespace {
+
+using SE = TomeOfStatusEffects::statusEffectTypes;
+using A = Animations::animNames;
+using FX = SpecialFX::effects;
+using DT = DamageTypes::elementTypes;
+using Emotions = ExpressionTypes::emotions;
+
+// The CSS named colours of the tick tints.
+constexpr engine::Color ORANGE = engine::Color::fromBytes(255, 165, 0);
+constexpr engine::Color YELLOW = engine::Color::fromBytes(255, 255, 0);
+constexpr engine::Color ORANGE_RED = engine::Color::fromBytes(255, 69, 0);
+constexpr engine::Color BLUE = engine::Color::fromBytes(0, 0, 255);
+constexpr engine::Color AZURE = engine::Color::fromBytes(240, 255, 255);
+constexpr engine::Color BLACK = engine::Color::fromBytes(0, 0, 0);
+constexpr engine::Color GREEN_YELLOW = engine::Color::fromBytes(173, 255, 47);
+constexpr engine::Color REBECCA_PURPLE = engine::Color::fromBytes(102, 51, 153);
+
+constexpr double FLICKER_GAP = 0.15;
+constexpr double DAMAGE_TICK_WAIT = 0.6;
+constexpr std::int64_t STATUS_WALK_STEPS = 38;
+
+bool has(const Gladiator& g, std::string_view effect) {
+    return g.myGladiatorObject && g.myGladiatorObject->myStatusEffects &&
+           g.myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) != 0;
+}
+
+// What one elemental tick shows besides its damage.
+struct ElementTick {
+    std::string_view effect;
+    std::string_view element;
+    std::int64_t fx;
+    std::string_view anim;
+    std::string_view sound;  // empty: silent
+    bool hurtVoice;
+    engine::Color tint;
+    bool flickers;
+    // Four more tints, one every FLICKER_GAP, when it flickers.
+    std::array<engine::Color, 4> flicker;
+};
+
+}  // namespace
+
+engine::Task<std::string> Gladiator::checkStatusEffects() {
+    std::string result;
+    if (has(*this, SE::HEALING)) co_await doMagicHeal();
+    if (!has(*this, SE::DETONATING) && !has(*this, SE::IMPERVIOUS) && myGladiatorObject) {
+        // One roll against every resistance: a high roll lets all elements through.
+        const GladiatorObject& g = *myGladiatorObject;
+        const auto through = [&](std::string_view effect, std::int64_t resist) {
+            return has(*this, effect) && diceRoll2 > resist;
+        };
+        if (through(SE::IMMOLATED, g.fireResist)) co_await doImmolated();
+        if (through(SE::FROZEN, g.frostResist)) co_await doFrozen();
+        if (through(SE::ELECTRIFIED, g.lightningResist)) co_await doElectrified();
+        if (through(SE::POISONED, g.poisonResist)) co_await doPoisoned();
+        if (through(SE::NECROTIZED, g.necroticResist)) co_await doNecrotized();
+        if (has(*this, SE::CONFUSED)) co_await doConfused();
+        if (has(*this, SE::ENRAGED)) co_await doEnraged();
+        if (has(*this, SE::SCARED)) {
+            co_await doScared();
+            result = SE::SCARED;
+        }
+    }
+    if (has(*this, SE::STUNNED)) {
+        co_await doStunned();
+        co_await engine::nextIdleFrame();
+        co_return std::string(SE::STUNNED);
+    }
+    co_await engine::nextIdleFrame();
+    co_return result;
+}
+
+engine::Task<> Gladiator::doMagicHeal() {
+    StatusEffect* effect = myGladiatorObject && myGladiatorObject->myStatusEffects
+                               ? myGladiatorObject->myStatusEffects->getStatusEffectObject(SE::HEALING)
+                               : nullptr;
+    if (effect) {
+        // The effect's amount is the share of maximum health restored over its whole duration.
+        const double total = RecordContext::returnPercent(myGladiatorObject->maxHealth, static_cast<double>(effect->amt));
+        const double perRound = effect->cooldownMax > 0 ? decimalCeil(total / static_cast<double>(effect->cooldownMax)) : 0;
+        doHeal(perRound);
+    }
+    co_await engine::delay(1.0);
+    co_await engine::nextIdleFrame();
+}
+
+// Fire, frost, lightning, poison and necrosis: the damage at once, then the show.
+static engine::Task<> elementTick(Gladiator& self, ElementTick tick) {
+    if (!self.myGladiatorObject) co_return;
+    GladiatorObject& g = *self.myGladiatorObject;
+    double damage = 0;
+    if (self.myEnemyGladiator && self.myEnemyGladiator->myGladiatorObject) {
+        damage = g.takeElementalDamage(tick.element, *self.myEnemyGladiator->myGladiatorObject);
+    }
+    g.changeHealthValue(damage);
+    self.setModulate(tick.tint);
+    if (tick.hurtVoice) g.playVocalSound("Hurt", 15);
+    if (!tick.sound.empty()) RecordContext::playSFX(tick.sound);
+    auto* screen = dynamic_cast<ArenaServices*>(self.arena);
+    if (screen) screen->doVisualFX(tick.fx, &self);
+    self.playAnim(std::string(tick.anim));
+    if (screen) screen->doStatusSplat(&self, tick.effect, damage);
+    if (!tick.flickers) {
+        co_await engine::delay(DAMAGE_TICK_WAIT);
+    } else {
+        for (const engine::Color c : tick.flicker) {
+            co_await engine::delay(FLICKER_GAP);
+            self.setModulate(c);
+        }
+    }
+    co_await engine::nextIdleFrame();
+}
+
+engine::Task<> Gladiator::doImmolated() {
+    co_await elementTick(*this, {SE::IMMOLATED, DT::FIRE, FX::IMMOLATED, A::IMMOLATED, "Immolated", true,
+                                 ORANGE, true, {YELLOW, ORANGE_RED, YELLOW, ORANGE_RED}});
+}
+
+engine::Task<> Gladiator::doFrozen() {
+    co_await elementTick(*this, {SE::FROZEN, DT::FROST, FX::FROZEN, A::FROZEN, "", false, BLUE, false, {}});
+}
+
+engine::Task<> Gladiator::doElectrified() {
+    co_await elementTick(*this, {SE::ELECTRIFIED, DT::LIGHTNING, FX::ELECTRIFIED, A::ELECTRIFIED,
+                                 "Electrified", true, AZURE, true, {BLACK, AZURE, BLACK, AZURE}});
+}
+
+engine::Task<> Gladiator::doPoisoned() {
+    co_await elementTick(*this, {SE::POISONED, DT::POISON, FX::POISONED, A::POISONED, "Poisoned", false,
+                                 GREEN_YELLOW, false, {}});
+}
+
+engine::Task<> Gladiator::doNecrotized() {
+    co_await elementTick(*this, {SE::NECROTIZED, DT::NECROTIC, FX::NECROTIZED, A::NECROTIZED, "Necrotized",
+                                 false, REBECCA_PURPLE, false, {}});
+}
+
+engine::Task<> Gladiator::doConfused() {
+    RecordContext::playSFX("Confused");
+    ArenaServices* screen = services();
+    if (screen) screen->doVisualFX(FX::CONFUSED_DOTS, this);
+    playAnim(std::string(A::CONFUSED));
+    if (screen) screen->doStatusSplat(this, SE::CONFUSED);
+    doEmotion(Emotions::PAIN);
+    co_await engine::delay(0.5);
+    co_await engine::nextIdleFrame();
+}
+
+engine::Task<> Gladiator::doEnraged() {
+    RecordContext::playSFX("Enraged");
+    const double speed = myGladiatorObject ? myGladiatorObject->getMoveSpeed() : 0;
+    statusWalk(false, speed, STATUS_WALK_STEPS);
+    playAnim(std::string(A::WALK_FORWARD_ENRAGED));
+    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::ENRAGED);
+    doEmotion(Emotions::ANGRY);
+    co_await engine::delay(1.0);
+    co_await engine::nextIdleFrame();
+}
+
+engine::Task<> Gladiator::doScared() {
+    RecordContext::playSFX("Scared");
+    const double speed = myGladiatorObject ? myGladiatorObject->getMoveSpeed() : 0;
+    statusWalk(true, -speed, STATUS_WALK_STEPS);
+    playAnim(std::string(A::WALK_FORWARD_SCARED));
+    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::SCARED);
+    doEmotion(Emotions::SCARED);
+    co_await engine::delay(1.0);
+    co_await engine::nextIdleFrame();
+}
+
+engine::Task<> Gladiator::doStunned() {
+    RecordContext::playSFX("Stunned");
+    ArenaServices* screen = services();
+    if (screen) screen->doVisualFX(FX::STUNNED_DOTS, this);
+    playAnim(std::string(A::STUNNED));
+    if (screen) screen->doStatusSplat(this, SE::STUNNED);
+    // Eyes closed until the next round start resets the blink counter.
+    doBlink();
+    nextBlink = 6000;
+    co_await engine::delay(1.0);
+    co_await engine::nextIdleFrame();
+}
+
+engine::Task<> Gladiator::statusWalk(bool forced, double speed, std::int64_t steps) {
+    // One step per fixed-rate update; a positive speed points towards the opponent.
+    constexpr double STEP_SECONDS = 1.0 / 60.0;
+    constexpr double LEFT_BOUND = 100;
+    constexpr double RIGHT_BOUND = 1180;
+    forcedMovement = forced;
+    isMoving = true;
+    double v = speed;
+    for (std::int64_t step = 0; step < steps; ++step) {
+        co_await engine::delay(STEP_SECONDS);
+        if (battleOver || fellOffChasm) break;
+        const bool frozen = has(*this, SE::FROZEN);
+        double dir = 1;
+        if (myEnemyGladiator) dir = myEnemyGladiator->getPosition().x >= getPosition().x ? 1 : -1;
+        auto p = getPosition();
+        double x = static_cast<double>(p.x) + dir * (frozen ? v / 100 : v);
+        x = std::clamp(x, LEFT_BOUND, RIGHT_BOUND);
+        if (myEnemyGladiator) {
+            // Never through the opponent.
+            const double ex = myEnemyGladiator->getPosition().x;
+            if (dir > 0) x = std::min(x, ex - ArenaServices::closeRange);
+            if (dir < 0) x = std::max(x, ex + ArenaServices::closeRange);
+            if (v > 0 && ((dir > 0 && x < p.x) || (dir < 0 && x > p.x))) x = p.x;
+        }
+        p.x = static_cast<float>(x);
+        setPosition(p);
+        if (frozen) break;
+        if (forced) {
+            v *= 0.95;
+        } else if (steps - step <= 10) {
+            v *= 0.9;
+        }
+    }
+    isMoving = false;
+    forcedMovement = false;
+}
+
+}  // namespace game
