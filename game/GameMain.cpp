@@ -6,6 +6,7 @@
 #include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
 #include "game/menus/CreateCharacterScene.h"
+#include "game/menus/FightSelectorScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/menus/LevelUpScene.h"
@@ -33,6 +34,7 @@ void registerGameScenes() {
     registry.addScreen<PublisherScene>(SceneNames::PUBLISHER_SCENE);
     registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
     registry.addScreen<ArenaScene>(SceneNames::ARENA_SCENE);
+    registry.addScreen<FightSelectorScene>(SceneNames::FIGHT_SELECTOR_SCENE);
     registry.addScreen<CreateCharacterScene>(SceneNames::CREATE_CHARACTER_SCENE);
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
