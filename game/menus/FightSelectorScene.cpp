@@ -342,7 +342,7 @@ void FightSelectorScene::selectGladiator(int gNum) {
     playWalkAnims();
     std::string summary = g->characterName + ". ";
     if (!isSurvivalBattle) {
-        summary += g->getCharDetails(true) + " " + engine::tr("FROM") + " " + engine::tr(g->homelandName.value_or("")) +
+        summary += g->getCharDetails(true) + " " + engine::tr("FROM") + " " + (g->homelandName ? engine::tr(*g->homelandName) : std::string()) +
                    ". " + engine::tr("POWER_SCORE") + ": " + JEXUtils::numberText(g->getPowerScore()) + ". ";
     }
     summary += engine::tr("ARE_YOU_READY_TO_FIGHT");
