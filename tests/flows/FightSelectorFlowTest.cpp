@@ -215,6 +215,26 @@ TEST_F(FightSelectorFlow, APickWalksOutAndTheFightButtonEntersTheArenaAgainstIt)
     EXPECT_EQ(g().enemyGladiatorObject->characterName, enemyName);
 }
 
+TEST_F(FightSelectorFlow, PickingTheSameSlotAgainDoesNotWalkAgainAndTheVersusButtonAsksForTheVersusScreen) {
+    FightSelectorScene* scene = open();
+    ASSERT_NE(scene, nullptr);
+    press("ButtonGladiator3");
+    world.advanceSeconds(0.6);
+    const float y = scene->figure(3)->getPosition().y;
+    press("ButtonInvisGladiator3");
+    world.advanceSeconds(0.6);
+    EXPECT_EQ(scene->figure(3)->getPosition().y, y) << "no second walk";
+    EXPECT_TRUE(scene->walkedOut(3));
+    EXPECT_EQ(scene->lastSelectedGladiatorNum, 3);
+    engine::LogCapture console;
+    press(FightSelectorScene::BTN_BEFORE_BATTLE);
+    EXPECT_EQ(g().fightSelectedGladiatorNum, 3);
+    EXPECT_TRUE(hero().todaysFightsArray[2]);
+    EXPECT_EQ(g().enemyGladiatorObject, entry(3));
+    world.advanceSeconds(3);
+    EXPECT_TRUE(console.contains("Screen not available yet: BattleIntroScene"));
+}
+
 TEST_F(FightSelectorFlow, ASurvivalDayRunsAllFiveFromTheFirstWithoutAPick) {
     g().arenaName = "ARENA_THE_BONE_PIT";
     g().dailyArenaRules = {"RULE_SURVIVAL"};
