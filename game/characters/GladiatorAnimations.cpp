@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -237,20 +239,36 @@ std::string GladiatorAnimations::swingName(std::string_view base, std::string_vi
     return name;
 }
 
+std::string GladiatorAnimations::attackSwingName(std::string_view skillAnim, std::string_view area,
+                                                 std::string_view weaponForm, int variant) {
+    if (!skillAnim.empty() && std::isdigit(static_cast<unsigned char>(skillAnim.back()))) return std::string(skillAnim);
+    static constexpr std::string_view areas[] = {"legs", "arms", "torso", "head"};
+    std::string_view base = skillAnim;
+    if (base.empty()) {
+        base = "ATTACK_MEDIUM";
+        for (std::size_t i = 0; i < std::size(areas); ++i) {
+            if (area == areas[i]) base = SWING_AREAS[i];
+        }
+    }
+    return swingName(base, weaponForm, variant);
+}
+
 std::vector<std::string> GladiatorAnimations::allPlayableNames(const RowTable<SkillRow>& skillsTable) {
     std::set<std::string> names;
     for (auto n : Animations::allAnimNames) names.emplace(n);
-    bool aimsAnywhere = false;
+    // Every swing an attack can play: each area it may aim at, in every variant and weapon form.
+    static constexpr std::string_view areas[] = {"legs", "arms", "torso", "head"};
     for (const SkillRow& row : skillsTable) {
         if (!row.animUseName.empty()) names.insert(row.animUseName);
-        if (row.attackArea == "all") aimsAnywhere = true;
-    }
-    // Every swing a skill aiming anywhere can draw: each area in every variant, and the
-    // weapon forms, which keep the first variant.
-    if (aimsAnywhere) {
-        for (std::string_view area : SWING_AREAS) {
-            for (int v = 1; v <= SWING_VARIANTS; ++v) names.insert(swingName(area, "", v));
-            for (std::string_view form : SWING_FORMS) names.insert(swingName(area, form, 1));
+        const std::string_view anim = row.animUseName.empty() ? std::string_view("ATTACK_MEDIUM") : row.animUseName;
+        std::string upper(anim.substr(0, std::min<std::size_t>(6, anim.size())));
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper != "ATTACK" || row.skillName == "ATTACK_LEAP") continue;
+        for (std::string_view area : areas) {
+            if (row.attackArea != "all" && row.attackArea != area) continue;
+            const std::string_view own = row.attackArea == "all" ? std::string_view() : std::string_view(row.animUseName);
+            for (int v = 1; v <= SWING_VARIANTS; ++v) names.insert(attackSwingName(own, area, "", v));
+            for (std::string_view form : SWING_FORMS) names.insert(attackSwingName(own, area, form, 1));
         }
     }
     // Families that screens compose from a prefix and a number.

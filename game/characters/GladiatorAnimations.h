@@ -39,6 +39,12 @@ public:
     static constexpr int SWING_VARIANTS = 3;
     // The swing's name: the weapon form (or none) after "Attack", the variant number last.
     [[nodiscard]] static std::string swingName(std::string_view base, std::string_view weaponForm, int variant);
+    // The swing an attack plays. `skillAnim` is the skill's own animation ("" when it has none or
+    // when the area was drawn); `area` is "legs", "arms", "torso" or "head" once known. A skill
+    // without its own animation swings at its area; a name that already ends in its variant
+    // digit is complete and kept.
+    [[nodiscard]] static std::string attackSwingName(std::string_view skillAnim, std::string_view area,
+                                                     std::string_view weaponForm, int variant);
     static void reset();
 };
 

@@ -234,10 +234,12 @@ engine::Task<> Gladiator::doNormalAttack() {
     std::string animName = skill.animUseName.empty() ? std::string("ATTACK_MEDIUM") : skill.animUseName;
     if (startsWithAttack(animName) && skill.ID != S::ATTACK_LEAP) {
         const std::int64_t roll = screen && screen->checkIsMultiplayer() ? RC::commonDiceRoll() : RC::randomBetween(1, 100);
+        // The drawn area replaces the skill's own animation.
+        std::string_view ownAnim = skill.animUseName;
         if (attackArea == "all") {
             static constexpr const char* areas[] = {"legs", "arms", "torso", "head"};
             const auto quarter = static_cast<std::size_t>(std::clamp<std::int64_t>((roll - 1) / 25, 0, 3));
-            animName = GladiatorAnimations::SWING_AREAS[quarter];
+            ownAnim = {};
             attackArea = areas[quarter];
         }
         const std::string area = attackArea.value_or("");
@@ -254,7 +256,9 @@ engine::Task<> Gladiator::doNormalAttack() {
         else if (inv && inv->hasSonicWeaponEquipped()) insert = "SonicWeapon";
         else if (inv && inv->hasTwoHandedWeaponEquipped()) insert = "TwoHanded";
         else variant = static_cast<int>(RC::randomBetween(1, GladiatorAnimations::SWING_VARIANTS));
-        animName = GladiatorAnimations::swingName(animName, insert, variant);
+        // Aimed attacks swing at their own area, and a skill's complete name is kept: the
+        // literal composition gave names no rig has ("ATTACK_MEDIUM2", "AttackTorso12").
+        animName = GladiatorAnimations::attackSwingName(ownAnim, area, insert, variant);
         if (bears(this, SE::COLOSSUS)) {
             static constexpr std::string_view colossus[] = {A::COLOSSUS_HIT_1, A::COLOSSUS_HIT_2, A::COLOSSUS_HIT_3};
             animName = colossus[RC::randomBetween(1, 3) - 1];

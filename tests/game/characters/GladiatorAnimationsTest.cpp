@@ -72,6 +72,27 @@ TEST(GladiatorAnimations, SwingNamesAndTheirVariantsAreDistinctSwings) {
     }
 }
 
+// Which swing an attack plays: aimed attacks swing at their area, a skill's complete name stays.
+TEST(GladiatorAnimations, AnAttackSwingsAtItsAreaAndKeepsACompleteName) {
+    struct Row {
+        std::string_view skillAnim, area, form;
+        int variant;
+        const char* expected;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"", "legs", "", 2, "AttackLegs2", "an aimed attack with no animation of its own"},
+        {"", "head", "TwoHanded", 1, "AttackTwoHandedHead1", "aimed, with a two-handed weapon"},
+        {"", "arms", "Dual", 1, "AttackDualArms1", "aimed, dual wielding"},
+        {"AttackTorso1", "torso", "", 3, "AttackTorso1", "the skill names its swing whole"},
+        {"AttackTwoHandedHead1", "head", "TwoHanded", 1, "AttackTwoHandedHead1", "no second weapon form"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(GladiatorAnimations::attackSwingName(r.skillAnim, r.area, r.form, r.variant), r.expected);
+    }
+}
+
 TEST(GladiatorAnimations, LoopingPosesLoopAndOneShotsEnd) {
     const auto& library = GladiatorAnimations::library();
     struct Row {
