@@ -5,8 +5,10 @@
 
 #include "game/globals/GlobalVars.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
 
 #include <filesystem>
 #include <string_view>
@@ -21,4 +23,10 @@ inline void prepareBenchWorld(std::string_view folder) {
         return true;
     }();
     (void)ready;
+}
+
+// The game steps the mixer once a frame (finished sounds are let go there); without it every
+// sound a benchmark plays would stay in the mixer and each look-up would grow slower.
+inline void stepMixerWithTree(engine::SceneTree& tree) {
+    tree.addFrameHook([](double delta) { engine::AudioMixer::get().update(delta); });
 }

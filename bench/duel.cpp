@@ -26,6 +26,7 @@ void BM_WholeDuel(benchmark::State& state) {
     prepareBenchWorld("corvalon3_bench_duel");
     engine::SceneTree tree;
     tree.setFixedStep(true);
+    stepMixerWithTree(tree);
     std::uint64_t seed = 1;
     std::int64_t frames = 0;
     for (auto _ : state) {
