@@ -377,7 +377,8 @@ void GladiatorObject::playWeaponSound(bool defend) const {
         count = defend ? 5 : 2;
     } else if (kind == "sword") {
         family = "Sword";
-        count = 8;
+        // The catalogue holds five sword defences; an eighth variant would play nothing.
+        count = defend ? 5 : 8;
     } else if (kind == "club") {
         count = defend ? 3 : 5;
     } else if (kind == "bow") {

@@ -275,6 +275,10 @@ void makeBattleHud(picgen::Context& ctx) {
                         [file, kind](Painter& p) { itemPicture(p, file, kind); });
         }
     }
+    // The bottle a fighter throws after drinking.
+    for (const char* folder : {"graphics/gladiator/", "graphics/gladiator_classic/"})
+        ctx.add(std::string(folder) + "misc_items/potion_empty.png", 64, 64,
+                [](Painter& p) { potionBottle(p, rgb(0xc8d8e0), 0.0, p.width(), p.height()); });
     ctx.add("graphics/ui/battle/circular_swoosh.png", 600, 600, swoosh);
     ctx.add("graphics/ui/battle/distance_arrow.png", 40, 40, distanceArrow);
     const std::string nine = "ui_themes/NinePatches/ninepatch/";
