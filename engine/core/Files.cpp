@@ -90,6 +90,10 @@ fs::path generatedDir() {
 void setGeneratedDirOverride(const fs::path& dir) { generatedOverride() = dir; }
 
 fs::path findResource(std::string_view relative) {
+    // Some names start with the resources folder itself ("resources/champions/..."); it is the
+    // same root, so they are looked up as the rest of the name.
+    constexpr std::string_view ROOT = "resources/";
+    if (relative.starts_with(ROOT)) relative.remove_prefix(ROOT.size());
     fs::path own = resourcePath(relative);
     std::error_code ec;
     if (fs::is_regular_file(own, ec)) return own;

@@ -31,6 +31,7 @@ void setDataDirOverride(const fs::path& dir);
 void setGeneratedDirOverride(const fs::path& dir);
 // A content file by relative path: the one in resources/ wins, so authored art replaces a
 // generated file one at a time; then the generated one; else the resources/ path (missing).
+// A leading "resources/" names the same root and is looked up as the rest of the name.
 [[nodiscard]] fs::path findResource(std::string_view relative);
 
 // For a caller that names no tighter limit of its own.

@@ -46,6 +46,10 @@ TEST_F(FindResource, ResourcesWinThenGeneratedThenTheMissingResourcesPath) {
         {"config/build_settings.json", engine::resourcePath("config/build_settings.json"),
          "an authored file replaces a generated one of the same name"},
         {"graphics/made/only_here.png", dir_ / "graphics/made/only_here.png", "a generated file is found"},
+        {"resources/graphics/made/only_here.png", dir_ / "graphics/made/only_here.png",
+         "a name starting with the resources folder itself is found the same way"},
+        {"resources/config/build_settings.json", engine::resourcePath("config/build_settings.json"),
+         "and an authored file still wins for it"},
         {"graphics/made/nowhere.png", engine::resourcePath("graphics/made/nowhere.png"),
          "missing everywhere gives the resources path, which does not exist"},
     };
