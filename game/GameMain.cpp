@@ -5,6 +5,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
+#include "game/menus/BattleCaravanScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/menus/FirstRunScene.h"
@@ -37,6 +38,7 @@ void registerGameScenes() {
     registry.addScreen<FightSelectorScene>(SceneNames::FIGHT_SELECTOR_SCENE);
     registry.addScreen<CreateCharacterScene>(SceneNames::CREATE_CHARACTER_SCENE);
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
+    registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registerMenuPanels();
 }

@@ -73,8 +73,8 @@ struct CreationFlow : ::testing::Test {
         return dynamic_cast<CreateCharacterScene*>(game.tree().getCurrentScene());
     }
     game::GladiatorObject& hero() { return *GlobalVars::get().gameData->myGladiatorObject; }
-    // The wizard has finished: the gladiator is on disk under its number, and the screens
-    // the road leads to are not built yet, so it ends with the refusal and the title.
+    // The wizard has finished: the gladiator is on disk under its number, and the road ends on
+    // its first screen, or with the refusal and the title while that screen is not built.
     void expectSavedAndRefused(const std::shared_ptr<game::GladiatorObject>& made, std::string_view firstScreen) {
         ASSERT_NE(made, nullptr);
         ASSERT_TRUE(made->gladiatorID.has_value()) << "the new gladiator has its number";
@@ -87,8 +87,14 @@ struct CreationFlow : ::testing::Test {
         loaded.setIsPlayer(true);
         EXPECT_EQ(game::SaveGamesData::get().doLoadGladiator(id, loaded), std::optional<bool>(true));
         EXPECT_EQ(loaded.characterName, name);
-        EXPECT_TRUE(console.contains("Screen not available yet: " + std::string(firstScreen)));
         game.advanceSeconds(3.0);
+        if (firstScreen == game::SceneNames::BATTLE_CARAVAN_SCENE) {
+            // The hub is built: the road ends there.
+            EXPECT_FALSE(console.contains("Screen not available yet"));
+            EXPECT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
+            return;
+        }
+        EXPECT_TRUE(console.contains("Screen not available yet: " + std::string(firstScreen)));
         EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
     }
 };

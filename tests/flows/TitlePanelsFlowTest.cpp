@@ -110,7 +110,7 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     EXPECT_FALSE(engine::fileExists(game::SaveGamesData::get().getSavePath(1002)));
     EXPECT_TRUE(engine::fileExists(game::SaveGamesData::get().getSavePath(1001)));
 
-    // Load the other one: the game holds it; the hub does not exist yet, so the change is refused.
+    // Load the other one: the game holds it and the hub opens.
     console.clear();
     game.advanceSeconds(0.3);
     list->findRow(1001)->getLoadButton()->pressButton();
@@ -118,12 +118,19 @@ TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {
     EXPECT_EQ(GlobalVars::get().gameData->myGladiatorObject->characterName, "Aurelia");
     EXPECT_EQ(GlobalVars::get().gameData->currentDay, 5);
     EXPECT_TRUE(GlobalVars::get().gameInProgress);
-    EXPECT_TRUE(console.contains(game::SceneNames::BATTLE_CARAVAN_SCENE));
-    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::BATTLE_CARAVAN_SCENE);
+    game.advanceSeconds(3.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
 
-    // Boss rush: load the campaign gladiator in boss-rush mode and the title opens the panel.
+    // Boss rush: back at the title, load the campaign gladiator in boss-rush mode and the title
+    // opens the panel.
+    title = toMainMenu();
+    ASSERT_NE(title, nullptr);
     game::GameModes::get().setGameMode(game::GameModes::gameModes::BOSS_RUSH);
     title->doLoadGame();
+    game.stepFrames(8);
+    list = dynamic_cast<game::LoadGamePanel*>(title->getLoadGamePanel());
+    ASSERT_NE(list, nullptr);
     game.stepFrames(8);
     ASSERT_NE(list->findRow(1001), nullptr) << "boss rush lists campaign gladiators";
     game.advanceSeconds(0.3);

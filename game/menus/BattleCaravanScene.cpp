@@ -1,0 +1,398 @@
+#include "game/menus/BattleCaravanScene.h"
+
+#include "game/buttons/JEXButton.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/misc/Transition.h"
+#include "game/panels/PanelKit.h"
+#include "game/tomes/Achievements.h"
+#include "game/tomes/ArenaRules.h"
+#include "game/tomes/GameModes.h"
+#include "game/tomes/Music.h"
+#include "game/tomes/TomeOfChampions.h"
+#include "game/tomes/TomeOfTime.h"
+#include "game/utils/JEXSoundManager.h"
+#include "game/utils/JEXUtils.h"
+
+#include "engine/core/Translation.h"
+#include "engine/render/Node2D.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+GameData* currentGame() { return GlobalVars::get().gameData.get(); }
+
+GladiatorObject* player() {
+    GameData* game = currentGame();
+    return game ? game->myGladiatorObject.get() : nullptr;
+}
+
+bool classicKeepers() {
+    const GlobalVars& gv = GlobalVars::get();
+    return gv.settingsBound() && gv.settings().useClassicShopkeepers;
+}
+
+bool classicArenas() {
+    const GlobalVars& gv = GlobalVars::get();
+    return gv.settingsBound() && gv.settings().useClassicArenas;
+}
+
+struct KeeperButton {
+    std::string_view buttonName;
+    std::string_view labelKey;
+    std::string_view iconWord;
+    std::string_view shopKey;
+};
+
+constexpr std::array<KeeperButton, 10> KEEPERS = {{
+    {"ButtonBors", "BATTLE_MART", "bors", "BORS"},
+    {"ButtonBrunhilda", "BRUNHILDA", "brunhilda", "BRUNHILDA"},
+    {"ButtonCycladian", "ULTRATUS_FORGE", "cycladian", "CYCLADIAN"},
+    {"ButtonPainbringer", "FATHER_PAINBRINGERS", "father_painbringer", "FATHER_PAINBRINGER"},
+    {"ButtonForestBrat", "FOREST_BRAT", "forest_brat", "FOREST_BRAT"},
+    {"ButtonHeChaos", "HECHAOS", "hechaos", "HECHAOS"},
+    {"ButtonMrMuji", "MR_MUJI", "mr_muji", "MR_MUJI"},
+    {"ButtonLFK", "LFK", "lfk", "LFK"},
+    {"ButtonGabsDeej", "GOTH_TWINS", "gabs_deej", "GABS_DEEJ"},
+    {"ButtonTrainingArena", "SIR_BERRAN", "sir_berran", "TRAINING_ARENA"},
+}};
+
+constexpr std::string_view BACKGROUNDS = "graphics/backgrounds/corvalon3/";
+constexpr int STARS_AFTER_HOUR = 20;
+
+}  // namespace
+
+BattleCaravanScene::BattleCaravanScene() : GameScene(std::string(SceneNames::BATTLE_CARAVAN_SCENE)) {
+    weatherOn = true;
+    setProcess(true);
+    buildLayout();
+}
+
+BattleCaravanScene::~BattleCaravanScene() = default;
+
+void BattleCaravanScene::buildLayout() {
+    using engine::HAlign;
+    sky_ = PanelKit::picture(this, "BackgroundImage", {{0, 0}, {1280, 720}}, "");
+    sky_->setStretchMode(engine::StretchMode::SCALE);
+    auto* groundHolder = createChild<engine::Node2D>("GroundBGContainer");
+    ground_ = PanelKit::picture(groundHolder, "GroundBGSprite", {{0, 0}, {1280, 720}}, "");
+    ground_->setStretchMode(engine::StretchMode::SCALE);
+    createChild<engine::Node2D>("FXCanvas");
+
+    ui_ = createChild<engine::Control>("UILayer");
+    buttons_ = ui_->createChild<engine::Control>("ButtonsContainer");
+    // Two columns of circles down the left side of the town.
+    std::size_t slot = 0;
+    auto place = [&](std::string_view name) {
+        const float x = 24.0f + static_cast<float>(slot % 2) * 132.0f;
+        const float y = 24.0f + static_cast<float>(slot / 2) * 96.0f;
+        ++slot;
+        JEXButton* b = PanelKit::button(buttons_, sceneName, std::string(name), {{x, y}, {124, 88}}, 14);
+        return b;
+    };
+    for (const KeeperButton& k : KEEPERS) place(k.buttonName);
+    place("ButtonFightSelector");
+    portal_ = place("ButtonPortal");
+    campfire_ = place("ButtonCampfire");
+    save_ = PanelKit::button(ui_, sceneName, "ButtonSaveGame", {{1080, 650}, {180, 52}}, 18);
+    // The clock panel takes this place once it is built.
+    ui_->createChild<engine::Control>("DoomsdayClock");
+
+    newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {{340, 110}, {600, 500}});
+    auto* header = PanelKit::box(newDayPanel_, "NinePatchRoyalBlueHeaderPanel", {{20, -30}, {560, 60}});
+    PanelKit::label(header, "Label", {{0, 10}, {560, 40}}, 26, HAlign::CENTER, true);
+    PanelKit::label(newDayPanel_, "TodaysArenaLabel", {{30, 50}, {540, 28}}, 18, HAlign::CENTER);
+    PanelKit::label(newDayPanel_, "ArenaNameLabel", {{30, 78}, {540, 34}}, 24, HAlign::CENTER, true);
+    arenaPortrait_ = PanelKit::picture(newDayPanel_, "ArenaBG", {{150, 118}, {300, 150}}, "");
+    arenaPortrait_->setStretchMode(engine::StretchMode::SCALE);
+    PanelKit::label(newDayPanel_, "ChampionsDefeated", {{30, 274}, {540, 28}}, 18, HAlign::CENTER);
+    PanelKit::label(newDayPanel_, "TodaysRulesLabel", {{30, 306}, {540, 28}}, 18, HAlign::CENTER, true);
+    PanelKit::label(newDayPanel_, "RulesInfoLabel", {{30, 334}, {540, 70}}, 16, HAlign::CENTER);
+    PanelKit::button(newDayPanel_, sceneName, "ButtonBeginNewDay", {{210, 420}, {180, 56}}, 20);
+    festivalPanel_ = PanelKit::box(newDayPanel_, "FestivalPanel", {{620, 160}, {260, 160}});
+    PanelKit::label(festivalPanel_, "FestivalText", {{10, 10}, {240, 140}}, 16, HAlign::CENTER);
+    festivalPanel_->hide();
+    newDayPanel_->hide();
+
+    auto* black = createChild<engine::Control>("BlackImage");
+    auto* cover = black->createChild<engine::ColorRect>("TextureRect", engine::Color{0, 0, 0, 1});
+    cover->setRect({{0, 0}, {1280, 720}});
+    cover->setMouseFilter(engine::MouseFilter::IGNORE);
+}
+
+void BattleCaravanScene::doStartSpecials() {
+    if (engine::Node* cover = findChild("TextureRect")) cover->show();
+    buttons_->hide();
+    GameData* game = currentGame();
+    if (game != nullptr) {
+        game->enemyGladiatorObject.reset();
+        if (game->readyToGenerateNewGladiators) game->generateNPCGladiators();
+    }
+    ambienceCountdown = static_cast<int>(JEXUtils::randomBetween(100, 2000));
+}
+
+void BattleCaravanScene::doGameSceneReady() {
+    GameData* game = currentGame();
+    GladiatorObject* hero = player();
+    if (hero != nullptr && hero->checkOathBreaker()) JEXSoundManager::get().playUI("GuitarEventBad");
+    if (game != nullptr) {
+        game->endGameReached = false;
+        if (GlobalVars::get().zenMaster) GlobalVars::get().gameInProgress = true;
+        finalBattleState = game->checkHasDefeatedGrandChampion(TomeOfChampions::FALLEN_EMPEROR_ANTARES);
+        game->setAreaType("BATTLE_CARAVAN");
+    }
+    if (hero != nullptr) hero->doRejuvinate();
+    save_->hide();
+    setupHubBackdrop();
+    setupButtons();
+    sequence_.run(doBattleCaravanReady());
+    setupNewDayPanel();
+}
+
+void BattleCaravanScene::setupHubBackdrop() {
+    const GameData* game = currentGame();
+    const int hour = game != nullptr ? game->currentHour : 12;
+    const bool day = GameData::isDaytimeHour(hour);
+    const std::string folder(BACKGROUNDS);
+    if (classicArenas()) {
+        skyPath_ = folder + "main_town_sky_day.png";
+        groundPath_ = folder + (day ? "main_town_day_retro.png" : "main_town_night_retro.png");
+    } else if (day) {
+        skyPath_ = folder + "main_town_sky_day.png";
+        groundPath_ = folder + "main_town_day.png";
+    } else {
+        skyPath_ = folder + (hour > STARS_AFTER_HOUR ? "main_town_sky_stars.png" : "main_town_sky_night.png");
+        groundPath_ = folder + "main_town_night.png";
+    }
+    sky_->setTexturePath(skyPath_);
+    ground_->setTexturePath(groundPath_);
+}
+
+void BattleCaravanScene::setupButtons() {
+    const std::string keeperFolder =
+        classicKeepers() ? "graphics/shopkeepers/corvalon3_retro/" : "graphics/shopkeepers/corvalon3/";
+    for (const KeeperButton& k : KEEPERS) {
+        auto* b = dynamic_cast<JEXButton*>(buttons_->findChild(std::string(k.buttonName), false));
+        if (b == nullptr) continue;
+        b->set_text(engine::tr(k.labelKey));
+        // The training arena has no classic icon.
+        const std::string folder = k.shopKey == "TRAINING_ARENA" ? "graphics/shopkeepers/corvalon3/" : keeperFolder;
+        b->setIconPath(folder + "icon_" + std::string(k.iconWord) + ".png");
+    }
+    auto* fight = dynamic_cast<JEXButton*>(buttons_->findChild("ButtonFightSelector", false));
+    fight->set_text(engine::tr("ENTER_ARENA"));
+    fight->setIconPath(keeperFolder + "icon_graag.png");
+    const bool retro = classicKeepers();
+    portal_->set_text(engine::tr(finalBattleState ? "FINAL_BATTLE" : "CHALLENGE_NEXT"));
+    portal_->showSparkle(finalBattleState);
+    portal_->setIconPath(retro ? "graphics/ui/icons/icon_colosseum_retro.png" : "graphics/ui/icons/icon_colosseum.png");
+    campfire_->set_text(engine::tr("LEVEL_UP"));
+    campfire_->setIconPath(retro ? "graphics/ui/icons/icon_campfire_retro.png" : "graphics/ui/icons/icon_campfire.png");
+    save_->set_text(engine::tr("SAVE_GAME"));
+    doCheckLevelUpButton();
+}
+
+void BattleCaravanScene::doCheckLevelUpButton() {
+    campfire_->set_btn_enabled(false);
+    campfire_->showSparkle(false);
+    const GladiatorObject* hero = player();
+    if (hero != nullptr && hero->checkCanLevelUp()) {
+        campfire_->set_btn_enabled(true);
+        campfire_->showSparkle(true);
+    }
+}
+
+void BattleCaravanScene::setupNewDayPanel() {
+    const GameData* game = currentGame();
+    if (game == nullptr) return;
+    auto setLabel = [this](std::string_view name, const std::string& text) {
+        if (auto* l = dynamic_cast<engine::Label*>(newDayPanel_->findChild(std::string(name)))) l->setText(text);
+    };
+    setLabel("Label", engine::format(engine::tr("NEW_DAY_BEGINS"), {std::to_string(game->currentDay)}));
+    setLabel("TodaysArenaLabel", engine::tr("TODAYS_ARENA"));
+    setLabel("ArenaNameLabel", engine::tr(game->arenaData.arenaName));
+    if (game->currentChapter >= 2)
+        setLabel("ChampionsDefeated", engine::format(engine::tr("CHAMPIONS_DEFEATED_COUNT"),
+                                                     {std::to_string(game->currentChapter - 1),
+                                                      std::to_string(game->maxChapter - 1)}));
+    else
+        setLabel("ChampionsDefeated", engine::tr("CHAMPIONS_DEFEATED_NONE"));
+    setLabel("TodaysRulesLabel", engine::tr("TODAYS_RULES"));
+    std::vector<std::string> rules = game->dailyArenaRules;
+    setLabel("RulesInfoLabel", ArenaRules::get().getRules(rules));
+    if (auto* ready = dynamic_cast<JEXButton*>(newDayPanel_->findChild("ButtonBeginNewDay"))) ready->set_text(engine::tr("READY"));
+    const std::string folder =
+        classicArenas() ? "graphics/backgrounds/arena_portraits_retro/" : "graphics/backgrounds/arena_portraits/";
+    arenaPortrait_->setTexturePath(folder + "arena_portrait" + std::to_string(game->arenaData.arenaNum) + ".jpg");
+    setLabel("FestivalText", engine::format(engine::tr("TODAY_IS_THE_FESTIVAL"),
+                                            {game->festivalSaint, std::to_string(game->festivalDiscount)}));
+    festivalPanel_->hide();
+}
+
+void BattleCaravanScene::showNewDayPanel() {
+    hideCharacterMiniPanel();
+    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->hide();
+    newDayPanel_->show();
+    GameData* game = currentGame();
+    if (game != nullptr) game->readyToBeginNextDay = false;
+    JEXSoundManager::get().playUI("TibetanHit");
+    buttons_->hide();
+    save_->hide();
+    if (game != nullptr && game->isFestivalDay) festivalPanel_->show();
+}
+
+void BattleCaravanScene::doShowNewDayPanelComplete() {
+    showCharacterMiniPanel();
+    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+    newDayPanel_->hide();
+    showButtons(true);
+}
+
+void BattleCaravanScene::showButtons(bool doShow) {
+    if (newDayPanel_->isVisible()) return;
+    if (!doShow) {
+        buttons_->hide();
+        save_->hide();
+        return;
+    }
+    buttons_->show();
+    save_->show();
+    ui_->show();
+    doCheckLevelUpButton();
+}
+
+engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
+    JEXSoundManager::get().stopAllSounds();
+    GameData* game = currentGame();
+    GladiatorObject* hero = player();
+    const bool multiplayer = GameModes::get().isMultiplayer();
+    if (!multiplayer && hero != nullptr && hero->characterLevel > 3) {
+        if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+    }
+    setupButtons();
+    co_await engine::delay(0.2);
+    co_await checkIsNewDay();
+    if (game != nullptr && game->returnFromSave) {
+        showButtons(false);
+        co_await engine::delay(0.6);
+        co_await doSaveGladiator();
+        game->returnFromSave = false;
+        co_await checkIsNewDay();
+    }
+    if (engine::Node* cover = findChild("TextureRect")) cover->hide();
+    if (hero != nullptr) {
+        Achievements& ach = Achievements::get();
+        if (hero->alignmentValue <= -1000) ach.doAchievement(Achievements::acArray::ACH_PURE_EVIL);
+        if (hero->alignmentValue >= 1000) ach.doAchievement(Achievements::acArray::ACH_PURE_GOOD);
+        if (hero->getGold() >= 1000000) ach.doAchievement(Achievements::acArray::ACH_EARN_1000000_GOLD);
+        if (hero->getStars() >= 1000) ach.doAchievement(Achievements::acArray::ACH_EARN_1000_STARS);
+    }
+    if (TomeOfTime::isEvening())
+        JEXSoundManager::get().playAmbient("Snow");
+    else
+        JEXSoundManager::get().playAmbient(JEXUtils::randomBetween(1, 2) == 1 ? "HighWind" : "WindLowRumble");
+    co_await engine::delay(1.5);
+    if (multiplayer || game == nullptr) co_return;
+    const int day = game->currentDay;
+    const std::size_t track = day % 3 == 0 ? 2 : (day % 2 == 0 ? 0 : 1);
+    JEXSoundManager::get().playBGMusic(Music::shopMusicTracks[track]);
+}
+
+engine::Task<> BattleCaravanScene::checkIsNewDay() {
+    co_await engine::delay(0.5);
+    GameData* game = currentGame();
+    if (game != nullptr && game->readyToBeginNextDay) {
+        showNewDayPanel();
+        co_return;
+    }
+    co_await engine::delay(0.1);
+    showButtons(true);
+    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+}
+
+void BattleCaravanScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
+    if (GameData* game = currentGame()) game->setLoadingPicNum();
+    for (const KeeperButton& k : KEEPERS) {
+        if (bName != k.buttonName) continue;
+        // The shop front is not built: it is refused as a screen would be, the column stays.
+        Transition::get().refuseUnbuiltScreen("ShopPanel/" + std::string(k.shopKey));
+        return;
+    }
+    if (bName == "ButtonFightSelector") {
+        road_.run(doLeave(SceneNames::FIGHT_SELECTOR_SCENE));
+    } else if (bName == "ButtonPortal") {
+        showButtons(false);
+        road_.run(doLeave(SceneNames::DOOMTREK_INTRO_SCENE, 0));
+    } else if (bName == "ButtonCampfire") {
+        road_.run(doCampfireRoad());
+    } else if (bName == "ButtonSaveGame") {
+        road_.run(doManualSave());
+    } else if (bName == "ButtonBeginNewDay") {
+        doShowNewDayPanelComplete();
+    }
+}
+
+engine::Task<> BattleCaravanScene::doLeave(std::string_view target, int fadeSpeed) {
+    const bool portal = target == SceneNames::DOOMTREK_INTRO_SCENE;
+    if (portal) co_await engine::delay(0.1);
+    co_await doSaveGladiator();
+    if (portal) TomeOfTime::get().addHours(3);
+    Transition::get().transition_to(target, fadeSpeed);
+    // A refused screen leaves the hub on screen: the column comes back.
+    if (GlobalVars::get().currentSceneName == SceneNames::BATTLE_CARAVAN_SCENE) showButtons(true);
+}
+
+engine::Task<> BattleCaravanScene::doCampfireRoad() {
+    const GladiatorObject* hero = player();
+    const bool due = hero != nullptr && hero->checkCanLevelUp();
+    co_await doSaveGladiator();
+    if (due) {
+        if (GameData* game = currentGame()) game->enforcedSlumber = false;
+        Transition::get().transition_to(SceneNames::LEVELUP_SCENE);
+    } else {
+        Transition::get().transition_to(SceneNames::CAMPFIRE_SCENE);
+    }
+}
+
+engine::Task<> BattleCaravanScene::doManualSave() {
+    buttons_->hide();
+    save_->show();
+    save_->set_btn_enabled(false);
+    save_->set_text("....");
+    lastManualSaveWritten = co_await doManualSaveGladiator();
+    co_await engine::delay(0.5);
+    JEXSoundManager::get().playUI("harrowind_clink");
+    save_->set_btn_enabled(true);
+    save_->set_text(engine::tr("SAVE_GAME"));
+    ++manualSaves;
+    showButtons(true);
+}
+
+void BattleCaravanScene::playAmbienceSound() {
+    ambienceCountdown = static_cast<int>(JEXUtils::randomBetween(300, 2500));
+    const auto draw = JEXUtils::randomBetween(1, 3);
+    static constexpr std::array<std::string_view, 3> EVENING = {"WolfHowl", "OwlHoot", "Crickets"};
+    static constexpr std::array<std::string_view, 3> OTHER = {"Crows", "Crows2", "ThunderRoll"};
+    const auto& table = TomeOfTime::isEvening() ? EVENING : OTHER;
+    JEXSoundManager::get().playSFX(table[static_cast<std::size_t>(draw - 1)]);
+}
+
+void BattleCaravanScene::process(double delta) {
+    GameScene::process(delta);
+    if (--ambienceCountdown <= 0) playAmbienceSound();
+    if (++watchdogFrames_ < 60) return;
+    watchdogFrames_ = 0;
+    if (!newDayPanel_->isVisible() && !buttons_->isVisible() && !road_.running()) showButtons(true);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+// The town hub of a campaign day: the town by day or night, the column of shopkeepers and
+// roads out (arena, champion portal, campfire), a manual save, the new-day panel and a place
+// for the clock. Screens that are not built yet are refused by the screen change, and the hub
+// stays usable.
+
+#include "game/menus/GameScene.h"
+
+#include "engine/core/TaskSlot.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Label;
+class TextureRect;
+}  // namespace engine
+
+namespace game {
+
+class BattleCaravanScene : public GameScene {
+public:
+    BattleCaravanScene();
+    ~BattleCaravanScene() override;
+
+    bool finalBattleState = false;
+    int ambienceCountdown = 0;
+
+    void doStartSpecials() override;
+    void doGameSceneReady() override;
+    void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
+    void process(double delta) override;
+
+    void setupHubBackdrop();
+    void setupButtons();
+    void setupNewDayPanel();
+    void showNewDayPanel();
+    void doShowNewDayPanelComplete();
+    void showButtons(bool doShow);
+    void doCheckLevelUpButton();
+
+    [[nodiscard]] engine::Node* getButtonsContainer() const { return buttons_; }
+    [[nodiscard]] engine::Node* getNewDayPanel() const { return newDayPanel_; }
+    [[nodiscard]] JEXButton* getSaveButton() const { return save_; }
+    [[nodiscard]] const std::string& skyPath() const { return skyPath_; }
+    [[nodiscard]] const std::string& groundPath() const { return groundPath_; }
+    // Completed manual saves and whether the last one was written.
+    int manualSaves = 0;
+    bool lastManualSaveWritten = false;
+
+private:
+    void buildLayout();
+    engine::Task<> doBattleCaravanReady();
+    engine::Task<> checkIsNewDay();
+    engine::Task<> doLeave(std::string_view target, int fadeSpeed = 2);
+    engine::Task<> doCampfireRoad();
+    engine::Task<> doManualSave();
+    void playAmbienceSound();
+
+    engine::TextureRect* sky_ = nullptr;
+    engine::TextureRect* ground_ = nullptr;
+    engine::Node* ui_ = nullptr;
+    engine::Node* buttons_ = nullptr;
+    engine::Node* newDayPanel_ = nullptr;
+    engine::TextureRect* arenaPortrait_ = nullptr;
+    engine::Node* festivalPanel_ = nullptr;
+    JEXButton* save_ = nullptr;
+    JEXButton* campfire_ = nullptr;
+    JEXButton* portal_ = nullptr;
+    std::string skyPath_;
+    std::string groundPath_;
+    int watchdogFrames_ = 0;
+    engine::TaskSlot sequence_;
+    engine::TaskSlot road_;
+};
+
+}  // namespace game

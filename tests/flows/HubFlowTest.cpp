@@ -1,0 +1,187 @@
+// The town hub: a new campaign arrives, the new-day panel greets it, the backdrop follows the
+// hour, each button leads to its screen (or is refused while that screen is not built, the hub
+// staying usable), and the manual save writes a save that loads.
+
+#include "game/buttons/JEXButton.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/menus/BattleCaravanScene.h"
+
+#include "support/GameWorld.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::BattleCaravanScene;
+using game::GlobalVars;
+using game::SceneNames;
+
+struct HubFlow : ::testing::Test {
+    harness::GameWorld game;
+    engine::LogCapture console;
+
+    void SetUp() override {
+        GlobalVars::get().bindSettings(&game::SettingsData::get());
+        GlobalVars::get().createNewGameData();
+        GlobalVars::get().gameData->setupNewGladiatorObject(true);
+        GlobalVars::get().gameData->setupNewCampaign();
+        hero().characterName = "Aurelia";
+    }
+    game::GameData& data() { return *GlobalVars::get().gameData; }
+    game::GladiatorObject& hero() { return *data().myGladiatorObject; }
+    BattleCaravanScene* openHub() {
+        auto* hub = dynamic_cast<BattleCaravanScene*>(game.openScene(SceneNames::BATTLE_CARAVAN_SCENE));
+        game.advanceSeconds(3.0);
+        return hub;
+    }
+    // Past the new-day panel to the button column.
+    BattleCaravanScene* openHubColumn() {
+        BattleCaravanScene* hub = openHub();
+        if (hub != nullptr && hub->getNewDayPanel()->isVisible()) {
+            game.advanceSeconds(0.3);
+            game.pressButton("ButtonBeginNewDay");
+            game.stepFrames(2);
+        }
+        return hub;
+    }
+    void press(std::string_view name) {
+        game.advanceSeconds(0.3);
+        ASSERT_TRUE(game.pressButton(name)) << name;
+    }
+};
+
+TEST_F(HubFlow, ANewCampaignIsGreetedByTheNewDayAndThenTheColumn) {
+    data().readyToBeginNextDay = true;
+    data().currentHour = 9;
+    BattleCaravanScene* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getName(), "BattleCaravanScene") << "the mini panel finds the hub by this name";
+    EXPECT_TRUE(hub->getNewDayPanel()->isVisible());
+    EXPECT_FALSE(hub->getButtonsContainer()->isVisible()) << "the column waits for READY";
+    EXPECT_FALSE(data().readyToBeginNextDay);
+    EXPECT_EQ(game.labelText("Label"), engine::format(engine::tr("NEW_DAY_BEGINS"), {std::to_string(data().currentDay)}));
+    EXPECT_EQ(game.labelText("ChampionsDefeated"), engine::tr("CHAMPIONS_DEFEATED_NONE"));
+    EXPECT_TRUE(game.playedSound("TibetanHit"));
+    EXPECT_EQ(data().enemyGladiatorObject, nullptr);
+    EXPECT_EQ(data().getAreaType(), "BATTLE_CARAVAN");
+
+    press("ButtonBeginNewDay");
+    EXPECT_FALSE(hub->getNewDayPanel()->isVisible());
+    EXPECT_TRUE(hub->getButtonsContainer()->isVisible());
+    EXPECT_TRUE(hub->getSaveButton()->isVisible());
+    EXPECT_NE(hub->findChild("DoomsdayClock"), nullptr) << "the clock has its place";
+    EXPECT_EQ(game.findButton("ButtonBors")->getText(), engine::tr("BATTLE_MART"));
+    EXPECT_EQ(game.findButton("ButtonPortal")->getText(), engine::tr("CHALLENGE_NEXT"));
+    EXPECT_TRUE(game.findButton("ButtonCampfire")->isDisabled()) << "no level-up is due";
+
+    // Day 1: the second hub track.
+    game.advanceSeconds(2.0);
+    EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(HubFlow, TheBackdropFollowsTheHour) {
+    struct Row {
+        int hour;
+        bool classic;
+        std::string sky, ground, why;
+    };
+    const std::vector<Row> rows = {
+        {12, false, "main_town_sky_day.png", "main_town_day.png", "noon"},
+        {19, false, "main_town_sky_night.png", "main_town_night.png", "evening, before the stars"},
+        {22, false, "main_town_sky_stars.png", "main_town_night.png", "after hour 20 the stars are out"},
+        {22, true, "main_town_sky_day.png", "main_town_night_retro.png", "classic art changes only the ground"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        game::SettingsData::get().useClassicArenas = r.classic;
+        data().currentHour = r.hour;
+        BattleCaravanScene* hub = openHub();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->skyPath(), "graphics/backgrounds/corvalon3/" + r.sky);
+        EXPECT_EQ(hub->groundPath(), "graphics/backgrounds/corvalon3/" + r.ground);
+    }
+    game::SettingsData::get().useClassicArenas = false;
+}
+
+TEST_F(HubFlow, EachButtonLeadsToItsScreenOrIsRefusedAndTheHubStaysUsable) {
+    struct Row {
+        std::string button;
+        std::string target;
+        int hoursLater;
+    };
+    const std::vector<Row> rows = {
+        {"ButtonFightSelector", std::string(SceneNames::FIGHT_SELECTOR_SCENE), 0},
+        {"ButtonPortal", std::string(SceneNames::DOOMTREK_INTRO_SCENE), 3},
+        {"ButtonBors", "ShopPanel/BORS", 0},
+        {"ButtonTrainingArena", "ShopPanel/TRAINING_ARENA", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        data().currentHour = 10;
+        openHubColumn();
+        console.clear();
+        press(r.button);
+        game.advanceSeconds(3.0);
+        EXPECT_EQ(data().currentHour, 10 + r.hoursLater);
+        if (game.tree().hasScene(r.target)) {
+            EXPECT_EQ(game.currentSceneName(), r.target);
+            continue;
+        }
+        EXPECT_TRUE(console.contains("Screen not available yet: " + r.target));
+        EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
+        game::JEXButton* again = game.findButton("ButtonSaveGame");
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->isVisibleInTree()) << "the hub stays usable";
+    }
+}
+
+TEST_F(HubFlow, TheCampfireOpensOnlyForADueLevelUp) {
+    openHubColumn();
+    EXPECT_FALSE(game.pressButton("ButtonCampfire")) << "disabled without a level-up";
+    hero().readyToLevelUp = true;
+    ASSERT_TRUE(hero().checkCanLevelUp());
+    data().enforcedSlumber = true;
+    openHubColumn();
+    press("ButtonCampfire");
+    game.advanceSeconds(3.0);
+    EXPECT_FALSE(data().enforcedSlumber);
+    EXPECT_EQ(game.currentSceneName(), SceneNames::LEVELUP_SCENE);
+}
+
+TEST_F(HubFlow, TheManualSaveWritesASaveThatLoads) {
+    game::SettingsData::get().noAutoSave = true;  // a manual save is written all the same
+    BattleCaravanScene* hub = openHubColumn();
+    ASSERT_NE(hub, nullptr);
+    hero().gold = 4321;
+    press("ButtonSaveGame");
+    game.stepFrames(1);
+    EXPECT_EQ(hub->getSaveButton()->getText(), "....");
+    game.advanceSeconds(2.0);
+    EXPECT_EQ(hub->manualSaves, 1);
+    EXPECT_TRUE(hub->lastManualSaveWritten);
+    EXPECT_TRUE(game.playedSound("harrowind_clink"));
+    EXPECT_EQ(hub->getSaveButton()->getText(), engine::tr("SAVE_GAME"));
+    EXPECT_FALSE(hub->getSaveButton()->isDisabled());
+    ASSERT_TRUE(hero().gladiatorID.has_value());
+    const auto path = game::SaveGamesData::get().getSavePath(*hero().gladiatorID);
+    EXPECT_TRUE(engine::fileExists(path));
+    game::GladiatorObject loaded;
+    loaded.setIsPlayer(true);
+    EXPECT_EQ(game::SaveGamesData::get().doLoadGladiator(*hero().gladiatorID, loaded), std::optional<bool>(true));
+    EXPECT_EQ(loaded.characterName, "Aurelia");
+    EXPECT_EQ(loaded.gold, 4321);
+    game::SettingsData::get().noAutoSave = false;
+}
+
+}  // namespace

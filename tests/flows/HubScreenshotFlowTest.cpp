@@ -1,0 +1,31 @@
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+
+#include "support/ScreenshotStage.h"
+
+namespace {
+
+// The town hub as the player sees it on a new day, then with the button column.
+using HubScreenshot = harness::ScreenshotStage;
+
+TEST_F(HubScreenshot, NewDayAndColumn) {
+    game::GlobalVars::get().createNewGameData();
+    game::GameData& game = *game::GlobalVars::get().gameData;
+    game.setupNewGladiatorObject(true);
+    game.setupNewCampaign();
+    game.currentHour = 10;
+    game.readyToBeginNextDay = true;
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(200);
+    shot("hub_new_day.png");
+    press("ButtonBeginNewDay");
+    frames(60);
+    shot("hub.png");
+    game.currentHour = 22;
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(200);
+    shot("hub_night.png");
+}
+
+}  // namespace
