@@ -95,7 +95,10 @@ TEST_F(LevelUpFlow, AWarriorSpendsItsOrbsAndATalentPointAndTheNightPasses) {
     EXPECT_TRUE(GlobalVars::get().gameData->returnFromSave) << "the hub saves on arrival";
     EXPECT_FALSE(hero().readyToLevelUp);
     EXPECT_EQ(GlobalVars::get().gameData->currentDay, day + 1) << "the night passes";
-    EXPECT_TRUE(console.contains("Screen not available yet: BattleCaravanScene"));
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::BATTLE_CARAVAN_SCENE);
+    game.advanceSeconds(4.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
+    EXPECT_FALSE(GlobalVars::get().gameData->returnFromSave) << "the hub saved on arrival";
 }
 
 TEST_F(LevelUpFlow, AnAutomatonWithoutACoreGetsStrengthsExtraPointAndMayGoOnAtOnce) {
@@ -129,7 +132,7 @@ TEST_F(LevelUpFlow, BlissfulIgnoranceGainsSixOrbsAndSkipsTheTalents) {
     console.clear();
     press("ButtonContinue");
     EXPECT_FALSE(night->getTalentTreePanel()->isVisible());
-    EXPECT_TRUE(console.contains("Screen not available yet"));
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::BATTLE_CARAVAN_SCENE) << "the night passes";
 }
 
 }  // namespace
