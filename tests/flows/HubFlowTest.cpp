@@ -10,6 +10,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/tomes/Music.h"
 
 #include "support/GameWorld.h"
 
@@ -70,7 +71,7 @@ TEST_F(HubFlow, ANewCampaignIsGreetedByTheNewDayAndThenTheColumn) {
     EXPECT_TRUE(hub->getNewDayPanel()->isVisible());
     EXPECT_FALSE(hub->getButtonsContainer()->isVisible()) << "the column waits for READY";
     EXPECT_FALSE(data().readyToBeginNextDay);
-    EXPECT_EQ(game.labelText("Label"), engine::format(engine::tr("NEW_DAY_BEGINS"), {std::to_string(data().currentDay)}));
+    EXPECT_EQ(hub->getNewDayPanel()->findChild<engine::Label>("Label")->getText(), engine::format(engine::tr("NEW_DAY_BEGINS"), {std::to_string(data().currentDay)}));
     EXPECT_EQ(game.labelText("ChampionsDefeated"), engine::tr("CHAMPIONS_DEFEATED_NONE"));
     EXPECT_TRUE(game.playedSound("TibetanHit"));
     EXPECT_EQ(data().enemyGladiatorObject, nullptr);
@@ -85,8 +86,12 @@ TEST_F(HubFlow, ANewCampaignIsGreetedByTheNewDayAndThenTheColumn) {
     EXPECT_EQ(game.findButton("ButtonPortal")->getText(), engine::tr("CHALLENGE_NEXT"));
     EXPECT_TRUE(game.findButton("ButtonCampfire")->isDisabled()) << "no level-up is due";
 
-    // Day 1: the second hub track.
+    // Day 1 is neither even nor divisible by 3: the second hub track.
+    ASSERT_EQ(data().currentDay, 1);
     game.advanceSeconds(2.0);
+    const auto track = game::Music::getMusicName(game::Music::HUB_TRACK_2);
+    ASSERT_TRUE(track.has_value());
+    EXPECT_TRUE(game.playedSound(*track));
     EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
 }
 
