@@ -22,6 +22,7 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 
 #include <array>
@@ -184,21 +185,21 @@ void BattleCaravanScene::setupButtons() {
     for (const KeeperButton& k : KEEPERS) {
         auto* b = dynamic_cast<JEXButton*>(buttons_->findChild(std::string(k.buttonName), false));
         if (b == nullptr) continue;
-        b->set_text(engine::tr(k.labelKey));
+        b->setText(engine::tr(k.labelKey));
         // The training arena has no classic icon.
         const std::string folder = k.shopKey == "TRAINING_ARENA" ? "graphics/shopkeepers/corvalon3/" : keeperFolder;
         b->setIconPath(folder + "icon_" + std::string(k.iconWord) + ".png");
     }
     auto* fight = dynamic_cast<JEXButton*>(buttons_->findChild("ButtonFightSelector", false));
-    fight->set_text(engine::tr("ENTER_ARENA"));
+    fight->setText(engine::tr("ENTER_ARENA"));
     fight->setIconPath(keeperFolder + "icon_graag.png");
     const bool retro = classicKeepers();
-    portal_->set_text(engine::tr(finalBattleState ? "FINAL_BATTLE" : "CHALLENGE_NEXT"));
+    portal_->setText(engine::tr(finalBattleState ? "FINAL_BATTLE" : "CHALLENGE_NEXT"));
     portal_->showSparkle(finalBattleState);
     portal_->setIconPath(retro ? "graphics/ui/icons/icon_colosseum_retro.png" : "graphics/ui/icons/icon_colosseum.png");
-    campfire_->set_text(engine::tr("LEVEL_UP"));
+    campfire_->setText(engine::tr("LEVEL_UP"));
     campfire_->setIconPath(retro ? "graphics/ui/icons/icon_campfire_retro.png" : "graphics/ui/icons/icon_campfire.png");
-    save_->set_text(engine::tr("SAVE_GAME"));
+    save_->setText(engine::tr("SAVE_GAME"));
     doCheckLevelUpButton();
 }
 
@@ -230,7 +231,7 @@ void BattleCaravanScene::setupNewDayPanel() {
     setLabel("TodaysRulesLabel", engine::tr("TODAYS_RULES"));
     std::vector<std::string> rules = game->dailyArenaRules;
     setLabel("RulesInfoLabel", ArenaRules::get().getRules(rules));
-    if (auto* ready = dynamic_cast<JEXButton*>(newDayPanel_->findChild("ButtonBeginNewDay"))) ready->set_text(engine::tr("READY"));
+    if (auto* ready = dynamic_cast<JEXButton*>(newDayPanel_->findChild("ButtonBeginNewDay"))) ready->setText(engine::tr("READY"));
     const std::string folder =
         classicArenas() ? "graphics/backgrounds/arena_portraits_retro/" : "graphics/backgrounds/arena_portraits/";
     arenaPortrait_->setTexturePath(folder + "arena_portrait" + std::to_string(game->arenaData.arenaNum) + ".jpg");
@@ -368,12 +369,12 @@ engine::Task<> BattleCaravanScene::doManualSave() {
     buttons_->hide();
     save_->show();
     save_->set_btn_enabled(false);
-    save_->set_text("....");
+    save_->setText("....");
     lastManualSaveWritten = co_await doManualSaveGladiator();
     co_await engine::delay(0.5);
     JEXSoundManager::get().playUI("harrowind_clink");
     save_->set_btn_enabled(true);
-    save_->set_text(engine::tr("SAVE_GAME"));
+    save_->setText(engine::tr("SAVE_GAME"));
     ++manualSaves;
     showButtons(true);
 }

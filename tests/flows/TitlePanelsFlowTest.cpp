@@ -204,7 +204,9 @@ TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
 }
 
 TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
-    ASSERT_TRUE(harness::writeFixtureSave({.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5}));
+    // A hero who died for good goes to the campfire, which is not built yet.
+    ASSERT_TRUE(harness::writeFixtureSave(
+        {.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5, .permadeath = true, .diedForever = true}));
     TitleScene* title = toMainMenu();
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(game.pressButton("ButtonLoadGame"));
@@ -213,7 +215,7 @@ TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->findRow(1001), nullptr);
     game.advanceSeconds(0.3);
-    list->findRow(1001)->getLoadButton()->pressButton();  // on to the hub, not built yet
+    list->findRow(1001)->getLoadButton()->pressButton();  // on to the campfire, not built yet
     game.advanceSeconds(0.5);
     EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
     EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
