@@ -286,7 +286,7 @@ TEST_F(FightSelectorFlow, LeavingPassesAnHourOrBeginsANewDayWhenNoFightsRemain) 
             EXPECT_EQ(g().currentHour, hour + 1);
         }
         world.advanceSeconds(3);
-        EXPECT_TRUE(console.contains("Screen not available yet: BattleCaravanScene"));
+        EXPECT_EQ(world.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE) << "back to the hub";
     }
 }
 
