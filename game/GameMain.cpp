@@ -16,6 +16,7 @@
 #include "game/menus/SettingsOverlay.h"
 #include "game/menus/TitleScene.h"
 #include "game/misc/Transition.h"
+#include "game/panels/DaysRemaining.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
 
@@ -40,6 +41,7 @@ void registerGameScenes() {
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
+    registry.addPanel<DaysRemaining>(DaysRemaining::SCENE_NAME);
     registerMenuPanels();
 }
 

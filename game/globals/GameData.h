@@ -141,7 +141,8 @@ public:
     [[nodiscard]] int getTotalChampionsDefeated() const { return currentChapter; }
     [[nodiscard]] bool checkIsGreatSentinel() const;
     int doChapterComplete();
-    int doGetRemainingChampions();
+    // At least 1; never moves the chapter (a finished ladder keeps its last chapter).
+    [[nodiscard]] int doGetRemainingChampions() const;
     // Reads the chapter's champion to learn its level and name; the opponent record is dropped.
     void doSetupNextChampion();
     // Loads the chapter's champion as the next opponent for the champion fight. On failure the

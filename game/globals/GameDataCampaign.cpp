@@ -246,12 +246,7 @@ int GameData::doChapterComplete() {
     return currentChapter;
 }
 
-int GameData::doGetRemainingChampions() {
-    const int remaining = maxChapter - currentChapter;
-    if (remaining >= 1) return remaining;
-    currentChapter = maxChapter - 1;
-    return 1;
-}
+int GameData::doGetRemainingChampions() const { return std::max(1, maxChapter - currentChapter); }
 
 void GameData::doSetupNextChampion() {
     if (!enemyGladiatorObject) enemyGladiatorObject = blankOpponent();

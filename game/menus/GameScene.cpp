@@ -1,5 +1,6 @@
 #include "game/menus/GameScene.h"
 
+#include "game/menus/PanelInterfaces.h"
 #include "game/menus/ScreenRegistry.h"
 
 #include "game/globals/GameData.h"
@@ -158,9 +159,11 @@ void GameScene::doShowDaysRemainingPanel() {
     if (game != nullptr) game->returnFromOverworld = false;
     engine::Node* ui = getUILayer();
     if (ui == nullptr) return;
-    std::unique_ptr<engine::Node> panel = ScreenRegistry::get().createPanel("DaysRemaining");
+    if (auto* mini = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode())) mini->set_panel_enabled(false);
+    std::unique_ptr<engine::Node> panel = ScreenRegistry::get().createPanel(DaysRemainingInterface::PANEL_NAME);
     if (!panel) return;
     daysRemainingPanel = ui->addChild(std::move(panel));
+    if (auto* days = dynamic_cast<DaysRemainingInterface*>(daysRemainingPanel.get())) days->showDaysRemaining();
     SignalManager::get().daysRemainingComplete.connect(tracker(), [this] { doDaysRemainingComplete(); },
                                                        engine::ConnectFlags::ONE_SHOT);
 }

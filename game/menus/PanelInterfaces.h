@@ -49,4 +49,13 @@ public:
     virtual void init(bool isReward) = 0;
 };
 
+// "DaysRemaining": the countdown to the final day.
+class DaysRemainingInterface {
+public:
+    static constexpr std::string_view PANEL_NAME = "DaysRemaining";
+    virtual ~DaysRemainingInterface() = default;
+    // Fills and plays the countdown; it removes itself at the end.
+    virtual void showDaysRemaining() = 0;
+};
+
 }  // namespace game
