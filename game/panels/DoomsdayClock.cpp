@@ -10,6 +10,7 @@
 
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 
 #include <algorithm>
@@ -33,23 +34,26 @@ engine::Label* outlined(engine::Label* l) {
 DoomsdayClock::DoomsdayClock() : engine::Control(std::string(SCENE_NAME)) {
     setRect({{950, 8}, {320, 200}});
     setMouseFilter(engine::MouseFilter::IGNORE);
+    // The picture throttle counts down every frame.
+    setProcess(true);
     PanelKit::picture(this, "Dial", {{0, 0}, {320, 200}}, DIAL);
     // The champion count sits on the dial's face.
     outlined(PanelKit::label(this, "ChampionsRemain", {{26, 62}, {120, 56}}, 44, engine::HAlign::CENTER, true))
         ->setFontColor(PanelKit::HEADING);
     outlined(PanelKit::label(this, "ChampionsRemainText", {{16, 118}, {140, 44}}, 14, engine::HAlign::CENTER));
 
-    auto* restock = PanelKit::box(this, "PanelRestock", {{170, 108}, {140, 82}});
+    auto* restock = PanelKit::box(this, "PanelRestock", {{164, 108}, {146, 82}});
     PanelKit::picture(restock, "Hourglass", {{4, 8}, {40, 40}}, HOURGLASS);
     outlined(PanelKit::label(restock, "Time", {{40, 2}, {44, 36}}, 28, engine::HAlign::CENTER, true))
         ->setFontColor(PanelKit::HEADING);
-    outlined(PanelKit::label(restock, "Battles", {{82, 10}, {56, 24}}, 15));
-    outlined(PanelKit::label(restock, "Stat", {{4, 50}, {132, 24}}, 14, engine::HAlign::CENTER))
+    outlined(PanelKit::label(restock, "Battles", {{86, 10}, {58, 24}}, 15));
+    outlined(PanelKit::label(restock, "Stat", {{2, 50}, {142, 24}}, 14, engine::HAlign::CENTER))
         ->setFontColor(PanelKit::DIM);
 
-    picWeather_ = PanelKit::picture(this, "PicWeather", {{190, 8}, {100, 70}}, {});
-    outlined(PanelKit::label(picWeather_, "Stat", {{-20, 66}, {140, 20}}, 15, engine::HAlign::CENTER, true));
-    outlined(PanelKit::label(picWeather_, "Time", {{50, 0}, {50, 24}}, 16, engine::HAlign::RIGHT, true));
+    picWeather_ = PanelKit::picture(this, "PicWeather", {{178, 8}, {66, 66}}, {});
+    outlined(PanelKit::label(picWeather_, "Stat", {{-14, 70}, {144, 22}}, 15, engine::HAlign::CENTER, true));
+    outlined(PanelKit::label(picWeather_, "Time", {{70, 20}, {62, 26}}, 18, engine::HAlign::CENTER, true))
+        ->setFontColor(PanelKit::HEADING);
 
     hide();
     SignalManager::get().timeUpdated.connect(tracker(), [this] { updateClock(); });

@@ -80,7 +80,7 @@ TEST_F(ClockPanels, ShowsTheCampaignStateAndNeverMovesTheChapter) {
         EXPECT_EQ(text(clock, "ChampionsRemainText"), c.caption);
         EXPECT_EQ(text(clock, "PanelRestock/Time"), std::to_string(c.restock));
         EXPECT_EQ(text(clock, "PanelRestock/Battles"), c.battles);
-        EXPECT_EQ(text(clock, "PanelRestock/Stat"), "Until the shops restock");
+        EXPECT_EQ(text(clock, "PanelRestock/Stat"), "Till shops restock");
         EXPECT_EQ(text(clock, "PicWeather/Stat"), c.chapterText);
         EXPECT_EQ(text(clock, "PicWeather/Time"), c.hourText);
         EXPECT_EQ(clock->getWeatherIcon(), std::string(ICONS) + c.icon);
@@ -187,8 +187,8 @@ TEST_F(ClockPanels, TheGameScreenOpensTheCountdownWhichEndsByItself) {
         auto* panel = dynamic_cast<DaysRemaining*>(scene->daysRemainingPanel.get());
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isVisible(), c.shown);
-        EXPECT_EQ(panel->getDaysText()->isVisible(), c.countShown);
-        EXPECT_EQ(panel->getDaysUntilReturnText()->isVisible(), c.countShown);
+        EXPECT_EQ(panel->getDaysText()->isVisibleInTree(), c.countShown);
+        EXPECT_EQ(panel->getDaysUntilReturnText()->isVisibleInTree(), c.countShown);
         EXPECT_EQ(world_.playedSound("DaysRemainingThrob"), c.shown);
         if (c.shown) {
             EXPECT_EQ(panel->getLocationText()->getText(), "The Ultratus Arena");

@@ -91,10 +91,11 @@ void drawDial(Painter& p) {
         p.line({{86 + std::cos(a) * r0, 100 + std::sin(a) * r0}, {86 + std::cos(a) * 70, 100 + std::sin(a) * 70}})
             .stroke(rgb(0xe0b860), i % 3 == 0 ? 4 : 2);
     }
-    // The hands stand a breath before midnight.
-    p.line({{86, 100}, {82, 44}}).stroke(rgb(0xb02818), 5);
-    p.line({{86, 100}, {80, 62}}).stroke(rgb(0xf0d8a0), 7);
-    p.ellipse(86, 100, 6, 6).fill(rgb(0xe0b860));
+    // A red pointer on the rim stands a breath before midnight; the face stays clear for the count.
+    const double a = -M_PI / 2 - 0.12;
+    p.polygon({{86 + std::cos(a) * 44, 100 + std::sin(a) * 44}, {86 + std::cos(a - 0.1) * 66, 100 + std::sin(a - 0.1) * 66},
+               {86 + std::cos(a + 0.1) * 66, 100 + std::sin(a + 0.1) * 66}})
+        .fillOutlined(rgb(0xc02818), 1.5);
 }
 
 void drawHourglass(Painter& p) {
