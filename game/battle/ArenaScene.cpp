@@ -52,8 +52,6 @@ namespace {
 
 using Rules = ArenaRules::arenaRules;
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 // The champion's name as its announcer sound key: lower case, no spaces.
 std::string announcerKey(const GladiatorObject& g) {
     std::string key;

@@ -39,8 +39,6 @@ namespace {
 
 using Rules = ArenaRules::arenaRules;
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 constexpr std::string_view SPIKE_ZONES[] = {"SpikesNearLeft", "SpikesNearRight", "SpikesFarLeft", "SpikesFarRight"};
 constexpr std::string_view CHASM_PICTURE = "graphics/misc/hazards/chasm.png";
 constexpr std::string_view RULES_PANEL_PICTURE = "graphics/ui/panels/rules_panel.png";

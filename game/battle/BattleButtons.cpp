@@ -58,8 +58,6 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 bool isSpeciesSpecial(std::int64_t id) { return id >= 1200 && id <= 1299; }
 bool isHolySkill(std::int64_t id) { return id >= 1300 && id <= 1400; }
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 // The picture fills the face; the name sits under it, so neither hides the other.
 void placeCaption(BattleButton& b) {
     if (b.getIcon() != nullptr) b.getIcon()->setRect({{6, 6}, {BUTTON_SIZE - 12, BUTTON_SIZE - 12}});

@@ -183,4 +183,11 @@ SettingsData& GlobalVars::settings() const {
     return settingsData_ != nullptr ? *settingsData_ : SettingsData::get();
 }
 
+GameData* currentGame() { return GlobalVars::get().gameData.get(); }
+
+GladiatorObject* currentPlayer() {
+    GameData* game = currentGame();
+    return game ? game->myGladiatorObject.get() : nullptr;
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ namespace game {
 
 class CharacterMiniPanel;
 class GameData;
+class GladiatorObject;
 class SettingsData;
 class StoreBridge;
 
@@ -150,5 +151,9 @@ public:
 private:
     SettingsData* settingsData_ = nullptr;
 };
+
+// The current game and its player's record; null while no game is loaded.
+GameData* currentGame();
+GladiatorObject* currentPlayer();
 
 }  // namespace game

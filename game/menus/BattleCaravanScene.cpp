@@ -31,13 +31,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
-GladiatorObject* player() {
-    GameData* game = currentGame();
-    return game ? game->myGladiatorObject.get() : nullptr;
-}
-
 bool classicKeepers() {
     const GlobalVars& gv = GlobalVars::get();
     return gv.settingsBound() && gv.settings().useClassicShopkeepers;
@@ -144,7 +137,7 @@ void BattleCaravanScene::doStartSpecials() {
 
 void BattleCaravanScene::doGameSceneReady() {
     GameData* game = currentGame();
-    GladiatorObject* hero = player();
+    GladiatorObject* hero = currentPlayer();
     if (hero != nullptr && hero->checkOathBreaker()) JEXSoundManager::get().playUI("GuitarEventBad");
     if (game != nullptr) {
         game->endGameReached = false;
@@ -206,7 +199,7 @@ void BattleCaravanScene::setupButtons() {
 void BattleCaravanScene::doCheckLevelUpButton() {
     campfire_->set_btn_enabled(false);
     campfire_->showSparkle(false);
-    const GladiatorObject* hero = player();
+    const GladiatorObject* hero = currentPlayer();
     if (hero != nullptr && hero->checkCanLevelUp()) {
         campfire_->set_btn_enabled(true);
         campfire_->showSparkle(true);
@@ -275,7 +268,7 @@ void BattleCaravanScene::showButtons(bool doShow) {
 engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
     JEXSoundManager::get().stopAllSounds();
     GameData* game = currentGame();
-    GladiatorObject* hero = player();
+    GladiatorObject* hero = currentPlayer();
     const bool multiplayer = GameModes::get().isMultiplayer();
     if (!multiplayer && hero != nullptr && hero->characterLevel > 3) {
         if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
@@ -354,7 +347,7 @@ engine::Task<> BattleCaravanScene::doLeave(std::string_view target, int fadeSpee
 }
 
 engine::Task<> BattleCaravanScene::doCampfireRoad() {
-    const GladiatorObject* hero = player();
+    const GladiatorObject* hero = currentPlayer();
     const bool due = hero != nullptr && hero->checkCanLevelUp();
     co_await doSaveGladiator();
     if (due) {

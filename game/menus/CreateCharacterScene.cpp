@@ -34,13 +34,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
-GladiatorObject* player() {
-    GameData* game = currentGame();
-    return game ? game->myGladiatorObject.get() : nullptr;
-}
-
 bool completedGameOnce() {
     const GlobalVars& gv = GlobalVars::get();
     return gv.settingsBound() && gv.settings().completedGameOnce;
@@ -123,7 +116,7 @@ void CreateCharacterScene::toggleAllPanelsOff() {
 void CreateCharacterScene::updatePanels() {
     if (leaving_) return;
     toggleAllPanelsOff();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     SignalManager& signals = SignalManager::get();
     switch (creationPhase) {
         case PHASE_SELECT_SPECIES:
@@ -200,7 +193,7 @@ void CreateCharacterScene::updatePanels() {
 void CreateCharacterScene::doCheckAutomatonNext() {
     if (creationPhase != PHASE_SELECT_SPECIES) return;
     continue_->set_btn_enabled(true);
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (!completedGameOnce() && g && g->checkIsAutomaton()) continue_->set_btn_enabled(false);
 }
 
@@ -214,7 +207,7 @@ void CreateCharacterScene::pageArrived(bool forward) {
     if (creationPhase == PHASE_STATISTICS && !championAuthoring()) {
         stats_->doOriginalStats(true);
         if (!forward && devChampionMode()) {
-            if (GladiatorObject* g = player()) {
+            if (GladiatorObject* g = currentPlayer()) {
                 stats_->recommendedPowerOrbs = g->getBossPowerOrbs();
                 g->powerOrbs = g->getBossPowerOrbs();
             }
@@ -251,7 +244,7 @@ void CreateCharacterScene::onButtonPressed(JEXButton* /*button*/, const std::str
 }
 
 void CreateCharacterScene::clearSelectedClassPanel() {
-    if (GladiatorObject* g = player()) g->resetPrimaryStats();
+    if (GladiatorObject* g = currentPlayer()) g->resetPrimaryStats();
     stats_->doOriginalStats(true);
     class_->hasSelectedAClass.reset();
     class_->selectedSubClass.clear();
@@ -270,7 +263,7 @@ void CreateCharacterScene::resetGladiator() {
 void CreateCharacterScene::prepareNewGame() {
     if (leaving_) return;
     GameData* game = currentGame();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (!game || !g) return;
     g->addStartingWeapon();
     if (g->checkIsAutomaton()) {

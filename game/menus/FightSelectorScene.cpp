@@ -32,13 +32,6 @@ namespace {
 
 using R = ArenaRules::arenaRules;
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
-GladiatorObject* player() {
-    GameData* game = currentGame();
-    return game ? game->myGladiatorObject.get() : nullptr;
-}
-
 bool classicArenas() {
     const GlobalVars& gv = GlobalVars::get();
     return gv.settingsBound() && gv.settings().useClassicArenas;
@@ -59,7 +52,7 @@ std::shared_ptr<GladiatorObject> opponent(int slot) {
 }
 
 bool foughtToday(int slot) {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     const auto i = static_cast<std::size_t>(slot - 1);
     return g != nullptr && i < g->todaysFightsArray.size() && g->todaysFightsArray[i];
 }
@@ -198,7 +191,7 @@ void FightSelectorScene::doGameSceneReady() {
 void FightSelectorScene::setupArena() {
     GameData* game = currentGame();
     isSurvivalBattle = game != nullptr && game->checkIsBattleType(R::RULE_SURVIVAL);
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     passedArenaEntranceRulesArray = {true, std::nullopt};
     if (game != nullptr && g != nullptr)
         passedArenaEntranceRulesArray =
@@ -268,7 +261,7 @@ void FightSelectorScene::showButtons(bool doShow) {
 
 engine::Task<> FightSelectorScene::displayFightStuff() {
     GameData* game = currentGame();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     std::string text;
     if (isSurvivalBattle) {
         const std::string className = g ? engine::utf8::toLower(engine::tr(g->characterClassName)) : "";
@@ -418,7 +411,7 @@ void FightSelectorScene::doCannotEnterArena() {
 
 void FightSelectorScene::doFightSelected(bool doNotSkip) {
     GameData* game = currentGame();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (game == nullptr || g == nullptr) return;
     game->fightSelectedGladiatorNum = selectedGladiatorNum;
     // With no pick (a survival day) the slot is 0 and the last slot's flag is the one set.

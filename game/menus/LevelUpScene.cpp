@@ -34,13 +34,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
-GladiatorObject* player() {
-    GameData* game = currentGame();
-    return game ? game->myGladiatorObject.get() : nullptr;
-}
-
 bool hasBlissfulIgnorance(GladiatorObject* g) {
     return g && g->myTalents && g->myTalents->checkForTalent(TomeOfTalents::BLISSFUL_IGNORANCE) > 0;
 }
@@ -91,7 +84,7 @@ void LevelUpScene::buildLayout() {
 void LevelUpScene::enterTree() {
     GameScene::enterTree();
     // Before the panels start: the statistics panel gives the automaton's bonus when it starts.
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (g && g->checkIsAutomaton() && g->automatonCoreStat.empty())
         g->setAutomatonCoreStat(std::string(StatTypes::STAT_STRENGTH));
 }
@@ -112,7 +105,7 @@ void LevelUpScene::doGameSceneReady() {
     SignalManager::get().coreStatSelected.connect(tracker(), [this](bool levelUp) {
         phase_.run(doCompleteAutomatonCreation(levelUp));
     });
-    if (player() != nullptr) {
+    if (currentPlayer() != nullptr) {
         auto shared = currentGame()->myGladiatorObject;
         hero_->skinGladiator(shared, true);
         hero_->showShield(false);
@@ -123,7 +116,7 @@ void LevelUpScene::doGameSceneReady() {
 void LevelUpScene::doLieDown() {
     levelUpPhase = PHASE_INTRO;
     hero_->hide();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (g) g->doLevelUp();
     exit_->set_btn_visible(false);
     showContinue(false);
@@ -153,7 +146,7 @@ engine::Task<> LevelUpScene::doLevelUp() {
     lightning_->hide();
     JEXSoundManager::get().playBGMusic(mujiEgg ? Music::LEVEL_UP_ALT_THEME : Music::LEVEL_UP_THEME);
     co_await engine::delay(1.0);
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (!g) co_return;
     const bool automaton = g->checkIsAutomaton();
     levelUpMainText = engine::format(engine::tr("YOU_ARE_NOW_LEVEL_X"), {std::to_string(g->characterLevel)});
@@ -181,7 +174,7 @@ engine::Task<> LevelUpScene::doLevelUp() {
 
 engine::Task<> LevelUpScene::showUpgradeStatsPanel(bool doShow) {
     levelUpPhase = PHASE_STATS;
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     bonusPanel_->setVisible(doShow);
     if (g) {
         healthBonus_->setText("+" + JEXUtils::numberText(g->getHealthBonus()) + " " + engine::tr("HEALTH"));
@@ -193,14 +186,14 @@ engine::Task<> LevelUpScene::showUpgradeStatsPanel(bool doShow) {
 }
 
 void LevelUpScene::doStatUpgraded(const std::string& stat) {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     levelUpSubText = engine::format(engine::tr("STAT_IMPROVED"), {TitleCase::capitalised(stat)});
     if (g && g->powerOrbs >= 1) levelUpSubText += " " + engine::tr("STAT_IMPROVED_2");
     header_->setText(levelUpMainText, levelUpSubText, false);
 }
 
 void LevelUpScene::completeUpgradeStats() {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     levelUpSubText = engine::tr(g && g->checkIsAutomaton() ? "AUTOMATON_UPGRADED" : "POWER_FLOWS_THROUGH_YOU");
     header_->setText(levelUpMainText, levelUpSubText, false);
     showContinue(true);
@@ -213,7 +206,7 @@ engine::Task<> LevelUpScene::prepareTalentPanel() {
     showContinue(false);
     co_await engine::delay(0.5);
     togglePanel(statsPanel_, false);
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     const bool automaton = g && g->checkIsAutomaton();
     levelUpSubText = engine::tr(automaton ? "SELECT_TALENTS_AUTOMATON" : "SELECT_A_TALENT_TREE");
     header_->setText(levelUpMainText, levelUpSubText, false);
@@ -229,7 +222,7 @@ engine::Task<> LevelUpScene::prepareTalentPanel() {
 }
 
 engine::Task<> LevelUpScene::showTalentTreePanel(bool doShow) {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (g && g->myInventory) {
         g->myInventory->unequipEnchantedItems();
         g->updateGladiatorStats();
@@ -245,7 +238,7 @@ engine::Task<> LevelUpScene::showTalentTreePanel(bool doShow) {
 }
 
 void LevelUpScene::doTalentTreeSelected() {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     levelUpSubText = engine::tr(g && g->checkIsAutomaton() ? "SELECT_TALENTS_AUTOMATON" : "SELECT_TALENTS");
     header_->setText(levelUpMainText, levelUpSubText, false);
     levelUpPhase = PHASE_TALENTS;
@@ -270,7 +263,7 @@ void LevelUpScene::onButtonPressed(JEXButton* /*button*/, const std::string& bNa
 }
 
 void LevelUpScene::doContinue() {
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (hasBlissfulIgnorance(g)) return doLevelUpComplete();
     if (levelUpPhase == PHASE_STATS) {
         phase_.run(prepareTalentPanel());
@@ -283,7 +276,7 @@ void LevelUpScene::doLevelUpComplete() {
     if (finished_) return;
     finished_ = true;
     GameData* game = currentGame();
-    GladiatorObject* g = player();
+    GladiatorObject* g = currentPlayer();
     if (g && g->myInventory) {
         g->myInventory->reequipEnchantedItems();
         g->updateGladiatorStats();

@@ -29,8 +29,6 @@ namespace game {
 namespace {
 
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 // The rush itself is run by the current game and fought in the arena; until both exist a press
 // is refused and the panel stays as it was.
 template <typename G>

@@ -73,8 +73,6 @@ engine::Control* makeGroup(engine::Node& parent, const char* name) {
     return c;
 }
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 }  // namespace
 
 CharacterMiniPanel::CharacterMiniPanel() : engine::Control("CharacterMiniPanel") {

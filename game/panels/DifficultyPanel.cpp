@@ -21,8 +21,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 std::string levelName(int level) {
     if (level < 0 || level > GameDifficulties::maxDifficultyLevel) return {};
     return engine::tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)]);

@@ -35,8 +35,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 // The campaign bookkeeping grows these steps; until it has them the load carries on without.
 template <typename G>
 void callSetupMultiplayerBasics(G& game) {

@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 const RowTable<BlueprintRow>& currentTable() {
     static const RowTable<BlueprintRow> empty;
     const GameData* game = currentGame();

@@ -21,8 +21,6 @@ namespace game {
 
 namespace {
 
-GameData* currentGame() { return GlobalVars::get().gameData.get(); }
-
 // Products such as 100 x 0.22 land a hair above the whole number they stand for; rounding up
 // must not count that hair as another hour.
 int ceilWhole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
