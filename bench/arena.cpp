@@ -13,6 +13,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/misc/D20Dice.h"
+#include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "engine/core/SceneTree.h"
@@ -84,6 +85,48 @@ void BM_ArenaFrameMidFight(benchmark::State& state) {
     state.counters["inProgress"] = arena->getBattleAI() && arena->getBattleAI()->battleInProgress ? 1 : 0;
 }
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The same fight in the infernal caverns in a storm (heat haze, wash, lightning), with a burst
+// and a sprite-sheet effect started on each fighter every half second.
+void BM_ArenaFrameWithEffects(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    prepareBenchWorld("corvalon3_bench_arena");
+    engine::Renderer renderer;
+    engine::WindowOptions options;
+    options.headless = true;
+    if (!renderer.open(options)) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    engine::SceneTree tree;
+    prepareGameTree(tree);
+    prepareBattle(false);
+    GameData& g = *GlobalVars::get().gameData;
+    g.arenaName = "ARENA_THE_INFERNAL_CAVERNS";
+    g.weather = 4;  // a storm
+    ArenaScene* arena = openArena(tree);
+    if (!arena) {
+        state.SkipWithError("no arena screen");
+        return;
+    }
+    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
+    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
+    for (int f = 0; f < 600; ++f) tree.step();
+    const int bursts[] = {SpecialFX::effects::WARRIOR_STRIKE, SpecialFX::effects::HOLY_HEAL, SpecialFX::effects::POISONED};
+    const int sheets[] = {SpecialFX::effects::HIT_SPARKS, SpecialFX::effects::BLUE_FLASH, SpecialFX::effects::IMMOLATED};
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        if (frame % 30 == 0 && arena->heroGladiator && arena->enemyGladiator) {
+            const auto k = static_cast<std::size_t>(frame / 30 % 3);
+            arena->doVisualFX(bursts[k], arena->heroGladiator);
+            arena->doVisualFX(sheets[k], arena->enemyGladiator);
+        }
+        ++frame;
+        tree.step();
+        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
+    }
+}
+BENCHMARK(BM_ArenaFrameWithEffects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Opening a training battle (no intro, no dice) and stepping until its first round begins.
 void BM_OpenBattleToFirstTurn(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -39,7 +40,64 @@ float cycleOffset(const Material& m, float time) {
     return offset;
 }
 
+// Where in its beat a fluttering picture is, snapped like a cycling palette.
+float flutterPhase(const Material& m, float time) {
+    return std::floor(fract(time * m.getFloat("flutterSpeed", 0)) * CYCLE_STEPS) / CYCLE_STEPS;
+}
+
+// Strength snapped to 1/64, so a fading ring costs a bounded cache.
+float distortionStrength(const Material& m) {
+    return std::round(std::clamp(m.getFloat("offsetStrength", 0), 0.0f, 1.0f) * 64.0f) / 64.0f;
+}
+
 using Lut = std::array<std::array<std::uint8_t, 4>, 256>;
+
+const std::uint8_t* pixelAt(const SDL_Surface* s, int x, int y) {
+    static constexpr std::uint8_t CLEAR[4] = {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return CLEAR;
+    return static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+}
+
+// Moves pixels rather than recolouring them: "flutter" bends each cell's sides up and down
+// around its middle column; "distortion" splits red and blue away from the picture's centre,
+// the look of light bent by the ring, shown as strongly as its strength.
+void remap(const SDL_Surface* in, SDL_Surface* out, const Material& m, float time) {
+    const bool flutter = m.program() == "flutter";
+    const float alphaMul = m.getFloat("alpha", 1.0f);
+    const int cells = std::max(1, static_cast<int>(m.getFloat("hframes", 1)));
+    const float cellW = static_cast<float>(in->w) / static_cast<float>(cells);
+    const float beat = std::sin(TAU * flutterPhase(m, time)) * m.getFloat("flutterAmount", 0);
+    const float strength = distortionStrength(m);
+    const float split = strength * 6.0f;
+    const float show = std::min(1.0f, strength * 2.0f);
+    const float cx = static_cast<float>(in->w) * 0.5f, cy = static_cast<float>(in->h) * 0.5f;
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            std::uint8_t* p = row + x * 4;
+            if (flutter) {
+                const float inCell = std::fmod(static_cast<float>(x) + 0.5f, cellW);
+                const float wing = std::fabs(inCell - cellW * 0.5f) / (cellW * 0.5f);
+                const int sy = y - static_cast<int>(std::lround(beat * wing));
+                const std::uint8_t* q = pixelAt(in, x, sy);
+                p[0] = q[0];
+                p[1] = q[1];
+                p[2] = q[2];
+                p[3] = toByte(q[3] / 255.0f * alphaMul);
+            } else {
+                Vec2 d{static_cast<float>(x) - cx, static_cast<float>(y) - cy};
+                d = d.length() > 0 ? d.normalized() * split : Vec2{};
+                const std::uint8_t* r = pixelAt(in, x - static_cast<int>(std::lround(d.x)), y - static_cast<int>(std::lround(d.y)));
+                const std::uint8_t* g = pixelAt(in, x, y);
+                const std::uint8_t* b = pixelAt(in, x + static_cast<int>(std::lround(d.x)), y + static_cast<int>(std::lround(d.y)));
+                p[0] = r[0];
+                p[1] = g[1];
+                p[2] = b[2];
+                p[3] = toByte(std::max({r[3], g[3], b[3]}) / 255.0f * show * alphaMul);
+            }
+        }
+    }
+}
 
 Lut gradientLut(const Gradient& g, float offset, bool wrap) {
     Lut lut{};
@@ -120,7 +178,7 @@ BlendMode Material::blendMode() const { return getFloat("blend_add", 0) > 0.5f ?
 std::string Material::key(float time) const {
     std::string k = program_ + "|";
     for (const auto& [name, value] : params_) {
-        if (name == "offset" || name == "cycle_speed" || name == "blend_add") continue;
+        if (name == "offset" || name == "cycle_speed" || name == "blend_add" || name == "offsetStrength") continue;
         k += name + "=";
         if (const auto* f = std::get_if<float>(&value)) k += std::to_string(*f);
         else if (const auto* c = std::get_if<Color>(&value)) k += colorKey(*c);
@@ -128,6 +186,8 @@ std::string Material::key(float time) const {
         k += "|";
     }
     if (program_ == "palette_cycle" || program_ == "shimmer") k += "offset=" + std::to_string(cycleOffset(*this, time));
+    if (program_ == "flutter") k += "phase=" + std::to_string(flutterPhase(*this, time));
+    if (program_ == "distortion") k += "strength=" + std::to_string(distortionStrength(*this));
     return k;
 }
 
@@ -136,6 +196,13 @@ SDL_Surface* applyMaterial(SDL_Surface* src, const Material& m, float time) {
     SDL_Surface* out = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
     if (out == nullptr) return nullptr;
     const std::string& prog = m.program();
+    if (prog == "flutter" || prog == "distortion") {
+        SDL_Surface* in = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+        if (in == nullptr) return out;
+        remap(in, out, m, time);
+        SDL_FreeSurface(in);
+        return out;
+    }
     const float alphaMul = m.getFloat("alpha", 1.0f);
     const Color color = m.getColor("color", prog == "holographic" ? Color{0.35f, 0.9f, 1.0f, 1.0f} : Color{});
     const float amount = std::clamp(m.getFloat("amount", 1.0f), 0.0f, 1.0f);
@@ -199,7 +266,7 @@ TexturePtr materialTexture(const TexturePtr& src, const Material& material, floa
     if (!src) return src;
     const std::string& prog = material.program();
     bool changes = prog == "tint" || prog == "flash" || prog == "silhouette" || prog == "holographic" ||
-                   prog == "shimmer" || material.getFloat("alpha", 1.0f) != 1.0f ||
+                   prog == "shimmer" || prog == "flutter" || prog == "distortion" || material.getFloat("alpha", 1.0f) != 1.0f ||
                    ((prog == "gradient" || prog == "palette_cycle") && material.getGradient("gradient"));
     if (!changes) return src;
     char addr[32];

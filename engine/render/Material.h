@@ -1,8 +1,10 @@
 #pragma once
 
 // Colour materials for canvas items: a named program ("gradient", "palette_cycle", "tint",
-// "flash", "silhouette", "holographic", "shimmer") with a named set of parameters. The
-// recolouring runs on the CPU once per (picture, parameters) and the result is cached.
+// "flash", "silhouette", "holographic", "shimmer", "flutter", "distortion") with a named set of
+// parameters. The recolouring runs on the CPU once per (picture, parameters) and the result is
+// cached. A node may also draw itself from its material's parameters (a program the engine does
+// not know changes no picture).
 //
 // Parameters the programs read:
 //   gradient       (Gradient) grey level -> colour, for "gradient" and "palette_cycle"
@@ -12,6 +14,10 @@
 //   amount         (float 0..1) how far "flash" goes towards its colour
 //   alpha          (float) opacity multiplier, any program
 //   blend_add      (float) above 0.5 draws additively, any program
+//   flutterSpeed   (float) wing beats a second for "flutter"; the drawing clock drives it
+//   flutterAmount  (float) pixels the tips of the picture move up and down ("flutter")
+//   hframes        (float) sheet cells across, so "flutter" bends each cell from its own middle
+//   offsetStrength (float 0..1) how strongly "distortion" splits and shows its ring
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"

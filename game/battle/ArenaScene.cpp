@@ -16,6 +16,7 @@
 #include "game/misc/CorvalonIIILogo.h"
 #include "game/misc/D20Dice.h"
 #include "game/misc/DayNightModulator.h"
+#include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
 #include "game/misc/Transition.h"
 #include "game/panels/PanelKit.h"
@@ -64,6 +65,7 @@ std::string announcerKey(const GladiatorObject& g) {
 
 ArenaScene::ArenaScene() : GameScene(std::string(SceneNames::ARENA_SCENE), std::string(SceneNames::ARENA_SCENE)) {
     isArena = true;
+    weatherOn = true;
     setPhysicsProcess(true);
     setProcess(true);
     buildScene();
@@ -116,7 +118,7 @@ void ArenaScene::buildScene() {
     auto* effects = createChild<engine::Node2D>("Effects");
     effects->createChild<engine::Node2D>("EffectsSprite");
     effects->addChild(std::make_unique<ShockWaveEffect>("Shockwave"));
-    createChild<engine::Node2D>("FXCanvas");
+    addChild(std::make_unique<FXCanvas>());
     addChild(std::make_unique<DayNightModulator>());
     auto* light = createChild<engine::Node2D>("Light");
     light->addToGroup("lights");
@@ -406,7 +408,10 @@ void ArenaScene::setupUI() {
 void ArenaScene::setupFX() {
     setupSteps.emplace_back("setupFX");
     effectsSprite = getNode<engine::Node2D>("Effects/EffectsSprite");
-    // The effects layer (weather, particles) binds here once it exists.
+    if (auto* fx = getNode<FXCanvas>("FXCanvas")) {
+        fx->setupFX(this, effectsSprite);
+        fx->setupWeather(weatherOn);
+    }
 }
 
 void ArenaScene::setupCameraOptions(bool init) {

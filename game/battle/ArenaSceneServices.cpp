@@ -13,6 +13,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/GameModes.h"
@@ -62,7 +63,9 @@ void ArenaScene::doScreenShake(int shakeSize) {
     (void)shakeSize;
 }
 
-void ArenaScene::doVisualFX(std::int64_t /*effect*/, Gladiator* /*fighter*/, double /*extra*/) {}
+void ArenaScene::doVisualFX(std::int64_t effect, Gladiator* fighter, double extra) {
+    if (auto* fx = getNode<FXCanvas>("FXCanvas")) fx->doVisualFX(effect, fighter, extra);
+}
 
 void ArenaScene::doBloodSplat(int /*shakeSize*/, Gladiator* /*fighter*/, engine::Node* /*bodyNode*/, bool /*splatter*/) {
     if (isTrainingBattle) return;

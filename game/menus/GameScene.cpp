@@ -9,6 +9,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/misc/FXCanvas.h"
 #include "game/misc/Transition.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/GameModes.h"
@@ -55,7 +56,9 @@ void GameScene::doSceneReady() {
     setupSceneLights();
     doGameSceneReady();
     if (engine::Node* black = findChild("BlackImage", false)) black->hide();
-    // Weather effects belong to the screen's FXCanvas; an arena sets them up itself.
+    // An arena binds its effects layer itself, during its set-up.
+    if (!isArena)
+        if (auto* fx = findChild<FXCanvas>("FXCanvas", false)) fx->setupWeather(weatherOn);
 }
 
 void GameScene::showCharacterMiniPanel() {

@@ -3,9 +3,11 @@
 #include "game/tomes/TomeOfTime.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 #include <cmath>
+#include <memory>
 
 namespace game {
 
@@ -27,6 +29,12 @@ void Birds::ready() {
         bird.sprite->setHframes(2);
         bird.flapSpeed = nightBirds ? uniform(0.1, 1.0) : uniform(0.01, 0.2);
         bird.sprite->setRotation(static_cast<float>(uniform(-0.3, 0.3)));
+        // The wings beat on top of the two-frame flap.
+        auto flutter = std::make_shared<engine::Material>(std::string(FLUTTER_PROGRAM));
+        flutter->setShaderParam("flutterSpeed", static_cast<float>(uniform(1.5, 2.5)));
+        flutter->setShaderParam("flutterAmount", static_cast<float>(uniform(1.0, 3.0)));
+        flutter->setShaderParam("hframes", 2.0f);
+        bird.sprite->setMaterial(std::move(flutter));
         enter(bird);
         birds_.push_back(bird);
     }

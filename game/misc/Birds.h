@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view NIGHT_BIRD = "graphics/fx/birds/night_bird.png";
     static constexpr double OFFSCREEN_MARGIN = 40;
     static constexpr double RETURN_AFTER = 3.0;
+    // The bird shader: "flutterSpeed" and "flutterAmount", drawn per bird.
+    static constexpr std::string_view FLUTTER_PROGRAM = "flutter";
 
     struct Bird {
         engine::Sprite* sprite = nullptr;

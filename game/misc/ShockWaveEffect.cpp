@@ -1,14 +1,17 @@
 #include "game/misc/ShockWaveEffect.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace game {
 
 ShockWaveEffect::ShockWaveEffect(std::string name) : engine::Node2D(std::move(name)) {
     ring_ = createChild<engine::Sprite>("Ring");
     ring_->setTexturePath(RING_PICTURE);
+    ring_->setMaterial(std::make_shared<engine::Material>(std::string(DISTORTION_PROGRAM)));
     setProcess(true);
     // A newly made effect plays one wave of its own where it stands.
     expanding = true;
@@ -51,7 +54,8 @@ void ShockWaveEffect::applyLook() {
     ring_->setScale({s, s});
     const bool live = expanding || fading;
     ring_->setVisible(live && size > 0);
-    ring_->setModulate({1, 1, 1, static_cast<float>(std::clamp(strength / maxOffsetStrength, 0.0, 1.0) * 0.5)});
+    ring_->getMaterial()->setShaderParam("offsetStrength", static_cast<float>(std::max(0.0, strength)));
+    ring_->setModulate({1, 1, 1, static_cast<float>(std::clamp(strength / maxOffsetStrength, 0.0, 1.0) * 0.6)});
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
 // The ring of a heavy blow: it grows to its largest size at the given power, then fades.
-// A new wave restarts it from nothing at its own position. Drawn as a faint ring picture; a
-// distortion shader may take its "offsetStrength" later.
+// A new wave restarts it from nothing at its own position. The ring picture is drawn by the
+// distortion program, whose "offsetStrength" follows the wave's strength.
 
 #include "engine/render/Node2D.h"
 
@@ -15,6 +15,7 @@ namespace game {
 class ShockWaveEffect : public engine::Node2D {
 public:
     static constexpr std::string_view RING_PICTURE = "graphics/fx/shockwave_ring.png";
+    static constexpr std::string_view DISTORTION_PROGRAM = "distortion";
 
     explicit ShockWaveEffect(std::string name = "ShockWaveEffect");
 

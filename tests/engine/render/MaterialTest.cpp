@@ -89,4 +89,50 @@ TEST(Material, CachedPerPictureAndParameters) {
     EXPECT_EQ(add.blendMode(), engine::BlendMode::ADD);
 }
 
+// A clear square picture with opaque white pixels at the given points.
+engine::TexturePtr dots(int w, int h, std::initializer_list<std::pair<int, int>> points) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_memset(s->pixels, 0, static_cast<std::size_t>(s->pitch * h));
+    for (auto [x, y] : points) {
+        auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        p[0] = p[1] = p[2] = p[3] = 255;
+    }
+    return std::make_shared<engine::Texture>(s, "test:dots");
+}
+
+int alphaAt(const engine::TexturePtr& t, int x, int y) { return static_cast<int>(t->pixel(x, y) & 0xFF); }
+
+TEST(Material, FlutterBendsTheSidesByTheBeatAndKeepsTheMiddle) {
+    auto src = dots(8, 16, {{0, 6}, {3, 6}});
+    Material m("flutter");
+    m.setShaderParam("flutterSpeed", 1.0f);
+    m.setShaderParam("flutterAmount", 3.0f);
+    // A quarter beat is the top of the wave; the tip column moves its whole amount.
+    auto up = engine::materialTexture(src, m, 0.25f);
+    EXPECT_EQ(alphaAt(up, 0, 9), 255) << "the tip moved by the amount";
+    EXPECT_EQ(alphaAt(up, 0, 6), 0);
+    EXPECT_EQ(alphaAt(up, 3, 6), 255) << "the middle hardly moves";
+    auto rest = engine::materialTexture(src, m, 0.0f);
+    EXPECT_EQ(alphaAt(rest, 0, 6), 255) << "at the start of a beat nothing is bent";
+    EXPECT_NE(up, rest) << "each step of the beat is its own picture";
+    EXPECT_EQ(engine::materialTexture(src, m, 1.25f), up) << "the beat repeats every 1 / flutterSpeed seconds";
+}
+
+TEST(Material, DistortionSplitsColoursOutwardByItsStrength) {
+    auto src = dots(16, 16, {{12, 8}});
+    Material m("distortion");
+    m.setShaderParam("offsetStrength", 0.5f);
+    auto bent = engine::materialTexture(src, m);
+    const std::uint32_t outer = bent->pixel(15, 8), inner = bent->pixel(9, 8);
+    EXPECT_EQ(outer >> 24 & 0xFF, 255u) << "red is pushed away from the centre";
+    EXPECT_EQ(outer >> 8 & 0xFF, 0u);
+    EXPECT_EQ(inner >> 8 & 0xFF, 255u) << "blue is pulled towards it";
+    EXPECT_EQ(inner >> 24 & 0xFF, 0u);
+    m.setShaderParam("offsetStrength", 0.0f);
+    auto spent = engine::materialTexture(src, m);
+    EXPECT_EQ(alphaAt(spent, 12, 8), 0) << "a spent ring shows nothing";
+    m.setShaderParam("offsetStrength", 0.501f);
+    EXPECT_EQ(engine::materialTexture(src, m), bent) << "near strengths share a picture";
+}
+
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+// The arena's temperature over the whole screen, drawn from the named parameters of its
+// "temperature" material (set by the effects layer from the arena record): a warm or cold wash
+// by "temperatureRange" in "hotColor" or "coldColor", a heat haze of "heatAmplitude" rising
+// from the floor to "heatUpperLimit" tenths of the screen every "heatPeriod" frames, and frost
+// at the edges by "coldFXStrength". Our renderer cannot bend the picture beneath, so the haze
+// is drawn as wavering bands of hot air instead.
+
+#include "engine/render/Node2D.h"
+
+#include <string_view>
+
+namespace game {
+
+class TemperatureLayer : public engine::Node2D {
+public:
+    static constexpr std::string_view PROGRAM = "temperature";
+
+    explicit TemperatureLayer(std::string name = "TemperatureLayer");
+
+    engine::Vec2 screenSize{1280, 720};
+
+    // Opacity of the wash at the top and at the floor for a temperature range.
+    struct Wash {
+        float top = 0;
+        float floor = 0;
+    };
+    [[nodiscard]] static Wash washFor(float temperatureRange);
+
+    void draw(engine::Canvas& canvas) override;
+
+private:
+    void drawWash(engine::Canvas& canvas, const engine::Material& m) const;
+    void drawHaze(engine::Canvas& canvas, const engine::Material& m) const;
+    void drawFrost(engine::Canvas& canvas, const engine::Material& m) const;
+};
+
+}  // namespace game

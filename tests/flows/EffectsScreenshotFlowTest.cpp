@@ -1,0 +1,77 @@
+// Pictures of the effects layer in a fight, for looking at: bursts and sheets on both fighters
+// in the heat of the infernal caverns, and a storm over the cliffs.
+
+#include "game/battle/ArenaScene.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/tomes/SpecialFX.h"
+#include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfTime.h"
+
+#include "engine/core/SceneTree.h"
+
+#include "support/ScreenshotStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using EffectsScreenshot = harness::ScreenshotStage;
+using game::GlobalVars;
+using FX = game::SpecialFX::effects;
+
+// A new game whose next battle is at noon in this arena and weather.
+void prepareFight(std::string_view arenaName, int weather) {
+    auto& gv = GlobalVars::get();
+    gv.createNewGameData();
+    game::GameData& g = *gv.gameData;
+    g.setupNewGladiatorObject(true);
+    g.myGladiatorObject->characterLevel = 10;
+    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    g.setupNewGladiatorObject(false, false, true);
+    g.arenaName = std::string(arenaName);
+    g.dailyArena = g.arenaName;
+    g.currentHour = 12;
+    g.weather = weather;
+    g.battlesFoughtToday = 3;
+    g.dailyArenaRules = {"RULE_STANDARD"};
+}
+
+TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
+    prepareFight(game::TomeOfArenas::arenas::ARENA_THE_INFERNAL_CAVERNS, game::TomeOfTime::HEATWAVE);
+    open(game::SceneNames::ARENA_SCENE);
+    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(arena, nullptr);
+    frames(45);
+    press("ButtonRoll");
+    frames(200);
+    ASSERT_NE(arena->heroGladiator, nullptr);
+    arena->doVisualFX(FX::HOLY_HEAL, arena->heroGladiator);
+    arena->doVisualFX(FX::KNIGHTLY_RESOLVE, arena->heroGladiator);
+    arena->doVisualFX(FX::METEOR_SHOWER, arena->enemyGladiator);
+    frames(20);
+    arena->doVisualFX(FX::IMMOLATED, arena->enemyGladiator);
+    frames(8);
+    shot("effects.png");
+    arena->doVisualFX(FX::LIGHTNING_BOLT, arena->enemyGladiator, 3);
+    arena->doVisualFX(FX::POISONED, arena->heroGladiator);
+    frames(5);
+    shot("effects_bolt.png");
+
+    prepareFight(game::TomeOfArenas::arenas::ARENA_CLIFFS_OF_CARNAGE, game::TomeOfTime::STORM);
+    open(game::SceneNames::ARENA_SCENE);
+    arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(arena, nullptr);
+    frames(45);
+    press("ButtonRoll");
+    frames(258);
+    arena->doVisualFX(FX::BLUE_FLASH, arena->heroGladiator);
+    arena->doVisualFX(FX::GALE, arena->heroGladiator);
+    frames(3);
+    shot("effects_storm.png");
+}
+
+}  // namespace
