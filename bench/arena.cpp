@@ -87,8 +87,10 @@ void BM_ArenaFrameMidFight(benchmark::State& state) {
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The same fight in the infernal caverns in a storm (heat haze, wash, lightning), with a burst
-// and a sprite-sheet effect started on each fighter every half second.
+// and a sprite-sheet effect started on each fighter every half second; argument 0 turns the
+// particle-effects setting off (no weather, no effects) for comparison.
 void BM_ArenaFrameWithEffects(benchmark::State& state) {
+    const bool effects = state.range(0) != 0;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     prepareBenchWorld("corvalon3_bench_arena");
     engine::Renderer renderer;
@@ -104,6 +106,7 @@ void BM_ArenaFrameWithEffects(benchmark::State& state) {
     GameData& g = *GlobalVars::get().gameData;
     g.arenaName = "ARENA_THE_INFERNAL_CAVERNS";
     g.weather = 4;  // a storm
+    SettingsData::get().doParticles = effects;
     ArenaScene* arena = openArena(tree);
     if (!arena) {
         state.SkipWithError("no arena screen");
@@ -125,8 +128,9 @@ void BM_ArenaFrameWithEffects(benchmark::State& state) {
         tree.step();
         engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
     }
+    SettingsData::get().doParticles = true;
 }
-BENCHMARK(BM_ArenaFrameWithEffects)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ArenaFrameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Opening a training battle (no intro, no dice) and stepping until its first round begins.
 void BM_OpenBattleToFirstTurn(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "game/misc/TemperatureLayer.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Textures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr int HAZE_BANDS = 5;
-constexpr int HAZE_SEGMENTS = 12;
+constexpr float HAZE_HEIGHT = 48;
+constexpr float HAZE_MARGIN = 32;
 constexpr float FROST_DEPTH = 120;
 
 void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Color top,
@@ -48,8 +50,15 @@ void TemperatureLayer::drawWash(engine::Canvas& canvas, const engine::Material& 
     const Wash w = washFor(range);
     if (w.top <= 0 && w.floor <= 0) return;
     const engine::Color c = range > 0 ? m.getColor("hotColor") : m.getColor("coldColor");
-    const float W = screenSize.x, H = screenSize.y;
-    quad(canvas, {0, 0}, {W, 0}, {W, H}, {0, H}, c.withAlpha(w.top), c.withAlpha(w.floor));
+    // The ramp picture is clear at the top and full at the bottom; cold turns it over.
+    const bool cold = range < 0;
+    // Coloured once into the picture itself: the software renderer blends an unmodulated
+    // picture several times faster than it modulates one while blending.
+    engine::Material tint("tint");
+    tint.setShaderParam("color", c.withAlpha(std::max(w.top, w.floor)));
+    canvas.setMaterial(&tint);
+    canvas.drawTextureRect(engine::loadTexture(WASH_PICTURE), {{0, 0}, screenSize}, {}, {}, false, cold);
+    canvas.setMaterial(nullptr);
 }
 
 void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& m) const {
@@ -64,25 +73,25 @@ void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& 
     const engine::Color hot = m.getColor("hotColor");
     // Frames at 60 a second: one band climbs the haze in `period` frames.
     const float cycle = static_cast<float>(canvas.getTime()) * 60.0f / period;
-    const float wobble = amplitude * W * 1.5f;
+    const float wobble = std::min(HAZE_MARGIN, amplitude * W * 1.5f);
     const float peak = std::min(0.22f, amplitude * 14.0f);
-    const float half = depth / HAZE_BANDS * 0.35f;
+    const engine::TexturePtr band = engine::loadTexture(HAZE_PICTURE);
+    engine::Material tint("tint");
     for (int i = 0; i < HAZE_BANDS; ++i) {
         const float phase = cycle + static_cast<float>(i) / HAZE_BANDS;
         const float rise = phase - std::floor(phase);
         const float yc = H - rise * depth;
-        // Faint as it leaves the floor and as it reaches the top of the haze.
-        const float a = peak * std::sin(rise * engine::PI);
-        const engine::Color solid = hot.withAlpha(a), clear = hot.withAlpha(0);
-        for (int s = 0; s < HAZE_SEGMENTS; ++s) {
-            const float x0 = W * static_cast<float>(s) / HAZE_SEGMENTS;
-            const float x1 = W * static_cast<float>(s + 1) / HAZE_SEGMENTS;
-            auto wave = [&](float x) { return wobble * std::sin(engine::TAU * (x / W * 3.0f + phase * 2.0f + i * 0.37f)); };
-            const float w0 = wave(x0), w1 = wave(x1);
-            quad(canvas, {x0, yc - half + w0}, {x1, yc - half + w1}, {x1, yc + w1}, {x0, yc + w0}, clear, solid);
-            quad(canvas, {x0, yc + w0}, {x1, yc + w1}, {x1, yc + half + w1}, {x0, yc + half + w0}, solid, clear);
-        }
+        // Faint as it leaves the floor and as it reaches the top of the haze; it sways as it goes.
+        // Snapped to sixteenths: each strength is one coloured band picture, kept for reuse.
+        const float a = peak * std::round(std::sin(rise * engine::PI) * 16.0f) / 16.0f;
+        if (a <= 0) continue;
+        const float sway = wobble * std::sin(engine::TAU * (phase * 2.0f + static_cast<float>(i) * 0.37f));
+        // One size for every band, so the resized band picture is made once.
+        tint.setShaderParam("color", hot.withAlpha(a));
+        canvas.setMaterial(&tint);
+        canvas.drawTextureRect(band, {{-HAZE_MARGIN + sway, yc - HAZE_HEIGHT * 0.5f}, {W + 2 * HAZE_MARGIN, HAZE_HEIGHT}});
     }
+    canvas.setMaterial(nullptr);
 }
 
 void TemperatureLayer::drawFrost(engine::Canvas& canvas, const engine::Material& m) const {

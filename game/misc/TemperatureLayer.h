@@ -5,7 +5,8 @@
 // by "temperatureRange" in "hotColor" or "coldColor", a heat haze of "heatAmplitude" rising
 // from the floor to "heatUpperLimit" tenths of the screen every "heatPeriod" frames, and frost
 // at the edges by "coldFXStrength". Our renderer cannot bend the picture beneath, so the haze
-// is drawn as wavering bands of hot air instead.
+// is drawn as wavering bands of hot air instead. The wash and the bands are pictures, whose
+// blending costs the software renderer far less than shaded polygons of the same size.
 
 #include "engine/render/Node2D.h"
 
@@ -16,6 +17,8 @@ namespace game {
 class TemperatureLayer : public engine::Node2D {
 public:
     static constexpr std::string_view PROGRAM = "temperature";
+    static constexpr std::string_view WASH_PICTURE = "graphics/fx/weather/temperature_wash.png";
+    static constexpr std::string_view HAZE_PICTURE = "graphics/fx/weather/heat_band.png";
 
     explicit TemperatureLayer(std::string name = "TemperatureLayer");
 

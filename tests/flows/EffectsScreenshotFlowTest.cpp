@@ -7,6 +7,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
+#include "game/misc/FXCanvas.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfTime.h"
@@ -55,10 +56,12 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     frames(20);
     arena->doVisualFX(FX::IMMOLATED, arena->enemyGladiator);
     frames(8);
+    arena->hideCommandBar();
     shot("effects.png");
     arena->doVisualFX(FX::LIGHTNING_BOLT, arena->enemyGladiator, 3);
     arena->doVisualFX(FX::POISONED, arena->heroGladiator);
     frames(5);
+    arena->hideCommandBar();
     shot("effects_bolt.png");
 
     prepareFight(game::TomeOfArenas::arenas::ARENA_CLIFFS_OF_CARNAGE, game::TomeOfTime::STORM);
@@ -67,10 +70,15 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     ASSERT_NE(arena, nullptr);
     frames(45);
     press("ButtonRoll");
-    frames(258);
+    frames(200);
     arena->doVisualFX(FX::BLUE_FLASH, arena->heroGladiator);
     arena->doVisualFX(FX::GALE, arena->heroGladiator);
+    auto* fx = arena->getNode<game::FXCanvas>("FXCanvas");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->isStormy);
+    fx->doLightningFlash();
     frames(3);
+    arena->hideCommandBar();
     shot("effects_storm.png");
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -248,6 +249,22 @@ void makeEffectPictures(picgen::Context& ctx) {
             }
         });
     }
+    // The temperature overlay's pictures, white for its colours: the wash ramps from faint at
+    // the top to full at the floor; a heat band is a soft wavering stripe.
+    ctx.add("graphics/fx/weather/temperature_wash.png", 8, 90, [](Painter& p) {
+        p.rect(0, 0, 8, 90).fillVertical(rgb(0xffffff, 0.28), rgb(0xffffff, 1.0), 0, 90);
+    });
+    ctx.add("graphics/fx/weather/heat_band.png", 672, 24, [](Painter& p) {
+        for (auto [width, alpha] : {std::pair{20.0, 0.25}, std::pair{12.0, 0.35}, std::pair{5.0, 0.5}}) {
+            cairo_new_path(p.cr());
+            for (int x = -8; x <= 680; x += 8) {
+                const double y = 12 + 4 * std::sin(2 * M_PI * x / 672.0 * 3);
+                if (x == -8) cairo_move_to(p.cr(), x, y);
+                else cairo_line_to(p.cr(), x, y);
+            }
+            p.stroke(rgb(0xffffff, alpha), width);
+        }
+    });
     // Light pictures: each particle scene gives the colour.
     particlePicture(ctx, "soft", 32, 32, [](Painter& p) {
         p.ellipse(16, 16, 15, 15).fillRadial(rgb(0xffffff), rgb(0xffffff, 0), 16, 16, 15);
