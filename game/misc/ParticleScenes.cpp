@@ -133,9 +133,6 @@ std::unique_ptr<engine::Particles> build(const Recipe& r) {
     }
     p->setOneShot(!r.trail);
     p->setEmitting(true);
-    // Nobody keeps a burst or a finished trail: it goes once its particles are gone.
-    engine::Particles* raw = p.get();
-    raw->finished.connect(raw, [raw] { raw->queueFree(); });
     return p;
 }
 
@@ -159,12 +156,26 @@ std::unique_ptr<engine::Particles> ParticleScenes::instance(std::string_view sce
     }
     const Recipe& r = *findRecipe(sceneName);
     auto p = build(r);
+    engine::Particles* raw = p.get();
+    engine::Particles* second = nullptr;
     if (!r.second.empty()) {
-        auto second = build(*findRecipe(r.second));
-        second->setName(std::string(SECOND_EMITTER));
+        auto made = build(*findRecipe(r.second));
+        made->setName(std::string(SECOND_EMITTER));
         // Its particles live in the world, so the child needs no transform of its own.
-        p->addChild(std::move(second));
+        second = raw->addChild(std::move(made));
     }
+    // Nobody keeps a burst or a finished trail: it goes once every emitter of it is spent.
+    auto spent = [raw, second] {
+        const auto done = [](const engine::Particles* e) { return !e->isEmitting() && e->getAliveCount() == 0; };
+        return done(raw) && (second == nullptr || done(second));
+    };
+    raw->finished.connect(raw, [raw, spent] {
+        if (spent()) raw->queueFree();
+    });
+    if (second)
+        second->finished.connect(raw, [raw, spent] {
+            if (spent()) raw->queueFree();
+        });
     return p;
 }
 

@@ -91,6 +91,31 @@ TEST_F(VisualEffects, EveryEffectNumberPlaysOnceAndEnds) {
         EXPECT_FALSE(sprite->isPlaying()) << "no sheet loops";
     }
     EXPECT_EQ(fx->whichGladiator, hero);
+    for (int unknown : {0, SpecialFX::effectCount + 1}) {
+        SCOPED_TRACE("unknown number " + std::to_string(unknown));
+        fx->doVisualFX(unknown, hero);
+        EXPECT_TRUE(bursts().empty());
+        EXPECT_FALSE(fx->spriteSheetFX->isVisible());
+    }
+}
+
+TEST_F(VisualEffects, TrailsEmitUntilToldToFinishThenGo) {
+    for (std::string_view name : ParticleScenes::names()) {
+        if (!ParticleScenes::isTrail(name)) continue;
+        SCOPED_TRACE(name);
+        auto* trail = arena->addChild(ParticleScenes::instance(name));
+        ASSERT_NE(trail, nullptr);
+        auto* second = trail->findChild<engine::Particles>(ParticleScenes::SECOND_EMITTER, false);
+        EXPECT_EQ(second != nullptr, name == "particles/DeathRayParticles") << "only the death ray has two emitters";
+        world->stepFrames(300);
+        EXPECT_TRUE(trail->isEmitting()) << "a trail keeps going while its shot flies";
+        EXPECT_GT(trail->getAliveCount(), 0);
+        trail->finishCycle();
+        if (second) second->finishCycle();
+        for (int f = 0; f < 600 && !bursts().empty(); ++f) world->stepFrames(1);
+        EXPECT_TRUE(bursts().empty()) << "a finished trail removes itself";
+    }
+    EXPECT_EQ(ParticleScenes::instance("particles/NoSuchParticles"), nullptr);
 }
 
 TEST_F(VisualEffects, EverySheetAndParticlePictureIsGenerated) {
