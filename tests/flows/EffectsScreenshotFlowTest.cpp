@@ -2,6 +2,7 @@
 // in the heat of the infernal caverns, and a storm over the cliffs.
 
 #include "game/battle/ArenaScene.h"
+#include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
@@ -77,9 +78,13 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     ASSERT_NE(fx, nullptr);
     EXPECT_TRUE(fx->isStormy);
     fx->doLightningFlash();
+    const engine::Vec2 hit = arena->enemyGladiator->getGlobalPosition();
+    arena->doEffect(game::ArenaScene::Effects::SHOCKWAVE, {hit.x, hit.y - 150}, 3);
     frames(3);
     arena->hideCommandBar();
     shot("effects_storm.png");
+    frames(15);
+    shot("effects_shockwave.png");
 }
 
 }  // namespace
