@@ -68,6 +68,41 @@ void BM_DrawFrame(benchmark::State& state) {
 // Argument 1: most sprites turned (the software renderer's slow case); 0: all upright.
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// Ten effect bursts of textured particles that grow over their lives, so every particle is
+// drawn at its own size each frame (argument 1), against the same bursts at one size (0).
+void BM_TexturedParticles(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    engine::Renderer renderer;
+    engine::WindowOptions options;
+    options.headless = true;
+    if (!renderer.open(options)) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    engine::SceneTree tree;
+    for (int e = 0; e < 10; ++e) {
+        auto* p = tree.getRoot().createChild<engine::Particles>("P" + std::to_string(e));
+        p->setTexture(engine::loadTexture("graphics/bench/particle_puff.png"));
+        p->setPosition({100.0f + 110.0f * static_cast<float>(e), 300});
+        p->setAmount(40);
+        p->setLifetime(1.0f);
+        p->setInitialVelocity(40, 120);
+        p->setSpread(60);
+        if (state.range(0) != 0) {
+            p->setScale(0.4f, 1.0f);
+            p->setScaleEnd(1.8f);
+        } else {
+            p->setScale(0.75f, 0.75f);
+        }
+    }
+    for (int i = 0; i < 60; ++i) tree.step();
+    for (auto _ : state) {
+        tree.step();
+        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
+    }
+}
+BENCHMARK(BM_TexturedParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 void BM_CollectOnly(benchmark::State& state) {
     engine::SceneTree tree;
     buildStage(tree, true);
