@@ -134,7 +134,8 @@ void drawFrame(Painter& p, const Sheet& s, int f, picgen::Rng& rng) {
             const Pt tip{C + std::cos(a) * len, 100 + std::sin(a) * len};
             const Pt l{C + std::cos(a - 1.4) * 7, 100 + std::sin(a - 1.4) * 7};
             const Pt r{C + std::cos(a + 1.4) * 7, 100 + std::sin(a + 1.4) * 7};
-            p.polygon({l, tip, r}).fillVertical(accent.alpha(alpha), main.alpha(0.8 * alpha), 40, 110);
+            p.polygon({l, tip, r}).fillVertical(accent.alpha(alpha), main.alpha(0.8 * alpha), 40, 110, true);
+            p.stroke(main.shade(-0.45).alpha(0.9 * alpha), 1.5);
         }
         break;
     }
