@@ -7,6 +7,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/misc/Transition.h"
+#include "game/panels/DoomsdayClock.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
@@ -63,6 +64,8 @@ constexpr std::array<KeeperButton, 10> KEEPERS = {{
 
 constexpr std::string_view BACKGROUNDS = "graphics/backgrounds/corvalon3/";
 constexpr int STARS_AFTER_HOUR = 20;
+constexpr float COLUMN_BUTTON_W = 250.0f;
+constexpr float COLUMN_BUTTON_H = 74.0f;
 
 }  // namespace
 
@@ -85,13 +88,15 @@ void BattleCaravanScene::buildLayout() {
 
     ui_ = createChild<engine::Control>("UILayer");
     buttons_ = ui_->createChild<engine::Control>("ButtonsContainer");
-    // Two columns of circles down the left side of the town.
+    // Two columns down the left side of the town, each button wide enough for its keeper's
+    // name on two lines beside the icon; the clock keeps the top right corner.
     std::size_t slot = 0;
     auto place = [&](std::string_view name) {
-        const float x = 24.0f + static_cast<float>(slot % 2) * 132.0f;
-        const float y = 24.0f + static_cast<float>(slot / 2) * 96.0f;
+        const float x = 16.0f + static_cast<float>(slot % 2) * (COLUMN_BUTTON_W + 10.0f);
+        const float y = 16.0f + static_cast<float>(slot / 2) * (COLUMN_BUTTON_H + 10.0f);
         ++slot;
-        JEXButton* b = PanelKit::button(buttons_, sceneName, std::string(name), {{x, y}, {124, 88}}, 14);
+        JEXButton* b = PanelKit::button(buttons_, sceneName, std::string(name), {{x, y}, {COLUMN_BUTTON_W, COLUMN_BUTTON_H}}, 16);
+        b->getLabel()->setAutowrap(true);
         return b;
     };
     for (const KeeperButton& k : KEEPERS) place(k.buttonName);
@@ -99,8 +104,7 @@ void BattleCaravanScene::buildLayout() {
     portal_ = place("ButtonPortal");
     campfire_ = place("ButtonCampfire");
     save_ = PanelKit::button(ui_, sceneName, "ButtonSaveGame", {{1080, 650}, {180, 52}}, 18);
-    // The clock panel takes this place once it is built.
-    ui_->createChild<engine::Control>("DoomsdayClock");
+    clock_ = ui_->addChild(std::make_unique<DoomsdayClock>());
 
     newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {{340, 110}, {600, 500}});
     auto* header = PanelKit::box(newDayPanel_, "NinePatchRoyalBlueHeaderPanel", {{20, -30}, {560, 60}});
@@ -235,7 +239,7 @@ void BattleCaravanScene::setupNewDayPanel() {
 
 void BattleCaravanScene::showNewDayPanel() {
     hideCharacterMiniPanel();
-    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->hide();
+    clock_->hide();
     newDayPanel_->show();
     GameData* game = currentGame();
     if (game != nullptr) game->readyToBeginNextDay = false;
@@ -247,7 +251,7 @@ void BattleCaravanScene::showNewDayPanel() {
 
 void BattleCaravanScene::doShowNewDayPanelComplete() {
     showCharacterMiniPanel();
-    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+    clock_->show();
     newDayPanel_->hide();
     showButtons(true);
 }
@@ -271,7 +275,7 @@ engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
     GladiatorObject* hero = currentPlayer();
     const bool multiplayer = GameModes::get().isMultiplayer();
     if (!multiplayer && hero != nullptr && hero->characterLevel > 3) {
-        if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+        clock_->showDoomsdayClock(true, true);
     }
     setupButtons();
     co_await engine::delay(0.2);
@@ -305,13 +309,19 @@ engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
 engine::Task<> BattleCaravanScene::checkIsNewDay() {
     co_await engine::delay(0.5);
     GameData* game = currentGame();
+    // A day ended by force (the last fight of a survival run) ends at the campfire, not with a
+    // new-day greeting for a day that has not begun.
+    if (game != nullptr && game->readyToBeginNextDay && game->enforcedSlumber) {
+        road_.run(doCampfireRoad());
+        co_return;
+    }
     if (game != nullptr && game->readyToBeginNextDay) {
         showNewDayPanel();
         co_return;
     }
     co_await engine::delay(0.1);
     showButtons(true);
-    if (engine::Node* clock = ui_->findChild("DoomsdayClock", false)) clock->show();
+    clock_->show();
 }
 
 void BattleCaravanScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
@@ -350,12 +360,10 @@ engine::Task<> BattleCaravanScene::doCampfireRoad() {
     const GladiatorObject* hero = currentPlayer();
     const bool due = hero != nullptr && hero->checkCanLevelUp();
     co_await doSaveGladiator();
-    if (due) {
+    if (due)
         if (GameData* game = currentGame()) game->enforcedSlumber = false;
-        Transition::get().transition_to(SceneNames::LEVELUP_SCENE);
-    } else {
-        Transition::get().transition_to(SceneNames::CAMPFIRE_SCENE);
-    }
+    // On arrival the hub's own fade may still run: the road waits for it rather than being lost.
+    co_await Transition::get().transitionWhenIdle(std::string(due ? SceneNames::LEVELUP_SCENE : SceneNames::CAMPFIRE_SCENE));
 }
 
 engine::Task<> BattleCaravanScene::doManualSave() {

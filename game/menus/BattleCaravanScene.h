@@ -1,8 +1,8 @@
 #pragma once
 
 // The town hub of a campaign day: the town by day or night, the column of shopkeepers and
-// roads out (arena, champion portal, campfire), a manual save, the new-day panel and a place
-// for the clock. Screens that are not built yet are refused by the screen change, and the hub
+// roads out (arena, champion portal, campfire), a manual save, the new-day panel and the
+// clock. Screens that are not built yet are refused by the screen change, and the hub
 // stays usable.
 
 #include "game/menus/GameScene.h"
@@ -18,6 +18,8 @@ class TextureRect;
 }  // namespace engine
 
 namespace game {
+
+class DoomsdayClock;
 
 class BattleCaravanScene : public GameScene {
 public:
@@ -39,10 +41,13 @@ public:
     void doShowNewDayPanelComplete();
     void showButtons(bool doShow);
     void doCheckLevelUpButton();
+    // The day's end: after a save, the level-up night when one is due, else the campfire.
+    engine::Task<> doCampfireRoad();
 
     [[nodiscard]] engine::Node* getButtonsContainer() const { return buttons_; }
     [[nodiscard]] engine::Node* getNewDayPanel() const { return newDayPanel_; }
     [[nodiscard]] JEXButton* getSaveButton() const { return save_; }
+    [[nodiscard]] DoomsdayClock* getDoomsdayClock() const { return clock_; }
     [[nodiscard]] const std::string& skyPath() const { return skyPath_; }
     [[nodiscard]] const std::string& groundPath() const { return groundPath_; }
     // Completed manual saves and whether the last one was written.
@@ -54,7 +59,6 @@ private:
     engine::Task<> doBattleCaravanReady();
     engine::Task<> checkIsNewDay();
     engine::Task<> doLeave(std::string_view target, int fadeSpeed = 2);
-    engine::Task<> doCampfireRoad();
     engine::Task<> doManualSave();
     void playAmbienceSound();
 
@@ -65,6 +69,7 @@ private:
     engine::Node* newDayPanel_ = nullptr;
     engine::TextureRect* arenaPortrait_ = nullptr;
     engine::Node* festivalPanel_ = nullptr;
+    DoomsdayClock* clock_ = nullptr;
     JEXButton* save_ = nullptr;
     JEXButton* campfire_ = nullptr;
     JEXButton* portal_ = nullptr;
