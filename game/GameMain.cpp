@@ -6,6 +6,7 @@
 #include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/menus/CampfireScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/menus/FirstRunScene.h"
@@ -40,6 +41,7 @@ void registerGameScenes() {
     registry.addScreen<CreateCharacterScene>(SceneNames::CREATE_CHARACTER_SCENE);
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
+    registry.addScreen<CampfireScene>(SceneNames::CAMPFIRE_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registry.addPanel<DaysRemaining>(DaysRemaining::SCENE_NAME);
     registerMenuPanels();

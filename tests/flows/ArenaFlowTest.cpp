@@ -200,10 +200,10 @@ TEST_F(ArenaFlow, APlayerWithoutAWeaponIsRefusedAndNothingIsCounted) {
     EXPECT_EQ(g().battleType, GameData::NO_BATTLE);
     auto* box = arena->findChild<game::JEXConfirmationBox>(game::JEXConfirmationBox::SCENE_NAME);
     ASSERT_NE(box, nullptr);
-    engine::LogCapture log;
     world.advanceSeconds(3.0);
     game::SignalManager::get().confirmPrompt.emit();
-    EXPECT_TRUE(log.contains(std::string(game::SceneNames::CAMPFIRE_SCENE))) << "the answer leads to the campfire";
+    world.advanceSeconds(1.0);
+    EXPECT_EQ(world.currentSceneName(), game::SceneNames::CAMPFIRE_SCENE) << "the answer leads to the campfire";
 }
 
 // The champion named by the opponent's record is read only when it is a champion of the

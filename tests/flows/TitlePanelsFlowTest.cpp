@@ -5,6 +5,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/menus/CampfireScene.h"
 #include "game/menus/TitleScene.h"
 #include "game/panels/BossRushPanel.h"
 #include "game/panels/DifficultyPanel.h"
@@ -12,6 +13,7 @@
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/LoadPanel.h"
 #include "game/panels/SettingsPanel.h"
+#include "game/panels/YouMustRestPanel.h"
 #include "game/tomes/GameModes.h"
 
 #include "support/GameWorld.h"
@@ -204,7 +206,28 @@ TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
 }
 
 TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
-    // A hero who died for good goes to the campfire, which is not built yet.
+    // A multiplayer hero goes to the lobby, which is not built yet.
+    ASSERT_TRUE(harness::writeFixtureSave(
+        {.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .mode = std::string(game::GameModes::gameModes::MULTIPLAYER), .day = 5}));
+    TitleScene* title = toMainMenu();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(game.pressButton(TitleScene::BUTTON_LOAD_MULTIPLAYER));
+    game.stepFrames(8);
+    auto* list = dynamic_cast<game::LoadGamePanel*>(title->getLoadGamePanel());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->findRow(1001), nullptr);
+    game.advanceSeconds(0.3);
+    list->findRow(1001)->getLoadButton()->pressButton();  // on to the lobby, not built yet
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
+    EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+    ASSERT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
+    EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree());
+}
+
+TEST_F(TitlePanelsFlow, AHeroWhoDiedForGoodLoadsIntoTheDeathSummary) {
     ASSERT_TRUE(harness::writeFixtureSave(
         {.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5, .permadeath = true, .diedForever = true}));
     TitleScene* title = toMainMenu();
@@ -215,14 +238,14 @@ TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->findRow(1001), nullptr);
     game.advanceSeconds(0.3);
-    list->findRow(1001)->getLoadButton()->pressButton();  // on to the campfire, not built yet
-    game.advanceSeconds(0.5);
-    EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
-    EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
-    EXPECT_TRUE(game.playedSound("button_error"));
-    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
-    ASSERT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
-    EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree());
+    list->findRow(1001)->getLoadButton()->pressButton();
+    game.advanceSeconds(3.0);
+    ASSERT_EQ(game.currentSceneName(), game::SceneNames::CAMPFIRE_SCENE);
+    auto* fire = dynamic_cast<game::CampfireScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(fire->getYouMustRestPanel()->isVisible());
+    EXPECT_TRUE(fire->getYouMustRestPanel()->gameOver) << "the summary, not a night";
+    EXPECT_EQ(fire->nightsBegun, 0);
 }
 
 }  // namespace
