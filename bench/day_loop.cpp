@@ -7,6 +7,7 @@
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
+#include "game/buttons/JEXButton.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
@@ -19,11 +20,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
 
 using namespace game;
+
+constexpr int PRESS_GAP = 20;
 
 // Steps until `done` holds; the frames it took, or -1 after a minute of game time.
 template <typename F>
@@ -38,6 +42,7 @@ int stepUntil(harness::GameWorld& world, F done) {
 void BM_ArenaEntranceToFirstTurn(benchmark::State& state) {
     std::int64_t frames = 0;
     std::uint64_t seed = 1;
+    int failedStep = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<harness::GameWorld>(seed++);
@@ -54,11 +59,27 @@ void BM_ArenaEntranceToFirstTurn(benchmark::State& state) {
         state.ResumeTiming();
 
         int total = 0;
-        const auto add = [&](int f) { total = (f < 0 || total < 0) ? -1 : total + f; };
+        int step = 0;
+        const auto add = [&](int f) {
+            ++step;
+            if (f < 0 && total >= 0) failedStep = step;
+            total = (f < 0 || total < 0) ? -1 : total + f;
+        };
         (void)world->pressButton("ButtonFightSelector");
         add(stepUntil(*world, [&] { return world->currentSceneName() == SceneNames::FIGHT_SELECTOR_SCENE; }));
-        add(stepUntil(*world, [&] { return world->pressButton("ButtonGladiator1"); }));
-        add(stepUntil(*world, [&] { return world->pressButton(FightSelectorScene::BTN_TO_BATTLE); }));
+        // A press is taken a quarter of a second after the last one, as a player's would be.
+        const auto usable = [&](std::string_view name) {
+            const JEXButton* b = world->findButton(name);
+            return b != nullptr && b->isVisibleInTree() && !b->isDisabled();
+        };
+        add(stepUntil(*world, [&] { return usable("ButtonGladiator1"); }));
+        world->stepFrames(PRESS_GAP);
+        add(PRESS_GAP);
+        (void)world->pressButton("ButtonGladiator1");
+        add(stepUntil(*world, [&] { return usable(FightSelectorScene::BTN_TO_BATTLE); }));
+        world->stepFrames(PRESS_GAP);
+        add(PRESS_GAP);
+        (void)world->pressButton(FightSelectorScene::BTN_TO_BATTLE);
         add(stepUntil(*world, [&] { return world->currentSceneName() == SceneNames::ARENA_SCENE; }));
         auto* arena = dynamic_cast<ArenaScene*>(world->tree().getCurrentScene());
         add(stepUntil(*world, [&] { return arena != nullptr && world->pressButton(D20Dice::BUTTON_ROLL); }));
@@ -72,7 +93,10 @@ void BM_ArenaEntranceToFirstTurn(benchmark::State& state) {
         world.reset();
         state.ResumeTiming();
     }
-    if (frames < 0) state.SkipWithError("the road did not reach the first turn");
+    if (frames < 0) {
+        const std::string why = "the road stopped at step " + std::to_string(failedStep);
+        state.SkipWithError(why.c_str());
+    }
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(BM_ArenaEntranceToFirstTurn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(10);
