@@ -9,6 +9,8 @@
 #include "game/misc/Transition.h"
 #include "game/panels/ArenaRulesPanel.h"
 #include "game/panels/PanelKit.h"
+#include "game/panels/Shopkeeper.h"
+#include "game/tomes/TomeOfStoryCast.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/ExpressionTypes.h"
@@ -35,11 +37,6 @@ using R = ArenaRules::arenaRules;
 bool classicArenas() {
     const GlobalVars& gv = GlobalVars::get();
     return gv.settingsBound() && gv.settings().useClassicArenas;
-}
-
-bool classicKeepers() {
-    const GlobalVars& gv = GlobalVars::get();
-    return gv.settingsBound() && gv.settings().useClassicShopkeepers;
 }
 
 // Entry n of the day's opponents (slot n, from 1), or null.
@@ -91,18 +88,9 @@ void FightSelectorScene::buildLayout() {
         s.figure->hide();
     }
 
-    keeperLayer_ = createChild<engine::Control>("ShopkeeperLayer");
-    keeperLayer_->setMouseFilter(engine::MouseFilter::IGNORE);
-    auto* bubble = PanelKit::picture(keeperLayer_, "SpeechBubble", {{300, 176}, {830, 108}},
-                                     "graphics/ui/misc/mini_speech_bubble_fight_selector.png");
-    bubble->setStretchMode(engine::StretchMode::SCALE);
-    keeperSpeech_ = PanelKit::label(keeperLayer_, "ShopkeeperSpeech", {{330, 186}, {770, 88}}, 17, HAlign::LEFT);
-    keeperSpeech_->setFontColor({0.16f, 0.12f, 0.08f, 1});
-    keeperSpeech_->setAutowrap(true);
-    keeperSpeech_->setVerticalAlignment(engine::VAlign::CENTER);
-    keeperPortrait_ = PanelKit::picture(keeperLayer_, "ShopkeeperPortrait", {{1140, 170}, {120, 120}},
-                                        "graphics/shopkeepers/corvalon3/mini_graag.png");
-    keeperPortrait_->setStretchMode(engine::StretchMode::SCALE);
+    keeper_ = addChild(std::make_unique<Shopkeeper>());
+    // The keeper's bubble runs along the top of the row of opponents, his bust at its end.
+    keeper_->setMiniLayout({{1140, 170}, {120, 120}}, {{300, 176}, {830, 108}}, {{30, 10}, {770, 88}});
 
     slotButtons_ = createChild<engine::Control>("GladiatorButtons");
     slotButtons_->setMouseFilter(engine::MouseFilter::IGNORE);
@@ -147,9 +135,9 @@ void FightSelectorScene::doGameSceneReady() {
     GameModes::get().setGameMode(GameModes::gameModes::SOLO_CORVALON3);
     background_->setTexturePath(classicArenas() ? "graphics/backgrounds/fight_selector_bg_retro.png"
                                                 : "graphics/backgrounds/fight_selector_bg.png");
-    keeperLayer_->show();
-    keeperPortrait_->setTexturePath(classicKeepers() ? "graphics/shopkeepers/corvalon3_retro/mini_graag.png"
-                                                     : "graphics/shopkeepers/corvalon3/mini_graag.png");
+    keeper_->change_shopkeeper(TomeOfStoryCast::StoryCast::FIGHT_SELECTOR);
+    keeper_->show();
+    keeperEntered_ = false;
     setupArena();
     setupGladiators();
     countGladiators();
@@ -301,11 +289,24 @@ void FightSelectorScene::resetAllAnims() {
     }
 }
 
-void FightSelectorScene::keeperSay(const std::string& text) { keeperSpeech_->setText(text); }
+void FightSelectorScene::keeperSay(const std::string& text) {
+    keeperLine_ = text;
+    // The day's first line brings the keeper on screen; later ones are said.
+    if (!keeperEntered_) {
+        keeperEntered_ = true;
+        keeper_->enterShop(text);
+        return;
+    }
+    if (text.empty()) {
+        keeper_->clearDialogue();
+        return;
+    }
+    keeper_->say({text});
+}
 
 std::string FightSelectorScene::infoLine(int slot) const { return slots_.at(index(slot)).details->getText(); }
 
-std::string FightSelectorScene::keeperText() const { return keeperSpeech_->getText(); }
+std::string FightSelectorScene::keeperText() const { return keeperLine_; }
 
 void FightSelectorScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& bParams) {
     if (!allowClicking) return;

@@ -23,6 +23,7 @@ namespace game {
 
 class ArenaRulesPanel;
 class Gladiator;
+class Shopkeeper;
 
 class FightSelectorScene : public GameScene {
 public:
@@ -81,6 +82,7 @@ public:
     [[nodiscard]] ArenaRulesPanel* rulesPanel() const { return rulesPanel_; }
     // The info box's level and class line.
     [[nodiscard]] std::string infoLine(int slot) const;
+    [[nodiscard]] Shopkeeper* getShopkeeper() const { return keeper_; }
     // What the keeper says now.
     [[nodiscard]] std::string keeperText() const;
 
@@ -108,9 +110,10 @@ private:
     std::array<Slot, SLOTS> slots_;
     engine::TextureRect* background_ = nullptr;
     engine::TextureRect* arenaPortrait_ = nullptr;
-    engine::Control* keeperLayer_ = nullptr;
-    engine::TextureRect* keeperPortrait_ = nullptr;
-    engine::Label* keeperSpeech_ = nullptr;
+    Shopkeeper* keeper_ = nullptr;
+    // The keeper's last line in full (the bubble may still be typing it).
+    std::string keeperLine_;
+    bool keeperEntered_ = false;
     engine::Control* slotButtons_ = nullptr;
     ArenaRulesPanel* rulesPanel_ = nullptr;
     JEXButton* toBattle_ = nullptr;

@@ -91,8 +91,11 @@ Shopkeeper::Shopkeeper() : engine::Control(std::string(NODE_NAME)) {
     bubble_->setMouseFilter(engine::MouseFilter::IGNORE);
     bubbleLabel_ = PanelKit::label(bubble_, "Label", {{28, 22}, {344, 150}}, 17);
     bubbleLabel_->setFontColor({0.12f, 0.09f, 0.06f, 1});
+    bubbleLabel_->setOutlineSize(0);
     bubbleLabel_->setAutowrap(true);
     dialogue_ = addChild(std::make_unique<Dialogue>());
+    miniBubbleRect_ = MINI_BUBBLE_RECT;
+    miniTextRect_ = {{22, 16}, {MINI_BUBBLE_RECT.size.x - 60, MINI_TEXT_HEIGHT}};
     // On creation: the large portrait, no bubble, no small portrait.
     bubble_->hide();
     miniPortrait_->hide();
@@ -100,6 +103,21 @@ Shopkeeper::Shopkeeper() : engine::Control(std::string(NODE_NAME)) {
 }
 
 Shopkeeper::~Shopkeeper() = default;
+
+void Shopkeeper::setMiniLayout(engine::Rect2 portraitRect, engine::Rect2 bubbleRect, engine::Rect2 textRect) {
+    miniPortrait_->setRect(portraitRect);
+    // The headers lie across the foot of the bust, as wide as the frame.
+    const float w = portraitRect.size.x, h = portraitRect.size.y;
+    if (auto* name = miniPortrait_->findChild<engine::Control>("SmallBlueHeader")) {
+        name->setRect({{0, h - 28}, {w, 28}});
+        nameLabel_->setRect({{2, 3}, {w - 4, 22}});
+    }
+    discountHeader_->setRect({{0, h}, {w, 26}});
+    discountLabel_->setRect({{2, 2}, {w - 4, 22}});
+    miniBubbleRect_ = bubbleRect;
+    miniTextRect_ = textRect;
+    if (isMiniPanel) toggleMiniPanel(true);
+}
 
 void Shopkeeper::change_shopkeeper(std::string_view key) {
     shopType = std::string(key);
@@ -215,11 +233,15 @@ void Shopkeeper::toggleMiniPanel(bool isMini) {
         bubblePath = isFightSelector ? "graphics/ui/misc/mini_speech_bubble_fight_selector.png"
                                      : "graphics/ui/misc/mini_speech_bubble.png";
         bubble_->setTexturePath(bubblePath);
-        bubble_->setRect(MINI_BUBBLE_RECT);
-        const float textHeight = isTagTeamBattle ? MINI_TEXT_HEIGHT_TAG_TEAM : MINI_TEXT_HEIGHT;
-        if (isTagTeamBattle) bubble_->setSize({MINI_BUBBLE_RECT.size.x, MINI_BUBBLE_RECT.size.y + 60});
-        bubbleLabel_->setRect({{22, 16}, {MINI_BUBBLE_RECT.size.x - 60, textHeight}});
-        bubbleLabel_->setFontSize(15);
+        bubble_->setRect(miniBubbleRect_);
+        engine::Rect2 text = miniTextRect_;
+        if (isTagTeamBattle) {
+            const float more = MINI_TEXT_HEIGHT_TAG_TEAM - MINI_TEXT_HEIGHT;
+            bubble_->setSize({miniBubbleRect_.size.x, miniBubbleRect_.size.y + more});
+            text.size.y += more;
+        }
+        bubbleLabel_->setRect(text);
+        bubbleLabel_->setFontSize(isFightSelector ? 17 : 15);
         play("MiniPortraitAppear");
     } else {
         bubblePath = "graphics/ui/misc/speech_bubble.png";

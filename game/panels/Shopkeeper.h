@@ -9,6 +9,7 @@
 // "SpeechBubble" with "Label", "Dialogue".
 
 #include "engine/core/TaskSlot.h"
+#include "engine/render/Rect2.h"
 #include "engine/ui/Control.h"
 
 #include <string>
@@ -64,6 +65,10 @@ public:
     std::string lastAnimation;
     bool lastAnimationBackwards = false;
 
+    // Where the small portrait and its bubble sit; a screen with its own room (the arena
+    // entrance) places them itself.
+    void setMiniLayout(engine::Rect2 portraitRect, engine::Rect2 bubbleRect, engine::Rect2 textRect);
+
     void change_shopkeeper(std::string_view key);
     void enterShop(std::string greeting = {}, std::string sound = {}, bool firstEntry = true);
     void continueEnterShop();
@@ -93,9 +98,11 @@ private:
     engine::TextureRect* bubble_ = nullptr;
     engine::Label* bubbleLabel_ = nullptr;
     engine::Label* nameLabel_ = nullptr;
-    engine::Node* discountHeader_ = nullptr;
+    engine::Control* discountHeader_ = nullptr;
     engine::Label* discountLabel_ = nullptr;
     Dialogue* dialogue_ = nullptr;
+    engine::Rect2 miniBubbleRect_;
+    engine::Rect2 miniTextRect_;
     engine::TaskSlot appear_;
 };
 

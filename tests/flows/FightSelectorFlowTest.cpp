@@ -13,6 +13,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/panels/ArenaRulesPanel.h"
+#include "game/panels/Shopkeeper.h"
 #include "game/tomes/TomeOfTime.h"
 
 #include "support/GameWorld.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,24 @@ TEST_F(FightSelectorFlow, LeavingPassesAnHourOrBeginsANewDayWhenNoFightsRemain) 
         world.advanceSeconds(3);
         EXPECT_EQ(world.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE) << "back to the hub";
     }
+}
+
+TEST_F(FightSelectorFlow, TheArenaKeeperTalksFromHisSmallPortrait) {
+    FightSelectorScene* scene = open();
+    ASSERT_NE(scene, nullptr);
+    game::Shopkeeper* keeper = scene->getShopkeeper();
+    ASSERT_NE(keeper, nullptr);
+    EXPECT_EQ(keeper->shopType, "FIGHT_SELECTOR");
+    EXPECT_TRUE(keeper->isFightSelector);
+    EXPECT_TRUE(keeper->miniPortrait()->isVisible());
+    EXPECT_FALSE(keeper->portrait()->isVisible());
+    EXPECT_FALSE(keeper->discountHeader()->isVisible()) << "no discount at the arena entrance";
+    world.advanceSeconds(2.0);
+    EXPECT_EQ(keeper->bubbleLabel()->getText(), scene->keeperText()) << "the day's line, typed out";
+    press("ButtonGladiator3");
+    world.advanceSeconds(3.0);
+    EXPECT_EQ(keeper->bubbleLabel()->getText(), scene->keeperText()) << "the pick's summary";
+    EXPECT_TRUE(scene->keeperText().starts_with(entry(3)->characterName + ". "));
 }
 
 }  // namespace

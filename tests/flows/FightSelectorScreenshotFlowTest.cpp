@@ -37,7 +37,7 @@ TEST_F(FightSelectorScreenshot, TheDaysOpponents) {
     open(game::SceneNames::FIGHT_SELECTOR_SCENE);
     frames(120);
     press("ButtonGladiator3");
-    frames(60);
+    frames(150);  // the keeper types the summary out
     shot("fight_selector.png");
 
     game::GameData& night = newDay();

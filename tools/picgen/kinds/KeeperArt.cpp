@@ -103,10 +103,11 @@ void drawKeeper(Painter& p, const Keeper& k, bool classic, bool mini) {
                 .fillOutlined(cloth.shade(0.1), outline);
             break;
         case Hair::HELMET:
-            p.blob({{cx - head * 1.02, headY - head * 0.05}, {cx - head * 0.9, headY - head * 0.85}, {cx, headY - head * 1.15},
-                    {cx + head * 0.9, headY - head * 0.85}, {cx + head * 1.02, headY - head * 0.05}})
+            // The rim sits on the brows, so the eyes show beneath it.
+            p.blob({{cx - head * 1.02, headY - head * 0.34}, {cx - head * 0.9, headY - head * 0.95}, {cx, headY - head * 1.2},
+                    {cx + head * 0.9, headY - head * 0.95}, {cx + head * 1.02, headY - head * 0.34}})
                 .fillOutlined(rgb(0x9aa0a8), outline);
-            p.rect(cx - head * 0.06, headY - head * 1.1, head * 0.12, head * 0.9).fill(rgb(0x6a7078));
+            p.rect(cx - head * 0.06, headY - head * 1.15, head * 0.12, head * 0.78).fill(rgb(0x6a7078));
             p.polygon({{cx - head * 0.9, headY - head * 0.6}, {cx - head * 1.4, headY - head * 1.3}, {cx - head * 0.7, headY - head * 0.85}})
                 .fillOutlined(rgb(0xf0e8d0), outline * 0.6);
             p.polygon({{cx + head * 0.9, headY - head * 0.6}, {cx + head * 1.4, headY - head * 1.3}, {cx + head * 0.7, headY - head * 0.85}})
