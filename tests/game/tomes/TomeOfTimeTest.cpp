@@ -5,6 +5,8 @@
 
 #include "game/tomes/CampaignTestWorld.h"
 
+#include "engine/core/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -209,6 +211,7 @@ TEST(TomeOfTimeText, HoursTemperaturesAndDurations) {
         EXPECT_EQ(text[0], t.degrees);
         EXPECT_EQ(text[2], engine::tr(t.band));
         EXPECT_EQ(text[1].rfind("graphics/ui/icons/weather/pic_temperature_", 0), 0u);
+        EXPECT_TRUE(engine::fileExists(engine::findResource(text[1]))) << text[1] << " is generated";
     }
     GlobalVars::get().settings().useMetricSystem = true;
 
