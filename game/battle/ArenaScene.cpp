@@ -489,7 +489,7 @@ engine::Task<> ArenaScene::runIntroAndFirstTurn() {
     co_await engine::delay(2.0);
     game = currentGame();
     if (!game || !game->enemyGladiatorObject) co_return;
-    // The taunt's speech bubble belongs to the opponent's panel.
+    doPanelSpeechBubble(false, {game->enemyGladiatorObject->tauntQuote});
     if (GlobalVars::get().settings().checkEnglishLocale())
         sound.playSFX(announcerKey(*game->enemyGladiatorObject) + "_taunt", 0.0, 3.0);
 }

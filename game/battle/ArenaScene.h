@@ -18,8 +18,8 @@
 //   "UILayer/EnemyCharacterMiniPanel" (plain nodes until their classes exist); the bar's
 //   ArenaServices overrides (buttonsShowing, swipeDetectorShowing, showCommandBar,
 //   hideCommandBar), setBattleButtonPos, and the panel hooks setupFighterPanels,
-//   showFighterPanels, highlightFighterPanel and showDice. The bar's press arrives at
-//   battleButtonPressed (ArenaServices).
+//   showFighterPanels, highlightFighterPanel, showDice and showSpecialBonusProcced. The
+//   bar's press arrives at battleButtonPressed (ArenaServices).
 // - Battle over, spare-or-slay and rewards, ArenaSceneBattleEnd.cpp: makeEndOfBattlePanels
 //   builds "UILayer/EndBattlePanel" (the rewards panel) and "UILayer/RetryBattlePanel"; the
 //   spare-or-slay panel, the guillotines and the first-blood banner are made per battle.
@@ -191,6 +191,7 @@ public:
     // Marks the side whose round begins: the player's when heroSide.
     void highlightFighterPanel(bool heroSide);
     void showDice(Gladiator* fighter, std::int64_t roll, bool gotThrough) override;
+    void showSpecialBonusProcced(Gladiator* fighter) override;
 
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;

@@ -125,6 +125,12 @@ void ArenaScene::highlightFighterPanel(bool heroSide) {
         panel->showCombatSelectedHighlight(!heroSide);
 }
 
+void ArenaScene::showSpecialBonusProcced(Gladiator* fighter) {
+    if (fighter == nullptr || !fighter->myGladiatorObject) return;
+    const char* side = fighter->myGladiatorObject->isPlayer ? "CharacterMiniPanel" : "EnemyCharacterMiniPanel";
+    if (auto* panel = dynamic_cast<CharacterMiniPanel*>(uiNode(side))) panel->showSpecialBonusProcced();
+}
+
 void ArenaScene::showDice(Gladiator* fighter, std::int64_t roll, bool gotThrough) {
     if (fighter == nullptr || !fighter->myGladiatorObject) return;
     // Shown on the side's panel, clamped to the d100's faces.

@@ -10,6 +10,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/menus/GameScene.h"
 #include "game/panels/ArmourAreas.h"
+#include "game/panels/BattleSpeechBubble.h"
 #include "game/panels/MiniBar.h"
 #include "game/panels/TeamMatePanel.h"
 #include "game/tomes/GameModes.h"
@@ -48,6 +49,9 @@ constexpr std::string_view HEADER_WAIT = "ui_themes/NinePatches/ninepatch/9slice
 constexpr std::string_view HEADER_WAIT_BG = "ui_themes/NinePatches/ninepatch/9slice_royalblue_headerbox_bg.png";
 constexpr std::string_view ICON_GOOD = "graphics/ui/misc/alignmentGoodIcon.png";
 constexpr std::string_view ICON_EVIL = "graphics/ui/misc/alignmentEvilIcon.png";
+constexpr std::string_view BONUS_MARK = "graphics/ui/misc/special_bonus_procced.png";
+constexpr float BONUS_MARK_SIZE = 56;
+constexpr double BONUS_MARK_SECONDS = 1.2;
 constexpr engine::Color ROYAL_BLUE{0x41 / 255.0f, 0x69 / 255.0f, 0xe1 / 255.0f, 1};
 constexpr engine::Color RED{1, 0, 0, 1};
 constexpr int DEFAULT_NAME_FONT = 24;
@@ -143,9 +147,13 @@ CharacterMiniPanel::CharacterMiniPanel() : engine::Control("CharacterMiniPanel")
     infoButton_->pressed.connect(tracker(), [this] { onInfoPressed(); });
 
     teamMatePanel_ = addChild(std::make_unique<TeamMatePanel>());
-    speechBubble_ = makeLabel(*this, "BattleSpeechBubble", 16, {});
-    speechBubble_->setAutowrap(true);
-    speechBubble_->hide();
+    speechBubble_ = addChild(std::make_unique<BattleSpeechBubble>());
+    bonusMark_ = createChild<engine::TextureRect>("SpecialBonusMark");
+    bonusMark_->setTexturePath(BONUS_MARK);
+    bonusMark_->setStretchMode(engine::StretchMode::SCALE);
+    bonusMark_->setPivotOffset({BONUS_MARK_SIZE / 2, BONUS_MARK_SIZE / 2});
+    bonusMark_->setMouseFilter(engine::MouseFilter::IGNORE);
+    bonusMark_->hide();
     setProcess(true);
 }
 
@@ -204,7 +212,11 @@ void CharacterMiniPanel::buildLayout() {
 
     place(infoButton_, {{0, PORTRAIT_SIZE + 4}, {PORTRAIT_SIZE, 28}});
     place(teamMatePanel_, {{X, 148}, {220, 40}});
-    place(speechBubble_, {{X, 180}, {W, 48}});
+    // Below the bars, its tail up at the portrait; the opponent's bubble is the mirror image.
+    speechBubble_->enemyBubble = !panelOnLeft;
+    place(speechBubble_, {{24, 186}, {BattleSpeechBubble::WIDTH, BattleSpeechBubble::HEIGHT}});
+    // Over the portrait's inner top corner.
+    place(bonusMark_, {{PORTRAIT_SIZE - 40, -10}, {BONUS_MARK_SIZE, BONUS_MARK_SIZE}});
 }
 
 engine::Label* CharacterMiniPanel::label(std::string_view nodeName) const { return findChild<engine::Label>(nodeName); }
@@ -379,9 +391,9 @@ void CharacterMiniPanel::setSpiritStatusOn() {
 void CharacterMiniPanel::showSpecialBonusProcced() { play("SpecialBonusProcced"); }
 
 void CharacterMiniPanel::doSpeechBubble(const std::vector<std::string>& sText) {
+    // The callers pass the line as it is to be said (already translated).
     if (sText.empty()) return;
-    speechBubble_->setText(engine::tr(sText.front()));
-    speechBubble_->show();
+    speechBubble_->say(sText);
 }
 
 void CharacterMiniPanel::play(std::string_view animation) {
@@ -396,10 +408,26 @@ void CharacterMiniPanel::play(std::string_view animation) {
         animTween_->parallel().tweenValue<engine::Vec2>([die](engine::Vec2 s) { die->setScale(s); }, {1.6f, 1.6f}, {1, 1}, 0.35);
         return;
     }
+    if (animation == "SpecialBonusProcced") popBonusMark();
     // The header flashes in the state's colour.
     const engine::Color flash = animation == "MiniPanelSpiritBad" ? engine::Color{1, 0.4f, 1, 1} : engine::Color{1, 1, 0.5f, 1};
     engine::NinePatchRect* box = headerBg_;
     animTween_->tweenValue<engine::Color>([box](engine::Color c) { box->setModulate(c); }, flash, {1, 1, 1, 1}, 0.6);
+}
+
+void CharacterMiniPanel::popBonusMark() {
+    if (bonusTween_) bonusTween_->kill();
+    engine::TextureRect* mark = bonusMark_;
+    mark->show();
+    mark->setModulate({1, 1, 1, 1});
+    bonusTween_ = createTween();
+    bonusTween_->tweenValue<float>([mark](float s) { mark->setScale({s, s}); }, 0.2f, 1.0f, 0.35)
+        .setTrans(engine::Trans::BACK)
+        .setEase(engine::Ease::OUT);
+    bonusTween_->parallel().tweenValue<float>([mark](float r) { mark->setRotation(r); }, -1.0f, 0.0f, 0.35);
+    bonusTween_->tweenInterval(BONUS_MARK_SECONDS);
+    bonusTween_->tweenValue<float>([mark](float a) { mark->setModulate({1, 1, 1, a}); }, 1.0f, 0.0f, 0.4);
+    bonusTween_->tweenCallback([mark] { mark->hide(); });
 }
 
 // --- the info button ---

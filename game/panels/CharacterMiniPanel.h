@@ -2,9 +2,10 @@
 
 // The fighter panel: one record's portrait, name and title, level, alignment, power score,
 // money and fight record, stat bars, the die of its last defence roll, the turn highlight, a
-// speech line and the info button. Every in-game screen has one for the player; the arena has
-// a second for the opponent. The player's panel is also the road of every save: saveGladiator
-// takes the portrait picture and hands it to the save writer, and reports what the writer did.
+// speech bubble, the special-bonus mark and the info button. Every in-game screen has one for
+// the player; the arena has a second for the opponent. The player's panel is also the road of
+// every save: saveGladiator takes the portrait picture and hands it to the save writer, and
+// reports what the writer did.
 //
 // Settings (showMoneyPanel … showSummaryPanel) are set by the screen before the panel enters
 // the tree; setup_panel binds a record.
@@ -29,6 +30,7 @@ class Tween;
 namespace game {
 
 class ArmourAreas;
+class BattleSpeechBubble;
 class Gladiator;
 class GladiatorObject;
 class JEXButton;
@@ -107,6 +109,8 @@ public:
     [[nodiscard]] JEXButton* getInfoButton() const { return infoButton_; }
     [[nodiscard]] TeamMatePanel* getTeamMatePanel() const { return teamMatePanel_; }
     [[nodiscard]] const std::string& lastAnimation() const { return lastAnimation_; }
+    [[nodiscard]] BattleSpeechBubble* getSpeechBubble() const { return speechBubble_; }
+    [[nodiscard]] engine::TextureRect* getBonusMark() const { return bonusMark_; }
 
     void ready() override;
     void process(double delta) override;
@@ -117,6 +121,7 @@ private:
     void bindBars();
     void onInfoPressed();
     void play(std::string_view animation);
+    void popBonusMark();
     [[nodiscard]] std::string titleLine();
 
     engine::Control* savePortrait_ = nullptr;
@@ -137,8 +142,10 @@ private:
     engine::TextureRect* alignmentIcon_ = nullptr;
     JEXButton* infoButton_ = nullptr;
     TeamMatePanel* teamMatePanel_ = nullptr;
-    engine::Label* speechBubble_ = nullptr;
+    BattleSpeechBubble* speechBubble_ = nullptr;
+    engine::TextureRect* bonusMark_ = nullptr;
     std::shared_ptr<engine::Tween> animTween_;
+    std::shared_ptr<engine::Tween> bonusTween_;
     std::string lastAnimation_;
     bool infoShownEnabled_ = false;
 };

@@ -1,5 +1,6 @@
-// A picture of a fight under way on the arena screen, for looking at: both fighters, their
-// panels and the player's command bar, a few exchanges in.
+// Pictures of the arena screen, for looking at: a fight under way with both fighters, their
+// panels and the player's command bar, a few exchanges in; and a champion's opening taunt in
+// its panel's speech bubble, with the special-bonus mark on the player's panel.
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleButtons.h"
@@ -10,6 +11,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfChampions.h"
 
 #include "support/ScreenshotStage.h"
 
@@ -54,6 +56,26 @@ TEST_F(ArenaCommandBarScreenshot, MidFight) {
     ASSERT_TRUE(bar->buttonsShowing);
     frames(30);
     shot("arena.png");
+}
+
+TEST_F(ArenaCommandBarScreenshot, ChampionTaunt) {
+    auto& gv = GlobalVars::get();
+    gv.createNewGameData();
+    game::GameData& g = *gv.gameData;
+    g.setupNewGladiatorObject(true);
+    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    g.setupNewGladiatorObject(false);
+    g.enemyGladiatorObject->championID = game::TomeOfChampions::XANFAR_THE_HAUNTED;
+    g.setBattleType(game::GameData::ARENA_CHAMPION_BATTLE);
+    g.currentHour = 12;
+    open(game::SceneNames::ARENA_SCENE);
+    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(arena, nullptr);
+    // The intro, then the taunt two seconds later.
+    frames(60 * 5 + 20);
+    arena->showSpecialBonusProcced(arena->heroGladiator);
+    frames(30);
+    shot("arena_champion_taunt.png");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "game/misc/D20Dice.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/tomes/TomeOfArenas.h"
+#include "game/panels/BattleSpeechBubble.h"
+#include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfPalettes.h"
 #include "game/tomes/GameModes.h"
@@ -27,6 +29,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +167,18 @@ TEST_F(ArenaFlow, EveryKindOfBattleSetsUpInTheSameOrder) {
         EXPECT_EQ(distance, k.keepsTheDaysRules && k.opponent == Opponent::REGULAR ? 598 : 299)
             << "first blood starts the fighters further apart, never in a champion battle";
         world.advanceSeconds(4.0);
+        auto* enemyPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("EnemyCharacterMiniPanel"));
+        ASSERT_NE(enemyPanel, nullptr);
+        game::BattleSpeechBubble* taunt = enemyPanel->getSpeechBubble();
+        if (k.opponent == Opponent::CHAMPION) {
+            // Two seconds after the intro, the dice already up.
+            world.advanceSeconds(1.6);
+            ASSERT_FALSE(g().enemyGladiatorObject->tauntQuote.empty());
+            EXPECT_TRUE(taunt->isVisible()) << "the champion taunts from its panel";
+            EXPECT_EQ(taunt->shownLabel()->getText(), g().enemyGladiatorObject->tauntQuote);
+        } else {
+            EXPECT_FALSE(taunt->isVisible()) << "only a champion taunts as the battle opens";
+        }
         game::BattleAI* ai = arena->getBattleAI();
         EXPECT_EQ(ai->battleInProgress, k.startsAtOnce);
         EXPECT_EQ(arena->rollingDice, !k.startsAtOnce);

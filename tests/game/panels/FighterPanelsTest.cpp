@@ -9,6 +9,7 @@
 #include "game/misc/Transition.h"
 #include "game/utils/JEXUtils.h"
 #include "game/panels/ArmourAreas.h"
+#include "game/panels/BattleSpeechBubble.h"
 #include "game/panels/MiniBar.h"
 #include "game/panels/NotificationPopup.h"
 #include "game/panels/TeamMatePanel.h"
@@ -310,6 +311,81 @@ TEST_F(FighterPanels, DiceHighlightAndInfoButton) {
     game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
     panel->set_panel_enabled(true);
     EXPECT_FALSE(panel->getInfoButton()->isVisible()) << "hidden in an online battle";
+}
+
+// --- the speech bubble and the special-bonus mark ---
+
+TEST_F(FighterPanels, SpeechBubbleSaysTheFirstLineOnItsSide) {
+    using game::BattleSpeechBubble;
+    struct Case {
+        bool heroPanel;
+        bool stayVisible;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, false, "the player's bubble fades after its few seconds"},
+        {false, false, "the opponent's bubble, mirrored, with its own label"},
+        {false, true, "a bubble told to stay stays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CharacterMiniPanel* panel = addPanel([&](CharacterMiniPanel& p) {
+            p.isHeroPanel = c.heroPanel;
+            p.panelOnLeft = c.heroPanel;
+        });
+        world->stepFrames(1);
+        BattleSpeechBubble* bubble = panel->getSpeechBubble();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_FALSE(bubble->isVisible()) << "hidden until something is said";
+        EXPECT_EQ(bubble->enemyBubble, !c.heroPanel);
+        if (c.stayVisible) {
+            bubble->say({"Stay a while.", "Unseen."}, true, true);
+        } else {
+            panel->doSpeechBubble({"Hit me. I dare you.", "Never shown."});
+        }
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_EQ(bubble->currentAnimation(), c.stayVisible ? "AppearAndStay" : "Appear");
+        EXPECT_EQ(bubble->shownLabel()->getText(), "") << "the line shows once the bubble has popped in";
+        world->advanceSeconds(0.5);
+        const std::string line = c.stayVisible ? "Stay a while." : "Hit me. I dare you.";
+        EXPECT_EQ(bubble->shownLabel()->getText(), line) << "only the first line is ever shown";
+        EXPECT_TRUE(bubble->shownLabel()->isVisible());
+        EXPECT_FALSE((c.heroPanel ? bubble->getLabel2() : bubble->getLabel1())->isVisible());
+        world->advanceSeconds(BattleSpeechBubble::SHOW_SECONDS + BattleSpeechBubble::FADE_SECONDS);
+        EXPECT_EQ(bubble->isVisible(), c.stayVisible);
+        panel->queueFree();
+        world->stepFrames(1);
+    }
+}
+
+TEST_F(FighterPanels, ASecondLineReplacesTheFirstAndRestartsTheBubble) {
+    CharacterMiniPanel* panel = addPanel();
+    world->stepFrames(1);
+    game::BattleSpeechBubble* bubble = panel->getSpeechBubble();
+    panel->doSpeechBubble({"First."});
+    world->advanceSeconds(game::BattleSpeechBubble::SHOW_SECONDS - 0.5);
+    panel->doSpeechBubble({"Second."});
+    world->advanceSeconds(1.5);
+    EXPECT_TRUE(bubble->isVisible()) << "the first line's fade no longer runs";
+    EXPECT_EQ(bubble->shownLabel()->getText(), "Second.");
+    panel->doSpeechBubble({});
+    EXPECT_EQ(bubble->shownLabel()->getText(), "Second.") << "nothing to say changes nothing";
+}
+
+TEST_F(FighterPanels, SpecialBonusMarkPopsAndGoes) {
+    CharacterMiniPanel* panel = addPanel();
+    world->stepFrames(1);
+    panel->setup_panel(player);
+    engine::TextureRect* mark = panel->getBonusMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->isVisible());
+    panel->showSpecialBonusProcced();
+    EXPECT_EQ(panel->lastAnimation(), "SpecialBonusProcced");
+    world->advanceSeconds(0.5);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_NE(mark->getTexture(), nullptr);
+    world->advanceSeconds(2.5);
+    EXPECT_FALSE(mark->isVisible()) << "gone again after a moment";
 }
 
 // --- the save road ---

@@ -1,7 +1,7 @@
 // The battle's heads-up pictures: a talent icon for every skill of the game-data file (the
 // command bar's faces), the usable items' pictures, the ring behind the command bar, the
 // distance arrow, the fighter panel's header boxes, dice, armour diagram, health potions,
-// portrait frame and the portrait's homeland backdrop.
+// portrait frame, speech bubble, special-bonus mark and the portrait's homeland backdrop.
 
 #include "tools/picgen/PicGen.h"
 
@@ -248,6 +248,22 @@ void homeland(Painter& p) {
     p.rect(0, h * 0.78, w, h * 0.22).fill(rgb(0x8a6a40));
 }
 
+// Drawn at twice the size it is shown; the tail rises from the top left towards the portrait.
+void speechBubble(Painter& p) {
+    const Rgba paper = rgb(0xf6eed8);
+    p.polygon({{72, 70}, {50, 2}, {140, 70}}).fillOutlined(paper, 5);
+    p.roundRect(6, 48, 588, 138, 34).fillOutlined(paper, 5);
+    // The tail shrunk by its outline: covers the body's outline across the tail's root.
+    p.polygon({{74.3, 66.6}, {55.6, 8.8}, {132.1, 66.6}}).fill(paper);
+}
+
+void bonusMark(Painter& p) {
+    const double c = p.width() / 2.0;
+    p.ellipse(c, c, c - 2, c - 2).fillRadial(rgb(0xfff4a0).alpha(0.85), rgb(0xffc040).alpha(0), c, c, c - 2);
+    p.star(c, c, c * 0.82, c * 0.36, 8).fillOutlined(rgb(0xffd030), 3);
+    p.star(c, c, c * 0.5, c * 0.22, 8).fill(rgb(0xfff8d0));
+}
+
 void makeBattleHud(picgen::Context& ctx) {
     const nlohmann::json& data = ctx.gameData();
     if (data.contains("SkillsTable")) {
@@ -297,6 +313,8 @@ void makeBattleHud(picgen::Context& ctx) {
         ctx.add("graphics/ui/misc/health_potion_big_" + std::to_string(n) + ".png", 56, 72,
                 [n](Painter& p) { potionBottle(p, rgb(0xd0302a), n / 100.0, 56, 72); });
     ctx.add("graphics/ui/misc/portrait_frame.png", 96, 96, portraitFrame);
+    ctx.add("graphics/ui/misc/battle_speech_bubble.png", 600, 192, speechBubble);
+    ctx.add("graphics/ui/misc/special_bonus_procced.png", 112, 112, bonusMark);
     ctx.add("graphics/backgrounds/homelands/generic.jpg", 220, 220, homeland);
 }
 
