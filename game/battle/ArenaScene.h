@@ -229,6 +229,8 @@ public:
     // The next screen; empty for the next survival or boss-rush round.
     [[nodiscard]] static std::string_view leaveRoute(const LeaveFacts& facts);
     engine::Task<> leaveBattle(bool gotoFightSelector = false);
+    // The last step of leaving: the save it needs, then the next screen.
+    engine::Task<> saveAndLeave();
     void doSpeechBubble(Gladiator* winnerGladiator);
     void checkArenaAchievements();
     void showFightSelectorButton();
@@ -269,6 +271,9 @@ private:
     bool battleOverStarted_ = false;
     bool continued_ = false;
     bool leaving_ = false;
+    // Set once leaving has done its counting; a retry after a failed save only saves and goes.
+    std::string pendingRoute_;
+    bool saveBeforeLeaving_ = false;
 };
 
 }  // namespace game

@@ -54,6 +54,11 @@ std::string_view ArenaScene::leaveRoute(const LeaveFacts& f) {
 engine::Task<> ArenaScene::leaveBattle(bool gotoFightSelector) {
     if (leaving_) co_return;
     leaving_ = true;
+    if (!pendingRoute_.empty()) {
+        // A retry after a failed save: the hours, healing and wins are counted already.
+        co_await saveAndLeave();
+        co_return;
+    }
     engine::NodeHandle<ArenaScene> self(this);
     GlobalVars& gv = GlobalVars::get();
     GameData* game = gv.gameData.get();
@@ -164,17 +169,25 @@ engine::Task<> ArenaScene::leaveBattle(bool gotoFightSelector) {
         co_return;
     }
     const bool levelUpNight = regularRoute && route == SceneNames::LEVELUP_SCENE && !isSurvivalBattle;
-    if (levelUpNight || game->characterDiedForever) {
+    pendingRoute_ = std::string(route);
+    saveBeforeLeaving_ = levelUpNight || game->characterDiedForever;
+    co_await saveAndLeave();
+}
+
+engine::Task<> ArenaScene::saveAndLeave() {
+    engine::NodeHandle<ArenaScene> self(this);
+    GameData* game = currentGame();
+    if (saveBeforeLeaving_) {
         // Written before going on; a failed write keeps the player here with the save error on
-        // screen instead of going on as if saved, and Done tries again.
-        const bool saved = co_await doSaveGladiator(game->characterDiedForever);
+        // screen instead of going on as if saved, and Done tries the save again.
+        const bool saved = co_await doSaveGladiator(game != nullptr && game->characterDiedForever);
         if (!self.get()) co_return;
         if (!saved) {
             leaving_ = false;
             co_return;
         }
     }
-    Transition::get().transition_to(route);
+    Transition::get().transition_to(pendingRoute_);
 }
 
 void ArenaScene::doSpeechBubble(Gladiator* winnerGladiator) {

@@ -8,13 +8,17 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
+#include "game/characters/Skill.h"
+#include "game/characters/SkillSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/misc/D20Dice.h"
+#include "game/misc/Transition.h"
 #include "game/panels/EndBattlePanel.h"
+#include "game/panels/NotificationPopup.h"
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/panels/SpecialDeathPanel.h"
 #include "game/tomes/TomeOfChampions.h"
@@ -22,6 +26,7 @@
 #include "game/utils/DecimalRounding.h"
 #include "game/utils/JEXUtils.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
@@ -29,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,6 +84,26 @@ protected:
         arena->battleButtonPressed(skill);
         world.stepFrames(20);
         return true;
+    }
+
+    // Opens a page of the bar by its key and presses the first command on it that the player
+    // may use (SURRENDER aside); returns that command, or null when the page offered none.
+    game::SkillPtr pressFromPage(ArenaScene* arena, std::string_view pageKey) {
+        game::BattleButtons* b = bar(arena);
+        if (!b || !world.pressButton(pageKey)) return nullptr;
+        world.stepFrames(20);
+        game::GladiatorObject& player = *arena->heroGladiator->myGladiatorObject;
+        for (int n = 2; n <= game::BattleButtons::BUTTON_COUNT; ++n) {
+            game::BattleButton* button = b->getButton(n);
+            if (!button || !button->isVisible() || !button->buttonActive || !button->skill) continue;
+            const game::SkillPtr skill = button->skill;
+            if (skill->ID == game::TomeOfSkills::SURRENDER || !game::TomeOfSkills::checkSkillUsable(*skill, player))
+                continue;
+            if (!world.pressButton(button->buttonName)) return nullptr;
+            world.stepFrames(5);
+            return skill;
+        }
+        return nullptr;
     }
 
     // Waits for the start of the player's next round; false when the battle ended first.
@@ -140,6 +166,41 @@ TEST_F(BattleEndFlow, TrainingFightEndsAndLeaves) {
     ArenaScene* arena = open();
     ASSERT_NE(arena, nullptr);
     world.advanceSeconds(1.0);
+
+    // A skill from the skills page: the bar hands it to the fighter, its cooldown starts, and
+    // the round runs to its end (what the skill itself does is its own routine's business).
+    game::BattleAI* ai = arena->getBattleAI();
+    ASSERT_TRUE(awaitPlayerRound(arena));
+    const std::int64_t turns = ai->turnsPassed;
+    const game::SkillPtr skill = pressFromPage(arena, "USE_SKILL");
+    ASSERT_NE(skill, nullptr) << "a new gladiator has a skill to use";
+    SCOPED_TRACE(skill->skillName);
+    EXPECT_FALSE(arena->buttonsShowing());
+    ASSERT_NE(arena->heroGladiator->currentSkill, nullptr);
+    EXPECT_EQ(arena->heroGladiator->currentSkill->ID, skill->ID);
+    EXPECT_EQ(bar(arena)->selectedSkill, skill);
+    if (skill->cooldownMax > 0) {
+        EXPECT_GT(player.mySkills->getSkill(skill->ID)->cooldown, 0) << "its cooldown runs";
+    }
+    ASSERT_TRUE(awaitPlayerRound(arena)) << "the skill's round ends and the player's next one comes";
+    EXPECT_GT(ai->turnsPassed, turns);
+
+    // A potion from the items page, pressed by its skill's key.
+    constexpr std::int64_t SMALL_HEALTH_POTION = 11001;
+    player.myInventory->addItemToInventoryByID(SMALL_HEALTH_POTION);
+    player.potionCooldown = 0;
+    player.currentHealth = player.maxHealth / 2;
+    const std::int64_t potions = player.myInventory->checkInventoryItemQtyByID(SMALL_HEALTH_POTION);
+    const double wounded = player.currentHealth;
+    ASSERT_TRUE(world.pressButton("USE_ITEM"));
+    world.stepFrames(20);
+    ASSERT_TRUE(world.pressButton("DRINK_SMALL_HEALTH_POTION"));
+    world.stepFrames(5);
+    EXPECT_EQ(player.myInventory->checkInventoryItemQtyByID(SMALL_HEALTH_POTION), potions - 1);
+    EXPECT_EQ(player.potionCooldown, player.maxPotionCooldown);
+    ASSERT_TRUE(awaitPlayerRound(arena)) << "the drink's round ends too";
+    EXPECT_GT(player.currentHealth, wounded) << "the potion healed";
+
     const auto pressed = playToTheEnd(arena);
     ASSERT_TRUE(arena->battleIsOver);
     EXPECT_TRUE(pressed.count("ATTACK_POWER"));
@@ -223,6 +284,45 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
         EXPECT_EQ((g().currentHour - hour + 24) % 24, 3) << "a battle costs three hours";
         EXPECT_EQ(g().enemyGladiatorObject, nullptr);
     }
+}
+
+// Leaving for the level-up night saves first. A failed write keeps the player on the arena with
+// the save error shown; the leaving is counted once, and the next Done writes and goes on.
+TEST_F(BattleEndFlow, AFailedSaveKeepsThePlayerHereAndDoneTriesAgain) {
+    auto dummy = std::make_shared<game::GladiatorObject>();
+    dummy->setIsPlayer(false);
+    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    g().enemyGladiatorObject = dummy;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.0);
+    playToTheEnd(arena);
+    ASSERT_TRUE(arena->battleIsOver);
+    awaitExit(arena);
+    auto& player = *g().myGladiatorObject;
+    player.readyToLevelUp = true;
+    const int hour = g().currentHour;
+    const auto savePath = game::SaveGamesData::get().getSavePath(player.getGladiatorID());
+    std::filesystem::remove(savePath);
+    {
+        // The disk fills part way through the write.
+        harness::FileSizeLimit limit(64);
+        ASSERT_TRUE(world.pressButton(ArenaScene::BTN_EXIT));
+        world.advanceSeconds(1.0);
+    }
+    EXPECT_EQ(world.tree().getCurrentScene(), arena) << "the player does not go on as if saved";
+    EXPECT_FALSE(std::filesystem::exists(savePath));
+    game::NotificationPopup* toast = game::Transition::get().notificationPopup.get();
+    ASSERT_NE(toast, nullptr) << "the save error is shown";
+    EXPECT_TRUE(toast->isError);
+    EXPECT_EQ(g().currentHour, hour + 1);
+
+    world.advanceSeconds(0.5);
+    ASSERT_TRUE(world.pressButton(ArenaScene::BTN_EXIT));
+    world.advanceSeconds(3.0);
+    EXPECT_TRUE(std::filesystem::exists(savePath)) << "written on the second try";
+    EXPECT_EQ(g().currentHour, hour + 1) << "the hour is spent once";
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::LEVELUP_SCENE);
 }
 
 // Both fall in the same blow: one outcome (the player's fighter loses), no choice is waited for,
