@@ -127,9 +127,8 @@ void ArenaScene::buildScene() {
 
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
     makeFighterPanels(ui);
-    for (const char* splat : {"HeroDamageSplat", "EnemyDamageSplat", "HeroStatusSplat", "EnemyStatusSplat"})
-        ui->createChild<engine::Node2D>(splat)->hide();
     makeCommandBar(ui);
+    makeSplatsAndFightLog(ui);
     buildRulesPanel(ui);
     auto* cam = ui->createChild<engine::Control>("CameraControl");
     cam->setRect({{1080, 660}, {190, 50}});
@@ -154,7 +153,6 @@ void ArenaScene::buildScene() {
     auto* debug = ui->createChild<engine::Control>("DebugPanel");
     PanelKit::label(debug, "DebugText", {{10, 100}, {500, 400}}, 12);
     debug->hide();
-    ui->createChild<engine::Control>("FightLog");
     ui->createChild<engine::Control>("Tooltip")->hide();
     auto* logoBox = ui->createChild<engine::Control>("LogoContainer");
     logoBox->setRect({{0, 0}, {1280, 720}});
@@ -341,6 +339,7 @@ void ArenaScene::setupGladiators() {
     heroGladiator->myStatusSplat = heroStatusSplat.get();
     enemyGladiator->myDamageSplat = enemyDamageSplat.get();
     enemyGladiator->myStatusSplat = enemyStatusSplat.get();
+    bindSplats();
     heroGladiator->skinGladiator(playerRecord);
     heroGladiatorShadow->skinGladiator(playerRecord);
     enemyGladiator->skinGladiator(enemyRecord);

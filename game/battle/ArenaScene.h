@@ -24,6 +24,8 @@
 //   builds "UILayer/EndBattlePanel" (the rewards panel) and "UILayer/RetryBattlePanel"; the
 //   spare-or-slay panel, the guillotines and the first-blood banner are made per battle.
 //   Leaving, the exit buttons and the no-weapon refusal: ArenaSceneLeaving.cpp.
+// - Splats and the fight log, ArenaSceneSplats.cpp: makeSplatsAndFightLog builds the four
+//   splats ("UILayer/HeroDamageSplat" ...) and "UILayer/FightLog".
 
 #include "game/battle/ArenaServices.h"
 #include "game/menus/GameScene.h"
@@ -193,6 +195,14 @@ public:
     void showDice(Gladiator* fighter, std::int64_t roll, bool gotThrough) override;
     void showSpecialBonusProcced(Gladiator* fighter) override;
 
+    // --- splats and the fight log (ArenaSceneSplats.cpp) ---
+    void doDamageSplat(Gladiator* fighter, const DamageSplatInfo& splat) override;
+    void doStatusSplat(Gladiator* fighter, std::string_view statusEffect, double amt = 0) override;
+    void doSpiritSplat(Gladiator* fighter, double tsa, double csv, double msv,
+                       std::string_view forceCondition = "") override;
+    // Binds each front fighter to its side's damage and status splats.
+    void bindSplats();
+
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;
     // Ends the battle once: the outcome, the choice or its skipping, then the rewards.
@@ -254,6 +264,7 @@ private:
     void makeCommandBar(engine::Node* ui);
     void makeFighterPanels(engine::Node* ui);
     void makeEndOfBattlePanels(engine::Node* ui);
+    void makeSplatsAndFightLog(engine::Node* ui);
     void setupBattleType();
     engine::Task<> runIntroAndFirstTurn();
     void chooseMusic();

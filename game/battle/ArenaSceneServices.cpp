@@ -15,6 +15,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
+#include "game/panels/FightLog.h"
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfKnowledge.h"
@@ -78,9 +79,8 @@ void ArenaScene::doEffect(std::string_view effectName, engine::Vec2 pos, double 
         wave->doShockwave(pos, power);
 }
 
-void ArenaScene::doFightLog(std::string_view message, Gladiator* /*fighter*/) {
-    // The two-line fight log draws these once it exists; the console keeps them meanwhile.
-    (void)message;
+void ArenaScene::doFightLog(std::string_view message, Gladiator* fighter) {
+    if (auto* log = dynamic_cast<FightLog*>(uiNode("FightLog"))) log->doFightLog(message, fighter);
 }
 
 void ArenaScene::doSpiritCutScene(Gladiator* fighter) {

@@ -12,6 +12,8 @@
 #include "game/panels/ArmourAreas.h"
 #include "game/panels/BattleSpeechBubble.h"
 #include "game/panels/MiniBar.h"
+#include "game/panels/MiniStatsPopup.h"
+#include "game/panels/StatusEffectsPanel.h"
 #include "game/panels/TeamMatePanel.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfKnowledge.h"
@@ -143,9 +145,14 @@ CharacterMiniPanel::CharacterMiniPanel() : engine::Control("CharacterMiniPanel")
     potion_->setMouseFilter(engine::MouseFilter::IGNORE);
     xpBar = summaryPanel_->addChild(std::make_unique<MiniBar>("xp", false, "XPBar"));
 
+    // The pointer resting on the portrait and header brings up the statistics in a battle.
+    miniStatsHover_ = createChild<engine::Control>("ButtonMiniStatsPopup");
+    miniStatsHover_->setMouseFilter(engine::MouseFilter::PASS);
     infoButton_ = addChild(std::make_unique<JEXButton>(std::string(), "ButtonCharacterPanel"));
     infoButton_->pressed.connect(tracker(), [this] { onInfoPressed(); });
 
+    statusEffectsPanel_ = addChild(std::make_unique<StatusEffectsPanel>());
+    statusEffectsPanel_->hide();
     teamMatePanel_ = addChild(std::make_unique<TeamMatePanel>());
     speechBubble_ = addChild(std::make_unique<BattleSpeechBubble>());
     bonusMark_ = createChild<engine::TextureRect>("SpecialBonusMark");
@@ -154,6 +161,8 @@ CharacterMiniPanel::CharacterMiniPanel() : engine::Control("CharacterMiniPanel")
     bonusMark_->setPivotOffset({BONUS_MARK_SIZE / 2, BONUS_MARK_SIZE / 2});
     bonusMark_->setMouseFilter(engine::MouseFilter::IGNORE);
     bonusMark_->hide();
+    miniStatsPopup_ = addChild(std::make_unique<MiniStatsPopup>());
+    miniStatsPopup_->bindHoverArea(miniStatsHover_);
     setProcess(true);
 }
 
@@ -211,12 +220,18 @@ void CharacterMiniPanel::buildLayout() {
     label("Essence")->setFontColor({0.5f, 0.7f, 1, 1});
 
     place(infoButton_, {{0, PORTRAIT_SIZE + 4}, {PORTRAIT_SIZE, 28}});
-    place(teamMatePanel_, {{X, 148}, {220, 40}});
-    // Below the bars, its tail up at the portrait; the opponent's bubble is the mirror image.
+    place(miniStatsHover_, {{0, 0}, {PANEL_WIDTH, PORTRAIT_SIZE}});
+    // The status row under the bars, inset a little so the outermost name stays on the screen.
+    statusEffectsPanel_->setPosition({panelOnLeft ? 10.0f : -10.0f, 148});
+    statusEffectsPanel_->setMirrored(!panelOnLeft);
+    place(teamMatePanel_, {{X, 212}, {220, 40}});
+    // Below the status row, its tail up at the portrait; the opponent's bubble is the mirror image.
     speechBubble_->enemyBubble = !panelOnLeft;
-    place(speechBubble_, {{24, 186}, {BattleSpeechBubble::WIDTH, BattleSpeechBubble::HEIGHT}});
+    place(speechBubble_, {{24, 212}, {BattleSpeechBubble::WIDTH, BattleSpeechBubble::HEIGHT}});
     // Over the portrait's inner top corner.
     place(bonusMark_, {{PORTRAIT_SIZE - 40, -10}, {BONUS_MARK_SIZE, BONUS_MARK_SIZE}});
+    miniStatsPopup_->leftPosition = {0, 212};
+    miniStatsPopup_->rightPosition = {PANEL_WIDTH - MiniStatsPopup::WIDTH, 212};
 }
 
 engine::Label* CharacterMiniPanel::label(std::string_view nodeName) const { return findChild<engine::Label>(nodeName); }
@@ -246,6 +261,9 @@ void CharacterMiniPanel::setup_panel(std::shared_ptr<GladiatorObject> gObject) {
         portraitFg_->setTexturePath(PORTRAIT_FRAME);
     }
     panelReady = true;
+    // The status row is bound everywhere and shown only in a battle.
+    statusEffectsPanel_->setupStatusEffects(myGladiatorObject);
+    statusEffectsPanel_->setVisible(inCombat);
     bindBars();
     if (myGladiatorObject) {
         if (showHealthPanel) {
@@ -293,6 +311,7 @@ void CharacterMiniPanel::updatePanel() {
     if (gladiator->myGladiatorObject != myGladiatorObject) gladiator->portraitAngleAssigned = false;
     gladiator->skinGladiator(myGladiatorObject, true);
     gladiator->scaleGladiator();
+    miniStatsPopup_->setupPanel(myGladiatorObject, panelOnLeft);
     updateMoneyPanel();
     updateSummaryPanel();
     const GameData* game = currentGame();

@@ -35,6 +35,8 @@ class Gladiator;
 class GladiatorObject;
 class JEXButton;
 class MiniBar;
+class MiniStatsPopup;
+class StatusEffectsPanel;
 class TeamMatePanel;
 
 class CharacterMiniPanel : public engine::Control {
@@ -108,6 +110,10 @@ public:
     [[nodiscard]] engine::TextureRect* getPortraitForeground() const { return portraitFg_; }
     [[nodiscard]] JEXButton* getInfoButton() const { return infoButton_; }
     [[nodiscard]] TeamMatePanel* getTeamMatePanel() const { return teamMatePanel_; }
+    [[nodiscard]] StatusEffectsPanel* getStatusEffectsPanel() const { return statusEffectsPanel_; }
+    [[nodiscard]] MiniStatsPopup* getMiniStatsPopup() const { return miniStatsPopup_; }
+    // Where the pointer brings up the statistics pop-up in a battle.
+    [[nodiscard]] engine::Control* getMiniStatsHoverArea() const { return miniStatsHover_; }
     [[nodiscard]] const std::string& lastAnimation() const { return lastAnimation_; }
     [[nodiscard]] BattleSpeechBubble* getSpeechBubble() const { return speechBubble_; }
     [[nodiscard]] engine::TextureRect* getBonusMark() const { return bonusMark_; }
@@ -144,6 +150,9 @@ private:
     TeamMatePanel* teamMatePanel_ = nullptr;
     BattleSpeechBubble* speechBubble_ = nullptr;
     engine::TextureRect* bonusMark_ = nullptr;
+    StatusEffectsPanel* statusEffectsPanel_ = nullptr;
+    MiniStatsPopup* miniStatsPopup_ = nullptr;
+    engine::Control* miniStatsHover_ = nullptr;
     std::shared_ptr<engine::Tween> animTween_;
     std::shared_ptr<engine::Tween> bonusTween_;
     std::string lastAnimation_;
