@@ -1,5 +1,6 @@
 #include "game/misc/StatusSplat.h"
 
+#include "game/misc/SpriteSheetFX.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/TitleCase.h"
@@ -7,7 +8,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
-#include "engine/render/AnimatedSprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextureRect.h"
@@ -27,8 +27,6 @@ constexpr std::array<StatusSplat::SpiritLook, 3> LOOKS{{
     {"#ffffff", 0, "SpiritCalmAnim", "spiritCalm", "SPIRIT_CALM"},
     {"#a800ff", FX::STRESSED_FLASH, "SpiritStressedAnim", "spiritStressed", "SPIRIT_STRESSED"},
 }};
-
-constexpr float FX_SIZE = 200;
 
 engine::Color colorOf(std::string_view hex) {
     return engine::colorFromRgba(engine::parseColorText(hex).value_or(0xffffffffu));
@@ -56,12 +54,11 @@ StatusSplat::StatusSplat(std::string name) : DamageSplat(std::move(name)) {
     spiritSprite_->setRect({{0, 0}, {WIDTH, HEIGHT}});
     spiritSprite_->setStretchMode(engine::StretchMode::KEEP_ASPECT_CENTERED);
     spiritSprite_->setMouseFilter(engine::MouseFilter::IGNORE);
-    spriteSheetFX_ = createChild<engine::AnimatedSprite>("SpriteSheetFX");
+    // Its own copy of the effects layer's sheet: only the inspired and stressed flashes play here.
+    spriteSheetFX_ = createChild<SpriteSheetFX>("SpriteSheetFX");
     spriteSheetFX_->setPosition({WIDTH / 2, HEIGHT / 2});
-    for (int fx : {FX::INSPIRED_FLASH, FX::STRESSED_FLASH}) {
-        const std::string anim = "FX" + std::to_string(fx);
-        spriteSheetFX_->addSheetAnimation(anim, std::string(FX_SHEET_FOLDER) + anim + ".png", FX_FRAMES, 1, FX_FRAMES, 8.0f, false);
-    }
+    spriteSheetFX_->setScale({1.5f, 1.5f});
+    spriteSheetFX_->setSpeedScale(FX_SPEED);
     spriteSheetFX_->animationFinished.connect(tracker(), [this] {
         statusText_->setText({});
         statusText2_->setText({});
@@ -156,7 +153,7 @@ void StatusSplat::doSpiritSplat(double tsa, double csv, double msv, std::string_
     animName = std::string(look.animation);
     if (look.effect != 0) {
         spriteSheetFX_->show();
-        spriteSheetFX_->play("FX" + std::to_string(look.effect));
+        spriteSheetFX_->restart(look.effect);
     }
     // Every spirit splat reads with a plus, the stressed one too.
     statusString = "+" + TitleCase::capitalised(engine::tr(spiritTextKey(kind, csv, msv)));

@@ -14,17 +14,15 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class AnimatedSprite;
-}
-
 namespace game {
+
+class SpriteSheetFX;
 
 class StatusSplat : public DamageSplat {
 public:
     static constexpr std::string_view STATUS_ANIM = "StatusAnim";
-    static constexpr std::string_view FX_SHEET_FOLDER = "graphics/spritesheets/splatFX/";
-    static constexpr int FX_FRAMES = 12;
+    // The flash plays slower than on the effects layer, so the words stay up a while.
+    static constexpr float FX_SPEED = 0.4f;
 
     enum class SpiritKind { INSPIRED, CALM, STRESSED };
     // How a spirit kind shows: text colour, flash (0: none), animation, picture and text key.
@@ -64,14 +62,14 @@ public:
     [[nodiscard]] engine::Label* getStatusText() const { return statusText_; }
     [[nodiscard]] engine::Label* getStatusText2() const { return statusText2_; }
     [[nodiscard]] engine::TextureRect* getSpiritSprite() const { return spiritSprite_; }
-    [[nodiscard]] engine::AnimatedSprite* getSpriteSheetFX() const { return spriteSheetFX_; }
+    [[nodiscard]] SpriteSheetFX* getSpriteSheetFX() const { return spriteSheetFX_; }
 
 private:
     void addStatusAnimations();
     void hideFX();
     void showStatus(const std::string& picture);
 
-    engine::AnimatedSprite* spriteSheetFX_ = nullptr;
+    SpriteSheetFX* spriteSheetFX_ = nullptr;
     engine::TextureRect* spiritSprite_ = nullptr;
     engine::Label* statusText_ = nullptr;
     engine::Label* statusText2_ = nullptr;

@@ -18,6 +18,7 @@
 #include "game/misc/StatusSplat.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/FightLog.h"
+#include "game/panels/MiniStatsPopup.h"
 #include "game/panels/StatusEffectIcon.h"
 #include "game/panels/StatusEffectsPanel.h"
 #include "game/tomes/TomeOfArenas.h"
@@ -135,7 +136,7 @@ TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
         keepUp();
         frames(1);
     }
-    ASSERT_FALSE(arena->battleIsOver);
+    ASSERT_FALSE(arena->battleIsOver) << "winner " << (arena->winner && arena->winner->myGladiatorObject ? arena->winner->myGladiatorObject->characterName : "?") << " hero " << g.myGladiatorObject->currentHealth << " enemy " << g.enemyGladiatorObject->currentHealth;
     // A few effects on both sides, one of them new and self-cast.
     auto& hero = *g.myGladiatorObject->myStatusEffects;
     hero.addStatusEffectByName("extra_strength", false, 5, 4);
@@ -159,6 +160,12 @@ TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
     arena->doDamageSplat(arena->heroGladiator, parry);
     frames(14);
     shot("arena_splats_spirit.png");
+    // The statistics pop-up, as a hover on the opponent's panel brings it up.
+    auto* enemyPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("EnemyCharacterMiniPanel"));
+    ASSERT_NE(enemyPanel, nullptr);
+    enemyPanel->getMiniStatsPopup()->onHover(true);
+    frames(100);
+    shot("arena_stats_popup.png");
 }
 
 }  // namespace

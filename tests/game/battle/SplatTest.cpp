@@ -4,11 +4,13 @@
 
 #include "game/misc/DamageSplat.h"
 #include "game/misc/EssenceOrb.h"
+#include "game/misc/SpriteSheetFX.h"
 #include "game/misc/StatusSplat.h"
 
 #include "../characters/GladiatorTestWorld.h"
 
 #include "game/characters/StatusEffectSystem.h"
+#include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
 #include "engine/anim/AnimationPlayer.h"
@@ -191,7 +193,9 @@ TEST_F(Splats, AStatusSplatNamesTheEffectAndTheDamageItDid) {
     EXPECT_NEAR(gold.b, 0.0, 0.01);
 
     // When the flash is over, both lines are emptied and the flash hides.
-    world->advanceSeconds(1.0 * StatusSplat::FX_FRAMES / 8 + 0.1);
+    const game::SpriteSheetFX::Sheet* flash = game::SpriteSheetFX::findSheet(game::SpecialFX::effects::INSPIRED_FLASH);
+    ASSERT_NE(flash, nullptr);
+    world->advanceSeconds(flash->frames / (flash->fps * StatusSplat::FX_SPEED) + 0.1);
     EXPECT_EQ(splat->getStatusText()->getText(), "");
     EXPECT_FALSE(splat->getSpriteSheetFX()->isVisible());
 }

@@ -1,6 +1,6 @@
 // The battle's splats and status pictures: the damage splats 1 to 14 (one per damage level),
 // the healing and essence splats, a status splat and a status icon for every status-effect
-// kind, the three spirit splats and their two flashes, the icons' cooldown ring and sheen, and
+// kind, the three spirit splats, the icons' cooldown ring and sheen, and
 // the parchment of the fighter panel's statistics pop-up and the essence-shield orb.
 
 #include "tools/picgen/PicGen.h"
@@ -330,24 +330,6 @@ void spiritSplat(Painter& p, int kind) {
     }
 }
 
-// One flash of a spirit splat: frames of a ring that swells and fades, with sparks.
-void flashSheet(Painter& p, Rgba c, int frames, int size, std::string_view seed) {
-    for (int f = 0; f < frames; ++f) {
-        const double t = (f + 1.0) / frames;
-        const double cx = size * (f + 0.5);
-        const double cy = size / 2.0;
-        const double fade = 1.0 - t * 0.9;
-        p.ellipse(cx, cy, size * 0.45 * t, size * 0.45 * t).stroke(c.alpha(fade), 10 * (1.1 - t));
-        p.ellipse(cx, cy, size * 0.3 * t, size * 0.3 * t).fill(c.shade(0.5).alpha(0.35 * fade));
-        picgen::Rng rng(seed);
-        for (int s = 0; s < 10; ++s) {
-            const double a = rng.real(0, 2 * PI);
-            const double r = size * 0.47 * t * rng.real(0.7, 1.0);
-            p.star(cx + std::cos(a) * r, cy + std::sin(a) * r, 7 * fade + 2, 2, 4).fill(c.shade(0.4).alpha(fade));
-        }
-    }
-}
-
 void ring(Painter& p) {
     p.ellipse(40, 40, 35, 35).stroke(rgb(0xf8e8a0, 0.95), 6);
     p.ellipse(40, 40, 38, 38).stroke(rgb(0x302010, 0.6), 1.5);
@@ -392,12 +374,6 @@ void makeSplatPictures(picgen::Context& ctx) {
     const std::array<const char*, 3> spirits{"spiritInspired", "spiritCalm", "spiritStressed"};
     for (int i = 0; i < 3; ++i)
         ctx.add(splats + spirits[i] + ".png", SPLAT_W, SPLAT_H, [i](Painter& p) { spiritSplat(p, i); });
-    constexpr int FRAMES = 12;
-    constexpr int CELL = 160;
-    ctx.add("graphics/spritesheets/splatFX/FX5.png", FRAMES * CELL, CELL,
-            [](Painter& p) { flashSheet(p, rgb(0xffd800), FRAMES, CELL, "FX5"); });
-    ctx.add("graphics/spritesheets/splatFX/FX6.png", FRAMES * CELL, CELL,
-            [](Painter& p) { flashSheet(p, rgb(0xa800ff), FRAMES, CELL, "FX6"); });
     ctx.add("graphics/ui/icons/status_effects/cooldown_ring.png", 80, 80, ring);
     ctx.add("graphics/ui/icons/status_effects/sheen.png", 8 * 40, 40, [](Painter& p) { sheen(p, 8, 40); });
     ctx.add("graphics/ui/misc/mini_stats_parchment.png", 128, 128, parchment);
