@@ -27,7 +27,9 @@
 #include "support/GameWorld.h"
 #include "support/ScreenshotStage.h"
 
+#include "engine/core/InputEvent.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
 
@@ -83,6 +85,20 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     ASSERT_GE(heroPanel->getStatusEffectsPanel()->shownCount(), 1u);
     EXPECT_EQ(heroPanel->getStatusEffectsPanel()->getSlot(heroPanel->getStatusEffectsPanel()->shownCount() - 1)->shownType(),
               "immolated");
+
+    // The pointer resting on the panel's header brings up the statistics; moving off hides them.
+    auto pointerAt = [&](engine::Vec2 at) {
+        engine::InputEvent e;
+        e.type = engine::InputEventType::MOUSE_MOTION;
+        e.position = at;
+        engine::Gui::get().dispatch(world.tree().getRoot(), e);
+    };
+    game::MiniStatsPopup* popup = heroPanel->getMiniStatsPopup();
+    pointerAt({200, 30});
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->statValue(1)->getText(), std::to_string(static_cast<long long>(g.myGladiatorObject->totalStrength)));
+    pointerAt({640, 700});
+    EXPECT_FALSE(popup->isVisible());
 
     // A tick's splat stands beside the fighter it struck.
     arena->doStatusSplat(arena->heroGladiator, "immolated", 4);
