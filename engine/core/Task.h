@@ -21,6 +21,8 @@
 // A Task that ends by an uncaught exception logs it and ends; a task awaiting it ends too,
 // as does one awaiting a cancelled task. Cancelling a task ends the task it awaits.
 // A coroutine lambda's captures die with the lambda object: pass what it needs as parameters.
+// GCC 12 destroys a lambda or braced temporary inside a co_await operand twice: build such an
+// awaiter on its own line first (auto ready = engine::until([..] {..}); co_await ready;).
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"

@@ -257,7 +257,8 @@ engine::Task<> ArenaScene::doContinueBattleOver(bool spared, bool multiplayerOpp
     // the rewards panel has put them in place.
     if (EndBattlePanel* panel = bossRush ? nullptr : getEndBattlePanel()) {
         engine::NodeHandle<EndBattlePanel> rewards(panel);
-        co_await engine::until([rewards] { return !rewards.get() || rewards.get()->rewardsGranted; });
+        auto granted = engine::until([rewards] { return !rewards.get() || rewards.get()->rewardsGranted; });
+        co_await granted;
         if (!self.get()) co_return;
     }
     if (bossRush) {

@@ -93,7 +93,8 @@ engine::Task<> Gladiator::doWalk(bool forwards) {
 }
 
 engine::Task<> Gladiator::doJump(std::string_view direction, double speed) {
-    co_await doJump(parseJumpDirection(direction).value_or(Vector2D{}), speed);
+    const Vector2D push = parseJumpDirection(direction).value_or(Vector2D());
+    co_await doJump(push, speed);
 }
 
 engine::Task<> Gladiator::doJump(Vector2D direction, double speed) {

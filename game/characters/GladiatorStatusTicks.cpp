@@ -132,27 +132,34 @@ static engine::Task<> elementTick(Gladiator& self, ElementTick tick) {
 }
 
 engine::Task<> Gladiator::doImmolated() {
-    co_await elementTick(*this, {SE::IMMOLATED, DT::FIRE, FX::IMMOLATED, A::IMMOLATED, "Immolated", true,
-                                 ORANGE, true, {YELLOW, ORANGE_RED, YELLOW, ORANGE_RED}});
+    const ElementTick fire{SE::IMMOLATED, DT::FIRE,       FX::IMMOLATED, A::IMMOLATED,
+                           "Immolated",   true,           ORANGE,        true,
+                           {YELLOW, ORANGE_RED, YELLOW, ORANGE_RED}};
+    co_await elementTick(*this, fire);
 }
 
 engine::Task<> Gladiator::doFrozen() {
-    co_await elementTick(*this, {SE::FROZEN, DT::FROST, FX::FROZEN, A::FROZEN, "", false, BLUE, false, {}});
+    const ElementTick frost{SE::FROZEN, DT::FROST, FX::FROZEN, A::FROZEN, "", false, BLUE, false, {}};
+    co_await elementTick(*this, frost);
 }
 
 engine::Task<> Gladiator::doElectrified() {
-    co_await elementTick(*this, {SE::ELECTRIFIED, DT::LIGHTNING, FX::ELECTRIFIED, A::ELECTRIFIED,
-                                 "Electrified", true, AZURE, true, {BLACK, AZURE, BLACK, AZURE}});
+    const ElementTick lightning{SE::ELECTRIFIED, DT::LIGHTNING, FX::ELECTRIFIED, A::ELECTRIFIED,
+                                "Electrified",   true,          AZURE,           true,
+                                {BLACK, AZURE, BLACK, AZURE}};
+    co_await elementTick(*this, lightning);
 }
 
 engine::Task<> Gladiator::doPoisoned() {
-    co_await elementTick(*this, {SE::POISONED, DT::POISON, FX::POISONED, A::POISONED, "Poisoned", false,
-                                 GREEN_YELLOW, false, {}});
+    const ElementTick poison{SE::POISONED, DT::POISON, FX::POISONED, A::POISONED, "Poisoned", false,
+                             GREEN_YELLOW, false, {}};
+    co_await elementTick(*this, poison);
 }
 
 engine::Task<> Gladiator::doNecrotized() {
-    co_await elementTick(*this, {SE::NECROTIZED, DT::NECROTIC, FX::NECROTIZED, A::NECROTIZED, "Necrotized",
-                                 false, REBECCA_PURPLE, false, {}});
+    const ElementTick necrosis{SE::NECROTIZED, DT::NECROTIC, FX::NECROTIZED, A::NECROTIZED, "Necrotized",
+                               false, REBECCA_PURPLE, false, {}};
+    co_await elementTick(*this, necrosis);
 }
 
 engine::Task<> Gladiator::doConfused() {

@@ -194,7 +194,8 @@ void Transition::transition_to(std::string_view scn_path, double fadeTime, bool 
 
 engine::Task<> Transition::transitionWhenIdle(std::string scn_path, double fadeTime, bool _doStopSounds) {
     if (fading) {
-        co_await engine::until([this] { return !fading; });
+        auto fadeDone = engine::until([this] { return !fading; });
+        co_await fadeDone;
         // The fade we waited for was already a change to this screen: one change is enough.
         if (GlobalVars::get().currentSceneName == scn_path) co_return;
     }

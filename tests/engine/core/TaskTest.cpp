@@ -219,7 +219,8 @@ TEST_F(TaskFixture, WaitsHoldWhileTheOwnerIsPaused) {
     bool flag = false;
     struct Until {
         static Task<> run(Node*, bool& flag, std::vector<std::string>& log) {
-            co_await engine::until([&] { return flag; });
+            auto raised = engine::until([&] { return flag; });
+            co_await raised;
             log.push_back("flag");
         }
     };

@@ -1,0 +1,147 @@
+// GCC 12 destroys a lambda or a braced temporary that sits inside a co_await operand twice (a
+// handle captured by the lambda then releases its node's life token twice, and the screen's
+// teardown reads freed memory). Every such awaiter is built first, on its own line:
+//
+//     auto granted = engine::until([panel] { return panel->rewardsGranted; });
+//     co_await granted;
+//
+// This scan keeps the pattern out of the tree.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Comments, string and character literals become spaces; line breaks stay, so offsets keep
+// their line numbers.
+std::string codeOnly(const std::string& text) {
+    std::string out = text;
+    enum class State { CODE, LINE_COMMENT, BLOCK_COMMENT, STRING, CHAR } state = State::CODE;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char c = text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        switch (state) {
+            case State::CODE:
+                if (c == '/' && next == '/') state = State::LINE_COMMENT;
+                else if (c == '/' && next == '*') state = State::BLOCK_COMMENT;
+                else if (c == '"') state = State::STRING;
+                else if (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))))
+                    state = State::CHAR;  // not a digit separator
+                else continue;
+                out[i] = ' ';
+                break;
+            case State::LINE_COMMENT:
+                if (c == '\n') state = State::CODE;
+                else out[i] = ' ';
+                break;
+            case State::BLOCK_COMMENT:
+                if (c == '*' && next == '/') {
+                    out[i] = out[i + 1] = ' ';
+                    ++i;
+                    state = State::CODE;
+                } else if (c != '\n') {
+                    out[i] = ' ';
+                }
+                break;
+            case State::STRING:
+            case State::CHAR:
+                if (c == '\\' && next != '\0') {
+                    out[i] = out[i + 1] = ' ';
+                    ++i;
+                } else {
+                    if ((state == State::STRING && c == '"') || (state == State::CHAR && c == '\'')) state = State::CODE;
+                    if (c != '\n') out[i] = ' ';
+                }
+                break;
+        }
+    }
+    return out;
+}
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The lines of every co_await whose operand holds a brace (a lambda body or a braced temporary).
+std::vector<int> bracedOperands(const std::string& text) {
+    const std::string code = codeOnly(text);
+    std::vector<int> lines;
+    const std::string word = "co_await";
+    for (std::size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + word.size())) {
+        if (at > 0 && isWordChar(code[at - 1])) continue;
+        const std::size_t end = at + word.size();
+        if (end < code.size() && isWordChar(code[end])) continue;
+        // "operator co_await" declares the operator; it awaits nothing.
+        const std::size_t before = code.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
+        if (before != std::string::npos && before >= 7 && code.compare(before - 7, 8, "operator") == 0) continue;
+        int depth = 0;
+        for (std::size_t i = end; i < code.size(); ++i) {
+            const char c = code[i];
+            if (c == '(' || c == '[') ++depth;
+            else if ((c == ')' || c == ']') && depth-- == 0) break;
+            else if ((c == ';' || c == ',') && depth == 0) break;
+            else if (c == '{') {
+                lines.push_back(1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n')));
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+TEST(CoAwaitOperands, TheScanFindsBracesInOperandsOnly) {
+    struct Case {
+        const char* code;
+        std::vector<int> lines;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"co_await engine::until([h] { return h.get(); });", {1}, "a lambda in the operand"},
+        {"co_await tick(*this, {A, B});", {1}, "a braced temporary in the operand"},
+        {"auto ready = engine::until([h] { return true; });\nco_await ready;", {}, "the awaiter built first"},
+        {"if (co_await ask()) {\n  go();\n}", {}, "the body of an if after the operand"},
+        {"f(co_await a(), [] {});", {}, "a lambda after the operand, as the next argument"},
+        {"// co_await until([] {});\nco_await delay(0.1);", {}, "a comment"},
+        {"co_await say(\"{0}\");", {}, "a brace inside a string"},
+        {"operator co_await(Signal& s) {", {}, "the operator's declaration"},
+        {"x = 1;\nco_await\n  run(Vec{1, 2});", {2}, "an operand over several lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(bracedOperands(c.code), c.lines);
+    }
+}
+
+TEST(CoAwaitOperands, NoSourceAwaitsALambdaOrABracedTemporary) {
+    const fs::path root = fs::path(CORVALON3_FIXTURE_DIR).parent_path().parent_path();
+    ASSERT_TRUE(fs::exists(root / "engine" / "core" / "Task.h")) << root;
+    std::vector<std::string> found;
+    std::size_t scanned = 0;
+    for (const char* dir : {"engine", "game", "tests", "bench", "tools"}) {
+        if (!fs::exists(root / dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            if (entry.path().filename() == "CoAwaitOperandsTest.cpp") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            ++scanned;
+            for (int line : bracedOperands(text.str()))
+                found.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(line));
+        }
+    }
+    EXPECT_GT(scanned, 100u);
+    std::string list;
+    for (const auto& f : found) list += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << "build the awaiter on its own line first (auto w = ...; co_await w;):" << list;
+}
+
+}  // namespace
