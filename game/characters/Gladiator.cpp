@@ -46,7 +46,10 @@ void setShown(engine::Node* n, bool on) {
 
 Gladiator::Gladiator() : engine::Node2D("Gladiator") { setProcess(true); }
 
-Gladiator::~Gladiator() = default;
+Gladiator::~Gladiator() {
+    // The record outlives its actor; it must not reach a figure that is gone.
+    if (myGladiatorObject && myGladiatorObject->myGladiator == this) myGladiatorObject->myGladiator = nullptr;
+}
 
 engine::Skeleton* Gladiator::skeleton() const { return getNode<engine::Skeleton>("Skeleton"); }
 
@@ -417,6 +420,7 @@ void Gladiator::process(double /*delta*/) {
 // --- the battle actor's services that only touch the rig ---
 
 void Gladiator::doTagOut() {
+    destroyEssenceShield();
     if (auto* p = getNode<engine::AnimationPlayer>("AnimationPlayer")) p->play("FadeOut", 0.2, 2);
     if (myShadow) {
         if (auto* p = myShadow->getNode<engine::AnimationPlayer>("AnimationPlayer")) p->play("FadeOut", 0.2, 2);

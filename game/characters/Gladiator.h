@@ -14,6 +14,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/NodeHandle.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "engine/render/Node2D.h"
@@ -101,7 +102,7 @@ public:
     engine::Particles* particlesEyeFireB = nullptr;
     engine::Particles* particlesBubbles = nullptr;
     std::string EssenceOrb;  // the essence-orb scene's name, made when the orb is raised
-    engine::Node* essenceOrb = nullptr;
+    engine::NodeHandle<engine::Node> essenceOrb;
 
     // --- body sprites, bound by skinGladiator ---
     engine::Sprite* headNode = nullptr;
@@ -181,6 +182,9 @@ public:
     double tempSpiritAmt = 0;
     bool arcaneFuryThreshold = false;
     double tDelay = 1.5;
+    // Counts this fighter's round starts: a late step of an older round's routine leaves a
+    // newer round alone.
+    std::int64_t roundNumber = 0;
 
     // --- combat tallies ---
     std::int64_t hitsInARow = 0;
@@ -387,6 +391,130 @@ public:
     engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
 
+    // --- skill routines: each performs one skill on screen and completes the fighter's round,
+    // itself or through the attack it starts; on-hit callbacks run on a hit instead of the
+    // strike's standard damage ---
+    engine::Task<> doVoiceWeapon();
+    engine::Task<> doBurp();
+    engine::Task<> doFart();
+    engine::Task<> doFartacus();
+    void doTaunt();
+    void doBoast();
+    void doProvoke();
+    void doIntimidate();
+    void doBurped();
+    void doFartacused();
+    // Warfare and class strikes.
+    engine::Task<> doBarbarianStorm();
+    engine::Task<> doMightySmash();
+    engine::Task<> doCharge();
+    engine::Task<> doPhalanx();
+    engine::Task<> doPsycheUp();
+    void doSunderArmour();
+    engine::Task<> doUltraSmash();
+    engine::Task<> doColossus();
+    engine::Task<> doCommand();
+    engine::Task<> doShieldBlock();
+    engine::Task<> doShove();
+    engine::Task<> doGrapple();
+    void doHamstring();
+    void doTrueShot();
+    void doSuppressiveFire();
+    void doDazingShot();
+    void doEagleTalon();
+    engine::Task<> doHeartPierce();
+    engine::Task<> doKnightlyResolve();
+    engine::Task<> doWarriorStrike();
+    engine::Task<> doShadowStrike();
+    engine::Task<> doHonouredSalute();
+    engine::Task<> doThisIsZezarir();
+    // Breaks armour pieces of the opponent (0: as many as diceRoll2 gives).
+    void doSunderArmoured(std::int64_t pieces = 0);
+    // One piece of this fighter's armour breaks; the splat shows only for a single break.
+    void doEnemySunderArmoured(std::int64_t pieces);
+    void doCommanded();
+    void doHamStringed();
+    void doTrueShotted();
+    void doSuppressiveFired();
+    void doDazingShotted();
+    void doEagleTaloned();
+    void doWarriorStriked();
+    // Spells, magic projectiles and sonic weapons.
+    engine::Task<> doMagicProjectileAttack();
+    engine::Task<> doLightningBoltAttack();
+    engine::Task<> doGale();
+    engine::Task<> doTeleport(bool completeRound = true);
+    engine::Task<> doLittleFatKid();
+    engine::Task<> doBoundlessEnergy();
+    engine::Task<> doSwiftCorvalon();
+    engine::Task<> doEssenceShield();
+    engine::Task<> doHex();
+    engine::Task<> doSluggish();
+    engine::Task<> doNullify();
+    engine::Task<> doStupify();
+    engine::Task<> doRepugnus();
+    engine::Task<> doSupragenius();
+    engine::Task<> doGreatAura();
+    engine::Task<> doMoltenDeath();
+    engine::Task<> doGhostStrike();
+    engine::Task<> doLethargy();
+    engine::Task<> doHeavenlyLight();
+    engine::Task<> doCureWounds();
+    engine::Task<> doAriaOfRest();
+    engine::Task<> doPurify();
+    engine::Task<> doBloodPact();
+    engine::Task<> doSonicWeapon();
+    engine::Task<> doGaled();
+    void doLittleFatKidded();
+    void doHexxed();
+    void doSluggished();
+    void doNullified();
+    void doStupified();
+    void doRepugnused();
+    engine::Task<> doGhostStrikeTeleport();
+    void doLethargized();
+    void doWail();
+    void doShred();
+    void destroyEssenceShield();
+    // Species specials, holy and unholy skills, the reaper's bargain and detonation.
+    engine::Task<> doHumanSpirit();
+    engine::Task<> doAncestralWarcry();
+    engine::Task<> doOccultAura();
+    engine::Task<> doCallOfTheSea();
+    engine::Task<> doElementalFusing();
+    engine::Task<> doMountainAir();
+    engine::Task<> doHogHack();
+    engine::Task<> doFleetFoot();
+    engine::Task<> doWrathOfElitia();
+    engine::Task<> doGravePact();
+    engine::Task<> doLimbFromLimb();
+    engine::Task<> doRockOfAges();
+    engine::Task<> doPhotoSynthesis();
+    engine::Task<> doBubbleUp();
+    engine::Task<> doParasiticBite();
+    engine::Task<> doGravityPlunge();
+    engine::Task<> doNeutronCollision();
+    engine::Task<> doMeteorShower();
+    engine::Task<> doDetonate();
+    engine::Task<> doReapersBargain();
+    engine::Task<> doHolyHeal();
+    engine::Task<> doHolySmite();
+    engine::Task<> doAncestralWarcried();
+    engine::Task<> doOccultAurad();
+    void doCallOfTheSead();
+    engine::Task<> doHogHacked();
+    void doWrathOfElitiad();
+    engine::Task<> doLimbFromLimbed();
+    void doParasiticBitten();
+    engine::Task<> doNeutronCollisioned();
+    void doHolySmoten();
+    // One armour piece of this fighter breaks under a gravity plunge.
+    void doGravityPlunged();
+    engine::Task<> doDetonateExplode();
+    engine::Task<> doIronWilled();
+    // The on-hit callback of that name, run on this fighter; false for a name no routine has.
+    bool runSkillCallback(std::string_view name);
+
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
     void doHeal(double amt, const Skill* skill = nullptr, std::string_view eText = "");
@@ -480,6 +608,8 @@ private:
     [[nodiscard]] ArenaServices* services() const;
     // The routine of an accepted action.
     void dispatchAction(std::int64_t actionID, const ActionParams& params);
+    // Completes the round when it is still the given one of this fighter.
+    void completeRoundOf(std::int64_t round);
     // Does the skill when it is learned and usable now; false lets the decision go on.
     bool testSkill(std::int64_t skillID);
     bool doSpeciesSpecial(int negatives, bool lowHealth, bool lowEssence, bool lowSpirit);

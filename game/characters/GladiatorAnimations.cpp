@@ -278,6 +278,17 @@ std::vector<std::string> GladiatorAnimations::allPlayableNames(const RowTable<Sk
     for (const auto& [prefix, count] : families) {
         for (int i = 1; i <= count; ++i) names.insert(std::string(prefix) + std::to_string(i));
     }
+    // Poses the skill routines play by name rather than from a skill row.
+    static constexpr std::string_view routinePoses[] = {
+        "Burp", "Fart", "Fartacus", "Fartacus2", "FallOver", "Shoved", "PsycheUp2", "PsycheUp3",
+        "AnimSpiritGood", "AnimSpiritBad", "CastMisc", "StandingBurdened", "LightningBolt",
+        "AttackDualTorso1", "Supragenius", "GreatAura", "TheHumanSpirit", "HeroicWarcry", "OccultAura",
+        "CallofTheSea", "ElementalFusing", "MountainAir", "HogHack", "FleetFoot", "WrathOfElitia",
+        "WrathOfElitiad", "GravePact", "LimbFromLimb", "RockOfAges", "Photosynthesis", "BubbleUp",
+        "ParasiticBite", "Electrified", "Poisoned", "GravityPlunged", "NeutronCollision", "DamageTorso1",
+        "ReapersBargain", "HolyHeal", "HolySmite", "UnholySmite", "Celebrate4", "Celebrate7",
+        "DeathSurrender"};
+    for (std::string_view n : routinePoses) names.emplace(n);
     names.insert("StarboundCarry");
     names.insert("StarboundCarried");
     return {names.begin(), names.end()};

@@ -312,12 +312,19 @@ engine::Task<> Gladiator::doNormalAttack() {
 void Gladiator::doAttackSuccess(double dmg) {
     Gladiator* enemy = myEnemyGladiator;
     if (!enemy || !myGladiatorObject) return;
+    // The skill routine's own on-hit effect replaces the standard result; a name no routine
+    // has gets the standard result, so a slip in a name never loses the round.
+    bool calledBack = false;
     if (!nextFunctionAfterAttack.empty()) {
-        // The skill routine's own on-hit effect replaces the standard damage.
         if (auto it = onHitCallbacks.find(nextFunctionAfterAttack); it != onHitCallbacks.end() && it->second) {
             it->second();
+            calledBack = true;
+        } else {
+            calledBack = runSkillCallback(nextFunctionAfterAttack);
+            if (!calledBack) engine::log("No on-hit callback named " + nextFunctionAfterAttack + ": the standard hit");
         }
-    } else {
+    }
+    if (!calledBack) {
         const double units = myGladiatorObject->spiritUnits;
         const double h = static_cast<double>(hitsInARow);
         tallyUpSpirit(hitsInARow > 1 ? units * (1 + 0.1 * h) : units * (0.25 + 0.1 * h));

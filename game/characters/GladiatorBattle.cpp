@@ -10,6 +10,7 @@
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -69,6 +70,7 @@ engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator)
         myGladiatorObject->mySkills->resetCooldowns();
     }
     roundCompleteFlag = false;
+    ++roundNumber;
     endTurnAfterMove = true;
     lastXVector = 0;
     checkNextToChasm(false);
@@ -104,6 +106,17 @@ engine::Task<> Gladiator::continueBeginRound() {
     std::string ticked;
     if (!fellOffChasm) ticked = co_await checkStatusEffects();
     if (battleOver) co_return;
+    if (detonateTurnsLeft >= 1) {
+        // The pulse quickens as the blast nears.
+        const double speed = detonateTurnsLeft >= 3 ? 1.0 : detonateTurnsLeft == 2 ? 2.0 : 3.0;
+        --detonateTurnsLeft;
+        if (auto* player = getNode<engine::AnimationPlayer>("AnimationPlayerAutomaton")) player->play("Detonating", -1.0, speed);
+        if (detonateTurnsLeft == 0) {
+            doDetonateExplode();
+            co_return;
+        }
+        RecordContext::playSFX("Detonate" + std::to_string(std::min<std::int64_t>(detonateTurnsLeft, 3)));
+    }
     g.changeEssenceValue(std::ceil(g.getRestRecoveryAmt(false) * 0.2));
     if (!g.isTrainingDummy) g.changeHealthValue(std::ceil(g.getRestRecoveryAmt(true) * 0.075));
     ArenaServices* screen = services();

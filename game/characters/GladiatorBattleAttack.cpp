@@ -37,16 +37,6 @@ double talentAmount(const Gladiator* g, std::int64_t talent) {
     return g && g->myGladiatorObject ? g->myGladiatorObject->getTalentAmount(talent).first : 0.0;
 }
 
-bool isStandardAttack(std::int64_t id) {
-    switch (id) {
-        case S::ATTACK_POWER: case S::ATTACK_MEDIUM: case S::ATTACK_QUICK: case S::ATTACK_HEAD:
-        case S::ATTACK_LEGS: case S::ATTACK_TORSO: case S::ATTACK_ARMS:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The fight log names the skill, or for a drink the potion drunk.
 std::string fightLogText(const Skill& skill, const ActionParams& params) {
     if (skill.skillName.rfind("DRINK", 0) == 0) {
@@ -101,25 +91,6 @@ void Gladiator::doAction(std::int64_t actionID, const ActionParams& params, bool
         g.changeEssenceValue(-cost);
     }
     dispatchAction(actionID, params);
-}
-
-void Gladiator::dispatchAction(std::int64_t actionID, const ActionParams& params) {
-    switch (actionID) {
-        case S::WALK_FORWARD: doWalk(true); return;
-        case S::WALK_BACKWARD: doWalk(false); return;
-        case S::JUMP: doJump(params.direction, params.speed); return;
-        case S::REST: doRest(); return;
-        case S::SURRENDER: doSurrender(); return;
-        case S::SWITCH_WEAPON: doSwitchWeapon(); return;
-        case S::THROW_WEAPON: doThrowWeapon(); return;
-        default: break;
-    }
-    if (isStandardAttack(actionID)) {
-        calculateAttackSuccess();
-        return;
-    }
-    // Skill routines that do not stand yet end the round as a rest.
-    doRest();
 }
 
 void Gladiator::doCannotPerformAction() {

@@ -1,5 +1,6 @@
 #include "game/characters/StatusEffectSystem.h"
 
+#include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
 #include "game/tomes/TomeOfStatusEffects.h"
@@ -115,8 +116,10 @@ void StatusEffectSystem::clearStatusEffect(std::string_view kind) {
                            [&](const StatusEffect& e) { return e.statusEffectType == kind; });
     if (it != statusEffectsArray.end()) {
         statusEffectsArray.erase(it);
-        // The essence-shield orb on screen belongs to the battle actor, which removes it when
-        // it sees the effect gone (destroyEssenceShield).
+        // The essence-shield orb on screen belongs to the battle actor: it breaks with the shield.
+        if (kind == SE::ESSENCE_SHIELD && myGladiatorObject && myGladiatorObject->myGladiator) {
+            myGladiatorObject->myGladiator->destroyEssenceShield();
+        }
     }
     if (myGladiatorObject) myGladiatorObject->updateGladiatorStats();
     RecordContext::emitStatusEffectChanged();

@@ -1,0 +1,574 @@
+// The arcane and class spells, the magic projectiles and the sonic weapons.
+
+#include "game/characters/Gladiator.h"
+
+#include "engine/core/Translation.h"
+#include "game/battle/ArenaServices.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillRoutineKit.h"
+#include "game/characters/StatusEffectSystem.h"
+#include "game/misc/EssenceOrb.h"
+#include "game/tomes/DamageTypes.h"
+#include "game/tomes/ExpressionTypes.h"
+#include "game/tomes/SpecialFX.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/utils/DecimalRounding.h"
+
+#include <cctype>
+
+namespace game {
+
+namespace {
+
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+using FX = SpecialFX::effects;
+using Eyes = ExpressionTypes::eyes;
+using Mouth = ExpressionTypes::mouth;
+using Emo = ExpressionTypes::emotions;
+using Shake = TomeOfKnowledge::shakeSizes;
+namespace kit = skillkit;
+
+constexpr double TELEPORT_NEAR = ArenaServices::closeRange;
+constexpr double TELEPORT_FAR = 1500;
+
+bool inReach(const Gladiator& g) {
+    const ArenaServices* screen = kit::screenOf(g);
+    return screen && screen->inMeleeRange();
+}
+
+// A projectile's sound is its file stem without the spell's number ("fire_ball_3" plays
+// "fire_ball").
+std::string projectileSound(const Skill& skill) {
+    std::string name = skill.fileName;
+    if (name.size() >= 2 && name[name.size() - 2] == '_') name.resize(name.size() - 2);
+    if (name == "rest") name = "arcane_blast";
+    return name;
+}
+
+// "POWER_CHORD" -> "PowerChord".
+std::string capitalisedWords(std::string_view key) {
+    std::string out;
+    bool start = true;
+    for (char c : key) {
+        if (c == '_') {
+            start = true;
+            continue;
+        }
+        const auto u = static_cast<unsigned char>(c);
+        out += static_cast<char>(start ? std::toupper(u) : std::tolower(u));
+        start = false;
+    }
+    return out;
+}
+
+// The cast that ends in a hit roll: an enemy effect, a cast animation, the callback named.
+void castMisc(Gladiator& g) {
+    kit::fx(g, FX::CAST_MISC, &g);
+    kit::anim(g, "CastMisc");
+}
+
+}  // namespace
+
+engine::Task<> Gladiator::doMagicProjectileAttack() {
+    if (!currentSkill) co_return;
+    didProjectileAttack = true;
+    const bool defended = co_await checkDefended();
+    lastAttackDefended = defended;
+    if (kit::halted(*this) || !currentSkill) co_return;
+    kit::sound(projectileSound(*currentSkill));
+    kit::anim(*this, currentSkill->animUseName);
+    co_await engine::delay(0.15);
+    if (kit::halted(*this) || !currentSkill) co_return;
+    ArenaServices* screen = kit::screenOf(*this);
+    if (!screen || !myEnemyGladiator) {
+        // Nowhere to fly: the round ends here rather than wait for a landing.
+        didProjectileAttack = false;
+        doRoundComplete();
+        co_return;
+    }
+    screen->createProjectile(handLeftNode, this, nullptr, myEnemyGladiator, nullptr, currentSkill->ID);
+    co_await engine::delay(1);
+}
+
+engine::Task<> Gladiator::doLightningBoltAttack() {
+    if (!currentSkill) co_return;
+    doFacialExpression(Eyes::UP, Mouth::OPEN);
+    kit::anim(*this, currentSkill->animUseName);
+    kit::fx(*this, FX::CALL_LIGHTNING, this);
+    kit::sound("lightning_bolt");
+    co_await engine::delay(0.5);
+    if (kit::halted(*this) || !currentSkill) co_return;
+    calculateAttackSuccess();
+    const char last = currentSkill->skillName.empty() ? '1' : currentSkill->skillName.back();
+    const double size = std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 1;
+    kit::cameraOn(*this, myEnemyGladiator);
+    kit::fx(*this, FX::LIGHTNING_BOLT, myEnemyGladiator, size);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::RIGHT, Mouth::SAD);
+}
+
+engine::Task<> Gladiator::doGale() {
+    if (!currentSkill) co_return;
+    doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
+    kit::anim(*this, currentSkill->animUseName);
+    kit::sound("Gale");
+    co_await engine::delay(0.2);
+    if (kit::halted(*this)) co_return;
+    kit::fx(*this, FX::GALE, this);
+    nextFunctionAfterAttack = "doGaled";
+    calculateAttackSuccess();
+}
+
+engine::Task<> Gladiator::doGaled() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy || !myGladiatorObject) co_return;
+    kit::cameraOn(*this, enemy);
+    kit::sound("Shove");
+    enemy->doKnockback(40 + 1.5 * myGladiatorObject->totalIntellect);
+    kit::anim(*enemy, "FallOver");
+    kit::sound("Whoosh");
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    kit::sound("JumpLand");
+    doFacialExpression(Eyes::LEFT, Mouth::CALM);
+}
+
+engine::Task<> Gladiator::doTeleport(bool completeRound) {
+    if (!currentSkill || !myGladiatorObject || !myEnemyGladiator) co_return;
+    const std::int64_t round = roundNumber;
+    kit::anim(*this, currentSkill->animUseName);
+    // From afar next to the enemy, from close by far away, always on the fighter's own side.
+    const double reach = inReach(*this) ? TELEPORT_FAR : TELEPORT_NEAR;
+    const double ex = myEnemyGladiator->getPosition().x;
+    const double x = myGladiatorObject->facingLeft() ? ex + reach : ex - reach;
+    kit::fx(*this, FX::TELEPORT, this);
+    kit::sound("Teleport");
+    co_await engine::delay(0.33);
+    if (kit::halted(*this)) co_return;
+    setGladiatorPosition(Vector2D{x, getPosition().y}, false);
+    kit::cameraOn(*this, this);
+    kit::fx(*this, FX::TELEPORT, this);
+    co_await engine::delay(1);
+    if (kit::halted(*this)) co_return;
+    if (completeRound) completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doLittleFatKid() {
+    kit::sound("Hex");
+    castMisc(*this);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    nextFunctionAfterAttack = "doLittleFatKidded";
+    calculateAttackSuccess();
+}
+
+void Gladiator::doLittleFatKidded() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    if (StatusEffectSystem* effects = kit::effectsOf(enemy)) effects->clearStatusEffect(SE::COLOSSUS);
+    kit::anim(*enemy, "AnimSpiritBad");
+    kit::fx(*this, FX::LITTLE_FAT_KID, enemy);
+    kit::sound("LittleFatKid");
+    kit::skillEffectOn(*this, enemy);
+    enemy->doEmotion(Emo::SAD);
+    enemy->scaleGladiator();
+}
+
+engine::Task<> Gladiator::doBoundlessEnergy() {
+    if (!currentSkill) co_return;
+    const std::int64_t round = roundNumber;
+    kit::anim(*this, currentSkill->animUseName);
+    kit::sound("BoundlessEnergy");
+    kit::fx(*this, FX::BOUNDLESS_ENERGY, this);
+    doFacialExpression(Eyes::BLINK, Mouth::CALM);
+    co_await engine::delay(1);
+    if (kit::halted(*this)) co_return;
+    completeRoundOf(round);
+    doFacialExpression(Eyes::UP, Mouth::HAPPY);
+}
+
+engine::Task<> Gladiator::doSwiftCorvalon() {
+    if (!currentSkill) co_return;
+    const std::int64_t round = roundNumber;
+    kit::anim(*this, currentSkill->animUseName);
+    kit::fx(*this, FX::HASTENED_FLASH, this);
+    kit::sound("Hastened");
+    doFacialExpression(Eyes::RIGHT, Mouth::HAPPY);
+    static constexpr std::pair<std::string_view, std::string_view> faces[] = {
+        {Eyes::UP, Mouth::HAPPY}, {Eyes::BLINK, Mouth::HAPPY}, {Eyes::UP, Mouth::HAPPY}, {Eyes::RIGHT, Mouth::CALM}};
+    for (const auto& [eyes, mouth] : faces) {
+        co_await engine::delay(0.2);
+        if (kit::halted(*this)) co_return;
+        doFacialExpression(eyes, mouth);
+    }
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doEssenceShield() {
+    const std::int64_t round = roundNumber;
+    doFacialExpression(Eyes::BLINK, Mouth::CALM);
+    // One orb at a time: a new shield replaces the old picture.
+    if (auto* old = dynamic_cast<game::EssenceOrb*>(essenceOrb.get())) old->queueFree();
+    auto* made = addChild(std::make_unique<game::EssenceOrb>());
+    essenceOrb = made;
+    // Round the body: the actor's own origin is at its feet.
+    if (torsoNode) made->setPosition(torsoNode->getGlobalPosition() - getGlobalPosition());
+    made->setupOrb(this);
+    made->setOrbReady();
+    co_await engine::delay(1);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+    completeRoundOf(round);
+}
+
+void Gladiator::destroyEssenceShield() {
+    if (auto* orb = dynamic_cast<game::EssenceOrb*>(essenceOrb.get())) orb->destroyOrb();
+}
+
+engine::Task<> Gladiator::doHex() {
+    kit::sound("Hex");
+    castMisc(*this);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    nextFunctionAfterAttack = "doHexxed";
+    calculateAttackSuccess();
+}
+
+void Gladiator::doHexxed() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    kit::anim(*enemy, "AnimSpiritBad");
+    kit::fx(*this, FX::HEX, enemy);
+    kit::skillEffectOn(*this, enemy);
+}
+
+engine::Task<> Gladiator::doSluggish() {
+    castMisc(*this);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    nextFunctionAfterAttack = "doSluggished";
+    calculateAttackSuccess();
+}
+
+void Gladiator::doSluggished() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    kit::anim(*enemy, "StandingBurdened");
+    kit::skillEffectOn(*this, enemy);
+    kit::fx(*this, FX::SLUGGISH, enemy);
+    kit::sound("Sluggish");
+}
+
+engine::Task<> Gladiator::doNullify() {
+    doEmotion(Emo::CALM);
+    castMisc(*this);
+    co_await engine::delay(0.75);
+    if (kit::halted(*this)) co_return;
+    nextFunctionAfterAttack = "doNullified";
+    calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+}
+
+void Gladiator::doNullified() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy || !enemy->myGladiatorObject) return;
+    kit::sound("Nullify");
+    if (enemy->myGladiatorObject->checkIsAutomaton()) {
+        kit::sound("Immune");
+        kit::vocal(enemy, "Laugh", 0);
+        enemy->doEmotion(Emo::HAPPY);
+        return;
+    }
+    StatusEffectSystem* effects = kit::effectsOf(enemy);
+    if (effects && effects->clearPosOrNegStatusEffect(false)) {
+        doEmotion(Emo::SAD);
+        kit::fx(*this, FX::NULLIFY, enemy);
+        kit::vocal(enemy, "Grunt", 0);
+    }
+}
+
+engine::Task<> Gladiator::doStupify() {
+    kit::sound("Stupify");
+    doEmotion(Emo::ANGRY);
+    castMisc(*this);
+    nextFunctionAfterAttack = "doStupified";
+    co_await engine::delay(0.75);
+    if (kit::halted(*this)) co_return;
+    calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+}
+
+void Gladiator::doStupified() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    kit::skillEffectOn(*this, enemy);
+    enemy->doFacialExpression(Eyes::CAMERA, Mouth::SAD);
+    kit::anim(*enemy, "StandingBurdened");
+    kit::fx(*this, FX::HEX, enemy);
+}
+
+engine::Task<> Gladiator::doRepugnus() {
+    kit::sound("Repugnus");
+    doEmotion(Emo::HAPPY);
+    castMisc(*this);
+    nextFunctionAfterAttack = "doRepugnused";
+    co_await engine::delay(0.75);
+    if (kit::halted(*this)) co_return;
+    calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+}
+
+void Gladiator::doRepugnused() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    kit::vocal(this, "Laugh", 0);
+    kit::fx(*this, FX::HEX, enemy);
+    kit::skillEffectOn(*this, enemy);
+    kit::anim(*enemy, "AnimSpiritBad");
+    enemy->doEmotion(Emo::PAIN);
+}
+
+engine::Task<> Gladiator::doLethargy() {
+    kit::sound("Lethargy");
+    doEmotion(Emo::ANGRY);
+    castMisc(*this);
+    nextFunctionAfterAttack = "doLethargized";
+    co_await engine::delay(0.75);
+    if (kit::halted(*this)) co_return;
+    calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+}
+
+void Gladiator::doLethargized() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy) return;
+    kit::skillEffectOn(*this, enemy);
+    enemy->doFacialExpression(Eyes::DOWN, Mouth::SAD);
+    kit::anim(*enemy, "StandingBurdened");
+    kit::fx(*this, FX::HEX, enemy);
+}
+
+engine::Task<> Gladiator::doSupragenius() {
+    const std::int64_t round = roundNumber;
+    kit::sound("Supragenius");
+    kit::anim(*this, "Supragenius");
+    kit::fx(*this, FX::SUPRAGENIUS, this);
+    doEmotion(Emo::HAPPY);
+    kit::skillEffectOn(*this, this);
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::RIGHT, Mouth::CALM);
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doGreatAura() {
+    const std::int64_t round = roundNumber;
+    kit::sound("GreatAura");
+    kit::anim(*this, "GreatAura");
+    kit::fx(*this, FX::GREAT_AURA, this);
+    doEmotion(Emo::CALM);
+    kit::skillEffectOn(*this, this);
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doEmotion(Emo::HAPPY);
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doMoltenDeath() {
+    kit::cameraOn(*this, myEnemyGladiator);
+    kit::vocal(this, "Laugh", 0);
+    doEmotion(Emo::ANGRY);
+    kit::anim(*this, "LightningBolt");
+    kit::sound("MoltenDeath");
+    kit::fx(*this, FX::MOLTEN_DEATH, myEnemyGladiator);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    calculateAttackSuccess();
+}
+
+engine::Task<> Gladiator::doHeavenlyLight() {
+    kit::cameraOn(*this, myEnemyGladiator);
+    kit::vocal(this, "Cheer", 0);
+    doEmotion(Emo::CALM);
+    kit::anim(*this, "LightningBolt");
+    kit::sound("HeavenlyLight");
+    kit::fx(*this, FX::HEAVENLY_LIGHT, myEnemyGladiator);
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    calculateAttackSuccess();
+}
+
+engine::Task<> Gladiator::doGhostStrike() {
+    // From afar the teleport brings the fighter next to the enemy 0.33 s in.
+    if (!inReach(*this)) doTeleport(false);
+    kit::fx(*this, FX::GHOST_STRIKE, myEnemyGladiator);
+    kit::sound("GhostStrike");
+    co_await engine::delay(0.2);
+    if (kit::halted(*this)) co_return;
+    kit::anim(*this, "AttackDualTorso1");
+    co_await engine::delay(0.4);
+    if (kit::halted(*this)) co_return;
+    nextFunctionAfterAttack = "doGhostStrikeTeleport";
+    kit::cameraOn(*this, myEnemyGladiator);
+    calculateAttackSuccess();
+}
+
+engine::Task<> Gladiator::doGhostStrikeTeleport() {
+    co_await engine::delay(0.1);
+    if (kit::halted(*this)) co_return;
+    kit::fx(*this, FX::TELEPORT, this);
+    kit::vocal(myEnemyGladiator, "Hurt", 15);
+    kit::damageEnemy(*this, kit::skillDamage(*this));
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    doTeleport(false);
+}
+
+engine::Task<> Gladiator::doCureWounds() {
+    if (!currentSkill || !myGladiatorObject) co_return;
+    const std::int64_t round = roundNumber;
+    doFacialExpression(Eyes::BLINK, Mouth::OPEN);
+    kit::anim(*this, currentSkill->animUseName);
+    kit::sound("CureWounds");
+    const double amount = TomeOfSkills::getSkillAmount(S::CURE_WOUNDS, myGladiatorObject.get())[0];
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    doHeal(amount, currentSkill.get(), engine::tr("CURE_WOUNDS"));
+    kit::fx(*this, FX::CURE_WOUNDS, this);
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::RIGHT, Mouth::CALM);
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doAriaOfRest() {
+    if (!currentSkill || !myGladiatorObject) co_return;
+    const std::int64_t round = roundNumber;
+    doFacialExpression(Eyes::DOWN, Mouth::OPEN);
+    kit::anim(*this, currentSkill->animUseName);
+    kit::sound("AriaOfRespite", kit::drawnPitch());
+    const double amount = myGladiatorObject->maxEssence / 2;
+    kit::fx(*this, FX::ARIA_OF_RESPITE, this);
+    doFacialExpression(Eyes::UP, Mouth::OPEN);
+    co_await engine::delay(0.3);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::BLINK, Mouth::FROWN);
+    co_await engine::delay(0.3);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::LEFT, Mouth::OPEN);
+    doChangeEssence(amount, currentSkill.get());
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::RIGHT, Mouth::CALM);
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doPurify() {
+    if (!currentSkill) co_return;
+    const std::int64_t round = roundNumber;
+    doFacialExpression(Eyes::UP, Mouth::OPEN);
+    kit::anim(*this, currentSkill->animUseName);
+    doPurifyEffect();
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression(Eyes::UP, Mouth::CALM);
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doBloodPact() {
+    if (!currentSkill || !myGladiatorObject) co_return;
+    const std::int64_t round = roundNumber;
+    GladiatorObject& g = *myGladiatorObject;
+    const double lost = decimalCeil(g.maxHealth * 0.1);
+    const double gained = decimalCeil(g.maxEssence * 0.5);
+    g.changeHealthValue(-lost);
+    g.playWeaponSound(false);
+    co_await engine::delay(0.1);
+    if (kit::halted(*this) || !currentSkill) co_return;
+    kit::vocal(this, "Hurt", 15);
+    if (ArenaServices* screen = kit::screenOf(*this)) {
+        screen->doBloodSplat(Shake::BIG, this, nullptr, true);
+        DamageSplatInfo splat;
+        splat.value = lost;
+        splat.level = DamageTypes::damageLevels::TRIVIAL;
+        splat.element = currentSkill->element;
+        splat.text = engine::tr(currentSkill->skillName);
+        splat.diceRoll = 0;
+        screen->doDamageSplat(this, splat);
+    }
+    kit::anim(*this, currentSkill->animUseName);
+    doFacialExpression(Eyes::BLINK, Mouth::PAIN);
+    co_await engine::delay(0.6);
+    if (kit::halted(*this) || !currentSkill) co_return;
+    doFacialExpression(Eyes::DOWN, Mouth::PAIN);
+    doChangeEssence(gained, currentSkill.get());
+    co_await engine::delay(0.5);
+    if (kit::halted(*this)) co_return;
+    // A pact that costs the last of the health is the fighter's death, not its round's end.
+    if (checkForDeath(false)) co_return;
+    completeRoundOf(round);
+}
+
+engine::Task<> Gladiator::doSonicWeapon() {
+    if (!currentSkill) co_return;
+    const std::int64_t round = roundNumber;
+    const std::int64_t id = currentSkill->ID;
+    kit::anim(*this, currentSkill->animUseName, 0.2);
+    const std::int64_t variant = RecordContext::randomBetween(1, 3);
+    const double pitch = kit::drawnPitch();
+    if (id == S::REQUIEM_OF_STORMS) {
+        kit::sound("lightning_bolt");
+        kit::fx(*this, FX::REQUIEM_OF_STORMS, myEnemyGladiator);
+        kit::sound("GuitarRequiemOfStorms", pitch);
+    } else {
+        kit::sound("Guitar" + capitalisedWords(currentSkill->skillName) + std::to_string(variant), pitch);
+    }
+    if (weaponNode) kit::shockwave(*this, weaponNode->getGlobalPosition(), 2);
+    co_await engine::delay(0.33);
+    if (kit::halted(*this)) co_return;
+    if (id == S::SOLO) {
+        // The solo's spirit replaces whatever the round had tallied.
+        tempSpiritAmt = 25;
+    } else {
+        if (id == S::WAIL) nextFunctionAfterAttack = "doWail";
+        if (id == S::SHRED) nextFunctionAfterAttack = "doShred";
+        calculateAttackSuccess();
+    }
+    co_await engine::delay(1.5);
+    if (kit::halted(*this)) co_return;
+    doFacialExpression();
+    if (id == S::SOLO) completeRoundOf(round);
+}
+
+void Gladiator::doWail() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy || !myGladiatorObject) return;
+    const double amount = TomeOfSkills::getSkillAmount(S::WAIL, myGladiatorObject.get())[0];
+    kit::anim(*enemy, "AnimSpiritBad");
+    enemy->doEmotion(Emo::PAIN);
+    enemy->doChangeEssence(-amount, currentSkill.get());
+    doChangeEssence(amount, currentSkill.get());
+}
+
+void Gladiator::doShred() {
+    Gladiator* enemy = myEnemyGladiator;
+    if (!enemy || !myGladiatorObject) return;
+    kit::anim(*enemy, "AnimSpiritBad");
+    enemy->doEmotion(Emo::SAD);
+    doInstantChangeSpiritAmt(-TomeOfSkills::getSkillAmount(S::SHRED, myGladiatorObject.get())[0], enemy);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+// The short steps every skill routine is made of: presentation on the battle screen (quiet
+// when the fighter stands on no battle screen) and the current skill's damage and effect,
+// which always go through the victim's damage intake and status-effect system.
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+class ArenaServices;
+class Gladiator;
+class StatusEffectSystem;
+
+namespace skillkit {
+
+[[nodiscard]] ArenaServices* screenOf(const Gladiator& g);
+// The fighter is gone from the fight: its routine stops at its next step.
+[[nodiscard]] bool halted(const Gladiator& g);
+
+void anim(Gladiator& g, std::string_view name, double blend = 0.5);
+void sound(std::string_view key, double pitch = 1.0);
+void vocal(const Gladiator* g, std::string_view kind, std::int64_t count);
+void fx(Gladiator& by, int effect, Gladiator* on, double size = 0);
+void shockwave(Gladiator& g, engine::Vec2 at, double power);
+void shake(Gladiator& g, int size);
+void cameraOn(Gladiator& by, Gladiator* target);
+void emotion(Gladiator* g, std::string_view kind);
+
+[[nodiscard]] StatusEffectSystem* effectsOf(const Gladiator* g);
+[[nodiscard]] bool bears(const Gladiator* g, std::string_view kind);
+// The caster's current skill's own effect on the target.
+void skillEffectOn(const Gladiator& caster, Gladiator* target);
+void addByKind(Gladiator* target, std::string_view kind, bool negative, std::int64_t amount, std::int64_t duration);
+// The current skill's damage against the opponent's record.
+[[nodiscard]] double skillDamage(const Gladiator& g);
+// Hands the amount to the opponent's damage intake with the current skill.
+void damageEnemy(Gladiator& g, double amount);
+// The percentage of a maximum, rounded to the nearest whole number.
+[[nodiscard]] double percentOf(double maximum, double percent);
+// A pitch from 0.90 to 1.20 in steps of 0.01.
+[[nodiscard]] double drawnPitch();
+// x beside the fighter: 220 on the side the opponent faces.
+[[nodiscard]] double closeSpotBeside(const Gladiator& g, const Gladiator& facing);
+
+}  // namespace skillkit
+
+}  // namespace game
