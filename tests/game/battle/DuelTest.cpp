@@ -2,6 +2,7 @@
 
 #include "support/ComputerFighters.h"
 #include "support/DuelRunner.h"
+#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 
 #include <map>
@@ -102,6 +103,44 @@ TEST_F(DuelTest, ThousandSeedsOfComputerFightersEndAndRepeat) {
         EXPECT_EQ(again.winner, first.winner);
     }
     EXPECT_GT(endings["death"], 0);
+}
+
+}  // namespace game::test
+
+namespace game::test {
+
+// Every class at levels 10, 40 and 80 with its whole skill set: a thousand seeded duels end by
+// themselves, no round waits for the watchdog and no sequence stops on an error, and the
+// fighters reach well beyond the basic actions.
+TEST_F(DuelTest, ThousandSeedsAtHigherLevelsUseTheirSkillsAndNeverStall) {
+    using SP = TomeOfSpecies;
+    const harness::FighterKind kinds[] = {
+        {10, SP::SPECIES_HUMAN, "WIZARD"},     {10, SP::SPECIES_GUNTERIAN, "BARD"},
+        {10, SP::SPECIES_UNDEAD, "PRIEST"},    {40, SP::SPECIES_CYCLADIAN, "ROGUE"},
+        {40, SP::SPECIES_AUTOMATON, "WARRIOR"}, {40, SP::SPECIES_FAE, "WIZARD"},
+        {40, SP::SPECIES_KLERGISH, "KNIGHT"},  {80, SP::SPECIES_GOLEM, "PRIEST"},
+        {80, SP::SPECIES_FLORALISK, "BARD"},   {80, SP::SPECIES_ELDOR_HATHIAN, "KNIGHT"},
+        {80, SP::SPECIES_HALLIAN, "ROGUE"},    {80, SP::SPECIES_CRAGGITE, "WARRIOR"},
+    };
+    constexpr std::size_t KINDS = std::size(kinds);
+    std::map<std::string, int> skillsUsed;
+    for (std::uint64_t seed = 5000; seed < 6000; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto& a = kinds[seed % KINDS];
+        const auto& b = kinds[(seed / KINDS + seed) % KINDS];
+        const auto report = harness::runDuel(world->tree(), harness::makeComputerFighter(a, 2 * seed + 1),
+                                             harness::makeComputerFighter(b, 2 * seed + 2), seed);
+        ASSERT_TRUE(report.ended) << a.className << " " << a.level << " against " << b.className << " " << b.level;
+        EXPECT_EQ(report.watchdogFirings, 0);
+        EXPECT_EQ(report.exceptions, 0);
+        for (const std::string& action : report.actions) ++skillsUsed[action.substr(action.find(':') + 1)];
+    }
+    int beyondBasics = 0;
+    for (const auto& [id, count] : skillsUsed) {
+        const int n = std::stoi(id);
+        if (n > TomeOfSkills::ATTACK_QUICK && n < TomeOfSkills::DRINK_SMALL_HEALTH_POTION) ++beyondBasics;
+    }
+    EXPECT_GE(beyondBasics, 40) << "skills beyond rest, walk, jump and the three attacks";
 }
 
 }  // namespace game::test
