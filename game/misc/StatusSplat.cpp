@@ -123,7 +123,7 @@ std::string StatusSplat::spiritTextKey(SpiritKind kind, double csv, double msv) 
 std::string StatusSplat::damageLine(double amt) {
     if (amt == 0) return {};
     const auto whole = static_cast<long long>(std::ceil(amt));
-    return std::to_string(-whole) + " " + TitleCase::capitalised(engine::tr("DAMAGE"));
+    return std::to_string(-whole) + " " + engine::tr("DAMAGE");
 }
 
 // --- showing ---

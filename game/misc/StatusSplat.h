@@ -56,7 +56,7 @@ public:
     [[nodiscard]] static const SpiritLook& spiritLook(SpiritKind kind);
     // The text key of a spirit splat: the "_MAX" form once the spirit stands at its end.
     [[nodiscard]] static std::string spiritTextKey(SpiritKind kind, double csv, double msv);
-    // "-12 Damage", or empty for no damage.
+    // "-12 damage", or empty for no damage.
     [[nodiscard]] static std::string damageLine(double amt);
 
     [[nodiscard]] engine::Label* getStatusText() const { return statusText_; }

@@ -105,7 +105,7 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     auto* heroStatus = dynamic_cast<game::StatusSplat*>(arena->heroGladiator->myStatusSplat);
     ASSERT_NE(heroStatus, nullptr);
     EXPECT_TRUE(heroStatus->isVisible());
-    EXPECT_EQ(heroStatus->getStatusText2()->getText(), "-4 Damage");
+    EXPECT_EQ(heroStatus->getStatusText2()->getText(), "-4 damage");
 
     std::string missing;
     for (const auto& key : engine::translation().missingKeys()) missing += key + " ";

@@ -183,7 +183,7 @@ TEST_F(Splats, AStatusSplatNamesTheEffectAndTheDamageItDid) {
 
     splat->doStatusSplat("immolated", 12);
     EXPECT_EQ(splat->getStatusText()->getText(), "Immolated!");
-    EXPECT_EQ(splat->getStatusText2()->getText(), "-12 Damage");
+    EXPECT_EQ(splat->getStatusText2()->getText(), "-12 damage");
     EXPECT_EQ(splat->getAnimationPlayer()->getAssignedAnimation(), StatusSplat::STATUS_ANIM);
 
     splat->doSpiritSplat(3, 40, 100);
