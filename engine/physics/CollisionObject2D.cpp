@@ -54,6 +54,18 @@ void CollisionObject2D::setShapeDisabledDeferred(std::size_t index, bool disable
     }, this);
 }
 
+void CollisionObject2D::setCollisionLayer(std::uint16_t bits) {
+    if (layer_ == bits) return;
+    layer_ = bits;
+    rebuildFixtures();
+}
+
+void CollisionObject2D::setCollisionMask(std::uint16_t bits) {
+    if (mask_ == bits) return;
+    mask_ = bits;
+    rebuildFixtures();
+}
+
 std::size_t CollisionObject2D::getActiveShapeCount() const {
     std::size_t n = 0;
     if (b2Body* b = body())
@@ -116,6 +128,8 @@ void CollisionObject2D::rebuildFixtures() {
         def.friction = s.friction;
         def.restitution = s.restitution;
         def.isSensor = isSensor();
+        def.filter.categoryBits = layer_;
+        def.filter.maskBits = mask_;
         b->CreateFixture(&def);
     }
     shapesChanged();

@@ -60,6 +60,13 @@ public:
     // Live shapes the physics world knows now.
     [[nodiscard]] std::size_t getActiveShapeCount() const;
 
+    // Two shapes meet only when each one's mask holds the other's layer (areas too), so
+    // debris can fall on the floor without knocking into other debris.
+    void setCollisionLayer(std::uint16_t bits);
+    [[nodiscard]] std::uint16_t getCollisionLayer() const { return layer_; }
+    void setCollisionMask(std::uint16_t bits);
+    [[nodiscard]] std::uint16_t getCollisionMask() const { return mask_; }
+
     [[nodiscard]] PhysicsWorld* getWorld() const { return world_.get(); }
     [[nodiscard]] virtual BodyKind bodyKind() const = 0;
     [[nodiscard]] virtual bool isSensor() const { return false; }
@@ -91,6 +98,8 @@ private:
     b2Body* body_ = nullptr;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    std::uint16_t layer_ = 1;
+    std::uint16_t mask_ = 0xFFFF;
 };
 
 }  // namespace engine

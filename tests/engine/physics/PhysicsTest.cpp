@@ -170,4 +170,34 @@ TEST(Physics, AreasTellWhetherTheyOverlapEachOther) {
     EXPECT_FALSE(g1.area->overlapsArea(*g2.area)) << "follows the node at once";
 }
 
+TEST(Physics, LayersAndMasksChooseWhatMeets) {
+    // Two crates dropped on one spot: they stack when they meet, pass through each other when
+    // their layers say so; the floor and an area still see both.
+    struct Case {
+        std::uint16_t layer, mask;
+        bool stacked;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 0xFFFF, true, "the default: everything meets everything"},
+        {2, 1, false, "debris on layer 2 that only meets layer 1 falls through other debris"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Arena a;
+        Gate g;
+        watch(g, *a.scene, {300, 560}, {200, 60});
+        auto* low = a.drop({300, 100}, "Low");
+        auto* high = a.drop({300, 40}, "High");
+        for (auto* crate : {low, high}) {
+            crate->setCollisionLayer(c.layer);
+            crate->setCollisionMask(c.mask);
+        }
+        a.world.stepFrames(400);
+        EXPECT_NEAR(low->getPosition().y, 570.0f, 3.0f) << "the floor holds it";
+        EXPECT_NEAR(high->getPosition().y, c.stacked ? 550.0f : 570.0f, 3.0f);
+        EXPECT_EQ(g.entered, 2) << "the area sees both";
+    }
+}
+
 }  // namespace
