@@ -175,6 +175,8 @@ public:
                           std::int64_t skillID = 0) override;
     void doProjectileHit(Gladiator* target, bool hit, bool bouncedOnGround,
                          std::shared_ptr<InventoryItem> thrownItem) override;
+    void createBouncingItem(engine::Node* bodyNode, Gladiator* fighter, std::string_view itemColor = "",
+                            std::string_view bloodColor = "") override;
     void doShowHecklePanel(bool show) override;
     void showToolTip(bool show) override;
     void showDebugInfo(std::string_view text = "") override;
@@ -273,7 +275,6 @@ private:
     void placeZone(std::string_view name, double x);
     void setRulesText(const std::string& text, bool show);
     void refuseSetup(std::string_view reasonKey);
-    engine::Task<> landProjectile(Gladiator* target, std::shared_ptr<InventoryItem> thrownItem);
 
     engine::Task<> automaticSpareOrKill();
 

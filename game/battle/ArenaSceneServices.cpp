@@ -6,6 +6,8 @@
 
 #include "game/battle/ArenaParallax.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/BouncingItem.h"
+#include "game/battle/Projectile.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameBuilds.h"
@@ -13,6 +15,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/misc/BloodParticleGenerator.h"
 #include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
 #include "game/panels/FightLog.h"
@@ -33,8 +36,6 @@ namespace {
 
 constexpr std::int64_t CAMERA_BUTTON_FRAMES = 20;
 constexpr int CAMERA_TYPE_COUNT = 7;
-// How long an undrawn shot is in the air before it lands.
-constexpr double PROJECTILE_FLIGHT = 0.3;
 
 bool mobileBuild() { return GameBuilds::isMobile(GlobalVars::get().gameBuild); }
 
@@ -68,8 +69,14 @@ void ArenaScene::doVisualFX(std::int64_t effect, Gladiator* fighter, double extr
     if (auto* fx = getNode<FXCanvas>("FXCanvas")) fx->doVisualFX(effect, fighter, extra);
 }
 
-void ArenaScene::doBloodSplat(int /*shakeSize*/, Gladiator* /*fighter*/, engine::Node* /*bodyNode*/, bool /*splatter*/) {
+void ArenaScene::doBloodSplat(int shakeSize, Gladiator* fighter, engine::Node* bodyNode, bool splatter) {
     if (isTrainingBattle) return;
+    // The effects layer's blood generator, made on first use.
+    auto* fx = getNode("FXCanvas");
+    if (!fx) return;
+    auto* blood = dynamic_cast<BloodParticleGenerator*>(fx->getNode("BloodParticleGenerator"));
+    if (!blood) blood = fx->addChild(std::make_unique<BloodParticleGenerator>());
+    blood->doBloodSplat(shakeSize, fighter, bodyNode, splatter, this, effectsSprite);
 }
 
 void ArenaScene::doEffect(std::string_view effectName, engine::Vec2 pos, double power) {
@@ -94,17 +101,37 @@ void ArenaScene::endSpiritCutScene(Gladiator* fighter) {
     ArenaServices::endSpiritCutScene(fighter);
 }
 
-void ArenaScene::createProjectile(engine::Node* /*bodyNode*/, Gladiator* /*shooter*/,
-                                  std::shared_ptr<InventoryItem> /*weapon*/, Gladiator* target,
-                                  std::shared_ptr<InventoryItem> thrownItem, std::int64_t /*skillID*/) {
-    landProjectile(target, std::move(thrownItem));
+void ArenaScene::createProjectile(engine::Node* bodyNode, Gladiator* shooter, std::shared_ptr<InventoryItem> weapon,
+                                  Gladiator* target, std::shared_ptr<InventoryItem> thrownItem, std::int64_t skillID) {
+    if (!shooter || !target) {
+        // Nothing to fly at: the shooter's round goes on as if the shot had landed.
+        ArenaServices::createProjectile(bodyNode, shooter, std::move(weapon), target, std::move(thrownItem), skillID);
+        return;
+    }
+    const GladiatorObject* record = shooter->myGladiatorObject.get();
+    auto* from = dynamic_cast<engine::Node2D*>(bodyNode);
+    engine::Vec2 start = from ? from->getGlobalPosition() : shooter->getGlobalPosition();
+    if (thrownItem) {
+        start.y += 20;
+    } else {
+        start.y = shooter->getGlobalPosition().y - static_cast<float>(0.8 * (record ? record->characterHeight : 0));
+    }
+    const float step = thrownItem ? 100.0f : 50.0f;
+    start.x += (record && record->facingLeft()) ? step : -step;
+    auto shot = std::make_unique<Projectile>();
+    shot->setupItem(this, getNode("Ground"), start, std::move(weapon), shooter, target, std::move(thrownItem), skillID);
+    Projectile* added = addChild(std::move(shot));
+    projectile = engine::NodeHandle<engine::Node>(added);
 }
 
-engine::Task<> ArenaScene::landProjectile(Gladiator* target, std::shared_ptr<InventoryItem> thrownItem) {
-    engine::NodeHandle<Gladiator> aim(target);
-    co_await engine::delay(PROJECTILE_FLIGHT);
-    // The landing is reported once, as every projectile reports it.
-    SignalManager::get().projectileHitSomething.emit(aim.get(), true, false, std::move(thrownItem));
+void ArenaScene::createBouncingItem(engine::Node* bodyNode, Gladiator* fighter, std::string_view itemColor,
+                                    std::string_view bloodColor) {
+    if (!fighter || !fighter->myGladiatorObject) return;
+    const GladiatorObject& record = *fighter->myGladiatorObject;
+    auto piece = std::make_unique<BouncingItem>();
+    piece->setupItem(this, bodyNode, fighter->getGlobalPosition() - engine::Vec2{0, 400}, record.facingLeft(),
+                     record.avatarScaleY, itemColor, bloodColor, getNode("Ground"));
+    bouncingItem = engine::NodeHandle<engine::Node>(addChild(std::move(piece)));
 }
 
 void ArenaScene::doProjectileHit(Gladiator* target, bool hit, bool bouncedOnGround,
