@@ -5,6 +5,7 @@
 #include "game/GameMain.h"
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
+#include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
@@ -15,6 +16,8 @@
 #include "game/misc/D20Dice.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfChampions.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
@@ -131,6 +134,42 @@ void BM_ArenaFrameWithEffects(benchmark::State& state) {
     SettingsData::get().doParticles = true;
 }
 BENCHMARK(BM_ArenaFrameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The same frame while shots fly and blood sprays: a fire ball and a huge hit's blood (90 drops
+// and 4 splashes) every half second, so about two shots and up to 180 drops are always live.
+void BM_ArenaFrameShotsAndBlood(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    prepareBenchWorld("corvalon3_bench_arena");
+    engine::Renderer renderer;
+    engine::WindowOptions options;
+    options.headless = true;
+    if (!renderer.open(options)) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    engine::SceneTree tree;
+    prepareGameTree(tree);
+    prepareBattle(false);
+    ArenaScene* arena = openArena(tree);
+    if (!arena) {
+        state.SkipWithError("no arena screen");
+        return;
+    }
+    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
+    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
+    for (int f = 0; f < 600; ++f) tree.step();
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0 && arena->heroGladiator && arena->enemyGladiator) {
+            arena->createProjectile(arena->heroGladiator->weaponNode, arena->heroGladiator, nullptr,
+                                    arena->enemyGladiator, nullptr, TomeOfSkills::FIRE_BALL_3);
+            arena->doBloodSplat(TomeOfKnowledge::shakeSizes::HUGE, arena->enemyGladiator, nullptr, true);
+        }
+        tree.step();
+        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
+    }
+}
+BENCHMARK(BM_ArenaFrameShotsAndBlood)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // Opening a training battle (no intro, no dice) and stepping until its first round begins.
 void BM_OpenBattleToFirstTurn(benchmark::State& state) {
