@@ -18,6 +18,8 @@
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/render/Node2D.h"
 #include "engine/ui/ColorRect.h"
@@ -66,6 +68,18 @@ constexpr std::string_view BACKGROUNDS = "graphics/backgrounds/corvalon3/";
 constexpr int STARS_AFTER_HOUR = 20;
 constexpr float COLUMN_BUTTON_W = 250.0f;
 constexpr float COLUMN_BUTTON_H = 74.0f;
+constexpr engine::Vec2 NEW_DAY_PANEL_AT{340, 110};
+
+constexpr double FADE_IN_TIME = 0.3;
+constexpr double FADE_OUT_TIME = 0.25;
+// The column's buttons light up one after another, the first once the new-day check is due.
+constexpr double APPEAR_START = 0.6;
+constexpr double APPEAR_STEP = 0.06;
+constexpr double APPEAR_EACH = 0.2;
+constexpr double SAVING_TIME = 1.0;
+constexpr double NEW_DAY_TIME = 0.4;
+// A disabled column button keeps a legible caption: it says what would open once allowed.
+constexpr engine::Color DISABLED_COLUMN_CAPTION{0.72f, 0.68f, 0.6f, 1};
 
 }  // namespace
 
@@ -73,6 +87,7 @@ BattleCaravanScene::BattleCaravanScene() : GameScene(std::string(SceneNames::BAT
     weatherOn = true;
     setProcess(true);
     buildLayout();
+    buildAnimations();
 }
 
 BattleCaravanScene::~BattleCaravanScene() = default;
@@ -106,7 +121,7 @@ void BattleCaravanScene::buildLayout() {
     save_ = PanelKit::button(ui_, sceneName, "ButtonSaveGame", {{1080, 650}, {180, 52}}, 18);
     clock_ = ui_->addChild(std::make_unique<DoomsdayClock>());
 
-    newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {{340, 110}, {600, 500}});
+    newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {NEW_DAY_PANEL_AT, {600, 500}});
     auto* header = PanelKit::box(newDayPanel_, "NinePatchRoyalBlueHeaderPanel", {{20, -30}, {560, 60}});
     PanelKit::label(header, "Label", {{0, 10}, {560, 40}}, 26, HAlign::CENTER, true);
     PanelKit::label(newDayPanel_, "TodaysArenaLabel", {{30, 50}, {540, 28}}, 18, HAlign::CENTER);
@@ -128,6 +143,59 @@ void BattleCaravanScene::buildLayout() {
     cover->setMouseFilter(engine::MouseFilter::IGNORE);
 }
 
+void BattleCaravanScene::buildAnimations() {
+    const std::string column = "UILayer/ButtonsContainer";
+    const std::string saveButton = "UILayer/ButtonSaveGame";
+
+    screenPlayer_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto fadeIn = std::make_shared<engine::Animation>(FADE_IN_TIME);
+    for (const std::string& path : {column, saveButton}) {
+        fadeIn->track(path, "visible", engine::Interpolation::NEAREST).add(0, true);
+        fadeIn->track(path, "modulate:a").add(0, 0.0f).add(FADE_IN_TIME, 1.0f);
+    }
+    fadeIn->methodTrack(".").add(FADE_IN_TIME, "continueShowButtons");
+    screenPlayer_->addAnimation("FadeInButtons", std::move(fadeIn));
+    auto fadeOut = std::make_shared<engine::Animation>(FADE_OUT_TIME);
+    fadeOut->track(column, "modulate:a").add(0, 1.0f).add(FADE_OUT_TIME, 0.0f);
+    fadeOut->track(column, "visible", engine::Interpolation::NEAREST).add(0, true).add(FADE_OUT_TIME, false);
+    screenPlayer_->addAnimation("FadeOutButtons", std::move(fadeOut));
+
+    buttonsPlayer_ = createChild<engine::AnimationPlayer>("AnimationPlayerButtons");
+    auto appear = std::make_shared<engine::Animation>();
+    double start = APPEAR_START;
+    for (engine::Node* b : buttons_->getChildren()) {
+        appear->track(column + "/" + b->getName(), "modulate:a").add(0, 0.0f).add(start, 0.0f).add(start + APPEAR_EACH, 1.0f);
+        start += APPEAR_STEP;
+    }
+    appear->setLength(start - APPEAR_STEP + APPEAR_EACH);
+    buttonsPlayer_->addAnimation("ButtonsAppear", std::move(appear));
+
+    savePlayer_ = createChild<engine::AnimationPlayer>("AnimationPlayerManualSave");
+    auto saving = std::make_shared<engine::Animation>(SAVING_TIME);
+    saving->track(saveButton, "modulate:a").add(0, 1.0f).add(0.25, 0.45f).add(0.5, 1.0f).add(0.75, 0.45f).add(SAVING_TIME, 1.0f);
+    saving->methodTrack(".").add(SAVING_TIME, "showManualSaveButtonAgain");
+    savePlayer_->addAnimation("SavingGame", std::move(saving));
+
+    // The new-day panel rises into place as it fades in.
+    newDayPlayer_ = newDayPanel_->createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto rise = std::make_shared<engine::Animation>(NEW_DAY_TIME);
+    rise->track(".", "modulate:a").add(0, 0.0f).add(NEW_DAY_TIME, 1.0f);
+    rise->track(".", "position:y").add(0, NEW_DAY_PANEL_AT.y + 60.0f).add(NEW_DAY_TIME, NEW_DAY_PANEL_AT.y);
+    newDayPlayer_->addAnimation("ShowNewDayPanel", std::move(rise));
+}
+
+bool BattleCaravanScene::callMethod(std::string_view method, const engine::Json& /*args*/) {
+    if (method == "continueShowButtons") {
+        continueShowButtons();
+        return true;
+    }
+    if (method == "showManualSaveButtonAgain") {
+        showManualSaveButtonAgain();
+        return true;
+    }
+    return false;
+}
+
 void BattleCaravanScene::doStartSpecials() {
     if (engine::Node* cover = findChild("TextureRect")) cover->show();
     buttons_->hide();
@@ -143,6 +211,7 @@ void BattleCaravanScene::doGameSceneReady() {
     GameData* game = currentGame();
     GladiatorObject* hero = currentPlayer();
     if (hero != nullptr && hero->checkOathBreaker()) JEXSoundManager::get().playUI("GuitarEventBad");
+    buttonsPlayer_->play("ButtonsAppear");
     if (game != nullptr) {
         game->endGameReached = false;
         if (GlobalVars::get().zenMaster) GlobalVars::get().gameInProgress = true;
@@ -207,7 +276,9 @@ void BattleCaravanScene::doCheckLevelUpButton() {
     if (hero != nullptr && hero->checkCanLevelUp()) {
         campfire_->set_btn_enabled(true);
         campfire_->showSparkle(true);
+        return;
     }
+    campfire_->getLabel()->setModulate(DISABLED_COLUMN_CAPTION);
 }
 
 void BattleCaravanScene::setupNewDayPanel() {
@@ -241,9 +312,11 @@ void BattleCaravanScene::showNewDayPanel() {
     hideCharacterMiniPanel();
     clock_->hide();
     newDayPanel_->show();
+    newDayPlayer_->play("ShowNewDayPanel");
     GameData* game = currentGame();
     if (game != nullptr) game->readyToBeginNextDay = false;
     JEXSoundManager::get().playUI("TibetanHit");
+    screenPlayer_->stop();
     buttons_->hide();
     save_->hide();
     if (game != nullptr && game->isFestivalDay) festivalPanel_->show();
@@ -259,10 +332,22 @@ void BattleCaravanScene::doShowNewDayPanelComplete() {
 void BattleCaravanScene::showButtons(bool doShow) {
     if (newDayPanel_->isVisible()) return;
     if (!doShow) {
-        buttons_->hide();
+        // The column fades away and hides at the end of the fade; the save button goes at once.
+        if (buttons_->isVisible()) screenPlayer_->play("FadeOutButtons");
         save_->hide();
         return;
     }
+    // The fade shows the column and the save button from clear; its end makes them usable.
+    screenPlayer_->play("FadeInButtons");
+    buttons_->setModulate({1, 1, 1, 0});
+    buttons_->show();
+    save_->setModulate({1, 1, 1, 0});
+    save_->show();
+}
+
+void BattleCaravanScene::continueShowButtons() {
+    buttons_->setModulate({1, 1, 1, 1});
+    save_->setModulate({1, 1, 1, 1});
     buttons_->show();
     save_->show();
     ui_->show();
@@ -367,16 +452,23 @@ engine::Task<> BattleCaravanScene::doCampfireRoad() {
 }
 
 engine::Task<> BattleCaravanScene::doManualSave() {
-    buttons_->hide();
+    // The column fades out; the save button stays, unusable, while "SavingGame" runs.
+    screenPlayer_->play("FadeOutButtons");
+    save_->setModulate({1, 1, 1, 1});
     save_->show();
     save_->set_btn_enabled(false);
     save_->setText("....");
+    savePlayer_->play("SavingGame");
     lastManualSaveWritten = co_await doManualSaveGladiator();
-    co_await engine::delay(0.5);
+    auto animationDone = savePlayer_->waitEnd("SavingGame");
+    co_await animationDone;
+    ++manualSaves;
+}
+
+void BattleCaravanScene::showManualSaveButtonAgain() {
     JEXSoundManager::get().playUI("harrowind_clink");
     save_->set_btn_enabled(true);
     save_->setText(engine::tr("SAVE_GAME"));
-    ++manualSaves;
     showButtons(true);
 }
 
@@ -394,7 +486,8 @@ void BattleCaravanScene::process(double delta) {
     if (--ambienceCountdown <= 0) playAmbienceSound();
     if (++watchdogFrames_ < 60) return;
     watchdogFrames_ = 0;
-    if (!newDayPanel_->isVisible() && !buttons_->isVisible() && !road_.running()) showButtons(true);
+    if (!newDayPanel_->isVisible() && !buttons_->isVisible() && !road_.running() && !screenPlayer_->isPlaying())
+        showButtons(true);
 }
 
 }  // namespace game

@@ -7,12 +7,15 @@
 
 #include "game/menus/GameScene.h"
 
+#include "engine/anim/MethodTarget.h"
 #include "engine/core/TaskSlot.h"
+#include "engine/ui/Control.h"
 
 #include <string>
 #include <string_view>
 
 namespace engine {
+class AnimationPlayer;
 class Label;
 class TextureRect;
 }  // namespace engine
@@ -21,7 +24,7 @@ namespace game {
 
 class DoomsdayClock;
 
-class BattleCaravanScene : public GameScene {
+class BattleCaravanScene : public GameScene, public engine::MethodTarget {
 public:
     BattleCaravanScene();
     ~BattleCaravanScene() override;
@@ -33,6 +36,8 @@ public:
     void doGameSceneReady() override;
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
     void process(double delta) override;
+    // The screen's animations end by calling back here.
+    bool callMethod(std::string_view method, const engine::Json& args) override;
 
     void setupHubBackdrop();
     void setupButtons();
@@ -40,14 +45,23 @@ public:
     void showNewDayPanel();
     void doShowNewDayPanelComplete();
     void showButtons(bool doShow);
+    // End of "FadeInButtons": the column, the save button and the interface become visible.
+    void continueShowButtons();
+    // End of "SavingGame": the save button is usable again and the column comes back.
+    void showManualSaveButtonAgain();
     void doCheckLevelUpButton();
     // The day's end: after a save, the level-up night when one is due, else the campfire.
     engine::Task<> doCampfireRoad();
 
-    [[nodiscard]] engine::Node* getButtonsContainer() const { return buttons_; }
+    [[nodiscard]] engine::Control* getButtonsContainer() const { return buttons_; }
     [[nodiscard]] engine::Node* getNewDayPanel() const { return newDayPanel_; }
     [[nodiscard]] JEXButton* getSaveButton() const { return save_; }
     [[nodiscard]] DoomsdayClock* getDoomsdayClock() const { return clock_; }
+    // "FadeInButtons" / "FadeOutButtons"; "ButtonsAppear"; "SavingGame"; "ShowNewDayPanel".
+    [[nodiscard]] engine::AnimationPlayer* getScreenAnimations() const { return screenPlayer_; }
+    [[nodiscard]] engine::AnimationPlayer* getButtonsAnimations() const { return buttonsPlayer_; }
+    [[nodiscard]] engine::AnimationPlayer* getManualSaveAnimations() const { return savePlayer_; }
+    [[nodiscard]] engine::AnimationPlayer* getNewDayAnimations() const { return newDayPlayer_; }
     [[nodiscard]] const std::string& skyPath() const { return skyPath_; }
     [[nodiscard]] const std::string& groundPath() const { return groundPath_; }
     // Completed manual saves and whether the last one was written.
@@ -56,6 +70,7 @@ public:
 
 private:
     void buildLayout();
+    void buildAnimations();
     engine::Task<> doBattleCaravanReady();
     engine::Task<> checkIsNewDay();
     engine::Task<> doLeave(std::string_view target, int fadeSpeed = 2);
@@ -65,7 +80,7 @@ private:
     engine::TextureRect* sky_ = nullptr;
     engine::TextureRect* ground_ = nullptr;
     engine::Node* ui_ = nullptr;
-    engine::Node* buttons_ = nullptr;
+    engine::Control* buttons_ = nullptr;
     engine::Node* newDayPanel_ = nullptr;
     engine::TextureRect* arenaPortrait_ = nullptr;
     engine::Node* festivalPanel_ = nullptr;
@@ -73,6 +88,10 @@ private:
     JEXButton* save_ = nullptr;
     JEXButton* campfire_ = nullptr;
     JEXButton* portal_ = nullptr;
+    engine::AnimationPlayer* screenPlayer_ = nullptr;
+    engine::AnimationPlayer* buttonsPlayer_ = nullptr;
+    engine::AnimationPlayer* savePlayer_ = nullptr;
+    engine::AnimationPlayer* newDayPlayer_ = nullptr;
     std::string skyPath_;
     std::string groundPath_;
     int watchdogFrames_ = 0;

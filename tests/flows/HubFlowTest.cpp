@@ -14,6 +14,7 @@
 
 #include "support/GameWorld.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
@@ -93,6 +94,55 @@ TEST_F(HubFlow, ANewCampaignIsGreetedByTheNewDayAndThenTheColumn) {
     ASSERT_TRUE(track.has_value());
     EXPECT_TRUE(game.playedSound(*track));
     EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(HubFlow, TheAnimationsCarryTheNewDayTheColumnAndTheManualSave) {
+    data().readyToBeginNextDay = true;
+    BattleCaravanScene* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    engine::Control* column = hub->getButtonsContainer();
+    auto* panel = dynamic_cast<engine::Control*>(hub->getNewDayPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(hub->getNewDayAnimations()->getAssignedAnimation(), "ShowNewDayPanel");
+    EXPECT_FLOAT_EQ(panel->getModulate().a, 1.0f) << "the panel has come fully on screen";
+    EXPECT_FLOAT_EQ(panel->getPosition().y, 110.0f) << "and risen to its place";
+    EXPECT_EQ(hub->getButtonsAnimations()->getAssignedAnimation(), "ButtonsAppear");
+    for (engine::Node* b : column->getChildren()) {
+        SCOPED_TRACE(b->getName());
+        EXPECT_FLOAT_EQ(dynamic_cast<engine::CanvasItem*>(b)->getModulate().a, 1.0f) << "every button has appeared";
+    }
+
+    press("ButtonBeginNewDay");
+    game.stepFrames(2);
+    EXPECT_EQ(hub->getScreenAnimations()->getCurrentAnimation(), "FadeInButtons");
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_LT(hub->getButtonsContainer()->getModulate().a, 1.0f) << "the column fades in";
+    game.advanceSeconds(0.5);
+    EXPECT_FALSE(hub->getScreenAnimations()->isPlaying());
+    EXPECT_FLOAT_EQ(column->getModulate().a, 1.0f);
+    EXPECT_FLOAT_EQ(hub->getSaveButton()->getModulate().a, 1.0f);
+
+    // The campfire refuses without a level-up, but its caption stays readable.
+    game::JEXButton* campfire = game.findButton("ButtonCampfire");
+    ASSERT_TRUE(campfire->isDisabled());
+    const engine::Color caption = campfire->getLabel()->getModulate();
+    EXPECT_GE(caption.a, 0.9f);
+    EXPECT_GE((caption.r + caption.g + caption.b) / 3.0f, 0.5f);
+
+    press("ButtonSaveGame");
+    game.stepFrames(2);
+    EXPECT_EQ(hub->getManualSaveAnimations()->getCurrentAnimation(), "SavingGame");
+    game.advanceSeconds(0.4);
+    EXPECT_FALSE(column->isVisible()) << "the column has faded out";
+    EXPECT_TRUE(hub->getSaveButton()->isVisible()) << "the save button stays while saving";
+    EXPECT_TRUE(hub->getSaveButton()->isDisabled());
+    EXPECT_FALSE(game.playedSound("harrowind_clink"));
+    game.advanceSeconds(1.2);
+    EXPECT_TRUE(game.playedSound("harrowind_clink")) << "the end of the animation brings the button back";
+    EXPECT_FALSE(hub->getSaveButton()->isDisabled());
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_FLOAT_EQ(column->getModulate().a, 1.0f);
+    EXPECT_EQ(hub->manualSaves, 1);
 }
 
 TEST_F(HubFlow, TheBackdropFollowsTheHour) {
