@@ -78,8 +78,9 @@ constexpr double APPEAR_STEP = 0.06;
 constexpr double APPEAR_EACH = 0.2;
 constexpr double SAVING_TIME = 1.0;
 constexpr double NEW_DAY_TIME = 0.4;
-// A disabled column button keeps a legible caption: it says what would open once allowed.
-constexpr engine::Color DISABLED_COLUMN_CAPTION{0.72f, 0.68f, 0.6f, 1};
+// A disabled hub button keeps a legible caption: the level-up says what opens once due, the
+// save button shows that a save is under way.
+constexpr engine::Color READABLE_DISABLED_CAPTION{0.72f, 0.68f, 0.6f, 1};
 
 }  // namespace
 
@@ -278,7 +279,7 @@ void BattleCaravanScene::doCheckLevelUpButton() {
         campfire_->showSparkle(true);
         return;
     }
-    campfire_->getLabel()->setModulate(DISABLED_COLUMN_CAPTION);
+    campfire_->getLabel()->setModulate(READABLE_DISABLED_CAPTION);
 }
 
 void BattleCaravanScene::setupNewDayPanel() {
@@ -458,6 +459,7 @@ engine::Task<> BattleCaravanScene::doManualSave() {
     save_->show();
     save_->set_btn_enabled(false);
     save_->setText("....");
+    save_->getLabel()->setModulate(READABLE_DISABLED_CAPTION);
     savePlayer_->play("SavingGame");
     lastManualSaveWritten = co_await doManualSaveGladiator();
     auto animationDone = savePlayer_->waitEnd("SavingGame");

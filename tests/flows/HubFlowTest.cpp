@@ -136,6 +136,7 @@ TEST_F(HubFlow, TheAnimationsCarryTheNewDayTheColumnAndTheManualSave) {
     EXPECT_FALSE(column->isVisible()) << "the column has faded out";
     EXPECT_TRUE(hub->getSaveButton()->isVisible()) << "the save button stays while saving";
     EXPECT_TRUE(hub->getSaveButton()->isDisabled());
+    EXPECT_GE(hub->getSaveButton()->getLabel()->getModulate().a, 0.9f) << "the \"....\" caption shows";
     EXPECT_FALSE(game.playedSound("harrowind_clink"));
     game.advanceSeconds(1.2);
     EXPECT_TRUE(game.playedSound("harrowind_clink")) << "the end of the animation brings the button back";
