@@ -16,6 +16,7 @@
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/TomeOfChampions.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/ui/Label.h"
@@ -30,15 +31,9 @@ using game::GlobalVars;
 
 TEST(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighters) {
     harness::GameWorld world;
-    GlobalVars::get().bindSettings(&game::SettingsData::get());
-    GlobalVars::get().createNewGameData();
-    game::GameData& g = *GlobalVars::get().gameData;
-    g.setupNewGladiatorObject(true);
-    g.setupNewCampaign();
-    for (int i = 0; i < 900 && (g.restockRunning() || g.generatingNPCGladiators()); ++i) world.stepFrames(1);
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    auto dummy = std::make_shared<game::GladiatorObject>();
-    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    game::GameData& g = harness::startCampaignDay(world);
+    auto dummy = harness::loadTrainingDummy();
+    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
     g.enemyGladiatorObject = dummy;
 
     auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));

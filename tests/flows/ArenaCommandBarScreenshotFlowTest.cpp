@@ -13,46 +13,23 @@
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"
 
-#include "support/ScreenshotStage.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ArenaCommandBarScreenshot = harness::ScreenshotStage;
+using ArenaCommandBarScreenshot = harness::ArenaStage;
 using game::GlobalVars;
 
 TEST_F(ArenaCommandBarScreenshot, MidFight) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
-    g.arenaName = std::string(game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS);
-    g.dailyArena = g.arenaName;
-    g.currentHour = 12;
-    g.battlesFoughtToday = 3;
-    g.dailyArenaRules = {"RULE_STANDARD"};
-    open(game::SceneNames::ARENA_SCENE);
-    frames(45);
-    press("ButtonRoll");
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    game::GameData& g = harness::newFight();
+    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
+    auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
     auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
     ASSERT_NE(bar, nullptr);
-    int commands = 0;
-    for (int i = 0; i < 60 * 60 && commands < 4; ++i) {
-        frames(1);
-        if (!bar->buttonsShowing || bar->getButton(1) == nullptr) continue;
-        frames(20);
-        if (!bar->buttonsShowing) continue;
-        game::BattleButton* attack = bar->findSkillButton("ATTACK_QUICK");
-        press(attack != nullptr && !attack->isDisabled() ? "ATTACK_QUICK" : "WALK_FORWARD");
-        ++commands;
-    }
-    for (int i = 0; i < 60 * 30 && !bar->buttonsShowing; ++i) frames(1);
+    playCommands(*bar, 4);
     ASSERT_TRUE(bar->buttonsShowing);
     frames(30);
     shot("arena.png");

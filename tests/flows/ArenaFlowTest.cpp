@@ -25,6 +25,7 @@
 #include "game/utils/JEXSoundManager.h"
 #include "game/globals/SignalManager.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Log.h"
@@ -48,21 +49,15 @@ using game::GlobalVars;
 class ArenaFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
-        if (!g().myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g().myGladiatorObject->addStartingWeapon();
+        harness::startCampaignDay(world);
     }
     void TearDown() override { GlobalVars::get().savePassPhrase = phrase; }
 
     GameData& g() { return *GlobalVars::get().gameData; }
 
     void trainingDummy() {
-        auto dummy = std::make_shared<game::GladiatorObject>();
-        dummy->setIsPlayer(false);
-        ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+        auto dummy = harness::loadTrainingDummy();
+        ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
         g().enemyGladiatorObject = dummy;
     }
 

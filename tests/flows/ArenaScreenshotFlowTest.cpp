@@ -10,7 +10,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/tomes/TomeOfArenas.h"
 
-#include "support/ScreenshotStage.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,8 @@
 
 namespace {
 
-using ArenaScreenshot = harness::ScreenshotStage;
+using ArenaScreenshot = harness::ArenaStage;
 using game::GlobalVars;
-
-game::GameData& newGame() {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
-    return g;
-}
 
 struct Shot {
     std::string_view arena;
@@ -51,12 +40,8 @@ TEST_F(ArenaScreenshot, Backdrops) {
         {game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 18, {"RULE_STANDARD"}, "arena_hall_sunset.png"},
     };
     for (const Shot& s : shots) {
-        game::GameData& g = newGame();
-        g.arenaName = std::string(s.arena);
-        g.dailyArena = g.arenaName;
-        g.currentHour = s.hour;
-        g.battlesFoughtToday = 3;
-        g.dailyArenaRules = s.rules;
+        game::GameData& g = harness::newFight();
+        harness::setDailyArena(g, s.arena, s.hour, s.rules);
         open(game::SceneNames::ARENA_SCENE);
         frames(45);
         shot(s.file);
@@ -66,14 +51,12 @@ TEST_F(ArenaScreenshot, Backdrops) {
     }
     // The classic art of the same kind of scene.
     GlobalVars::get().settings().useClassicArenas = true;
-    game::GameData& g = newGame();
+    game::GameData& g = harness::newFight();
     g.arenaName = std::string(game::TomeOfArenas::arenas::ARENA_CLIFFS_OF_CARNAGE);
     g.currentHour = 12;
     g.battlesFoughtToday = 3;
     g.dailyArenaRules = {"RULE_STANDARD"};
-    open(game::SceneNames::ARENA_SCENE);
-    frames(45);
-    press("ButtonRoll");
+    ASSERT_NE(openAndRoll(), nullptr);
     frames(200);
     shot("arena_classic_cliffs.png");
     GlobalVars::get().settings().useClassicArenas = false;

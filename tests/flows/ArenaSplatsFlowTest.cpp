@@ -24,6 +24,7 @@
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 #include "support/ScreenshotStage.h"
 
@@ -43,15 +44,9 @@ using game::GlobalVars;
 
 TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     harness::GameWorld world;
-    GlobalVars::get().bindSettings(&game::SettingsData::get());
-    GlobalVars::get().createNewGameData();
-    game::GameData& g = *GlobalVars::get().gameData;
-    g.setupNewGladiatorObject(true);
-    g.setupNewCampaign();
-    for (int i = 0; i < 900 && (g.restockRunning() || g.generatingNPCGladiators()); ++i) world.stepFrames(1);
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    auto dummy = std::make_shared<game::GladiatorObject>();
-    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    game::GameData& g = harness::startCampaignDay(world);
+    auto dummy = harness::loadTrainingDummy();
+    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
     g.enemyGladiatorObject = dummy;
 
     auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
@@ -113,45 +108,17 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
 }
 
 // A picture of the splats, the status rows and the fight log in a fight, for looking at.
-using ArenaSplatsScreenshot = harness::ScreenshotStage;
+using ArenaSplatsScreenshot = harness::ArenaStage;
 
 TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
-    g.arenaName = std::string(game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS);
-    g.dailyArena = g.arenaName;
-    g.currentHour = 12;
-    g.battlesFoughtToday = 3;
-    g.dailyArenaRules = {"RULE_STANDARD"};
-    open(game::SceneNames::ARENA_SCENE);
-    frames(45);
-    press("ButtonRoll");
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    game::GameData& g = harness::newFight();
+    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
+    auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
     auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
     ASSERT_NE(bar, nullptr);
-    int commands = 0;
     // The fight must still be on when the picture is taken: the player's health is kept up.
-    auto keepUp = [&] { g.myGladiatorObject->currentHealth = g.myGladiatorObject->maxHealth; };
-    for (int i = 0; i < 60 * 60 && commands < 2; ++i) {
-        keepUp();
-        frames(1);
-        if (!bar->buttonsShowing || bar->getButton(1) == nullptr) continue;
-        frames(20);
-        if (!bar->buttonsShowing) continue;
-        game::BattleButton* attack = bar->findSkillButton("ATTACK_QUICK");
-        press(attack != nullptr && !attack->isDisabled() ? "ATTACK_QUICK" : "WALK_FORWARD");
-        ++commands;
-    }
-    for (int i = 0; i < 60 * 30 && !bar->buttonsShowing; ++i) {
-        keepUp();
-        frames(1);
-    }
+    playCommands(*bar, 2, [&] { g.myGladiatorObject->currentHealth = g.myGladiatorObject->maxHealth; });
     ASSERT_FALSE(arena->battleIsOver) << "winner " << (arena->winner && arena->winner->myGladiatorObject ? arena->winner->myGladiatorObject->characterName : "?") << " hero " << g.myGladiatorObject->currentHealth << " enemy " << g.enemyGladiatorObject->currentHealth;
     // A few effects on both sides, one of them new and self-cast.
     auto& hero = *g.myGladiatorObject->myStatusEffects;

@@ -27,6 +27,7 @@
 #include "game/utils/JEXUtils.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
@@ -48,13 +49,7 @@ using game::GlobalVars;
 class BattleEndFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
-        auto& player = *g().myGladiatorObject;
-        if (!player.myInventory->hasAnyWeaponEquipped()) player.addStartingWeapon();
+        auto& player = *harness::startCampaignDay(world).myGladiatorObject;
         // A sturdy player, so every run ends in the player's win.
         player.maxHealth = player.currentHealth = 5000;
     }
@@ -155,9 +150,8 @@ protected:
 };
 
 TEST_F(BattleEndFlow, TrainingFightEndsAndLeaves) {
-    auto dummy = std::make_shared<game::GladiatorObject>();
-    dummy->setIsPlayer(false);
-    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    auto dummy = harness::loadTrainingDummy();
+    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
     g().enemyGladiatorObject = dummy;
     const int hour = g().currentHour;
     auto& player = *g().myGladiatorObject;
@@ -289,9 +283,8 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
 // Leaving for the level-up night saves first. A failed write keeps the player on the arena with
 // the save error shown; the leaving is counted once, and the next Done writes and goes on.
 TEST_F(BattleEndFlow, AFailedSaveKeepsThePlayerHereAndDoneTriesAgain) {
-    auto dummy = std::make_shared<game::GladiatorObject>();
-    dummy->setIsPlayer(false);
-    ASSERT_TRUE(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false));
+    auto dummy = harness::loadTrainingDummy();
+    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
     g().enemyGladiatorObject = dummy;
     ArenaScene* arena = open();
     ASSERT_NE(arena, nullptr);

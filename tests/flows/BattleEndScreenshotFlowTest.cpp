@@ -12,31 +12,22 @@
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/tomes/TomeOfSkills.h"
 
-#include "support/ScreenshotStage.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using BattleEndScreenshot = harness::ScreenshotStage;
+using BattleEndScreenshot = harness::ArenaStage;
 using game::GlobalVars;
 
 TEST_F(BattleEndScreenshot, SpareOrSlayAndRewards) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
+    game::GameData& g = harness::newFight();
     g.enemyGladiatorObject->characterLevel = 10;
     g.currentHour = 12;
     g.battlesFoughtToday = 1;
     g.dailyArenaRules = {"RULE_STANDARD"};
-    open(game::SceneNames::ARENA_SCENE);
-    frames(45);
-    press("ButtonRoll");
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
     frames(120);
     // The fight itself is the flow test's; here the opponent falls at once.

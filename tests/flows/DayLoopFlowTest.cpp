@@ -19,6 +19,7 @@
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/panels/YouMustRestPanel.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
@@ -38,12 +39,7 @@ using game::SceneNames;
 class DayLoopFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        settle();
-        if (!hero().myInventory->hasAnyWeaponEquipped()) hero().addStartingWeapon();
+        harness::startCampaignDay(world);
         hero().characterName = "Aurelia";
     }
 
@@ -51,7 +47,7 @@ protected:
     game::GladiatorObject& hero() { return *g().myGladiatorObject; }
     // Lets the background work (restock, the day's opponents) finish.
     void settle() {
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
+        harness::settleCampaign(world, g());
     }
     void press(std::string_view name) {
         world.advanceSeconds(0.3);

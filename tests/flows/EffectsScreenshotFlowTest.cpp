@@ -15,40 +15,27 @@
 
 #include "engine/core/SceneTree.h"
 
-#include "support/ScreenshotStage.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using EffectsScreenshot = harness::ScreenshotStage;
+using EffectsScreenshot = harness::ArenaStage;
 using game::GlobalVars;
 using FX = game::SpecialFX::effects;
 
 // A new game whose next battle is at noon in this arena and weather.
 void prepareFight(std::string_view arenaName, int weather) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
-    g.arenaName = std::string(arenaName);
-    g.dailyArena = g.arenaName;
-    g.currentHour = 12;
+    game::GameData& g = harness::newFight();
+    harness::setDailyArena(g, arenaName, 12, {"RULE_STANDARD"});
     g.weather = weather;
-    g.battlesFoughtToday = 3;
-    g.dailyArenaRules = {"RULE_STANDARD"};
 }
 
 TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     prepareFight(game::TomeOfArenas::arenas::ARENA_THE_INFERNAL_CAVERNS, game::TomeOfTime::HEATWAVE);
-    open(game::SceneNames::ARENA_SCENE);
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
-    frames(45);
-    press("ButtonRoll");
     frames(200);
     ASSERT_NE(arena->heroGladiator, nullptr);
     arena->doVisualFX(FX::HOLY_HEAL, arena->heroGladiator);
@@ -66,11 +53,8 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     shot("effects_bolt.png");
 
     prepareFight(game::TomeOfArenas::arenas::ARENA_CLIFFS_OF_CARNAGE, game::TomeOfTime::STORM);
-    open(game::SceneNames::ARENA_SCENE);
-    arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
-    frames(45);
-    press("ButtonRoll");
     frames(200);
     arena->doVisualFX(FX::BLUE_FLASH, arena->heroGladiator);
     arena->doVisualFX(FX::GALE, arena->heroGladiator);

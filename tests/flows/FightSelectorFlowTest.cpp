@@ -16,6 +16,7 @@
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/TomeOfTime.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ protected:
         g().setupNewGladiatorObject(true);
         g().setupNewCampaign();
         if (g().readyToGenerateNewGladiators || !g().npcGladiatorsData) g().generateNPCGladiators();
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
+        harness::settleCampaign(world, g());
         ASSERT_TRUE(g().npcGladiatorsData.has_value());
         ASSERT_EQ(g().npcGladiatorsData->size(), 5U);
         if (!hero().myInventory->hasAnyWeaponEquipped()) hero().addStartingWeapon();

@@ -1,0 +1,94 @@
+#include "support/ArenaFlowFixture.h"
+
+#include "game/battle/ArenaScene.h"
+#include "game/battle/BattleButtons.h"
+#include "game/buttons/BattleButton.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/tomes/TomeOfChampions.h"
+
+#include "engine/core/SceneTree.h"
+
+namespace harness {
+
+namespace {
+
+void armPlayer(game::GameData& g) {
+    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+}
+
+}  // namespace
+
+void settleCampaign(GameWorld& world, game::GameData& g) {
+    for (int i = 0; i < 900 && (g.restockRunning() || g.generatingNPCGladiators()); ++i) world.stepFrames(1);
+}
+
+game::GameData& startCampaignDay(GameWorld& world) {
+    auto& gv = game::GlobalVars::get();
+    gv.bindSettings(&game::SettingsData::get());
+    gv.createNewGameData();
+    game::GameData& g = *gv.gameData;
+    g.setupNewGladiatorObject(true);
+    g.setupNewCampaign();
+    settleCampaign(world, g);
+    armPlayer(g);
+    return g;
+}
+
+std::shared_ptr<game::GladiatorObject> loadTrainingDummy() {
+    auto dummy = std::make_shared<game::GladiatorObject>();
+    if (!game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false))
+        return nullptr;
+    return dummy;
+}
+
+game::GameData& newFight() {
+    auto& gv = game::GlobalVars::get();
+    gv.createNewGameData();
+    game::GameData& g = *gv.gameData;
+    g.setupNewGladiatorObject(true);
+    g.myGladiatorObject->characterLevel = 10;
+    armPlayer(g);
+    g.setupNewGladiatorObject(false, false, true);
+    return g;
+}
+
+void setDailyArena(game::GameData& g, std::string_view arena, int hour, std::vector<std::string> rules) {
+    g.arenaName = std::string(arena);
+    g.dailyArena = g.arenaName;
+    g.currentHour = hour;
+    g.battlesFoughtToday = 3;
+    g.dailyArenaRules = std::move(rules);
+}
+
+game::ArenaScene* ArenaStage::openAndRoll() {
+    open(game::SceneNames::ARENA_SCENE);
+    frames(45);
+    press("ButtonRoll");
+    return dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+}
+
+void ArenaStage::playCommands(game::BattleButtons& bar, int count, const std::function<void()>& everyFrame) {
+    auto frame = [&] {
+        if (everyFrame) everyFrame();
+        frames(1);
+    };
+    int commands = 0;
+    for (int i = 0; i < 60 * 60 && commands < count; ++i) {
+        frame();
+        if (!bar.buttonsShowing || bar.getButton(1) == nullptr) continue;
+        frames(20);
+        if (!bar.buttonsShowing) continue;
+        game::BattleButton* attack = bar.findSkillButton("ATTACK_QUICK");
+        press(attack != nullptr && !attack->isDisabled() ? "ATTACK_QUICK" : "WALK_FORWARD");
+        ++commands;
+    }
+    for (int i = 0; i < 60 * 30 && !bar.buttonsShowing; ++i) frame();
+}
+
+}  // namespace harness

@@ -1,0 +1,48 @@
+#pragma once
+
+// Shared set-up for the arena flow tests: a fresh campaign on its first day with an armed
+// player (headless world), the training dummy as the opponent, and for the picture tests a
+// level-10 player against a made opponent, the d20 rolled and the first commands played.
+
+#include "support/GameWorld.h"
+#include "support/ScreenshotStage.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+class ArenaScene;
+class BattleButtons;
+class GameData;
+class GladiatorObject;
+}  // namespace game
+
+namespace harness {
+
+// Lets the campaign's background work (restock, the day's opponents) finish.
+void settleCampaign(GameWorld& world, game::GameData& g);
+// A new campaign on its first day: settings bound, a new player made, the background work
+// finished and a weapon in the player's hands.
+game::GameData& startCampaignDay(GameWorld& world);
+// The training dummy's record, or null when it does not load.
+[[nodiscard]] std::shared_ptr<game::GladiatorObject> loadTrainingDummy();
+
+// A new game: a level-10 armed player against a made opponent.
+game::GameData& newFight();
+// The next battle is in this arena at this hour, under these rules.
+void setDailyArena(game::GameData& g, std::string_view arena, int hour, std::vector<std::string> rules);
+
+// Picture tests of a fight in the arena.
+class ArenaStage : public ScreenshotStage {
+protected:
+    // Opens the arena and rolls the d20; null when the arena did not open.
+    game::ArenaScene* openAndRoll();
+    // Plays `count` commands (a quick attack where it can, else a step forward) on the player's
+    // rounds, then waits for the player's next round. `everyFrame` runs before each frame.
+    void playCommands(game::BattleButtons& bar, int count, const std::function<void()>& everyFrame = {});
+};
+
+}  // namespace harness
