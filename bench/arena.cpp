@@ -1,6 +1,7 @@
 // The arena screen: one drawn frame of a fight under way (CPU time, software renderer), and
 // the time from opening a battle to its first turn.
 
+#include "BenchStage.h"
 #include "BenchWorld.h"
 #include "game/GameMain.h"
 #include "game/battle/ArenaScene.h"
@@ -60,16 +61,17 @@ ArenaScene* openArena(engine::SceneTree& tree) {
     return dynamic_cast<ArenaScene*>(tree.getCurrentScene());
 }
 
+// Stops the d20 as soon as it rolls and steps on until the fight is well under way.
+void rollIntoTheFight(engine::SceneTree& tree, ArenaScene& arena) {
+    for (int f = 0; f < 240 && !arena.d20BattleDice; ++f) tree.step();
+    if (D20Dice* dice = arena.d20BattleDice.get()) dice->stopRolling();
+    for (int f = 0; f < 600; ++f) tree.step();
+}
+
 void BM_ArenaFrameMidFight(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     prepareBenchWorld("corvalon3_bench_arena");
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
     prepareGameTree(tree);
     prepareBattle(false);
@@ -78,13 +80,8 @@ void BM_ArenaFrameMidFight(benchmark::State& state) {
         state.SkipWithError("no arena screen");
         return;
     }
-    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
-    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
-    for (int f = 0; f < 600; ++f) tree.step();
-    for (auto _ : state) {
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    rollIntoTheFight(tree, *arena);
+    measureFrames(state, tree, renderer);
     state.counters["inProgress"] = arena->getBattleAI() && arena->getBattleAI()->battleInProgress ? 1 : 0;
 }
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -94,15 +91,9 @@ BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessC
 // particle-effects setting off (no weather, no effects) for comparison.
 void BM_ArenaFrameWithEffects(benchmark::State& state) {
     const bool effects = state.range(0) != 0;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     prepareBenchWorld("corvalon3_bench_arena");
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
     prepareGameTree(tree);
     prepareBattle(false);
@@ -115,22 +106,18 @@ void BM_ArenaFrameWithEffects(benchmark::State& state) {
         state.SkipWithError("no arena screen");
         return;
     }
-    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
-    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
-    for (int f = 0; f < 600; ++f) tree.step();
+    rollIntoTheFight(tree, *arena);
     const int bursts[] = {SpecialFX::effects::WARRIOR_STRIKE, SpecialFX::effects::HOLY_HEAL, SpecialFX::effects::POISONED};
     const int sheets[] = {SpecialFX::effects::HIT_SPARKS, SpecialFX::effects::BLUE_FLASH, SpecialFX::effects::IMMOLATED};
     std::int64_t frame = 0;
-    for (auto _ : state) {
+    measureFrames(state, tree, renderer, [&] {
         if (frame % 30 == 0 && arena->heroGladiator && arena->enemyGladiator) {
             const auto k = static_cast<std::size_t>(frame / 30 % 3);
             arena->doVisualFX(bursts[k], arena->heroGladiator);
             arena->doVisualFX(sheets[k], arena->enemyGladiator);
         }
         ++frame;
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    });
     SettingsData::get().doParticles = true;
 }
 BENCHMARK(BM_ArenaFrameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -1,6 +1,8 @@
 // CPU time of one headless frame of drawing: 2,000 sprites, 50 rich-text labels and 1,000
 // particles, stepped and drawn through the software renderer.
 
+#include "BenchStage.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/CanvasLayer.h"
@@ -49,21 +51,12 @@ void buildStage(engine::SceneTree& tree, bool rotated) {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
     buildStage(tree, state.range(0) != 0);
     for (int i = 0; i < 60; ++i) tree.step();  // particles reach their steady count
-    for (auto _ : state) {
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    measureFrames(state, tree, renderer);
 }
 // Argument 1: most sprites turned (the software renderer's slow case); 0: all upright.
 BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -71,14 +64,8 @@ BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureP
 // Ten effect bursts of textured particles that grow over their lives, so every particle is
 // drawn at its own size each frame (argument 1), against the same bursts at one size (0).
 void BM_TexturedParticles(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
     for (int e = 0; e < 10; ++e) {
         auto* p = tree.getRoot().createChild<engine::Particles>("P" + std::to_string(e));
@@ -96,10 +83,7 @@ void BM_TexturedParticles(benchmark::State& state) {
         }
     }
     for (int i = 0; i < 60; ++i) tree.step();
-    for (auto _ : state) {
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    measureFrames(state, tree, renderer);
 }
 BENCHMARK(BM_TexturedParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

@@ -1,6 +1,7 @@
 // The fighter on screen: posing and drawing two fighters with their shadow instances for one
 // frame (CPU time, software renderer), and skinning one fighter from its record.
 
+#include "BenchStage.h"
 #include "BenchWorld.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -61,22 +62,13 @@ void standFighters(engine::SceneTree& tree, bool roundShadows) {
 }
 
 void BM_TwoFightersFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     prepareBenchWorld("corvalon3_bench_fighters");
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
     standFighters(tree, state.range(0) == 0);
     for (int f = 0; f < 30; ++f) tree.step();
-    for (auto _ : state) {
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    measureFrames(state, tree, renderer);
     GlobalVars::get().gameData->inCombat = false;
 }
 // Argument 0: the usual round floor shadows (the shadow rigs hidden); 1: both shadow rigs drawn.
@@ -84,19 +76,10 @@ BENCHMARK(BM_TwoFightersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->M
 
 // The floor under the figure above: clearing and presenting an empty stage.
 void BM_EmptyFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
+    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
-    for (auto _ : state) {
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    measureFrames(state, tree, renderer);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
