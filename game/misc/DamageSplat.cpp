@@ -55,7 +55,9 @@ const LevelRow* rowOf(std::string_view level) {
 // Whole numbers as the splat shows them: rounded up, no decimals.
 std::string wholeNumber(double value) { return std::to_string(static_cast<long long>(std::ceil(value))); }
 
-engine::Label* makeText(engine::Node& parent, const char* name, int size, engine::Rect2 rect) {
+}  // namespace
+
+engine::Label* DamageSplat::makeText(engine::Node& parent, const char* name, int size, engine::Rect2 rect) {
     auto* l = parent.createChild<engine::Label>(name);
     l->setRect(rect);
     l->setFontStyle({size, true, 3});
@@ -64,8 +66,6 @@ engine::Label* makeText(engine::Node& parent, const char* name, int size, engine
     l->setMouseFilter(engine::MouseFilter::IGNORE);
     return l;
 }
-
-}  // namespace
 
 DamageSplat::DamageSplat(std::string name) : engine::Control(std::move(name)) {
     setMouseFilter(engine::MouseFilter::IGNORE);

@@ -84,6 +84,8 @@ public:
     void physicsProcess(double delta) override;
 
 protected:
+    // A centred, outlined line of splat text that lets the pointer through.
+    static engine::Label* makeText(engine::Node& parent, const char* name, int size, engine::Rect2 rect);
     // Shows the splat and plays the animation from its start.
     void playSplat(std::string_view animation);
     [[nodiscard]] engine::Control* content() const { return content_; }

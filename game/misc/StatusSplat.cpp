@@ -32,16 +32,6 @@ engine::Color colorOf(std::string_view hex) {
     return engine::colorFromRgba(engine::parseColorText(hex).value_or(0xffffffffu));
 }
 
-engine::Label* makeText(engine::Node& parent, const char* name, int size, engine::Rect2 rect) {
-    auto* l = parent.createChild<engine::Label>(name);
-    l->setRect(rect);
-    l->setFontStyle({size, true, 3});
-    l->setHorizontalAlignment(engine::HAlign::CENTER);
-    l->setVerticalAlignment(engine::VAlign::CENTER);
-    l->setMouseFilter(engine::MouseFilter::IGNORE);
-    return l;
-}
-
 }  // namespace
 
 StatusSplat::StatusSplat(std::string name) : DamageSplat(std::move(name)) {
