@@ -32,11 +32,7 @@ using game::GlobalVars;
 TEST(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighters) {
     harness::GameWorld world;
     game::GameData& g = harness::startCampaignDay(world);
-    auto dummy = harness::loadTrainingDummy();
-    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
-    g.enemyGladiatorObject = dummy;
-
-    auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
+    auto* arena = harness::openTrainingArena(world, g);
     ASSERT_NE(arena, nullptr);
     auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
     ASSERT_NE(bar, nullptr);
@@ -50,7 +46,7 @@ TEST(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighter
     ASSERT_TRUE(heroPanel != nullptr && enemyPanel != nullptr);
     EXPECT_TRUE(heroPanel->isVisible());
     EXPECT_EQ(heroPanel->getNameText()->getText(), g.myGladiatorObject->characterName);
-    EXPECT_EQ(enemyPanel->getNameText()->getText(), dummy->characterName);
+    EXPECT_EQ(enemyPanel->getNameText()->getText(), g.enemyGladiatorObject->characterName);
     EXPECT_EQ(GlobalVars::get().characterMiniPanel.get(), heroPanel) << "the player's panel is the save road";
 
     const float startX = arena->heroGladiator->getPosition().x;

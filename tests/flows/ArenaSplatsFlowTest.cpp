@@ -45,11 +45,7 @@ using game::GlobalVars;
 TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     harness::GameWorld world;
     game::GameData& g = harness::startCampaignDay(world);
-    auto dummy = harness::loadTrainingDummy();
-    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
-    g.enemyGladiatorObject = dummy;
-
-    auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
+    auto* arena = harness::openTrainingArena(world, g);
     ASSERT_NE(arena, nullptr);
     auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
     auto* dummySplat = dynamic_cast<game::DamageSplat*>(arena->enemyGladiator->myDamageSplat);

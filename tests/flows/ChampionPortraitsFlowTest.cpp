@@ -62,11 +62,7 @@ TEST(ChampionPortraits, EveryChampionThePickerCanShowHasADrawnPortrait) {
 TEST(ChampionPortraits, TheTrainingDummysPanelShowsItsPortrait) {
     harness::GameWorld world;
     game::GameData& g = harness::startCampaignDay(world);
-    auto dummy = harness::loadTrainingDummy();
-    ASSERT_NE(dummy, nullptr) << "the training dummy's record loads";
-    g.enemyGladiatorObject = dummy;
-
-    auto* arena = dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
+    auto* arena = harness::openTrainingArena(world, g);
     ASSERT_NE(arena, nullptr);
     world.advanceSeconds(1.0);
     ASSERT_EQ(g.battleType, game::GameData::TRAINING_DUMMY);

@@ -14,6 +14,8 @@
 
 #include "engine/core/SceneTree.h"
 
+#include <gtest/gtest.h>
+
 namespace harness {
 
 namespace {
@@ -45,6 +47,16 @@ std::shared_ptr<game::GladiatorObject> loadTrainingDummy() {
     if (!game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::TRAINING_DUMMY, *dummy, true).value_or(false))
         return nullptr;
     return dummy;
+}
+
+game::ArenaScene* openTrainingArena(GameWorld& world, game::GameData& g) {
+    auto dummy = loadTrainingDummy();
+    if (!dummy) {
+        ADD_FAILURE() << "the training dummy's record does not load";
+        return nullptr;
+    }
+    g.enemyGladiatorObject = dummy;
+    return dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
 }
 
 game::GameData& newFight() {

@@ -29,6 +29,9 @@ void settleCampaign(GameWorld& world, game::GameData& g);
 game::GameData& startCampaignDay(GameWorld& world);
 // The training dummy's record, or null when it does not load.
 [[nodiscard]] std::shared_ptr<game::GladiatorObject> loadTrainingDummy();
+// Sets the training dummy as the opponent and opens the arena; null (a failure recorded when
+// the dummy did not load) when there is no arena.
+game::ArenaScene* openTrainingArena(GameWorld& world, game::GameData& g);
 
 // A new game: a level-10 armed player against a made opponent.
 game::GameData& newFight();
