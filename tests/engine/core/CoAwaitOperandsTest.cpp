@@ -1,6 +1,7 @@
-// GCC 12 destroys a lambda or a braced temporary that sits inside a co_await operand twice (a
-// handle captured by the lambda then releases its node's life token twice, and the screen's
-// teardown reads freed memory). Every such awaiter is built first, on its own line:
+// GCC 12 destroys a lambda or a braced temporary that sits in a co_await's full expression twice,
+// in the operand or beside it (a handle captured by the lambda then releases its node's life
+// token twice, and the screen's teardown reads freed memory). Every such awaiter or argument is
+// built first, on its own line:
 //
 //     auto granted = engine::until([panel] { return panel->rewardsGranted; });
 //     co_await granted;
@@ -69,7 +70,35 @@ std::string codeOnly(const std::string& text) {
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-// The lines of every co_await whose operand holds a brace (a lambda body or a braced temporary).
+// The first character of the statement holding the co_await at `at`. Going back, a closing
+// brace followed by a word or another brace ends an earlier block; one followed by anything
+// else (a comma, a parenthesis) closes a lambda or braced temporary of this statement.
+std::size_t statementStart(const std::string& code, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i-- > 0;) {
+        const char c = code[i];
+        if (c == '}' && depth == 0) {
+            const std::size_t next = code.find_first_not_of(" \t\n", i + 1);
+            if (next != std::string::npos && (isWordChar(code[next]) || code[next] == '{' || code[next] == '}'))
+                return i + 1;
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            ++depth;
+        } else if (c == '(' || c == '[' || c == '{') {
+            if (depth > 0) --depth;
+            else if (c == '{') return i + 1;
+        } else if (depth == 0 && c == ';') {
+            return i + 1;
+        } else if (depth == 0 && c == ':' && !(i > 0 && code[i - 1] == ':') && !(i + 1 < code.size() && code[i + 1] == ':')) {
+            return i + 1;  // a case label
+        }
+    }
+    return 0;
+}
+
+// The lines of every co_await whose full expression holds a brace (a lambda body or a braced
+// temporary): GCC 12 destroys those twice wherever they stand in it, in the operand or beside
+// it. The condition of an if, while, for or switch is the expression; its block is not.
 std::vector<int> bracedOperands(const std::string& text) {
     const std::string code = codeOnly(text);
     std::vector<int> lines;
@@ -81,12 +110,26 @@ std::vector<int> bracedOperands(const std::string& text) {
         // "operator co_await" declares the operator; it awaits nothing.
         const std::size_t before = code.find_last_not_of(" \t\n", at == 0 ? 0 : at - 1);
         if (before != std::string::npos && before >= 7 && code.compare(before - 7, 8, "operator") == 0) continue;
+        std::size_t from = code.find_first_not_of(" \t\n", statementStart(code, at));
+        if (code.compare(from, 4, "else") == 0 && !isWordChar(code[from + 4]))
+            from = code.find_first_not_of(" \t\n", from + 4);
+        bool condition = false;
+        for (const char* keyword : {"if", "while", "for", "switch"}) {
+            const std::size_t n = std::char_traits<char>::length(keyword);
+            if (code.compare(from, n, keyword) != 0 || isWordChar(code[from + n])) continue;
+            const std::size_t open = code.find_first_not_of(" \t\n", from + n);
+            if (open < at && code[open] == '(') {
+                from = open + 1;
+                condition = true;
+            }
+        }
         int depth = 0;
-        for (std::size_t i = end; i < code.size(); ++i) {
+        for (std::size_t i = from; i < code.size(); ++i) {
             const char c = code[i];
             if (c == '(' || c == '[') ++depth;
-            else if ((c == ')' || c == ']') && depth-- == 0) break;
-            else if ((c == ';' || c == ',') && depth == 0) break;
+            else if (c == ')' || c == ']' || c == '}') {
+                if (--depth < 0) break;  // the condition's parenthesis, or the block's end
+            } else if (c == ';' && depth == 0 && !condition) break;
             else if (c == '{') {
                 lines.push_back(1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n')));
                 break;
@@ -96,7 +139,7 @@ std::vector<int> bracedOperands(const std::string& text) {
     return lines;
 }
 
-TEST(CoAwaitOperands, TheScanFindsBracesInOperandsOnly) {
+TEST(CoAwaitOperands, TheScanFindsBracesInTheAwaitingExpressionOnly) {
     struct Case {
         const char* code;
         std::vector<int> lines;
@@ -107,7 +150,13 @@ TEST(CoAwaitOperands, TheScanFindsBracesInOperandsOnly) {
         {"co_await tick(*this, {A, B});", {1}, "a braced temporary in the operand"},
         {"auto ready = engine::until([h] { return true; });\nco_await ready;", {}, "the awaiter built first"},
         {"if (co_await ask()) {\n  go();\n}", {}, "the body of an if after the operand"},
-        {"f(co_await a(), [] {});", {}, "a lambda after the operand, as the next argument"},
+        {"f(co_await a(), [] {});", {1}, "a lambda after the operand, as the next argument"},
+        {"const int r = use(Agg{x}, co_await a());", {1}, "a braced temporary before the operand"},
+        {"auto r = (co_await a()) + g([c] { return c; });", {1}, "a lambda later in the expression"},
+        {"if (ok) {\n  go();\n}\nco_await delay(0.1);", {}, "a block before the statement"},
+        {"while (co_await next()) {\n  co_await delay(0.1);\n}", {}, "a loop condition and its body"},
+        {"} else {\n  co_await delay(0.1);\n}", {}, "the first statement of a block"},
+        {"case 1:\n  co_await delay(0.1);\n  x = {1};", {}, "a case label, and a brace in the next statement"},
         {"// co_await until([] {});\nco_await delay(0.1);", {}, "a comment"},
         {"co_await say(\"{0}\");", {}, "a brace inside a string"},
         {"operator co_await(Signal& s) {", {}, "the operator's declaration"},
