@@ -21,8 +21,9 @@
 // A Task that ends by an uncaught exception logs it and ends; a task awaiting it ends too,
 // as does one awaiting a cancelled task. Cancelling a task ends the task it awaits.
 // A coroutine lambda's captures die with the lambda object: pass what it needs as parameters.
-// GCC 12 destroys a lambda or braced temporary inside a co_await operand twice: build such an
-// awaiter on its own line first (auto ready = engine::until([..] {..}); co_await ready;).
+// GCC 12 destroys a lambda or an aggregate temporary (braced or parenthesised) twice when it
+// stands anywhere in a co_await's full expression: build such an awaiter or argument on its own
+// line first (auto ready = engine::until([..] {..}); co_await ready;).
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
