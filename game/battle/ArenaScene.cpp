@@ -1,6 +1,7 @@
 #include "game/battle/ArenaScene.h"
 
 #include "game/battle/ArenaParallax.h"
+#include "game/battle/BattleCameraController.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -122,7 +123,7 @@ void ArenaScene::buildScene() {
     addChild(std::make_unique<DayNightModulator>());
     auto* light = createChild<engine::Node2D>("Light");
     light->addToGroup("lights");
-    camera = createChild<engine::Camera2D>("Camera2D");
+    camera = addChild(std::make_unique<BattleCameraController>());
     camera->setPosition({static_cast<float>(ArenaParallax::MID_X), 360});
 
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
@@ -417,6 +418,8 @@ void ArenaScene::setupCameraOptions(bool init) {
     if (init) setupSteps.emplace_back("setupCameraOptions");
     if (init && camera) {
         camera->makeCurrent();
+        camera->bindGladiators(heroGladiator, enemyGladiator);
+        camera->initCamera();
         if (engine::Node* control = uiNode("CameraControl")) control->hide();
     }
     const int type = currentGame()->battleCameraType;
@@ -425,8 +428,7 @@ void ArenaScene::setupCameraOptions(bool init) {
     if (engine::Node* bars = uiNode("WideScreenBars")) bars->setVisible(zoomedOut);
     if (auto* text = dynamic_cast<engine::Label*>(uiNode("CameraControl/CameraText")))
         text->setText(engine::tr("CAMERA") + " : \n" + CameraTypes::getCameraTypeString(type));
-    if (camera)
-        camera->setLimits(static_cast<float>(arenaLeftX - 100), 0, static_cast<float>(arenaRightX + 100), 720);
+    if (camera) camera->setCameraLimitX(arenaLeftX - 100, arenaRightX + 100);
 }
 
 void ArenaScene::chooseMusic() {
@@ -506,12 +508,10 @@ void ArenaScene::process(double /*delta*/) {
 
 void ArenaScene::physicsProcess(double /*delta*/) {
     if (noWeaponWarningShown) return;
-    if (camera && heroGladiator && enemyGladiator) {
-        // Until the battle camera has its own types, the view stays between the two fighters.
-        const engine::Vec2 h = heroGladiator->getPosition();
-        const engine::Vec2 e = enemyGladiator->getPosition();
-        gladiatorDistanceX = std::abs(static_cast<double>(h.x - e.x));
-        camera->setPosition({(h.x + e.x) / 2, camera->getPosition().y});
+    if (camera && camera->heroGladiator) {
+        // Measured once a tick; the camera places itself from it every drawn frame.
+        camera->measure();
+        gladiatorDistanceX = camera->gladiatorDistanceX;
     }
     if (battleAIReady && battleAI) {
         battleAI->updateBattleAI();

@@ -51,6 +51,7 @@ class Node2D;
 namespace game {
 
 class ArenaParallax;
+class BattleCameraController;
 class CorvalonIIILogo;
 class D20Dice;
 class EndBattlePanel;
@@ -86,7 +87,7 @@ public:
     // --- controller, interface and effects ---
     bool battleAIReady = false;
     engine::NodeHandle<engine::Node> battleButtons;
-    engine::Camera2D* camera = nullptr;
+    BattleCameraController* camera = nullptr;
     ArenaParallax* arenaParallax = nullptr;
     engine::Node2D* effectsSprite = nullptr;
     engine::NodeHandle<engine::Node> endBattlePanel;
@@ -164,6 +165,9 @@ public:
     [[nodiscard]] bool useSilhouettes() const override { return arenaData.useSilhouettes; }
     [[nodiscard]] double gladiatorDistance() const override;
     void doScreenShake(int shakeSize) override;
+    void focusOnGladiator(Gladiator* fighter, bool startOfTurn = false) override;
+    [[nodiscard]] int cameraTypeInForce() const override;
+    void returnCameraToDefault(Gladiator* focus) override;
     void doVisualFX(std::int64_t effect, Gladiator* fighter, double extra = 0) override;
     void doBloodSplat(int shakeSize, Gladiator* fighter, engine::Node* bodyNode, bool splatter) override;
     void doEffect(std::string_view effectName, engine::Vec2 pos, double power) override;

@@ -6,6 +6,7 @@
 
 #include "game/battle/ArenaParallax.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/BattleCameraController.h"
 #include "game/battle/BouncingItem.h"
 #include "game/battle/Projectile.h"
 #include "game/characters/Gladiator.h"
@@ -35,7 +36,6 @@ namespace game {
 namespace {
 
 constexpr std::int64_t CAMERA_BUTTON_FRAMES = 20;
-constexpr int CAMERA_TYPE_COUNT = 7;
 
 bool mobileBuild() { return GameBuilds::isMobile(GlobalVars::get().gameBuild); }
 
@@ -51,6 +51,7 @@ double ArenaScene::gladiatorDistance() const {
 
 void ArenaScene::beginRound() {
     doShowHecklePanel(false);
+    if (camera) camera->clearFocus();
     setupRulesPanel();
     highlightFighterPanel(battleAI && !battleAI->isHeroRound);
     if (auto* tooltip = dynamic_cast<engine::Control*>(uiNode("Tooltip"))) {
@@ -60,9 +61,20 @@ void ArenaScene::beginRound() {
 }
 
 void ArenaScene::doScreenShake(int shakeSize) {
-    // The battle camera's shake comes with the camera; the player's setting already silences it.
-    if (!GlobalVars::get().settings().doScreenShake) return;
-    (void)shakeSize;
+    // Every size shakes in every view; the camera obeys the player's setting.
+    if (camera) camera->doScreenShake(shakeSize);
+}
+
+void ArenaScene::focusOnGladiator(Gladiator* fighter, bool startOfTurn) {
+    if (camera) camera->focusOnGladiator(fighter, startOfTurn);
+}
+
+int ArenaScene::cameraTypeInForce() const { return camera ? camera->getCameraType() : 0; }
+
+void ArenaScene::returnCameraToDefault(Gladiator* focus) {
+    if (!camera) return;
+    camera->setToDefaultCameraType();
+    camera->focusOnGladiator(focus);
 }
 
 void ArenaScene::doVisualFX(std::int64_t effect, Gladiator* fighter, double extra) {
@@ -136,6 +148,7 @@ void ArenaScene::createBouncingItem(engine::Node* bodyNode, Gladiator* fighter, 
 
 void ArenaScene::doProjectileHit(Gladiator* target, bool hit, bool bouncedOnGround,
                                  std::shared_ptr<InventoryItem> thrownItem) {
+    returnCameraToDefault(target);
     ArenaServices::doProjectileHit(target, hit, bouncedOnGround, std::move(thrownItem));
 }
 
@@ -177,8 +190,7 @@ engine::Task<> ArenaScene::doUpdateCameraType() {
     if (camButtonDelay > 0) co_return;
     camButtonDelay = CAMERA_BUTTON_FRAMES;
     if (auto* b = dynamic_cast<JEXButton*>(uiNode("CameraControl/ButtonCamera"))) b->set_btn_enabled(false);
-    GameData* game = GlobalVars::get().gameData.get();
-    if (game) game->battleCameraType = game->battleCameraType % CAMERA_TYPE_COUNT + 1;
+    if (camera) camera->setNextDefaultCameraType();
     setupCameraOptions();
     setBattleButtonPos();
     if (battleAI && battleAI->isHeroRound && heroGladiator && heroGladiator->myGladiatorObject &&

@@ -120,8 +120,13 @@ public:
     virtual void showToolTip(bool /*show*/) {}
 
     // --- services of the battle's end: deaths, finishers and heckles ---
-    // The camera follows this fighter.
-    virtual void focusOnGladiator(Gladiator* /*fighter*/) {}
+    // Asks the camera to watch this fighter (at the start of its own round with startOfTurn);
+    // the player's camera type may refuse.
+    virtual void focusOnGladiator(Gladiator* /*fighter*/, bool /*startOfTurn*/ = false) {}
+    // The camera type in force (0 without a camera).
+    [[nodiscard]] virtual int cameraTypeInForce() const { return 0; }
+    // The camera takes the player's chosen type again and is asked to watch the fighter.
+    virtual void returnCameraToDefault(Gladiator* /*focus*/) {}
     // A speech bubble on the player's panel (playerPanel) or on the opponent's.
     virtual void doPanelSpeechBubble(bool /*playerPanel*/, const std::vector<std::string>& /*lines*/) {}
 

@@ -8,6 +8,8 @@
 #include "game/characters/RecordContext.h"
 #include "game/characters/Skill.h"
 #include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/tomes/CameraTypes.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/ExpressionTypes.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::int64_t ROUND_GAP_FRAMES = 30;
 constexpr std::int64_t MOTION_WAIT_FRAMES = 60;
+constexpr std::int64_t FORCE_HERO_CAMERA_FRAMES = 120;
 constexpr double MIN_JUMP_Y = -0.8;
 constexpr double MIN_JUMP_SPEED = 750;
 
@@ -182,8 +185,23 @@ void BattleAI::endRound(bool isActive) {
     waitingForNextTurn = true;
 }
 
+void BattleAI::updateClassicCamera() {
+    // The classic camera comes back to the player's fighter after two seconds on the opponent.
+    const GameData* game = currentGame();
+    if (arena && game && game->battleCameraType == CameraTypes::CLASSIC && isHeroRound &&
+        arena->cameraTypeInForce() == CameraTypes::FOLLOW_ENEMY) {
+        if (++forceHeroCamera > FORCE_HERO_CAMERA_FRAMES) {
+            forceHeroCamera = 0;
+            arena->returnCameraToDefault(heroGladiator);
+        }
+        return;
+    }
+    forceHeroCamera = 0;
+}
+
 void BattleAI::process(double /*delta*/) {
     if (roundDelay > 0) --roundDelay;
+    updateClassicCamera();
     if (arena && arena->battleIsOver) battleInProgress = false;
     const bool commandBarUp = arena && (arena->buttonsShowing() || arena->swipeDetectorShowing());
     if (battleInProgress && !commandBarUp && !(arena && arena->rollingDice)) {

@@ -53,6 +53,8 @@ public:
     std::int64_t forceNextTurnCounter = 0;
     std::int64_t megaForceNextTurnCounter = 0;
     std::int64_t megaForceNextTurnCounterMax = 400;
+    // Drawn frames the classic camera has followed the opponent in the player's round.
+    std::int64_t forceHeroCamera = 0;
     std::optional<std::int64_t> turnsRemaining;
     std::int64_t heckleCoolDown = 0;
     // The round's shared d100, drawn afresh at every round start.
@@ -77,6 +79,8 @@ public:
     void doJumpSwipeComplete(Vector2D direction, double speed);
     void doBattleOver(Gladiator* winner, Gladiator* loser);
     void updateBattleAI() {}
+    // The classic camera correction of the per-frame update.
+    void updateClassicCamera();
 
     void process(double delta) override;
 

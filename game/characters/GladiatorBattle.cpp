@@ -125,6 +125,7 @@ engine::Task<> Gladiator::continueBeginRound() {
         if (screen && screen->battleAI) screen->battleAI->hideBattleButtons();
         co_return;
     }
+    if (screen) screen->focusOnGladiator(this, true);
     if (ticked == TomeOfStatusEffects::statusEffectTypes::STUNNED) {
         doRoundComplete();
         co_return;

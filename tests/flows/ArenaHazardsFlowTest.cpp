@@ -51,6 +51,7 @@ protected:
         g.currentHour = 12;
         g.battlesFoughtToday = 3;
         g.dailyArenaRules = std::move(rules);
+        g.battleCameraType = cameraType;
         auto* arena = dynamic_cast<ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
         return arena;
     }
@@ -62,6 +63,8 @@ protected:
         return out;
     }
 
+    // The camera type the opened game was saved with.
+    int cameraType = 3;
     harness::GameWorld world;
 };
 
@@ -281,27 +284,28 @@ TEST_F(ArenaHazards, TheDicePanelStopsOnceAndPaysANaturalTwenty) {
 }
 
 // The camera button steps through the camera types, at most once in twenty drawn frames; the
-// zoomed-out type stops the depth scrolling and shows the wide-screen bars.
+// zoomed-out type (kept from a saved game) stops the depth scrolling and shows the wide-screen
+// bars until the button moves on to the classic camera.
 TEST_F(ArenaHazards, TheCameraButtonStepsTypesAndLocksForTwentyFrames) {
+    cameraType = 6;
     ArenaScene* arena = open("ARENA_CLIFFS_OF_CARNAGE", {"RULE_STANDARD"});
     ASSERT_NE(arena, nullptr);
-    game().battleCameraType = 5;
     world.advanceSeconds(0.5);
     ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
     world.advanceSeconds(1.5);
     ASSERT_TRUE(arena->uiNode("CameraControl")->isVisible()) << "back once the dice are done";
-    ASSERT_TRUE(world.pressButton(ArenaScene::BTN_CAMERA));
-    EXPECT_EQ(game().battleCameraType, 6);
     EXPECT_FALSE(arena->arenaParallax->parallaxOn());
     EXPECT_TRUE(arena->uiNode("WideScreenBars")->isVisible());
-    world.stepFrames(17);  // past the screen's own quarter-second press gate
-    world.pressButton(ArenaScene::BTN_CAMERA);
-    EXPECT_EQ(game().battleCameraType, 6) << "a second press within twenty frames does nothing";
-    world.stepFrames(4);
     ASSERT_TRUE(world.pressButton(ArenaScene::BTN_CAMERA));
-    EXPECT_EQ(game().battleCameraType, 7);
+    EXPECT_EQ(game().battleCameraType, 1);
     EXPECT_TRUE(arena->arenaParallax->parallaxOn());
     EXPECT_FALSE(arena->uiNode("WideScreenBars")->isVisible());
+    world.stepFrames(17);  // past the screen's own quarter-second press gate
+    world.pressButton(ArenaScene::BTN_CAMERA);
+    EXPECT_EQ(game().battleCameraType, 1) << "a second press within twenty frames does nothing";
+    world.stepFrames(4);
+    ASSERT_TRUE(world.pressButton(ArenaScene::BTN_CAMERA));
+    EXPECT_EQ(game().battleCameraType, 3) << "cinema is never chosen by the button";
 }
 
 }  // namespace

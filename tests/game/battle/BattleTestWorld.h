@@ -63,6 +63,10 @@ struct RecordingArena : ArenaServices {
     }
     int tagIns = 0;
     void doTagInTeamMate(bool, bool, bool, bool) override { ++tagIns; }
+    int cameraInForce = 0;
+    std::vector<Gladiator*> cameraReturns;
+    [[nodiscard]] int cameraTypeInForce() const override { return cameraInForce; }
+    void returnCameraToDefault(Gladiator* focus) override { cameraReturns.push_back(focus); }
 };
 
 class BattleTestWorld : public GladiatorTestWorld {
