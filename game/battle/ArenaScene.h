@@ -209,6 +209,13 @@ public:
     // Binds each front fighter to its side's damage and status splats.
     void bindSplats();
 
+    // --- the final champion's phases (ArenaSceneStarbound.cpp) ---
+    // The final champion's fall before its last phase moves the battle on instead of ending it.
+    [[nodiscard]] bool takeFinalChampionFall(Gladiator* fallen);
+    engine::Task<> changeStarboundArenaPhase();
+    engine::Task<> continueChangeStarboundArenaPhase();
+    engine::NodeHandle<engine::Node> moonCutscene;
+
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;
     // Ends the battle once: the outcome, the choice or its skipping, then the rewards.
@@ -281,6 +288,8 @@ private:
     void refuseSetup(std::string_view reasonKey);
 
     engine::Task<> automaticSpareOrKill();
+    void applyStarboundPhaseGear();
+    engine::Task<> dropIntoArena(Gladiator* fighter);
 
     std::string rulesText_;
     std::vector<engine::ScopedConnection> connections_;

@@ -77,6 +77,8 @@ void ArenaScene::doSpecialArenaDeath(std::string_view deathType) {
 // --- battle over ---
 
 void ArenaScene::doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) {
+    // The final champion rises for its next phase.
+    if (takeFinalChampionFall(loserGladiator)) return;
     doBattleOver(winnerGladiator, loserGladiator, false);
 }
 

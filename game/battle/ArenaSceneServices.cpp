@@ -19,6 +19,7 @@
 #include "game/misc/BloodParticleGenerator.h"
 #include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
+#include "game/misc/SpiritCutScene.h"
 #include "game/panels/FightLog.h"
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/GameModes.h"
@@ -103,8 +104,16 @@ void ArenaScene::doFightLog(std::string_view message, Gladiator* fighter) {
 }
 
 void ArenaScene::doSpiritCutScene(Gladiator* fighter) {
-    // No cut-scene is drawn yet: the fighter's round goes straight on.
-    endSpiritCutScene(fighter);
+    engine::Node* ui = getUILayer();
+    if (!ui || !fighter) {
+        endSpiritCutScene(fighter);
+        return;
+    }
+    JEXSoundManager::get().pauseBGMusic(true);
+    showFighterPanels(false);
+    auto* scene = ui->addChild(std::make_unique<SpiritCutScene>());
+    spiritCutscene = engine::NodeHandle<engine::Node>(scene);
+    scene->doCutScene(fighter, fighter->myGladiatorObject, this);
 }
 
 void ArenaScene::endSpiritCutScene(Gladiator* fighter) {

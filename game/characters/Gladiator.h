@@ -548,6 +548,8 @@ public:
     // [special spirit now, delay]; none in a training-dummy battle.
     std::optional<std::pair<bool, double>> checkSpiritEffects();
     void endSpiritCutScene();
+    // The final champion between two phases of its battle: heals in full, rises and leaps out.
+    engine::Task<> doStarboundGladiatorFallen();
     // One drip of blood at each lost body part.
     void checkBleeding();
     void doBloodDrip(engine::Sprite* whichNode);

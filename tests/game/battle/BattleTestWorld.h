@@ -63,6 +63,8 @@ struct RecordingArena : ArenaServices {
     }
     int tagIns = 0;
     void doTagInTeamMate(bool, bool, bool, bool) override { ++tagIns; }
+    std::vector<Gladiator*> spiritEnds;
+    void endSpiritCutScene(Gladiator* fighter) override { spiritEnds.push_back(fighter); }
     int cameraInForce = 0;
     std::vector<Gladiator*> cameraReturns;
     [[nodiscard]] int cameraTypeInForce() const override { return cameraInForce; }
