@@ -27,6 +27,7 @@
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera2D.h"
 #include "engine/ui/Label.h"
 
@@ -143,6 +144,8 @@ void ArenaScene::createProjectile(engine::Node* bodyNode, Gladiator* shooter, st
     shot->setupItem(this, getNode("Ground"), start, std::move(weapon), shooter, target, std::move(thrownItem), skillID);
     Projectile* added = addChild(std::move(shot));
     projectile = engine::NodeHandle<engine::Node>(added);
+    // The camera rides along until the landing sends it back.
+    if (camera && added->body) camera->trackProjectile(added->body);
 }
 
 void ArenaScene::createBouncingItem(engine::Node* bodyNode, Gladiator* fighter, std::string_view itemColor,
