@@ -6,6 +6,7 @@
 #include "game/globals/SingleInstance.h"
 #include "game/menus/BaseScene.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/menus/BattleIntroScene.h"
 #include "game/menus/CampfireScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/FightSelectorScene.h"
@@ -38,6 +39,7 @@ void registerGameScenes() {
     registry.addScreen<TitleScene>(SceneNames::TITLE_SCENE);
     registry.addScreen<ArenaScene>(SceneNames::ARENA_SCENE);
     registry.addScreen<FightSelectorScene>(SceneNames::FIGHT_SELECTOR_SCENE);
+    registry.addScreen<BattleIntroScene>(SceneNames::BATTLE_INTRO_SCENE);
     registry.addScreen<CreateCharacterScene>(SceneNames::CREATE_CHARACTER_SCENE);
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);

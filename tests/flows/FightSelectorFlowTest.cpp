@@ -229,13 +229,12 @@ TEST_F(FightSelectorFlow, PickingTheSameSlotAgainDoesNotWalkAgainAndTheVersusBut
     EXPECT_EQ(scene->figure(3)->getPosition().y, y) << "no second walk";
     EXPECT_TRUE(scene->walkedOut(3));
     EXPECT_EQ(scene->lastSelectedGladiatorNum, 3);
-    engine::LogCapture console;
     press(FightSelectorScene::BTN_BEFORE_BATTLE);
     EXPECT_EQ(g().fightSelectedGladiatorNum, 3);
     EXPECT_TRUE(hero().todaysFightsArray[2]);
     EXPECT_EQ(g().enemyGladiatorObject, entry(3));
     world.advanceSeconds(3);
-    EXPECT_TRUE(console.contains("Screen not available yet: BattleIntroScene"));
+    EXPECT_EQ(world.currentSceneName(), game::SceneNames::BATTLE_INTRO_SCENE);
 }
 
 TEST_F(FightSelectorFlow, ASurvivalDayRunsAllFiveFromTheFirstWithoutAPick) {
