@@ -358,17 +358,10 @@ void ArenaScene::setupGladiators() {
     setupFighterPanels();
     heroGladiatorShadow->hide();
     enemyGladiatorShadow->hide();
-    // Partners come with the tag-team battles; elsewhere they stand hidden.
-    for (Gladiator* partner : {teamMateHeroGladiator, teamMateEnemyGladiator}) {
-        if (game->zeroGladiatorObject) partner->skinGladiator(game->zeroGladiatorObject);
-        partner->hide();
-    }
-    if (!isTagTeamBattle) {
-        teamMateHeroGladiator = nullptr;
-        teamMateEnemyGladiator = nullptr;
-    }
+    setupTeamMates();
     if (arenaData.useSilhouettes)
-        for (Gladiator* g : {heroGladiator, enemyGladiator}) g->setModulate({0, 0, 0, 1});
+        for (Gladiator* g : {heroGladiator, enemyGladiator, teamMateHeroGladiator, teamMateEnemyGladiator})
+            if (g) g->setModulate({0, 0, 0, 1});
     enemyRecord->doFullHeal();
 }
 
@@ -403,6 +396,7 @@ void ArenaScene::setupUI() {
         text->setText(engine::format(engine::tr("ENEMY_THINKING"), {enemyName}));
     if (auto* button = dynamic_cast<JEXButton*>(uiNode("HecklePanel/ButtonHeckle"))) button->setText(engine::tr("HECKLE"));
     if (engine::Node* debug = uiNode("DebugPanel")) debug->hide();
+    startOpeningTagIns();
 }
 
 void ArenaScene::setupFX() {

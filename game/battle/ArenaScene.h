@@ -216,6 +216,17 @@ public:
     engine::Task<> continueChangeStarboundArenaPhase();
     engine::NodeHandle<engine::Node> moonCutscene;
 
+    // --- tag team (ArenaSceneTagTeam.cpp) ---
+    // Places, links and pairs the partners, or hides them outside tag-team battles.
+    void setupTeamMates();
+    // The set-up's re-binding of both sides, the player's first.
+    void startOpeningTagIns();
+    // Swaps the side's two records between ring and bench; an active tag ends the round after.
+    void doTagInTeamMate(bool isHero, bool isActive, bool startOfBattle, bool fromDeath) override;
+    engine::Task<> tagInTeamMate(bool isHero, bool isActive, bool startOfBattle, bool fromDeath);
+    // Both partners walk behind their front fighters (every round start of a tag-team battle).
+    void updateTeammates();
+
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;
     // Ends the battle once: the outcome, the choice or its skipping, then the rewards.

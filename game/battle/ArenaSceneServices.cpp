@@ -56,6 +56,7 @@ void ArenaScene::beginRound() {
     if (camera) camera->clearFocus();
     setupRulesPanel();
     highlightFighterPanel(battleAI && !battleAI->isHeroRound);
+    updateTeammates();
     if (auto* tooltip = dynamic_cast<engine::Control*>(uiNode("Tooltip"))) {
         const bool left = heroGladiator && heroGladiator->myGladiatorObject && heroGladiator->myGladiatorObject->facingLeft();
         tooltip->setPosition({left ? 8.0f : 1044.0f, tooltip->getPosition().y});

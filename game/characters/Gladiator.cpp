@@ -419,14 +419,6 @@ void Gladiator::process(double /*delta*/) {
 
 // --- the battle actor's services that only touch the rig ---
 
-void Gladiator::doTagOut() {
-    destroyEssenceShield();
-    if (auto* p = getNode<engine::AnimationPlayer>("AnimationPlayer")) p->play("FadeOut", 0.2, 2);
-    if (myShadow) {
-        if (auto* p = myShadow->getNode<engine::AnimationPlayer>("AnimationPlayer")) p->play("FadeOut", 0.2, 2);
-    }
-}
-
 void Gladiator::withdrawFromBattle() {
     hide();
     if (myShadow) myShadow->hide();

@@ -281,10 +281,26 @@ public:
     void runFaceTimers();
 
     // --- the battle actor's services that only touch the rig ---
-    void doTagOut();
     void withdrawFromBattle();
     void tallyUpSpirit(double amount);
     void doProjectileAttackComplete();
+
+    // --- tag team (the record in the ring, the swap's jumps, the partner behind) ---
+    [[nodiscard]] bool checkIsTaggedIn() const;
+    // Marks the record shown now; out of the ring the fighter carries neither shield nor weapon.
+    void setTaggedIn(bool tag);
+    void setTeammate(Gladiator* gladiator);
+    // The jump (or, dead, the fade) out of the ring: isActive for the front fighter.
+    engine::Task<> doTagOut(bool isActive);
+    // The jump back in, for the record the fighter now shows; a dead record stays hidden.
+    engine::Task<> doTagIn(bool isActive);
+    // The partner's walk to its place behind the front fighter.
+    engine::Task<> doFollowTeamMate();
+    void doTeammateReact(bool goodReaction);
+    // In a tag-team battle the partner reacts to this fighter's hit (good) or wound a while later.
+    engine::Task<> teammateReactAfter(double seconds, bool goodReaction);
+    // The follow walk's length for the front fighters' distance, plus the drawn extra.
+    [[nodiscard]] static double teamMateWalkTime(double frontDistance, double extra);
 
     // --- death, lost limbs and broken armour ---
     void doBloodDrip(engine::Node* picture);

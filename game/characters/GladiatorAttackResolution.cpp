@@ -331,6 +331,7 @@ void Gladiator::doAttackSuccess(double dmg) {
         enemy->doTakeDamage(currentSkill, dmg);
     }
     standAfter(0.08);
+    teammateReactAfter(1.08, true);
 }
 
 engine::Task<> Gladiator::standAfter(double seconds) {

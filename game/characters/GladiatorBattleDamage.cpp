@@ -347,6 +347,7 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
             }
         }
     }
+    teammateReactAfter(1.0, false);
 }
 
 bool Gladiator::checkForDeath(bool lostLimb) {
