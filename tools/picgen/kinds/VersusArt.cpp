@@ -1,5 +1,5 @@
 // The versus screen: the head-to-head crest and its plates, boxes, tab icons and marker, the
-// stat-row highlight, the temperature icons, the name banner, the speech bubbles, the ready lamp, and the sprite sheets
+// stat-row highlight, the name banner, the speech bubbles, the ready lamp, and the sprite sheets
 // of the energy blast and of the champion's wall of fire.
 
 #include "tools/picgen/PicGen.h"
@@ -132,32 +132,7 @@ void drawFireFrame(Painter& p, int f, double cellW, double h) {
     }
 }
 
-// A thermometer filled to the band's level, with frost or heat marks at the extremes.
-void drawThermometer(Painter& p, double level, Rgba liquid, int marks) {
-    p.roundRect(50, 10, 28, 84, 14).fillOutlined(rgb(0xf0f0f4), 3, -0.6);
-    p.ellipse(64, 100, 20, 20).fillOutlined(rgb(0xf0f0f4), 3, -0.6);
-    p.ellipse(64, 100, 13, 13).fill(liquid);
-    const double top = 88 - 72 * level;
-    p.roundRect(57, top, 14, 100 - top, 7).fill(liquid);
-    for (int i = 0; i < 5; ++i) p.line({{80, 24.0 + i * 14}, {88, 24.0 + i * 14}}).stroke(rgb(0x303038), 2);
-    if (marks < 0)
-        for (double x : {24.0, 104.0}) p.star(x, 40, 14, 4, 6).fill(rgb(0x9ad8ff));
-    if (marks > 0)
-        for (double x : {22.0, 106.0})
-            p.line({{x, 70}, {x - 6, 56}, {x + 4, 44}, {x - 4, 30}}).stroke(rgb(0xff8030), 4);
-}
-
 void makeVersusPictures(picgen::Context& ctx) {
-    struct Band {
-        const char* name;
-        double level;
-        std::uint32_t colour;
-        int marks;
-    };
-    for (const Band b : {Band{"freezing", 0.08, 0x40a0ff, -1}, Band{"cold", 0.3, 0x60b0e0, 0}, Band{"mild", 0.5, 0x60c060, 0},
-                         Band{"hot", 0.75, 0xf08030, 0}, Band{"heatwave", 0.98, 0xe02010, 1}})
-        ctx.add(std::string("graphics/ui/icons/weather/pic_temperature_") + b.name + ".png", 128, 128,
-                [b](Painter& p) { drawThermometer(p, b.level, rgb(b.colour), b.marks); });
     ctx.add("graphics/ui/versus/crest.png", 256, 256, [](Painter& p) { drawCrest(p); });
     ctx.add("graphics/ui/versus/power_plate.png", 296, 120, [](Painter& p) { drawPlate(p); });
     ctx.add("graphics/ui/versus/crest_box.png", 440, 300, [](Painter& p) { drawBox(p); });
