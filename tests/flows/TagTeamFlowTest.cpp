@@ -133,6 +133,8 @@ TEST_F(TagTeamFlow, APlayersTagSwapsThePartnersInAndBothCanFight) {
     ArenaScene* arena = open();
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(waitForPlayersRound(arena));
+    // The opponent's blows may not end either of the player's gladiators in this test.
+    for (const auto& g : {main, partner}) g->maxHealth = g->currentHealth = 1e6;
     Gladiator* hero = arena->heroGladiator;
     Gladiator* heroMate = arena->teamMateHeroGladiator;
     ASSERT_FALSE(hero->roundCompleteFlag);
