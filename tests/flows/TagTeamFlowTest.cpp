@@ -198,6 +198,8 @@ TEST_F(TagTeamFlow, ADeathBringsTheLivingPartnerIntoTheRing) {
     ArenaScene* arena = open();
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(waitForPlayersRound(arena));
+    // Only the death the test brings may end a gladiator: the opponent's blows may not fell the partner.
+    partner->maxHealth = partner->currentHealth = 1e6;
     Gladiator* hero = arena->heroGladiator;
     Gladiator* heroMate = arena->teamMateHeroGladiator;
     // The player rests; the gladiator falls during the opponent's round.
