@@ -61,7 +61,9 @@ engine::Task<> Gladiator::doTagOut(bool isActive) {
     } else {
         RecordContext::playSFX("Jump");
         playAnim("PreJump", 0.5, 1, false, false);
-        doFacialExpression(E::eyes::UP, getBaseMouth());
+        // Only the eyes turn up; the mouth keeps its picture.
+        if (myGladiatorObject && !myGladiatorObject->hasUniqueHead && !hasHolyEyes())
+            setEyesPicture(getBaseEyes() + std::string(E::eyes::UP) + ".png");
         co_await engine::delay(0.25);
         if (!self.get()) co_return;
         playAnim("JumpUpTag", 0.5, 1, false, false);
