@@ -5,12 +5,14 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
+#include "game/characters/StatusEffectSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/misc/FXCanvas.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTime.h"
 
 #include "engine/core/SceneTree.h"
@@ -43,6 +45,22 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     arena->doVisualFX(FX::METEOR_SHOWER, arena->enemyGladiator);
     frames(20);
     arena->doVisualFX(FX::IMMOLATED, arena->enemyGladiator);
+    // The rest of a fight's show in the same picture: status rows, splats, the log and a shot.
+    game::GladiatorObject& heroRecord = *arena->heroGladiator->myGladiatorObject;
+    game::GladiatorObject& enemyRecord = *arena->enemyGladiator->myGladiatorObject;
+    heroRecord.myStatusEffects->addStatusEffectByName("extra_strength", false, 5, 4);
+    heroRecord.myStatusEffects->addStatusEffectByName("hastened", false, 2, 3);
+    enemyRecord.myStatusEffects->addStatusEffectByName("immolated", true, 6, 3);
+    game::DamageSplatInfo blow;
+    blow.value = 17;
+    blow.level = "critical";
+    blow.element = "fire";
+    arena->doDamageSplat(arena->enemyGladiator, blow);
+    arena->doStatusSplat(arena->heroGladiator, "poisoned", 6);
+    arena->doFightLog(heroRecord.characterName + " casts a fire ball.", arena->heroGladiator);
+    arena->doFightLog(enemyRecord.characterName + " is set alight.", arena->enemyGladiator);
+    arena->createProjectile(arena->heroGladiator->weaponNode, arena->heroGladiator, nullptr, arena->enemyGladiator,
+                            nullptr, game::TomeOfSkills::FIRE_BALL_3);
     frames(8);
     arena->hideCommandBar();
     shot("effects.png");
