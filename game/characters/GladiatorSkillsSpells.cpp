@@ -71,6 +71,21 @@ void castMisc(Gladiator& g) {
     kit::anim(g, "CastMisc");
 }
 
+// A curse on the enemy: the cast, the hit roll 0.75 s later with the on-hit callback named
+// before it, and the face back 1.5 s after the roll.
+engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view emotion, std::string_view onHit) {
+    kit::sound(sound);
+    g.doEmotion(emotion);
+    castMisc(g);
+    g.nextFunctionAfterAttack = std::string(onHit);
+    co_await engine::delay(0.75);
+    if (kit::halted(g)) co_return;
+    g.calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (kit::halted(g)) co_return;
+    g.doFacialExpression();
+}
+
 }  // namespace
 
 engine::Task<> Gladiator::doMagicProjectileAttack() {
@@ -294,18 +309,7 @@ void Gladiator::doNullified() {
     }
 }
 
-engine::Task<> Gladiator::doStupify() {
-    kit::sound("Stupify");
-    doEmotion(Emo::ANGRY);
-    castMisc(*this);
-    nextFunctionAfterAttack = "doStupified";
-    co_await engine::delay(0.75);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doStupify() { return castCurse(*this, "Stupify", Emo::ANGRY, "doStupified"); }
 
 void Gladiator::doStupified() {
     Gladiator* enemy = myEnemyGladiator;
@@ -316,18 +320,7 @@ void Gladiator::doStupified() {
     kit::fx(*this, FX::HEX, enemy);
 }
 
-engine::Task<> Gladiator::doRepugnus() {
-    kit::sound("Repugnus");
-    doEmotion(Emo::HAPPY);
-    castMisc(*this);
-    nextFunctionAfterAttack = "doRepugnused";
-    co_await engine::delay(0.75);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doRepugnus() { return castCurse(*this, "Repugnus", Emo::HAPPY, "doRepugnused"); }
 
 void Gladiator::doRepugnused() {
     Gladiator* enemy = myEnemyGladiator;
@@ -339,18 +332,7 @@ void Gladiator::doRepugnused() {
     enemy->doEmotion(Emo::PAIN);
 }
 
-engine::Task<> Gladiator::doLethargy() {
-    kit::sound("Lethargy");
-    doEmotion(Emo::ANGRY);
-    castMisc(*this);
-    nextFunctionAfterAttack = "doLethargized";
-    co_await engine::delay(0.75);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doLethargy() { return castCurse(*this, "Lethargy", Emo::ANGRY, "doLethargized"); }
 
 void Gladiator::doLethargized() {
     Gladiator* enemy = myEnemyGladiator;
