@@ -211,6 +211,21 @@ UNIQUE_WEAPONS = [
 ]
 
 
+# A gun's sound name is also its shot picture's name; it must be a key of the sound catalogue,
+# which spells the guns its own way. The pew-pew shares the phaser's sound, the nova cannon
+# takes the railgun's (the one gun sound no sold weapon uses).
+GUN_SOUNDS = {
+    "PEW_PEW": "phaser", "PHASER": "phaser", "LASER": "laser", "BOLTER": "bolter",
+    "HEAVY_BOLTER": "heavybolter", "CHAIN_GUN": "chaingun", "FLAME_THROWER": "flamethrower",
+    "AUTOCANNON": "autocannon", "ROCKET_LAUNCHER": "rocketlauncher",
+    "XENON_BLASTER": "xenon_blaster", "NOVA_CANNON": "railgun",
+}
+
+
+def gun_sound(key, kind):
+    return GUN_SOUNDS[key] if kind == "gun" else ""
+
+
 def weapon_rows():
     rows = []
     for kind, first_id, weapons in WEAPON_BLOCKS:
@@ -226,13 +241,13 @@ def weapon_rows():
             rows.append(base_row(item_id, key, f"{kind}_{key.lower()}", "weapon", weapon=kind,
                                  slot="main_hand", level=level, rarity=rarity, equippable=True,
                                  shop=not is_shank, two_hands=two_hands,
-                                 sfx=key.lower() if kind == "gun" else ""))
+                                 sfx=gun_sound(key, kind)))
     for i, (key, english, kind, two_hands, level) in enumerate(UNIQUE_WEAPONS):
         text(key, english)
         rows.append(base_row(10701 + i, key, f"unique_{key.lower()}", "weapon", weapon=kind,
                              slot="main_hand", level=level, rarity="unique", equippable=True,
                              shop=False, two_hands=two_hands,
-                             sfx=key.lower() if kind == "gun" else ""))
+                             sfx=gun_sound(key, kind)))
     return rows
 
 

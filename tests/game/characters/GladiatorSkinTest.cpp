@@ -1,10 +1,13 @@
 #include "GladiatorTestWorld.h"
 
 #include "game/globals/SettingsData.h"
+#include "game/tomes/SoundsList.h"
 #include "game/tomes/TomeOfPalettes.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -219,6 +222,24 @@ TEST_F(GladiatorSkin, EveryFighterIsDrawnWithoutAPlaceholder) {
     for (const auto& line : capture.lines()) {
         ADD_FAILURE() << line;
     }
+}
+
+// A weapon's sound name is played when it strikes and, for a gun, names its shot picture: each
+// must be in the sound catalogue and drawn in both art sets.
+TEST_F(GladiatorSkin, EveryWeaponSoundAndShotExists) {
+    int guns = 0;
+    for (const ItemRow& row : game->itemData) {
+        if (row.sfxName.empty()) continue;
+        SCOPED_TRACE(row.itemName);
+        EXPECT_TRUE(SoundsList::get().SoundsDictionary.contains(row.sfxName)) << row.sfxName;
+        if (row.itemWeaponType != "gun") continue;
+        ++guns;
+        for (const char* art : {"graphics/gladiator/", "graphics/gladiator_classic/"}) {
+            const std::string shot = std::string(art) + "misc_items/" + row.sfxName + ".png";
+            EXPECT_TRUE(std::filesystem::is_regular_file(engine::findResource(shot))) << shot;
+        }
+    }
+    EXPECT_EQ(guns, 11) << "ten guns and the nova cannon";
 }
 
 }  // namespace

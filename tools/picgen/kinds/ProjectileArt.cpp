@@ -105,17 +105,16 @@ void makeProjectilePictures(picgen::Context& ctx) {
         ctx.add(items + "poison_cloud.png", 64, 64, poisonCloud);
         ctx.add(items + "spiritual_hammer.png", 64, 64, hammer);
         ctx.add(items + "potion_broke.png", 64, 64, brokenBottle);
-        ctx.add(items + "pew_pew.png", 48, 16, [](Painter& p) { slug(p, rgb(0xff60ff), 30, 6, true); });
         ctx.add(items + "phaser.png", 48, 16, [](Painter& p) { slug(p, rgb(0xc070ff), 34, 6, true); });
         ctx.add(items + "laser.png", 64, 12, [](Painter& p) { slug(p, rgb(0xff4040), 56, 4, true); });
         ctx.add(items + "bolter.png", 32, 16, [](Painter& p) { slug(p, rgb(0xd0a050), 22, 9, false); });
-        ctx.add(items + "heavy_bolter.png", 40, 20, [](Painter& p) { slug(p, rgb(0xc09040), 28, 12, false); });
-        ctx.add(items + "chain_gun.png", 24, 12, [](Painter& p) { slug(p, rgb(0xe0c070), 14, 5, false); });
-        ctx.add(items + "flame_thrower.png", 32, 32, [](Painter& p) { bolt(p, rgb(0xffe080), rgb(0xff5000), 6); });
+        ctx.add(items + "heavybolter.png", 40, 20, [](Painter& p) { slug(p, rgb(0xc09040), 28, 12, false); });
+        ctx.add(items + "chaingun.png", 24, 12, [](Painter& p) { slug(p, rgb(0xe0c070), 14, 5, false); });
+        ctx.add(items + "flamethrower.png", 32, 32, [](Painter& p) { bolt(p, rgb(0xffe080), rgb(0xff5000), 6); });
         ctx.add(items + "autocannon.png", 40, 20, [](Painter& p) { slug(p, rgb(0xfff0c0), 30, 12, true); });
-        ctx.add(items + "rocket_launcher.png", 64, 34, rocket);
+        ctx.add(items + "rocketlauncher.png", 64, 34, rocket);
         ctx.add(items + "xenon_blaster.png", 48, 20, [](Painter& p) { slug(p, rgb(0x60fff0), 36, 10, true); });
-        ctx.add(items + "nova_cannon.png", 64, 64, [](Painter& p) { bolt(p, rgb(0xffffff), rgb(0x60a0ff), 10); });
+        ctx.add(items + "railgun.png", 64, 64, [](Painter& p) { bolt(p, rgb(0xffffff), rgb(0x60a0ff), 10); });
     }
     ctx.add("graphics/misc/bloodsplats/blood_drop.png", 16, 16, bloodDrop);
     for (int n = 1; n <= 21; ++n)
