@@ -4,12 +4,10 @@
 #include "game/battle/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "engine/core/SceneTree.h"
@@ -17,30 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace harness {
-
-namespace {
-
-void armPlayer(game::GameData& g) {
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-}
-
-}  // namespace
-
-void settleCampaign(GameWorld& world, game::GameData& g) {
-    for (int i = 0; i < 900 && (g.restockRunning() || g.generatingNPCGladiators()); ++i) world.stepFrames(1);
-}
-
-game::GameData& startCampaignDay(GameWorld& world) {
-    auto& gv = game::GlobalVars::get();
-    gv.bindSettings(&game::SettingsData::get());
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.setupNewCampaign();
-    settleCampaign(world, g);
-    armPlayer(g);
-    return g;
-}
 
 std::shared_ptr<game::GladiatorObject> loadTrainingDummy() {
     auto dummy = std::make_shared<game::GladiatorObject>();

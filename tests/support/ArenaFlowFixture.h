@@ -1,9 +1,10 @@
 #pragma once
 
-// Shared set-up for the arena flow tests: a fresh campaign on its first day with an armed
-// player (headless world), the training dummy as the opponent, and for the picture tests a
-// level-10 player against a made opponent, the d20 rolled and the first commands played.
+// Shared set-up for the arena flow tests: the training dummy as the opponent of a new
+// campaign's player (see CampaignFixture.h), and for the picture tests a level-10 player
+// against a made opponent, the d20 rolled and the first commands played.
 
+#include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 #include "support/ScreenshotStage.h"
 
@@ -22,11 +23,6 @@ class GladiatorObject;
 
 namespace harness {
 
-// Lets the campaign's background work (restock, the day's opponents) finish.
-void settleCampaign(GameWorld& world, game::GameData& g);
-// A new campaign on its first day: settings bound, a new player made, the background work
-// finished and a weapon in the player's hands.
-game::GameData& startCampaignDay(GameWorld& world);
 // The training dummy's record, or null when it does not load.
 [[nodiscard]] std::shared_ptr<game::GladiatorObject> loadTrainingDummy();
 // Sets the training dummy as the opponent and opens the arena; null (a failure recorded when

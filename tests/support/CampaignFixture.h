@@ -1,0 +1,22 @@
+#pragma once
+
+// Shared set-up for the flow tests that start from a new campaign: the game made, the player
+// made and armed, and the campaign's background work (restock, the day's opponents) let finish.
+
+#include "support/GameWorld.h"
+
+namespace game {
+class GameData;
+}
+
+namespace harness {
+
+// Lets the campaign's background work (restock, the day's opponents) finish.
+void settleCampaign(GameWorld& world, game::GameData& g);
+// A new campaign on its first day: settings bound, a new player made, the background work
+// finished and a weapon in the player's hands.
+game::GameData& startCampaignDay(GameWorld& world);
+// Gives the player its starting weapon when it holds none.
+void armPlayer(game::GameData& g);
+
+}  // namespace harness
