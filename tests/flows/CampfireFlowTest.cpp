@@ -11,6 +11,7 @@
 #include "game/panels/YouMustRestPanel.h"
 #include "game/tomes/GameModes.h"
 
+#include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/audio/AudioMixer.h"
@@ -38,11 +39,7 @@ struct CampfireFlow : ::testing::Test {
     harness::GameWorld game;
 
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        data().setupNewGladiatorObject(true);
-        data().setupNewCampaign();
-        for (int i = 0; i < 900 && (data().restockRunning() || data().generatingNPCGladiators()); ++i) game.stepFrames(1);
+        harness::settleCampaign(game, harness::beginCampaign());
         data().readyToBeginNextDay = false;
         hero().characterName = "Aurelia";
         game.clearSounds();

@@ -1,8 +1,8 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 
+#include "support/CampaignFixture.h"
 #include "support/ScreenshotStage.h"
 
 namespace {
@@ -12,10 +12,7 @@ namespace {
 using CampfireScreenshot = harness::ScreenshotStage;
 
 TEST_F(CampfireScreenshot, EndOfDayNightAndDeath) {
-    game::GlobalVars::get().createNewGameData();
-    game::GameData& game = *game::GlobalVars::get().gameData;
-    game.setupNewGladiatorObject(true);
-    game.setupNewCampaign();
+    game::GameData& game = harness::beginCampaign();
     game.readyToBeginNextDay = false;
     game.myGladiatorObject->characterName = "Aurelia";
     game.currentHour = 18;
@@ -27,10 +24,7 @@ TEST_F(CampfireScreenshot, EndOfDayNightAndDeath) {
     frames(30);
     shot("campfire.png");
 
-    game::GlobalVars::get().createNewGameData();
-    game::GameData& dead = *game::GlobalVars::get().gameData;
-    dead.setupNewGladiatorObject(true);
-    dead.setupNewCampaign();
+    game::GameData& dead = harness::beginCampaign();
     dead.readyToBeginNextDay = false;
     dead.currentHour = 14;
     dead.currentChapter = 4;

@@ -10,7 +10,6 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/panels/ArenaRulesPanel.h"
 #include "game/panels/Shopkeeper.h"
@@ -37,15 +36,9 @@ using game::GlobalVars;
 class FightSelectorFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        if (g().readyToGenerateNewGladiators || !g().npcGladiatorsData) g().generateNPCGladiators();
-        harness::settleCampaign(world, g());
+        harness::startCampaignDayWithOpponents(world);
         ASSERT_TRUE(g().npcGladiatorsData.has_value());
         ASSERT_EQ(g().npcGladiatorsData->size(), 5U);
-        if (!hero().myInventory->hasAnyWeaponEquipped()) hero().addStartingWeapon();
         hero().characterLevel = 3;
         g().championLevel = 8;
         g().currentChapter = 1;

@@ -4,9 +4,9 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 
+#include "support/CampaignFixture.h"
 #include "support/ScreenshotStage.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +14,9 @@
 namespace {
 
 using FightSelectorScreenshot = harness::ScreenshotStage;
-using game::GlobalVars;
 
 game::GameData& newDay() {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.setupNewCampaign();
-    g.myGladiatorObject->characterLevel = 4;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    game::GameData& g = harness::beginArmedCampaign(4);
     g.generateNPCGladiators();
     return g;
 }

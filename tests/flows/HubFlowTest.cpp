@@ -12,6 +12,7 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/tomes/Music.h"
 
+#include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/anim/AnimationPlayer.h"
@@ -34,10 +35,7 @@ struct HubFlow : ::testing::Test {
     engine::LogCapture console;
 
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        GlobalVars::get().gameData->setupNewGladiatorObject(true);
-        GlobalVars::get().gameData->setupNewCampaign();
+        harness::beginCampaign();
         hero().characterName = "Aurelia";
     }
     game::GameData& data() { return *GlobalVars::get().gameData; }

@@ -1,7 +1,7 @@
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 
+#include "support/CampaignFixture.h"
 #include "support/ScreenshotStage.h"
 
 namespace {
@@ -10,10 +10,7 @@ namespace {
 using HubScreenshot = harness::ScreenshotStage;
 
 TEST_F(HubScreenshot, NewDayAndColumn) {
-    game::GlobalVars::get().createNewGameData();
-    game::GameData& game = *game::GlobalVars::get().gameData;
-    game.setupNewGladiatorObject(true);
-    game.setupNewCampaign();
+    game::GameData& game = harness::beginCampaign();
     game.currentHour = 10;
     game.readyToBeginNextDay = true;
     open(game::SceneNames::BATTLE_CARAVAN_SCENE);

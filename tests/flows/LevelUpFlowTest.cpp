@@ -12,6 +12,7 @@
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
 
+#include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Log.h"
@@ -31,10 +32,7 @@ struct LevelUpFlow : ::testing::Test {
     engine::LogCapture console;
 
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        GlobalVars::get().gameData->setupNewGladiatorObject(true);
-        GlobalVars::get().gameData->setupNewCampaign();
+        harness::beginCampaign();
     }
     game::GladiatorObject& hero() { return *GlobalVars::get().gameData->myGladiatorObject; }
     void press(std::string_view name) {

@@ -5,12 +5,10 @@
 #include "game/buttons/JEXButton.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/menus/BattleIntroScene.h"
 #include "game/panels/EnemyTrivia.h"
 #include "game/panels/HeadToHeadCrest.h"
@@ -18,6 +16,7 @@
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfChampions.h"
 
+#include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/anim/AnimationPlayer.h"
@@ -38,14 +37,8 @@ using game::GlobalVars;
 class VersusFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        if (g().readyToGenerateNewGladiators || !g().npcGladiatorsData) g().generateNPCGladiators();
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
+        harness::startCampaignDayWithOpponents(world);
         ASSERT_TRUE(g().npcGladiatorsData.has_value());
-        if (!hero().myInventory->hasAnyWeaponEquipped()) hero().addStartingWeapon();
         hero().characterLevel = 3;
         g().arenaName = "ARENA_CLIFFS_OF_CARNAGE";
         g().dailyArenaRules = {"RULE_STANDARD"};

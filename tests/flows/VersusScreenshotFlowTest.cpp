@@ -2,14 +2,13 @@
 // player's taunt; and the crest's conditions page on a snowy night that favours one side.
 
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/tomes/TomeOfTime.h"
 
+#include "support/CampaignFixture.h"
 #include "support/ScreenshotStage.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +16,9 @@
 namespace {
 
 using VersusScreenshot = harness::ScreenshotStage;
-using game::GlobalVars;
 
 game::GameData& newDay() {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.setupNewCampaign();
-    g.myGladiatorObject->characterLevel = 4;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    game::GameData& g = harness::beginArmedCampaign(4);
     g.setupNewGladiatorObject(false);
     g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
     g.dailyArenaRules = {"RULE_STANDARD"};
