@@ -7,14 +7,10 @@
 #include "game/battle/BattleButtons.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
-#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/panels/CharacterMiniPanel.h"
-#include "game/tomes/TomeOfChampions.h"
 
 #include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
@@ -27,26 +23,21 @@
 
 namespace {
 
+using ArenaCommandBarFlow = harness::TrainingArenaFlow;
 using game::GlobalVars;
 
-TEST(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighters) {
-    harness::GameWorld world;
-    game::GameData& g = harness::startCampaignDay(world);
-    auto* arena = harness::openTrainingArena(world, g);
-    ASSERT_NE(arena, nullptr);
-    auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
-    ASSERT_NE(bar, nullptr);
+TEST_F(ArenaCommandBarFlow, TheBarCarriesThePlayersCommandsAndThePanelsBothFighters) {
     world.advanceSeconds(1.5);
     ASSERT_TRUE(bar->buttonsShowing) << "training starts at once with the player's round";
     EXPECT_TRUE(arena->buttonsShowing());
-    EXPECT_EQ(bar->myGladiatorObject, g.myGladiatorObject);
+    EXPECT_EQ(bar->myGladiatorObject, g->myGladiatorObject);
 
     auto* heroPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("CharacterMiniPanel"));
     auto* enemyPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("EnemyCharacterMiniPanel"));
     ASSERT_TRUE(heroPanel != nullptr && enemyPanel != nullptr);
     EXPECT_TRUE(heroPanel->isVisible());
-    EXPECT_EQ(heroPanel->getNameText()->getText(), g.myGladiatorObject->characterName);
-    EXPECT_EQ(enemyPanel->getNameText()->getText(), g.enemyGladiatorObject->characterName);
+    EXPECT_EQ(heroPanel->getNameText()->getText(), g->myGladiatorObject->characterName);
+    EXPECT_EQ(enemyPanel->getNameText()->getText(), g->enemyGladiatorObject->characterName);
     EXPECT_EQ(GlobalVars::get().characterMiniPanel.get(), heroPanel) << "the player's panel is the save road";
 
     const float startX = arena->heroGladiator->getPosition().x;

@@ -27,7 +27,7 @@ TEST_F(ArenaCommandBarScreenshot, MidFight) {
     harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
     auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
-    auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
+    auto* bar = harness::commandBar(*arena);
     ASSERT_NE(bar, nullptr);
     playCommands(*bar, 4);
     ASSERT_TRUE(bar->buttonsShowing);

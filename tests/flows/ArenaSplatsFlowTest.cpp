@@ -7,13 +7,9 @@
 #include "game/buttons/BattleButton.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/characters/StatusEffectSystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
-#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/misc/DamageSplat.h"
 #include "game/misc/StatusSplat.h"
 #include "game/panels/CharacterMiniPanel.h"
@@ -22,7 +18,6 @@
 #include "game/panels/StatusEffectIcon.h"
 #include "game/panels/StatusEffectsPanel.h"
 #include "game/tomes/TomeOfArenas.h"
-#include "game/tomes/TomeOfChampions.h"
 
 #include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
@@ -40,14 +35,9 @@
 
 namespace {
 
-using game::GlobalVars;
+using ArenaSplatsFlow = harness::TrainingArenaFlow;
 
-TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
-    harness::GameWorld world;
-    game::GameData& g = harness::startCampaignDay(world);
-    auto* arena = harness::openTrainingArena(world, g);
-    ASSERT_NE(arena, nullptr);
-    auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
+TEST_F(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     auto* dummySplat = dynamic_cast<game::DamageSplat*>(arena->enemyGladiator->myDamageSplat);
     auto* log = dynamic_cast<game::FightLog*>(arena->uiNode("FightLog"));
     ASSERT_TRUE(bar != nullptr && dummySplat != nullptr && log != nullptr);
@@ -63,7 +53,7 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
         ASSERT_TRUE(world.pressButton(attack != nullptr && !attack->isDisabled() ? "ATTACK_QUICK" : "WALK_FORWARD"));
     }
     EXPECT_FALSE(dummySplat->tex.empty()) << "the dummy's splat showed a blow";
-    const std::string name = g.myGladiatorObject->characterName;
+    const std::string name = g->myGladiatorObject->characterName;
     const std::string line1 = log->getLine(1)->getParsedText();
     const std::string line2 = log->getLine(2)->getParsedText();
     EXPECT_TRUE(line1.starts_with(name + ":") || line2.starts_with(name + ":")) << line1 << " / " << line2;
@@ -71,7 +61,7 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     // An effect put on the player shows in the player's row at once.
     auto* heroPanel = dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("CharacterMiniPanel"));
     ASSERT_NE(heroPanel, nullptr);
-    g.myGladiatorObject->myStatusEffects->addStatusEffectByName("immolated", true, 4, 3);
+    g->myGladiatorObject->myStatusEffects->addStatusEffectByName("immolated", true, 4, 3);
     EXPECT_TRUE(heroPanel->getStatusEffectsPanel()->isVisible());
     ASSERT_GE(heroPanel->getStatusEffectsPanel()->shownCount(), 1u);
     EXPECT_EQ(heroPanel->getStatusEffectsPanel()->getSlot(heroPanel->getStatusEffectsPanel()->shownCount() - 1)->shownType(),
@@ -87,7 +77,7 @@ TEST(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
     game::MiniStatsPopup* popup = heroPanel->getMiniStatsPopup();
     pointerAt({200, 30});
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->statValue(1)->getText(), std::to_string(static_cast<long long>(g.myGladiatorObject->totalStrength)));
+    EXPECT_EQ(popup->statValue(1)->getText(), std::to_string(static_cast<long long>(g->myGladiatorObject->totalStrength)));
     pointerAt({640, 700});
     EXPECT_FALSE(popup->isVisible());
 
@@ -111,7 +101,7 @@ TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
     harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
     auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
-    auto* bar = dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons"));
+    auto* bar = harness::commandBar(*arena);
     ASSERT_NE(bar, nullptr);
     // The fight must still be on when the picture is taken: the player's health is kept up.
     playCommands(*bar, 2, [&] { g.myGladiatorObject->currentHealth = g.myGladiatorObject->maxHealth; });

@@ -5,16 +5,12 @@
 #include "game/battle/BattleCameraController.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/TomeOfKnowledge.h"
 
-#include "support/ScreenshotStage.h"
-
-#include "engine/core/SceneTree.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +18,8 @@
 
 namespace {
 
-using BattleCameraScreenshot = harness::ScreenshotStage;
+using BattleCameraScreenshot = harness::ArenaStage;
 using game::CameraTypes;
-using game::GlobalVars;
 
 TEST_F(BattleCameraScreenshot, FollowingZoomedOutAndShaking) {
     struct Shot {
@@ -41,22 +36,12 @@ TEST_F(BattleCameraScreenshot, FollowingZoomedOutAndShaking) {
         {CameraTypes::ACTION, 299, true, "camera_huge_shake.png"},
     };
     for (const Shot& s : shots) {
-        auto& gv = GlobalVars::get();
-        gv.createNewGameData();
-        gv.zenMaster = true;
-        game::GameData& g = *gv.gameData;
-        g.setupNewGladiatorObject(true);
-        g.myGladiatorObject->characterLevel = 10;
-        if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-        g.setupNewGladiatorObject(false, false, true);
-        g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
-        g.currentHour = 12;
-        g.battlesFoughtToday = 3;
-        g.dailyArenaRules = {"RULE_STANDARD"};
+        game::GameData& g = harness::newFight({.developerMode = true});
+        harness::setDailyArena(g, "ARENA_CLIFFS_OF_CARNAGE", 12, {"RULE_STANDARD"});
         g.battleCameraType = s.type;
         open(game::SceneNames::ARENA_SCENE);
         frames(60);
-        auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+        auto* arena = currentArena();
         ASSERT_NE(arena, nullptr);
         const engine::Vec2 h = arena->heroGladiator->getPosition();
         arena->enemyGladiator->setPosition({h.x + s.apart, h.y});

@@ -4,15 +4,11 @@
 #include "game/battle/ArenaScene.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/tomes/TomeOfChampions.h"
 
-#include "support/ScreenshotStage.h"
-
-#include "engine/core/SceneTree.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +16,13 @@
 
 namespace {
 
-using CutScenesScreenshot = harness::ScreenshotStage;
-using game::GlobalVars;
+using CutScenesScreenshot = harness::ArenaStage;
 
 // A new game whose next battle is a regular one or the final champion's, started at once.
 void newBattle(bool finalChampion) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    gv.zenMaster = true;
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
+    game::GameData& g = harness::newFight({.developerMode = true});
     if (finalChampion) g.enemyGladiatorObject->championID = game::TomeOfChampions::ULTRATUS_OMEGA;
-    g.arenaName = finalChampion ? "ARENA_ULTRATUS_ARENA" : "ARENA_CLIFFS_OF_CARNAGE";
-    g.currentHour = 12;
-    g.battlesFoughtToday = 3;
-    g.dailyArenaRules = {"RULE_STANDARD"};
+    harness::setDailyArena(g, finalChampion ? "ARENA_ULTRATUS_ARENA" : "ARENA_CLIFFS_OF_CARNAGE", 12, {"RULE_STANDARD"});
 }
 
 TEST_F(CutScenesScreenshot, SpiritStatesAndTheMoonFlight) {
@@ -51,7 +36,7 @@ TEST_F(CutScenesScreenshot, SpiritStatesAndTheMoonFlight) {
         newBattle(false);
         open(game::SceneNames::ARENA_SCENE);
         frames(60);
-        auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+        auto* arena = currentArena();
         ASSERT_NE(arena, nullptr);
         game::GladiatorObject& g = *arena->heroGladiator->myGladiatorObject;
         g.spiritType = s.type;
@@ -63,7 +48,7 @@ TEST_F(CutScenesScreenshot, SpiritStatesAndTheMoonFlight) {
     newBattle(true);
     open(game::SceneNames::ARENA_SCENE);
     frames(60);
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    auto* arena = currentArena();
     ASSERT_NE(arena, nullptr);
     game::Gladiator* champion = arena->enemyGladiator;
     champion->myGladiatorObject->currentHealth = 0;

@@ -7,40 +7,24 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
-#include "game/globals/SceneNames.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfSkills.h"
 
-#include "engine/core/SceneTree.h"
-
-#include "support/ScreenshotStage.h"
+#include "support/ArenaFlowFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ProjectileScreenshot = harness::ScreenshotStage;
-using game::GlobalVars;
+using ProjectileScreenshot = harness::ArenaStage;
 
 TEST_F(ProjectileScreenshot, ShotsInFlightAndBlood) {
-    auto& gv = GlobalVars::get();
-    gv.createNewGameData();
-    game::GameData& g = *gv.gameData;
-    g.setupNewGladiatorObject(true);
-    if (!g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-    g.setupNewGladiatorObject(false, false, true);
-    g.arenaName = std::string(game::TomeOfArenas::arenas::ARENA_ULTRATUS_ARENA);
-    g.dailyArena = g.arenaName;
-    g.currentHour = 12;
-    g.battlesFoughtToday = 3;
-    g.dailyArenaRules = {"RULE_STANDARD"};
-    open(game::SceneNames::ARENA_SCENE);
-    frames(45);
-    press("ButtonRoll");
+    game::GameData& g = harness::newFight({.playerLevel = 1});
+    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_ULTRATUS_ARENA, 12, {"RULE_STANDARD"});
+    ASSERT_NE(openAndRoll(), nullptr);
     frames(200);
-    auto* arena = dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    auto* arena = currentArena();
     ASSERT_NE(arena, nullptr);
     game::Gladiator* hero = arena->heroGladiator;
     game::Gladiator* enemy = arena->enemyGladiator;

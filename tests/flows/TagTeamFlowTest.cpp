@@ -7,14 +7,13 @@
 #include "game/battle/BattleButtons.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
-#include "game/globals/SettingsData.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/TeamMatePanel.h"
 
+#include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
@@ -37,15 +36,9 @@ using game::GlobalVars;
 class TagTeamFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalVars::get().bindSettings(&game::SettingsData::get());
-        GlobalVars::get().createNewGameData();
-        g().setupNewGladiatorObject(true);
-        g().setupNewCampaign();
-        if (g().readyToGenerateNewGladiators || !g().npcGladiatorsData) g().generateNPCGladiators();
-        for (int i = 0; i < 900 && (g().restockRunning() || g().generatingNPCGladiators()); ++i) world.stepFrames(1);
+        harness::startCampaignDayWithOpponents(world);
         ASSERT_TRUE(g().npcGladiatorsData.has_value());
         main = g().myGladiatorObject;
-        if (!main->myInventory->hasAnyWeaponEquipped()) main->addStartingWeapon();
         partner = (*g().npcGladiatorsData)[0];
         g().enemyGladiatorObject = (*g().npcGladiatorsData)[1];
         enemyPartner = (*g().npcGladiatorsData)[2];
@@ -64,7 +57,7 @@ protected:
         EXPECT_NE(arena, nullptr);
         return arena;
     }
-    game::BattleButtons* bar(ArenaScene* arena) { return dynamic_cast<game::BattleButtons*>(arena->uiNode("BattleButtons")); }
+    game::BattleButtons* bar(ArenaScene* arena) { return harness::commandBar(*arena); }
     game::CharacterMiniPanel* heroPanel(ArenaScene* arena) {
         return dynamic_cast<game::CharacterMiniPanel*>(arena->uiNode("CharacterMiniPanel"));
     }

@@ -33,12 +33,25 @@ game::ArenaScene* openTrainingArena(GameWorld& world, game::GameData& g) {
     return dynamic_cast<game::ArenaScene*>(world.openScene(game::SceneNames::ARENA_SCENE));
 }
 
-game::GameData& newFight() {
+game::BattleButtons* commandBar(game::ArenaScene& arena) {
+    return dynamic_cast<game::BattleButtons*>(arena.uiNode("BattleButtons"));
+}
+
+void TrainingArenaFlow::SetUp() {
+    g = &startCampaignDay(world);
+    arena = openTrainingArena(world, *g);
+    ASSERT_NE(arena, nullptr);
+    bar = commandBar(*arena);
+    ASSERT_NE(bar, nullptr);
+}
+
+game::GameData& newFight(const FightSetUp& setUp) {
     auto& gv = game::GlobalVars::get();
     gv.createNewGameData();
+    if (setUp.developerMode) gv.zenMaster = true;
     game::GameData& g = *gv.gameData;
     g.setupNewGladiatorObject(true);
-    g.myGladiatorObject->characterLevel = 10;
+    g.myGladiatorObject->characterLevel = setUp.playerLevel;
     armPlayer(g);
     g.setupNewGladiatorObject(false, false, true);
     return g;
@@ -56,8 +69,10 @@ game::ArenaScene* ArenaStage::openAndRoll() {
     open(game::SceneNames::ARENA_SCENE);
     frames(45);
     press("ButtonRoll");
-    return dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene());
+    return currentArena();
 }
+
+game::ArenaScene* ArenaStage::currentArena() { return dynamic_cast<game::ArenaScene*>(app_.tree().getCurrentScene()); }
 
 void ArenaStage::playCommands(game::BattleButtons& bar, int count, const std::function<void()>& everyFrame) {
     auto frame = [&] {

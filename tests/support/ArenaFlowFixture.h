@@ -8,6 +8,8 @@
 #include "support/GameWorld.h"
 #include "support/ScreenshotStage.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +31,30 @@ namespace harness {
 // the dummy did not load) when there is no arena.
 game::ArenaScene* openTrainingArena(GameWorld& world, game::GameData& g);
 
-// A new game: a level-10 armed player against a made opponent.
-game::GameData& newFight();
+// The arena's command bar, or null.
+[[nodiscard]] game::BattleButtons* commandBar(game::ArenaScene& arena);
+
+// Flow tests of a training battle: a new campaign's player against the training dummy in the
+// open arena, its command bar found.
+class TrainingArenaFlow : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    GameWorld world;
+    game::GameData* g = nullptr;
+    game::ArenaScene* arena = nullptr;
+    game::BattleButtons* bar = nullptr;
+};
+
+// How a picture test's fight is made.
+struct FightSetUp {
+    int playerLevel = 10;
+    // The developer flag, raised once the game is made and before its fighters are: the
+    // battle starts at once, without the dice.
+    bool developerMode = false;
+};
+// A new game: an armed player against a made opponent.
+game::GameData& newFight(const FightSetUp& setUp = {});
 // The next battle is in this arena at this hour, under these rules.
 void setDailyArena(game::GameData& g, std::string_view arena, int hour, std::vector<std::string> rules);
 
@@ -39,6 +63,8 @@ class ArenaStage : public ScreenshotStage {
 protected:
     // Opens the arena and rolls the d20; null when the arena did not open.
     game::ArenaScene* openAndRoll();
+    // The screen on the stage when it is the arena, else null.
+    [[nodiscard]] game::ArenaScene* currentArena();
     // Plays `count` commands (a quick attack where it can, else a step forward) on the player's
     // rounds, then waits for the player's next round. `everyFrame` runs before each frame.
     void playCommands(game::BattleButtons& bar, int count, const std::function<void()>& everyFrame = {});
