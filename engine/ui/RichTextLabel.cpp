@@ -146,6 +146,19 @@ void RichTextLabel::relayout() {
             }
         }
         line.pieces = std::move(merged);
+        // A run is drawn as one string, which is not quite as wide as its words measured one
+        // by one; placed by the sum, the next run would eat the blank before it.
+        float x = 0;
+        for (Piece& p : line.pieces) {
+            if (!p.text.empty()) {
+                FontStyle st = style_;
+                st.bold = p.bold;
+                p.width = static_cast<float>(fonts.measure(p.text, st).w - 2 * st.outline);
+            }
+            p.x = x;
+            x += p.width;
+        }
+        line.width = x;
         line.height = lh;
         for (const Piece& p : line.pieces)
             if (p.image) line.height = std::max(line.height, p.imageSize.y);
