@@ -35,11 +35,12 @@ std::size_t limitOf(int panel) {
     return panel == DetailsPanel::PANEL_NAME ? TypedText::MAX_NAME_CHARACTERS : TypedText::MAX_QUOTE_CHARACTERS;
 }
 
-// The first line of the bonus text belongs to the height, the second to the weight.
-std::string bonusLine(const std::string& text, int line) {
+// The bonus text is two lines, each begun with a line break: the height's, then the weight's.
+std::string bonusLine(std::string_view text, int line) {
+    if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
     const std::size_t cut = text.find('\n');
-    if (cut == std::string::npos) return line == 0 ? text : std::string{};
-    return line == 0 ? text.substr(0, cut) : text.substr(cut + 1);
+    if (cut == std::string_view::npos) return line == 0 ? std::string(text) : std::string{};
+    return std::string(line == 0 ? text.substr(0, cut) : text.substr(cut + 1));
 }
 
 }  // namespace

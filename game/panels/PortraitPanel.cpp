@@ -141,9 +141,10 @@ void PortraitPanel::doSummaryText() {
     const std::string homeland = g->homelandName.value_or("");
     std::string text = yellow(g->characterName) + std::string(DIVIDER);
     text += "\n" + TomeOfKnowledge::getCharacterHeight(g->characterHeight) + ", " +
-            TomeOfKnowledge::getCharacterWeight(g->characterWeight, g->characterHeight) + " " + species + " " +
-            classTitle(*g) + " " + engine::tr("FROM") + " " +
-            homeland + ".";
+            TomeOfKnowledge::getCharacterWeight(g->characterWeight, g->characterHeight) + " " + species + " ";
+    // No class yet: no title, and no second blank where it would stand.
+    if (const std::string title = classTitle(*g); !title.empty()) text += title + " ";
+    text += engine::tr("FROM") + " " + homeland + ".";
     text += "\n\n\n" + yellow(species + " " + engine::tr("OF") + " " + homeland) + std::string(DIVIDER) + "\n" +
             g->speciesDesc.value_or("");
     text += "\n\n\n" + yellow(homeland) + std::string(DIVIDER) + "\n" +

@@ -1,18 +1,17 @@
 #include "game/panels/SelectClassPanel.h"
 
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/Skill.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/panels/PanelKit.h"
-#include "game/panels/SkillTalentIcon.h"
+#include "game/panels/SkillTalentAbout.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
-#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfTalents.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/ColorRect.h"
@@ -26,20 +25,24 @@ namespace game {
 namespace {
 
 using CC = TomeOfCharacterClasses;
-constexpr std::string_view GOLD = "#ffd47e";
+constexpr double FADE_TIME = 0.35;
+// The two button columns; the lines join the picked class to its four subclasses.
+constexpr float CLASS_X = 20, CLASS_W = 200, CLASS_H = 46, SUB_X = 250, SUB_H = 50, LINE = 3;
+constexpr float classTop(std::size_t i) { return 56.0f + 56.0f * static_cast<float>(i); }
+constexpr float subTop(std::size_t i) { return 56.0f + 70.0f * static_cast<float>(i); }
+constexpr double SKETCH_TIME = 0.6;
 
 // The class buttons in their layout order.
 constexpr std::array<std::string_view, 6> LAYOUT = {"WARRIOR", "WIZARD", "BARD", "KNIGHT", "PRIEST", "ROGUE"};
 
 std::string buttonNameOf(std::string_view classKey) { return "Button" + TitleCase::capitalised(classKey); }
 
-std::string coloured(std::string_view hex, const std::string& text) {
-    return "[color=" + std::string(hex) + "]" + text + "[/color]";
-}
-
 }  // namespace
 
-SelectClassPanel::SelectClassPanel() : BaseScene(std::string(SCENE_NAME), std::string(SCENE_NAME)) { buildLayout(); }
+SelectClassPanel::SelectClassPanel() : BaseScene(std::string(SCENE_NAME), std::string(SCENE_NAME)) {
+    buildLayout();
+    buildAnimations();
+}
 
 SelectClassPanel::~SelectClassPanel() = default;
 
@@ -51,21 +54,23 @@ void SelectClassPanel::buildLayout() {
     classButtons_ = box->createChild<engine::Control>("ClassButtons");
     for (std::size_t i = 0; i < LAYOUT.size(); ++i) {
         JEXButton* b = PanelKit::button(classButtons_, sceneName, buttonNameOf(LAYOUT[i]),
-                                        {{20, 56.0f + 56.0f * static_cast<float>(i)}, {200, 46}}, 17);
+                                        {{CLASS_X, classTop(i)}, {CLASS_W, CLASS_H}}, 17);
         buttons_[i] = b;
     }
     badge_ = PanelKit::picture(box, "ClassBadge", {{70, 400}, {100, 100}}, {});
     lines_ = box->createChild<engine::Control>("ConnectingLines");
-    for (int i = 0; i < 4; ++i) {
-        auto* line = lines_->createChild<engine::ColorRect>("Line" + std::to_string(i + 1),
-                                                            engine::Color{0.85f, 0.68f, 0.38f, 0.8f});
-        line->setRect({{220, 79.0f + 70.0f * static_cast<float>(i)}, {30, 3}});
-        line->setMouseFilter(engine::MouseFilter::IGNORE);
-    }
+    auto line = [this](const std::string& name) {
+        auto* rect = lines_->createChild<engine::ColorRect>(name, engine::Color{0.85f, 0.68f, 0.38f, 0.8f});
+        rect->setMouseFilter(engine::MouseFilter::IGNORE);
+        return rect;
+    };
+    stem_ = line("Stem");
+    trunk_ = line("Trunk");
+    for (int i = 0; i < 4; ++i) branches_[static_cast<std::size_t>(i)] = line("Line" + std::to_string(i + 1));
     for (int i = 0; i < 4; ++i) {
         subButtons_[static_cast<std::size_t>(i)] =
             PanelKit::button(box, sceneName, "ButtonSubclass" + std::to_string(i + 1),
-                             {{250, 56.0f + 70.0f * static_cast<float>(i)}, {200, 50}}, 16);
+                             {{SUB_X, subTop(static_cast<std::size_t>(i))}, {200, SUB_H}}, 16);
     }
     parchment_ = box->createChild<engine::Control>("Parchment");
     auto* paper = PanelKit::picture(parchment_, "Paper", {{470, 56}, {330, 500}}, "graphics/ui/panels/parchment_panel.png");
@@ -78,19 +83,28 @@ void SelectClassPanel::buildLayout() {
     parchmentDesc_->setFontSize(14);
     parchmentDesc_->setDefaultColor({0.2f, 0.12f, 0.05f, 1});
     parchmentDesc_->setMouseFilter(engine::MouseFilter::IGNORE);
-    aboutBox_ = box->createChild<engine::Control>("AboutBox");
-    about_ = aboutBox_->createChild<engine::RichTextLabel>("AboutText");
-    about_->setRect({{820, 140}, {380, 420}});
-    about_->setFontSize(14);
-    about_->setDefaultColor(PanelKit::TEXT);
-    about_->setMouseFilter(engine::MouseFilter::IGNORE);
-    iconRow_ = aboutBox_->createChild<engine::Control>("IconRow");
-    for (int i = 0; i < ICON_SLOTS; ++i) {
-        auto icon = std::make_unique<SkillTalentIcon>("SkillTalentIcon" + std::to_string(i + 1));
-        icon->setPosition({820.0f + 54.0f * static_cast<float>(i), 60});
-        icon->setScale({0.78f, 0.78f});
-        icons_[static_cast<std::size_t>(i)] = iconRow_->addChild(std::move(icon));
-    }
+    const SkillTalentAbout::Layout about{{{820, 140}, {380, 420}}, {820, 60}, 54, 0.78f, 14};
+    about_ = box->addChild(std::make_unique<SkillTalentAbout>("AboutBox", ICON_SLOTS, about));
+}
+
+void SelectClassPanel::buildAnimations() {
+    anim_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto fadeIn = std::make_shared<engine::Animation>(FADE_TIME);
+    fadeIn->track("Panel/ClassButtons", "visible", engine::Interpolation::NEAREST).add(0, true);
+    fadeIn->track("Panel/ClassButtons", "modulate:a").add(0, 0.0f).add(FADE_TIME, 1.0f);
+    anim_->addAnimation("FadeInButtons", std::move(fadeIn));
+    // Played backwards the fade ends clear; only then do the buttons go.
+    anim_->animationFinished.connect(tracker(), [this](const std::string& name) {
+        if (name == "FadeInButtons" && !buttonsShown_) classButtons_->hide();
+    });
+
+    // The sketch is drawn in as the parchment's title and description settle.
+    parchmentAnim_ = parchment_->createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto sketch = std::make_shared<engine::Animation>(SKETCH_TIME);
+    sketch->track("ClassSketch", "modulate:a").add(0, 0.0f).add(SKETCH_TIME, 1.0f);
+    sketch->track("ClassSketch", "position:y").add(0, 82.0f).add(SKETCH_TIME, 70.0f);
+    sketch->track("Title", "modulate:a").add(0, 0.0f).add(0.2, 0.0f).add(SKETCH_TIME, 1.0f);
+    parchmentAnim_->addAnimation("ShowSketch", std::move(sketch));
 }
 
 void SelectClassPanel::doSceneReady() {
@@ -106,18 +120,31 @@ void SelectClassPanel::doSceneReady() {
 void SelectClassPanel::initPanels() {
     parchment_->hide();
     for (JEXButton* b : subButtons_) b->set_btn_visible(false);
+    for (JEXButton* b : buttons_) b->showSelected(false);
     lines_->hide();
     badge_->hide();
-    about_->setText({});
-    about_->hide();
-    iconRow_->hide();
+    about_->begin({});
+    about_->getText()->setText({});
+    about_->getText()->hide();
+    about_->setIconsVisible(false);
 }
 
 void SelectClassPanel::enableSubClassPanels() {
     for (JEXButton* b : subButtons_) b->set_btn_enabled(true);
 }
 
-void SelectClassPanel::showButtons(bool doShow) { classButtons_->setVisible(doShow); }
+void SelectClassPanel::showButtons(bool doShow) {
+    const bool inView = buttonsShown_ && classButtons_->isVisible() && isVisibleInTree();
+    buttonsShown_ = doShow;
+    if (doShow) {
+        // Fades in on arrival, not again on every pick while the buttons are in view.
+        if (!inView || anim_->getPlayingSpeed() < 0.0) anim_->play("FadeInButtons");
+        return;
+    }
+    if (classButtons_->isVisible()) anim_->playBackwards("FadeInButtons");
+}
+
+engine::RichTextLabel* SelectClassPanel::getAboutText() const { return about_->getText(); }
 
 void SelectClassPanel::updatePanels() {
     show();
@@ -132,7 +159,7 @@ void SelectClassPanel::updatePanels() {
         subButtons_[i]->set_btn_visible(true);
         subButtons_[i]->setText(TitleCase::capitalised(engine::tr(subclasses[i])));
     }
-    about_->show();
+    about_->getText()->show();
 }
 
 void SelectClassPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName,
@@ -154,7 +181,7 @@ void SelectClassPanel::onButtonPressed(JEXButton* /*button*/, const std::string&
 }
 
 void SelectClassPanel::selectClass(int classNum) {
-    for (SkillTalentIcon* icon : icons_) icon->hide();
+    about_->begin({});
     GameData* game = GlobalVars::get().gameData.get();
     myGladiatorObject = game ? game->myGladiatorObject : nullptr;
     GladiatorObject* g = myGladiatorObject.get();
@@ -165,51 +192,32 @@ void SelectClassPanel::selectClass(int classNum) {
     selectedSubClass = CC::setCharacterSubClass(classNum, selectedSubClassNum).value_or("");
     g->setCharacterClass(selectedClass, selectedSubClass);
     const std::string lower = engine::utf8::asciiLower(selectedClass);
+    parchmentAnim_->play("ShowSketch");
     sketch_->setTexturePath("graphics/ui/sketches/classes/sketch_" + lower + ".png");
     const std::string title = g->getCharacterClassNameTitle(true, true);
     parchmentTitle_->setText(title);
     badge_->setTexturePath("graphics/ui/icons/character_classes/badge_" + lower + ".png");
     badge_->show();
-    iconRow_->hide();
+    about_->setIconsVisible(false);
     for (int n = 1; n <= 4; ++n)
         subclasses[static_cast<std::size_t>(n - 1)] = CC::setCharacterSubClass(classNum, n).value_or("");
-    parchmentDesc_->setText(engine::tr(engine::utf8::asciiUpper(selectedSubClass) + "_DESC") + ".\n");
+    // The sentence gets its full stop here, unless its text brings one.
+    std::string desc = engine::tr(engine::utf8::asciiUpper(selectedSubClass) + "_DESC");
+    if (desc.empty() || std::string_view(".!?").find(desc.back()) == std::string_view::npos) desc += ".";
+    parchmentDesc_->setText(desc + "\n");
 
     const auto bonuses = CC::getCharacterClassBonuses(selectedClass, selectedSubClass);
-    std::string text = coloured(gv.lightBlueHex, title) + "\n" + std::string(45, '-') + "\n";
+    about_->addText(SkillTalentAbout::coloured(gv.lightBlueHex, title) + "\n" + std::string(45, '-') + "\n");
     for (std::size_t i = 0; i < bonuses.stats.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += coloured(GOLD, "+" + std::to_string(bonuses.amount) + " " + engine::utf8::toLower(engine::tr("BONUS")) +
-                                   " " + engine::utf8::toLower(engine::tr(engine::utf8::asciiUpper(bonuses.stats[i]))));
+        if (i > 0) about_->addText(", ");
+        about_->addText(SkillTalentAbout::bonusText(bonuses.amount, bonuses.stats[i]));
     }
-    text += "\n";
-    std::size_t slot = 0;
-    icons_[slot]->setIcon("graphics/ui/icons/character_classes/icon_" + lower + ".png", true);
-    icons_[slot]->show();
-    std::vector<int> talents = bonuses.subclassTalents;
-    talents.insert(talents.end(), bonuses.talents.begin(), bonuses.talents.end());
-    for (int id : talents) {
-        if (++slot >= icons_.size()) break;
-        const TalentRow* row = TomeOfTalents::getTalent(id);
-        if (row == nullptr) continue;
-        const auto info = TomeOfTalents::getTalentInfo(*row, true, 1);
-        text += coloured(gv.lightBlueHex, engine::tr(row->talentName)) + " : " + info.texts[0] + "\n";
-        icons_[slot]->setIcon("graphics/ui/icons/talents/" + row->fileName + ".png", row->isVirtue);
-        icons_[slot]->show();
-    }
-    for (int id : bonuses.skills) {
-        ++slot;
-        if (id == TomeOfSkills::SURRENDER) continue;
-        if (slot >= icons_.size()) break;
-        SkillPtr skill = TomeOfSkills::getSkillByID(id);
-        if (!skill) continue;
-        text += coloured(gv.yellowHex, engine::tr(skill->skillName)) + " : " + TomeOfSkills::getSkillInfo(*skill, true) +
-                "\n";
-        icons_[slot]->setIcon("graphics/ui/icons/talents/" + skill->fileName + ".png", true);
-        icons_[slot]->show();
-    }
-    about_->setText(text);
-    aboutBox_->show();
+    about_->addText("\n");
+    about_->setSlotIcon("graphics/ui/icons/character_classes/icon_" + lower + ".png");
+    for (int id : bonuses.subclassTalents) about_->addTalent(id, {}, false);
+    for (int id : bonuses.talents) about_->addTalent(id, {}, false);
+    for (int id : bonuses.skills) about_->addSkill(id, false);
+    about_->finish();
     parchment_->show();
     for (JEXButton* b : subButtons_) b->showSelected(false);
     enableSubClassPanels();
@@ -220,11 +228,31 @@ void SelectClassPanel::selectClass(int classNum) {
         subButtons_[3]->set_btn_enabled(false);
     subButtons_[static_cast<std::size_t>(std::clamp(selectedSubClassNum, 1, 4) - 1)]->showSelected(true);
     clearAllButtonHighlights();
-    if (JEXButton* b = getClassButton(selectedClass)) b->showHighlight(true);
+    // Rectangular buttons show no highlight; the pick is marked as selected, and joined to
+    // its subclasses.
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const bool picked = buttons_[i] == getClassButton(selectedClass);
+        buttons_[i]->showSelected(picked);
+        if (picked) {
+            buttons_[i]->showHighlight(true);
+            joinLines(i);
+        }
+    }
     updatePanels();
     hasSelectedAClass = true;
-    iconRow_->show();
+    about_->setIconsVisible(true);
     gladiatorUpdated.emit();
+}
+
+void SelectClassPanel::joinLines(std::size_t classIndex) {
+    const float classMid = classTop(classIndex) + CLASS_H / 2;
+    const float trunkX = (CLASS_X + CLASS_W + SUB_X) / 2;
+    const float top = std::min(classMid, subTop(0) + SUB_H / 2);
+    const float bottom = std::max(classMid, subTop(3) + SUB_H / 2);
+    stem_->setRect({{CLASS_X + CLASS_W, classMid - LINE / 2}, {trunkX - CLASS_X - CLASS_W, LINE}});
+    trunk_->setRect({{trunkX - LINE / 2, top - LINE / 2}, {LINE, bottom - top + LINE}});
+    for (std::size_t i = 0; i < branches_.size(); ++i)
+        branches_[i]->setRect({{trunkX, subTop(i) + SUB_H / 2 - LINE / 2}, {SUB_X - trunkX, LINE}});
 }
 
 JEXButton* SelectClassPanel::getClassButton(std::string_view classKey) const {
@@ -239,9 +267,6 @@ JEXButton* SelectClassPanel::getSubclassButton(int n) const {
     return subButtons_[static_cast<std::size_t>(n - 1)];
 }
 
-SkillTalentIcon* SelectClassPanel::getIconSlot(int n) const {
-    if (n < 1 || n > ICON_SLOTS) return nullptr;
-    return icons_[static_cast<std::size_t>(n - 1)];
-}
+SkillTalentIcon* SelectClassPanel::getIconSlot(int n) const { return about_->getIconSlot(n); }
 
 }  // namespace game

@@ -15,6 +15,9 @@
 #include <string>
 
 namespace engine {
+class AnimationPlayer;
+class ColorRect;
+class Control;
 class Label;
 class RichTextLabel;
 class TextureRect;
@@ -23,6 +26,7 @@ class TextureRect;
 namespace game {
 
 class GladiatorObject;
+class SkillTalentAbout;
 class SkillTalentIcon;
 
 class SelectClassPanel : public BaseScene {
@@ -48,31 +52,42 @@ public:
     void selectClass(int classNum);
     void initPanels();
     void enableSubClassPanels();
+    // True fades the class buttons in ("FadeInButtons") unless they are in view already; false
+    // plays the fade backwards and hides them at its end.
     void showButtons(bool doShow);
 
     [[nodiscard]] JEXButton* getClassButton(std::string_view classKey) const;
     [[nodiscard]] JEXButton* getSubclassButton(int n) const;
-    [[nodiscard]] engine::RichTextLabel* getAboutText() const { return about_; }
+    [[nodiscard]] engine::RichTextLabel* getAboutText() const;
+    [[nodiscard]] engine::Control* getClassButtons() const { return classButtons_; }
+    [[nodiscard]] engine::TextureRect* getSketch() const { return sketch_; }
+    [[nodiscard]] engine::AnimationPlayer* getAnimationPlayer() const { return anim_; }
+    [[nodiscard]] engine::AnimationPlayer* getParchmentPlayer() const { return parchmentAnim_; }
     [[nodiscard]] engine::Label* getParchmentTitle() const { return parchmentTitle_; }
     [[nodiscard]] SkillTalentIcon* getIconSlot(int n) const;
 
 private:
     void buildLayout();
+    void buildAnimations();
+    void joinLines(std::size_t classIndex);
 
     engine::Label* heading_ = nullptr;
-    engine::Node* classButtons_ = nullptr;
+    engine::Control* classButtons_ = nullptr;
     std::array<JEXButton*, 6> buttons_{};
     std::array<JEXButton*, 4> subButtons_{};
     engine::TextureRect* badge_ = nullptr;
     engine::Node* lines_ = nullptr;
+    engine::ColorRect* stem_ = nullptr;
+    engine::ColorRect* trunk_ = nullptr;
+    std::array<engine::ColorRect*, 4> branches_{};
     engine::Node* parchment_ = nullptr;
     engine::TextureRect* sketch_ = nullptr;
     engine::Label* parchmentTitle_ = nullptr;
     engine::RichTextLabel* parchmentDesc_ = nullptr;
-    engine::Node* aboutBox_ = nullptr;
-    engine::RichTextLabel* about_ = nullptr;
-    engine::Node* iconRow_ = nullptr;
-    std::array<SkillTalentIcon*, ICON_SLOTS> icons_{};
+    SkillTalentAbout* about_ = nullptr;
+    engine::AnimationPlayer* anim_ = nullptr;
+    engine::AnimationPlayer* parchmentAnim_ = nullptr;
+    bool buttonsShown_ = false;
 };
 
 }  // namespace game

@@ -1,23 +1,21 @@
 #include "game/panels/SelectSpeciesPanel.h"
 
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/Skill.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/panels/PanelKit.h"
-#include "game/panels/SkillTalentIcon.h"
-#include "game/tomes/TomeOfSkills.h"
+#include "game/panels/SkillTalentAbout.h"
 #include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfTalents.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextureRect.h"
 
 #include <charconv>
@@ -26,7 +24,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view GOLD = "#ffd47e";
+constexpr double FADE_TIME = 0.3;
 
 GladiatorObject* player() {
     GameData* game = GlobalVars::get().gameData.get();
@@ -38,14 +36,11 @@ bool completedGameOnce() {
     return gv.settingsBound() && gv.settings().completedGameOnce;
 }
 
-std::string coloured(std::string_view hex, const std::string& text) {
-    return "[color=" + std::string(hex) + "]" + text + "[/color]";
-}
-
 }  // namespace
 
 SelectSpeciesPanel::SelectSpeciesPanel() : BaseScene(std::string(SCENE_NAME), std::string(SCENE_NAME)) {
     buildLayout();
+    buildAnimations();
 }
 
 SelectSpeciesPanel::~SelectSpeciesPanel() = default;
@@ -69,23 +64,26 @@ void SelectSpeciesPanel::buildLayout() {
     padlockLabel_ = PanelKit::label(automaton, "PadlockLabel", {{100, 26}, {76, 16}}, 10, HAlign::RIGHT);
     padlock_->hide();
 
-    aboutBox_ = box->createChild<engine::Control>("AboutBox");
-    for (int i = 0; i < ICON_SLOTS; ++i) {
-        auto icon = std::make_unique<SkillTalentIcon>("SkillTalentIcon" + std::to_string(i + 1));
-        icon->setPosition({20.0f + 74.0f * static_cast<float>(i), 260});
-        icons_[static_cast<std::size_t>(i)] = aboutBox_->addChild(std::move(icon));
-    }
-    about_ = aboutBox_->createChild<engine::RichTextLabel>("AboutText");
-    about_->setRect({{20, 336}, {760, 226}});
-    about_->setFontSize(15);
-    about_->setDefaultColor(PanelKit::TEXT);
-    about_->setMouseFilter(engine::MouseFilter::IGNORE);
+    const SkillTalentAbout::Layout about{{{20, 336}, {760, 226}}, {20, 260}, 74, 1.0f, 15};
+    about_ = box->addChild(std::make_unique<SkillTalentAbout>("AboutBox", ICON_SLOTS, about));
 
     lockedBox_ = PanelKit::box(box, "AutomatonLockedBox", {{470, 250}, {310, 80}});
     lockedHeading_ = PanelKit::label(lockedBox_, "Heading", {{10, 4}, {290, 28}}, 18, HAlign::CENTER, true);
     lockedHeading_->setFontColor({0.9f, 0.25f, 0.2f, 1});
     lockedText_ = PanelKit::label(lockedBox_, "Text", {{10, 34}, {290, 40}}, 12, HAlign::CENTER);
     lockedBox_->hide();
+}
+
+void SelectSpeciesPanel::buildAnimations() {
+    anim_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto fadeIn = std::make_shared<engine::Animation>(FADE_TIME);
+    fadeIn->track("Panel/ButtonGrid", "visible", engine::Interpolation::NEAREST).add(0, true);
+    fadeIn->track("Panel/ButtonGrid", "modulate:a").add(0, 0.0f).add(FADE_TIME, 1.0f);
+    anim_->addAnimation("FadeInButtons", std::move(fadeIn));
+    // Played backwards the fade ends clear; only then does the grid go.
+    anim_->animationFinished.connect(tracker(), [this](const std::string& name) {
+        if (name == "FadeInButtons" && !buttonsShown_) grid_->hide();
+    });
 }
 
 void SelectSpeciesPanel::doSceneReady() {
@@ -124,12 +122,14 @@ void SelectSpeciesPanel::getSpeciesNum(const std::string& bName, int bNum) {
     }
     if (n < 1 || n > SPECIES_BUTTONS) return;
     clearAllButtonHighlights();
+    // Rectangular buttons show no highlight; the pick is marked as selected as well.
+    for (JEXButton* b : buttons_) b->showSelected(b == buttons_[static_cast<std::size_t>(n - 1)]);
     buttons_[static_cast<std::size_t>(n - 1)]->showHighlight(true);
     selectSpecies(n);
 }
 
 void SelectSpeciesPanel::selectSpecies(int sn) {
-    for (SkillTalentIcon* icon : icons_) icon->hide();
+    about_->begin({});
     GladiatorObject* g = player();
     if (!g) return;
     selectedSpecies = sn;
@@ -139,57 +139,42 @@ void SelectSpeciesPanel::selectSpecies(int sn) {
     const auto bonuses = TomeOfSpecies::get().getCharacterSpeciesBonuses(sn);
     const auto record = TomeOfSpecies::get().get_species_data(sn);
     speciesIconName = engine::utf8::asciiLower(record.speciesName.value_or("human"));
-    std::string text = " " + coloured(gv.lightBlueHex, TitleCase::capitalised(g->speciesName.value_or(""))) + " : ";
+    about_->addText(" " + SkillTalentAbout::coloured(gv.lightBlueHex, TitleCase::capitalised(g->speciesName.value_or(""))) +
+                    " : ");
     if (g->checkIsAutomaton()) {
-        text += "\n";
+        about_->addText("\n");
         lockedBox_->setVisible(!completedGameOnce());
     } else {
         lockedBox_->hide();
         const std::string stat = bonuses.stats.empty() ? std::string{} : bonuses.stats.front();
-        text += coloured(GOLD, "+" + std::to_string(2 * bonuses.amount) + " " +
-                                   engine::utf8::toLower(engine::tr("BONUS")) + " " +
-                                   engine::utf8::toLower(engine::tr(engine::utf8::asciiUpper(stat)))) +
-                "\n";
+        about_->addText(SkillTalentAbout::bonusText(2 * bonuses.amount, stat) + "\n");
     }
-    std::size_t slot = 0;
-    icons_[slot]->setIcon("graphics/ui/icons/character_species/icon_" + speciesIconName + ".png", true);
-    icons_[slot]->show();
-    for (int id : bonuses.talents) {
-        const TalentRow* row = TomeOfTalents::getTalent(id);
-        if (row == nullptr) continue;
-        if (++slot >= icons_.size()) break;
-        const auto info = TomeOfTalents::getTalentInfo(*row, true, 1);
-        text += " " + coloured(row->isVirtue ? gv.lightBlueHex : gv.redHex, engine::tr(row->talentName)) + " : " +
-                info.texts[0] + "\n";
-        icons_[slot]->setIcon("graphics/ui/icons/talents/" + row->fileName + ".png", row->isVirtue);
-        icons_[slot]->show();
-    }
-    for (int id : bonuses.skills) {
-        ++slot;
-        if (id == TomeOfSkills::SURRENDER) continue;
-        if (slot >= icons_.size()) break;
-        SkillPtr skill = TomeOfSkills::getSkillByID(id);
-        if (!skill) continue;
-        text += coloured(gv.yellowHex, engine::tr(skill->skillName)) + " : " + TomeOfSkills::getSkillInfo(*skill, true) +
-                "\n";
-        icons_[slot]->setIcon("graphics/ui/icons/talents/" + skill->fileName + ".png", true, true);
-        icons_[slot]->show();
-    }
-    about_->setText(text);
-    aboutBox_->show();
+    about_->setSlotIcon("graphics/ui/icons/character_species/icon_" + speciesIconName + ".png");
+    for (int id : bonuses.talents) about_->addTalent(id, " ", true);
+    for (int id : bonuses.skills) about_->addSkill(id, true);
+    about_->finish();
     gladiatorUpdated.emit();
 }
 
-void SelectSpeciesPanel::showButtons(bool doShow) { grid_->setVisible(doShow); }
+void SelectSpeciesPanel::showButtons(bool doShow) {
+    buttonsShown_ = doShow;
+    if (doShow) {
+        // A fade away still under way is cut short.
+        anim_->stop();
+        grid_->setModulate({1, 1, 1, 1});
+        grid_->show();
+        return;
+    }
+    if (grid_->isVisible()) anim_->playBackwards("FadeInButtons");
+}
+
+engine::RichTextLabel* SelectSpeciesPanel::getAboutText() const { return about_->getText(); }
 
 JEXButton* SelectSpeciesPanel::getSpeciesButton(int n) const {
     if (n < 1 || n > SPECIES_BUTTONS) return nullptr;
     return buttons_[static_cast<std::size_t>(n - 1)];
 }
 
-SkillTalentIcon* SelectSpeciesPanel::getIconSlot(int n) const {
-    if (n < 1 || n > ICON_SLOTS) return nullptr;
-    return icons_[static_cast<std::size_t>(n - 1)];
-}
+SkillTalentIcon* SelectSpeciesPanel::getIconSlot(int n) const { return about_->getIconSlot(n); }
 
 }  // namespace game

@@ -14,6 +14,8 @@
 #include <string>
 
 namespace engine {
+class AnimationPlayer;
+class Control;
 class Label;
 class RichTextLabel;
 class TextureRect;
@@ -21,6 +23,7 @@ class TextureRect;
 
 namespace game {
 
+class SkillTalentAbout;
 class SkillTalentIcon;
 
 class SelectSpeciesPanel : public BaseScene {
@@ -42,28 +45,32 @@ public:
 
     void getSpeciesNum(const std::string& bName, int bNum);
     void selectSpecies(int sn);
+    // True shows the grid at once; false fades it away ("FadeInButtons" backwards), then hides it.
     void showButtons(bool doShow);
 
     [[nodiscard]] JEXButton* getSpeciesButton(int n) const;
-    [[nodiscard]] engine::RichTextLabel* getAboutText() const { return about_; }
+    [[nodiscard]] engine::RichTextLabel* getAboutText() const;
+    [[nodiscard]] engine::Control* getButtonGrid() const { return grid_; }
+    [[nodiscard]] engine::AnimationPlayer* getAnimationPlayer() const { return anim_; }
     [[nodiscard]] engine::Node* getLockedBox() const { return lockedBox_; }
     [[nodiscard]] engine::TextureRect* getPadlock() const { return padlock_; }
     [[nodiscard]] SkillTalentIcon* getIconSlot(int n) const;
 
 private:
     void buildLayout();
+    void buildAnimations();
 
     engine::Label* heading_ = nullptr;
-    engine::Node* grid_ = nullptr;
+    engine::Control* grid_ = nullptr;
     std::array<JEXButton*, SPECIES_BUTTONS> buttons_{};
     engine::TextureRect* padlock_ = nullptr;
     engine::Label* padlockLabel_ = nullptr;
     engine::Node* lockedBox_ = nullptr;
     engine::Label* lockedHeading_ = nullptr;
     engine::Label* lockedText_ = nullptr;
-    engine::Node* aboutBox_ = nullptr;
-    engine::RichTextLabel* about_ = nullptr;
-    std::array<SkillTalentIcon*, ICON_SLOTS> icons_{};
+    SkillTalentAbout* about_ = nullptr;
+    engine::AnimationPlayer* anim_ = nullptr;
+    bool buttonsShown_ = true;
 };
 
 }  // namespace game

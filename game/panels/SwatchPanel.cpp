@@ -10,6 +10,8 @@
 #include "game/tomes/SwatchTypes.h"
 #include "game/tomes/TomeOfSpecies.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
@@ -23,6 +25,7 @@ namespace game {
 namespace {
 using SW = SwatchTypes::swatchTypes;
 constexpr float CELL = 80;
+constexpr double PULSE_TIME = 1.0;
 }  // namespace
 
 SwatchPanel::SwatchPanel() : engine::Control("SwatchPanel") {
@@ -40,6 +43,14 @@ SwatchPanel::SwatchPanel() : engine::Control("SwatchPanel") {
     highlight_->hide();
     close_ = PanelKit::button(box, {}, "ButtonSwatchSelect", {{180, 510}, {200, 48}}, 18);
     close_->pressed.connect(tracker(), [this] { doShow(false); });
+
+    anim_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto pulse = std::make_shared<engine::Animation>(PULSE_TIME, true);
+    pulse->track("Panel/ScrollContainer/Grid/Highlight", "modulate:a")
+        .add(0, 1.0f)
+        .add(PULSE_TIME / 2, 0.35f)
+        .add(PULSE_TIME, 1.0f);
+    anim_->addAnimation("IconHighlightPulse", std::move(pulse));
 }
 
 void SwatchPanel::ready() {
@@ -103,6 +114,7 @@ void SwatchPanel::setupSwatch(std::shared_ptr<GladiatorObject> gladiator, std::s
 
 void SwatchPanel::doShow(bool isVisible) {
     highlight_->hide();
+    anim_->stop();
     setVisible(isVisible);
     if (isVisible) return;
     SignalManager::get().doShowMainButtons.emit(true);
@@ -115,6 +127,7 @@ void SwatchPanel::swatchClicked(SwatchSlot* swatch) {
     highlight_->setPosition(swatch->getPosition());
     highlight_->show();
     highlight_->raise();
+    anim_->play("IconHighlightPulse");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class AnimationPlayer;
 class ColorRect;
 class Label;
 class ScrollContainer;
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] engine::Label* getHeading() const { return heading_; }
     [[nodiscard]] JEXButton* getCloseButton() const { return close_; }
     [[nodiscard]] engine::ColorRect* getHighlight() const { return highlight_; }
+    [[nodiscard]] engine::AnimationPlayer* getAnimationPlayer() const { return anim_; }
 
 private:
     engine::Label* heading_ = nullptr;
@@ -58,6 +60,7 @@ private:
     engine::Control* grid_ = nullptr;
     engine::ColorRect* highlight_ = nullptr;
     JEXButton* close_ = nullptr;
+    engine::AnimationPlayer* anim_ = nullptr;
 };
 
 }  // namespace game

@@ -25,10 +25,17 @@ TEST_F(CreationScreenshot, WizardPagesAndTalentTree) {
     shot("creation_species.png");
     frames(20);
     press("ButtonContinue");
+    frames(20);
+    // A human shows every row of the editor.
+    press("ButtonSpeciesLeft");
+    frames(20);
+    press("ButtonSpeciesLeft");
     frames(60);
     shot("creation_looks.png");
     frames(20);
     press("ButtonContinue");
+    frames(60);
+    shot("creation_details.png");
     frames(20);
     press("ButtonContinue");
     frames(20);
