@@ -290,6 +290,12 @@ void CreateCharacterScene::prepareNewGame() {
     leaving_ = true;
     showMainButtons(false);
     engine::SceneTree* tree = getTree();
+    if (tree != nullptr && target == SceneNames::CORVALON3_INTRO_SCENE && !tree->hasScene(target)) {
+        // The opening story is a show before the hub, which can be switched off anyway: while
+        // it is not there the campaign begins as it does without cutscenes.
+        engine::log("The opening story is not there yet; the campaign begins at the hub");
+        target = SceneNames::BATTLE_CARAVAN_SCENE;
+    }
     if (tree != nullptr && !tree->hasScene(target)) {
         // The first screen of play is not there: say so, and go back to the title, where the
         // saved gladiator can be loaded, rather than leave the player on a finished wizard.

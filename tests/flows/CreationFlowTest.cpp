@@ -7,11 +7,14 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/menus/BattleCaravanScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/TitleScene.h"
 #include "game/panels/AppearancePanel.h"
 #include "game/panels/DetailsPanel.h"
 #include "game/panels/SelectClassPanel.h"
+#include "game/panels/SelectSpeciesPanel.h"
+#include "game/panels/SwatchPanel.h"
 #include "game/panels/SwatchSlot.h"
 #include "game/panels/UpgradeStatsPanel.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -20,11 +23,14 @@
 
 #include "support/GameWorld.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 
 #include <gtest/gtest.h>
 
@@ -73,9 +79,9 @@ struct CreationFlow : ::testing::Test {
         return dynamic_cast<CreateCharacterScene*>(game.tree().getCurrentScene());
     }
     game::GladiatorObject& hero() { return *GlobalVars::get().gameData->myGladiatorObject; }
-    // The wizard has finished: the gladiator is on disk under its number, and the road ends on
-    // its first screen, or with the refusal and the title while that screen is not built.
-    void expectSavedAndRefused(const std::shared_ptr<game::GladiatorObject>& made, std::string_view firstScreen) {
+    // The wizard has finished: the gladiator is on disk under its number, and its campaign
+    // begins at the hub with that gladiator, not with a refusal.
+    void expectSavedAndAtTheHub(const std::shared_ptr<game::GladiatorObject>& made) {
         ASSERT_NE(made, nullptr);
         ASSERT_TRUE(made->gladiatorID.has_value()) << "the new gladiator has its number";
         const std::int64_t id = *made->gladiatorID;
@@ -88,14 +94,18 @@ struct CreationFlow : ::testing::Test {
         EXPECT_EQ(game::SaveGamesData::get().doLoadGladiator(id, loaded), std::optional<bool>(true));
         EXPECT_EQ(loaded.characterName, name);
         game.advanceSeconds(3.0);
-        if (firstScreen == game::SceneNames::BATTLE_CARAVAN_SCENE) {
-            // The hub is built: the road ends there.
-            EXPECT_FALSE(console.contains("Screen not available yet"));
-            EXPECT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
-            return;
-        }
-        EXPECT_TRUE(console.contains("Screen not available yet: " + std::string(firstScreen)));
-        EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
+        EXPECT_FALSE(console.contains("Screen not available yet"));
+        ASSERT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
+        auto* hub = dynamic_cast<game::BattleCaravanScene*>(game.tree().getCurrentScene());
+        ASSERT_NE(hub, nullptr);
+        const game::GameData& campaign = *GlobalVars::get().gameData;
+        EXPECT_TRUE(campaign.gameSetup);
+        EXPECT_EQ(campaign.myGladiatorObject, made) << "the hub plays the gladiator just made";
+        EXPECT_TRUE(hub->getNewDayPanel()->isVisible()) << "the first day greets it";
+        game.advanceSeconds(0.3);
+        ASSERT_TRUE(game.pressButton("ButtonBeginNewDay"));
+        game.advanceSeconds(2.0);
+        EXPECT_TRUE(hub->getButtonsContainer()->isVisible()) << "and the hub is usable";
     }
 };
 
@@ -170,7 +180,8 @@ TEST_F(CreationFlow, AHumanWarriorFromTheTitleToItsSave) {
     press("ButtonContinue");
     EXPECT_TRUE(campaign->gameSetup);
     EXPECT_GT(made->getMyInventory().size(), itemsBefore) << "the starting weapon";
-    expectSavedAndRefused(made, game::SceneNames::CORVALON3_INTRO_SCENE);
+    EXPECT_TRUE(console.contains("The opening story is not there yet")) << "cutscenes are on";
+    expectSavedAndAtTheHub(made);
 }
 
 TEST_F(CreationFlow, AnAutomatonStartsAsSoonAsItsCoreIsChosen) {
@@ -195,7 +206,7 @@ TEST_F(CreationFlow, AnAutomatonStartsAsSoonAsItsCoreIsChosen) {
     EXPECT_EQ(made->myTalents->checkForTalent(game::TomeOfTalents::DUAL_WIELDING,
                                               game::TalentSystem::ORIGINAL_ARRAY),
               5);
-    expectSavedAndRefused(made, game::SceneNames::BATTLE_CARAVAN_SCENE);
+    expectSavedAndAtTheHub(made);
 }
 
 TEST_F(CreationFlow, GoingBackAndForthChangesItsMind) {
@@ -236,7 +247,61 @@ TEST_F(CreationFlow, GoingBackAndForthChangesItsMind) {
     EXPECT_EQ(made->characterClassName, "BARD");
     EXPECT_EQ(made->speciesNum, 8);
     EXPECT_EQ(made->baseCharisma, charisma + 15);
-    expectSavedAndRefused(made, game::SceneNames::CORVALON3_INTRO_SCENE);
+    expectSavedAndAtTheHub(made);
+}
+
+TEST_F(CreationFlow, ButtonsFadeInOnArrivalAndTheSketchIsDrawnIn) {
+    CreateCharacterScene* wizard = toWizard();
+    ASSERT_NE(wizard, nullptr);
+    auto alpha = [](const engine::CanvasItem* item) { return item->getModulate().a; };
+
+    // The species grid fades away backwards and only then goes; shown again it is whole at once.
+    game::SelectSpeciesPanel* species = wizard->getSpeciesPanel();
+    engine::Control* grid = species->getButtonGrid();
+    species->showButtons(false);
+    game.stepFrames(6);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_LT(alpha(grid), 1.0f);
+    EXPECT_GT(alpha(grid), 0.0f);
+    game.advanceSeconds(0.5);
+    EXPECT_FALSE(grid->isVisible());
+    species->showButtons(true);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_FLOAT_EQ(alpha(grid), 1.0f);
+
+    // The swatch under the pointer pulses until the picker closes.
+    press("ButtonContinue");
+    press("ButtonHair");
+    game::SwatchPanel* picker = wizard->getAppearancePanel()->getSwatchPanel();
+    picker->swatchSlots[3]->press();
+    EXPECT_TRUE(picker->getHighlight()->isVisible());
+    EXPECT_EQ(picker->getAnimationPlayer()->getCurrentAnimation(), "IconHighlightPulse");
+    game.advanceSeconds(0.5);
+    EXPECT_LT(alpha(picker->getHighlight()), 0.9f) << "it pulses";
+    press("ButtonSwatchSelect");
+    EXPECT_FALSE(picker->getAnimationPlayer()->isPlaying());
+
+    // Arriving at the class page fades its buttons in; a pick does not fade them again.
+    press("ButtonContinue");
+    press("ButtonContinue");
+    game::SelectClassPanel* classes = wizard->getClassPanel();
+    engine::Control* buttons = classes->getClassButtons();
+    EXPECT_EQ(classes->getAnimationPlayer()->getCurrentAnimation(), "FadeInButtons");
+    game.stepFrames(1);
+    EXPECT_LT(alpha(buttons), 1.0f);
+    game.advanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(alpha(buttons), 1.0f);
+    press("ButtonKnight");
+    EXPECT_FLOAT_EQ(alpha(buttons), 1.0f) << "no flicker under the pointer";
+    EXPECT_EQ(classes->getParchmentPlayer()->getCurrentAnimation(), "ShowSketch");
+    EXPECT_LT(alpha(classes->getSketch()), 0.2f);
+    game.advanceSeconds(0.8);
+    EXPECT_FLOAT_EQ(alpha(classes->getSketch()), 1.0f);
+    press("ButtonSubclass2");
+    EXPECT_EQ(classes->getParchmentPlayer()->getCurrentAnimation(), "ShowSketch") << "every pick draws it anew";
+    classes->showButtons(false);
+    game.advanceSeconds(0.6);
+    EXPECT_FALSE(buttons->isVisible());
 }
 
 TEST_F(CreationFlow, ExitOnTheFirstPageGoesBackToTheTitle) {
