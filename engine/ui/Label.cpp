@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Label::Label(std::string name, std::string text) : Control(std::move(name)) {
@@ -33,6 +35,13 @@ void Label::setFontSize(int size) {
     FontStyle s = style_;
     s.size = size;
     setFontStyle(s);
+}
+
+void Label::fitFontSize(float width, int largest, int smallest) {
+    int size = largest;
+    setFontSize(size);
+    while (size > smallest && getMinimumSize().x > width) setFontSize(--size);
+    setSize({std::max(width, getMinimumSize().x), getSize().y});
 }
 
 void Label::setOutlineSize(int size) {

@@ -23,6 +23,9 @@ public:
     void setFontStyle(const FontStyle& style);
     [[nodiscard]] const FontStyle& getFontStyle() const { return style_; }
     void setFontSize(int size);
+    // The largest size from `largest` down to `smallest` at which the text fits `width`, and
+    // that width again (a text too long even at `smallest` grows as any label does).
+    void fitFontSize(float width, int largest, int smallest);
     void setOutlineSize(int size);
     void setFontColor(Color c) { color_ = c; }
     [[nodiscard]] Color getFontColor() const { return color_; }

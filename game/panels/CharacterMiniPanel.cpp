@@ -58,8 +58,7 @@ constexpr engine::Color ROYAL_BLUE{0x41 / 255.0f, 0x69 / 255.0f, 0xe1 / 255.0f, 
 constexpr engine::Color RED{1, 0, 0, 1};
 constexpr int DEFAULT_NAME_FONT = 24;
 constexpr int TITLE_FONT = 15;
-constexpr int LONG_TITLE_FONT = 12;
-constexpr std::size_t LONG_TITLE = 30;
+constexpr int SMALLEST_TITLE_FONT = 10;
 // Head and shoulders: the rig stands smaller than in the ring, its feet below the picture.
 constexpr float PORTRAIT_RIG_SCALE = 0.55f;
 constexpr engine::Vec2 PORTRAIT_RIG_FEET{46, 186};
@@ -181,8 +180,8 @@ void CharacterMiniPanel::buildLayout() {
     place(savePortrait_, {{0, 0}, {PORTRAIT_SIZE, PORTRAIT_SIZE}});
     place(headerBg_, {{X, 0}, {W, 50}});
     place(headerBox_, {{X, 0}, {W, 50}});
-    place(nameText_, {{X + 10, 1}, {W - 70, 27}});
-    place(titleText_, {{X + 10, 27}, {W - 70, 20}});
+    place(nameText_, {{X + 10, 1}, {HEADER_TEXT_WIDTH, 27}});
+    place(titleText_, {{X + 10, 27}, {HEADER_TEXT_WIDTH, 20}});
     place(dice_, {{PANEL_WIDTH - 50, 1}, {48, 48}});
     const engine::HAlign align = panelOnLeft ? engine::HAlign::LEFT : engine::HAlign::RIGHT;
     nameText_->setHorizontalAlignment(align);
@@ -355,7 +354,8 @@ void CharacterMiniPanel::updateMiscPanel() {
     std::string title = titleLine();
     if (g.isBot) title += " [ " + engine::tr("BOT") + " ]";
     titleText_->setText(title);
-    titleText_->setFontSize(engine::utf8::length(title) > LONG_TITLE ? LONG_TITLE_FONT : TITLE_FONT);
+    // A long title gets a smaller font rather than run under the portrait or the dice.
+    titleText_->fitFontSize(HEADER_TEXT_WIDTH, TITLE_FONT, SMALLEST_TITLE_FONT);
     nameText_->setFontSize(engine::utf8::length(g.characterName) > LONG_NAME ? LONG_NAME_FONT : DEFAULT_NAME_FONT);
     label("CharacterLevel")->setText(std::to_string(g.characterLevel));
     label("PowerScore")->setText(std::to_string(static_cast<std::int64_t>(g.getPowerScore())));

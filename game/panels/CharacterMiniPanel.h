@@ -43,9 +43,11 @@ class CharacterMiniPanel : public engine::Control {
 public:
     static constexpr int REFRESH_FRAMES = 30;
     static constexpr int PORTRAIT_SIZE = 96;
+    static constexpr float PANEL_WIDTH = 420;
     static constexpr std::size_t LONG_NAME = 18;
     static constexpr int LONG_NAME_FONT = 20;
-    static constexpr float PANEL_WIDTH = 420;
+    // The name and title lines, between the portrait and the dice.
+    static constexpr float HEADER_TEXT_WIDTH = PANEL_WIDTH - (PORTRAIT_SIZE + 6) - 70;
 
     CharacterMiniPanel();
     ~CharacterMiniPanel() override;

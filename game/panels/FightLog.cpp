@@ -24,9 +24,10 @@ FightLog::FightLog() : engine::Control("FightLog") {
         line->setDefaultColor({1, 1, 1, 1});
         line->setMouseFilter(engine::MouseFilter::IGNORE);
         lines_[i] = line;
-        // The new line slides in from the right and lights up.
+        // The new line slides in from the left (from the right it would pass under the camera
+        // button beside it) and lights up.
         auto appear = std::make_shared<engine::Animation>(0.35);
-        appear->track(name, "position:x").add(0, 40.0f).add(0.35, 0.0f);
+        appear->track(name, "position:x").add(0, -40.0f).add(0.35, 0.0f);
         appear->track(name, "modulate:a").add(0, 0.0f).add(0.25, 1.0f);
         player_->addAnimation(name + "Appear", std::move(appear));
     }

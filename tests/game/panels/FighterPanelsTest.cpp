@@ -234,11 +234,12 @@ TEST_F(FighterPanels, PanelTextsFromTheRecord) {
         bool onLeft;
         bool bot;
         int fontSize;
+        const char* subclass;
         const char* why;
     };
     const Case cases[] = {
-        {"Abcdefghijklmnopqr", true, false, 24, "18 characters keep the default size"},
-        {"Abcdefghijklmnopqrs", false, true, 20, "19 characters are drawn smaller"},
+        {"Abcdefghijklmnopqr", true, false, 24, "", "18 characters keep the default size"},
+        {"Abcdefghijklmnopqrs", false, true, 20, "MAN_AT_ARMS", "19 characters are drawn smaller; a long title"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -250,12 +251,16 @@ TEST_F(FighterPanels, PanelTextsFromTheRecord) {
         enemy->characterName = c.name;
         enemy->isBot = c.bot;
         enemy->alignmentValue = c.onLeft ? 30 : -30;
+        enemy->setCharacterClass("WARRIOR", c.subclass);
         panel->setup_panel(enemy);
         EXPECT_EQ(panel->getNameText()->getText(), c.name);
         EXPECT_EQ(panel->getNameText()->getFontStyle().size, c.fontSize);
         const std::string title = panel->getTitleText()->getText();
         EXPECT_EQ(title.ends_with(" [ Bot ]"), c.bot) << title;
         EXPECT_EQ(title.starts_with("Evil "), !c.onLeft) << "the opponent's side leads with the alignment: " << title;
+        EXPECT_LE(panel->getTitleText()->getMinimumSize().x, CharacterMiniPanel::HEADER_TEXT_WIDTH)
+            << "the title fits between the portrait and the dice: " << title;
+        EXPECT_EQ(panel->getTitleText()->getSize().x, CharacterMiniPanel::HEADER_TEXT_WIDTH);
         EXPECT_EQ(panel->label("AlignmentText")->getText(), std::to_string(enemy->alignmentValue));
         EXPECT_EQ(panel->label("CharacterLevel")->getText(), std::to_string(enemy->characterLevel));
         EXPECT_EQ(panel->findChild<engine::Control>("SavePortrait")->getPosition().x > 200, !c.onLeft)
