@@ -9,6 +9,7 @@
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,9 @@ engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator)
         myGladiatorObject->currentTimeLeftToMakeMove = myGladiatorObject->maxTimeLeftToMakeMove;
     }
     if (fellOffChasm) co_return;
+    // A thrown weapon or a routine's pose may have put them away last round.
+    showShield(true);
+    showWeapon(true);
     didProjectileAttack = false;
     if (myGladiatorObject && myGladiatorObject->mySkills &&
         RecordContext::dailyRulesContain(ArenaRules::arenaRules::RULE_NO_COOLDOWNS)) {
@@ -76,6 +80,7 @@ engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator)
     checkNextToChasm(false);
     actionsExhausted = 0;
     nextBlink = 1;
+    restoreDefaultColour();
     isActiveGladiator = isActive;
     myEnemyGladiator = otherGladiator;
     if (myGladiatorObject) myGladiatorObject->myGladiator = this;
@@ -83,6 +88,10 @@ engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator)
     if (!(screen && screen->checkIsMultiplayer())) {
         doPreRolls();
         if (otherGladiator) otherGladiator->doPreRolls();
+    }
+    // The active fighter's usable items bring their skills up to date for this round.
+    if (isActive && myGladiatorObject && myGladiatorObject->mySkills) {
+        (void)myGladiatorObject->mySkills->setupActiveSkills(TomeOfTalents::talentTrees::UNIVERSAL, screen && screen->inMeleeRange());
     }
     startMoveNextToEnemy = screen && screen->inMeleeRange();
     if (screen && screen->hasSpikes) {
