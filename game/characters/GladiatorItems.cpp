@@ -35,12 +35,19 @@ void Gladiator::doUseItem(const InventoryItemPtr& item) {
         return;
     }
     SkillPtr skill = g.mySkills ? g.mySkills->getSkill(item->itemSkill) : nullptr;
-    if (!skill || !TomeOfSkills::checkSkillUsable(*skill, g)) {
+    if (!skill) {
+        doCannotPerformAction();
+        return;
+    }
+    // The check reads the item: its level, and for a potion the potion cooldown.
+    const InventoryItemPtr before = skill->item;
+    skill->item = item;
+    if (!TomeOfSkills::checkSkillUsable(*skill, g)) {
+        skill->item = before;
         doCannotPerformAction();
         return;
     }
     if (g.myInventory) g.myInventory->removeItemFromInventory(*item);
-    skill->item = item;
     currentSkill = skill;
     if (item->itemMiscType == ItemTypes::itemMagicTypes::POTION) {
         doDrinkPotion();

@@ -9,6 +9,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/ItemTypes.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
 namespace game {
@@ -204,6 +205,9 @@ bool Check::run() {
         if (status(K::DEMORALIZED)) return refuseKey("CANNOT_USE_DEMORALIZED");
     }
     if (item_) {
+        // A drink blocks the next potions for its rounds, however the potion is reached.
+        if (skill_.item->itemMiscType == ItemTypes::itemMagicTypes::POTION && g_.potionCooldown > 0)
+            return refuse(engine::format(engine::tr("CANNOT_USE_POTION_COOLDOWN"), {std::to_string(g_.potionCooldown)}));
         if (rule(R::RULE_NO_ITEMS)) return refuseRule(R::RULE_NO_ITEMS);
         if (status(K::IMMOLATED)) return refuseKey("CANNOT_USE_IMMOLATED");
         if (status(K::HOPELESS)) return refuseKey("CANNOT_USE_HOPELESS");

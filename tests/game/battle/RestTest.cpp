@@ -208,11 +208,13 @@ TEST_F(ItemUseTest, RefusedItemsStayAndLeaveTheRoundOpen) {
         bool bothArmsLost;
         bool noItem;
         bool noSkill;
+        std::int64_t potionCooldown;
         const char* why;
     } cases[] = {
-        {true, false, false, "both arms lost"},
-        {false, true, false, "no item"},
-        {false, false, true, "the item names no skill"},
+        {true, false, false, 0, "both arms lost"},
+        {false, true, false, 0, "no item"},
+        {false, false, true, 0, "the item names no skill"},
+        {false, false, false, 2, "a potion handed over while the last drink's cooldown runs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -220,13 +222,14 @@ TEST_F(ItemUseTest, RefusedItemsStayAndLeaveTheRoundOpen) {
         g.myInventory->removeItemFromInventoryByID(SMALL_HEALTH_POTION, true);
         auto potion = stock(SMALL_HEALTH_POTION, 1);
         g.lostBothArms = c.bothArmsLost;
-        g.potionCooldown = 0;
+        g.potionCooldown = c.potionCooldown;
         if (c.noSkill) potion->itemSkill = 0;
         hero->roundCompleteFlag = false;
         heroReports = 0;
         hero->doUseItem(c.noItem ? nullptr : potion);
         world->stepFrames(150);
         EXPECT_EQ(held(SMALL_HEALTH_POTION), 1);
+        EXPECT_EQ(g.potionCooldown, c.potionCooldown) << "nothing was drunk";
         EXPECT_EQ(heroReports, 0);
     }
 }
