@@ -42,9 +42,12 @@ bool carries(const Gladiator& g, std::string_view effect) {
            g.myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) > 0;
 }
 
-double horizontalScale(const Gladiator& g) {
+// The rig holds its scale in single precision, so a record's 1.8 reads back as 1.7999999:
+// the sizes are compared with that much room.
+bool atLeastScale(const Gladiator& g, double size) {
     const auto* sk = g.skeleton();
-    return sk ? std::abs(static_cast<double>(sk->getScale().x)) : 1.0;
+    const double scale = sk ? std::abs(static_cast<double>(sk->getScale().x)) : 1.0;
+    return scale >= size - 1e-6;
 }
 
 InventorySystem* inventoryOf(const Gladiator& g) {
@@ -87,7 +90,7 @@ engine::Task<> Gladiator::doWalk(bool forwards) {
     }
     double step = g.getMoveSpeed();
     if (!forwards) step = -step;
-    RecordContext::playSFX(horizontalScale(*this) >= 1.6 ? "FootStepMassive" : "FootSteps");
+    RecordContext::playSFX(atLeastScale(*this, 1.6) ? "FootStepMassive" : "FootSteps");
     beginMovement(false, Vector2D{step, 0}, WALK_STEPS, true);
     co_return;
 }
@@ -163,7 +166,8 @@ void Gladiator::moveGladiator(Vector2D moveVector) {
 }
 
 engine::Task<> Gladiator::doJumpLand() {
-    RecordContext::playSFX(horizontalScale(*this) >= 1.8 ? "FootStepMassive" : "JumpLand");
+    if (atLeastScale(*this, 1.8)) RecordContext::playSFX("FootStepMassive");
+    RecordContext::playSFX("JumpLand");
     velocity = Vector2D{};
     playAnim("JumpLand", 0.1);
     doBlink();

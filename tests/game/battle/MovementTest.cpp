@@ -1,5 +1,7 @@
 #include "BattleTestWorld.h"
 
+#include "engine/audio/AudioMixer.h"
+
 #include "game/characters/JumpDirection.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -204,6 +206,28 @@ TEST_F(MovementTest, JumpsRiseByTheSwipeAndLandOnTheFloor) {
         EXPECT_GT(x(hero), 600);
         world->stepFrames(60);
         EXPECT_EQ(heroReports, 1) << "the landing ends the round";
+    }
+}
+
+TEST_F(MovementTest, EveryLandingSoundsAndAHeavyOneThudsFirst) {
+    for (float scale : {1.0F, 1.8F}) {
+        SCOPED_TRACE(scale);
+        hero->myGladiatorObject->avatarScaleX = scale;
+        hero->scaleGladiator();
+        place(600, 1600);
+        hero->roundCompleteFlag = false;
+        hero->processingRoundComplete = false;
+        engine::AudioMixer::get().clearPlayLog();
+        hero->doJump(Vector2D{0.5, -0.8}, 1000);
+        world->stepFrames(15);
+        stepsUntilStill(hero);
+        std::vector<std::string> landing;
+        for (const auto& r : engine::AudioMixer::get().playLog())
+            if (r.tag == "JumpLand" || r.tag == "FootStepMassive") landing.push_back(r.tag);
+        const std::vector<std::string> expected =
+            scale >= 1.8F ? std::vector<std::string>{"FootStepMassive", "JumpLand"} : std::vector<std::string>{"JumpLand"};
+        EXPECT_EQ(landing, expected);
+        world->stepFrames(60);
     }
 }
 
