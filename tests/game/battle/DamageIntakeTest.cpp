@@ -1,5 +1,6 @@
 #include "DamageTestWorld.h"
 
+#include "game/characters/DamageLevel.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/globals/GlobalVars.h"
@@ -99,6 +100,38 @@ TEST_F(DamageIntakeTest, HealthLostByLevelAndBonuses) {
         EXPECT_EQ(lastSplat().diceRoll, c.roll);
     }
     EXPECT_EQ(splatArena.bloodSizes.front(), TomeOfKnowledge::shakeSizes::HUGE) << "grievous: huge blood";
+}
+
+TEST_F(DamageIntakeTest, TheAttackersCriticalChanceDecides) {
+    std::int64_t axeID = 0;
+    for (const ItemRow& row : game->itemData) {
+        if (row.itemWeaponType == "axe" && !row.twoHands) {
+            axeID = row.ID;
+            break;
+        }
+    }
+    ASSERT_NE(axeID, 0);
+    struct Case {
+        bool attackerHoldsTheAxe;
+        std::string_view level;
+        const char* why;
+    } cases[] = {
+        {true, L::CRITICAL, "the attacker's axe lifts its chance above the roll"},
+        {false, L::REGULAR, "the victim's own axe does not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        strip(*hero->myGladiatorObject);
+        strip(victimRecord());
+        wear(c.attackerHoldsTheAxe ? *hero->myGladiatorObject : victimRecord(), axeID);
+        hero->currentSkill = skillOf(hero, S::ATTACK_MEDIUM);
+        const double attackers = hero->myGladiatorObject->getCriticalHitChance(&victimRecord());
+        const double victims = victimRecord().getCriticalHitChance(hero->myGladiatorObject.get());
+        // A roll between the two chances.
+        victim().diceRoll = static_cast<std::int64_t>(std::min(attackers, victims)) + 1;
+        ASSERT_LT(static_cast<double>(victim().diceRoll), std::max(attackers, victims));
+        EXPECT_EQ(victim().getDamageLevel(100).level, c.level);
+    }
 }
 
 TEST_F(DamageIntakeTest, ArmourTakesTheHitWholeOrPassesItOn) {
