@@ -21,12 +21,10 @@
 #include "game/tomes/TomeOfSkills.h"
 
 #include "engine/core/SceneTree.h"
-#include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -68,20 +66,39 @@ void rollIntoTheFight(engine::SceneTree& tree, ArenaScene& arena) {
     for (int f = 0; f < 600; ++f) tree.step();
 }
 
-void BM_ArenaFrameMidFight(benchmark::State& state) {
-    prepareBenchWorld("corvalon3_bench_arena");
+// A drawn fight's renderer and game tree, its battle prepared (a computer gladiator) but not
+// yet opened, so a benchmark can change it first.
+struct FightStage {
     engine::Renderer renderer;
-    if (!openBenchRenderer(renderer, state)) return;
     engine::SceneTree tree;
-    prepareGameTree(tree);
-    prepareBattle(false);
-    ArenaScene* arena = openArena(tree);
-    if (!arena) {
-        state.SkipWithError("no arena screen");
-        return;
+
+    // False, with the benchmark skipped, when there is no renderer.
+    bool prepare(benchmark::State& state) {
+        prepareBenchWorld("corvalon3_bench_arena");
+        if (!openBenchRenderer(renderer, state)) return false;
+        prepareGameTree(tree);
+        prepareBattle(false);
+        return true;
     }
-    rollIntoTheFight(tree, *arena);
-    measureFrames(state, tree, renderer);
+    // Opens the arena and rolls into the fight; null, with the benchmark skipped, when the
+    // arena does not open.
+    ArenaScene* openFight(benchmark::State& state) {
+        ArenaScene* arena = openArena(tree);
+        if (!arena) {
+            state.SkipWithError("no arena screen");
+            return nullptr;
+        }
+        rollIntoTheFight(tree, *arena);
+        return arena;
+    }
+};
+
+void BM_ArenaFrameMidFight(benchmark::State& state) {
+    FightStage stage;
+    if (!stage.prepare(state)) return;
+    ArenaScene* arena = stage.openFight(state);
+    if (!arena) return;
+    measureFrames(state, stage.tree, stage.renderer);
     state.counters["inProgress"] = arena->getBattleAI() && arena->getBattleAI()->battleInProgress ? 1 : 0;
 }
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
@@ -91,26 +108,18 @@ BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessC
 // particle-effects setting off (no weather, no effects) for comparison.
 void BM_ArenaFrameWithEffects(benchmark::State& state) {
     const bool effects = state.range(0) != 0;
-    prepareBenchWorld("corvalon3_bench_arena");
-    engine::Renderer renderer;
-    if (!openBenchRenderer(renderer, state)) return;
-    engine::SceneTree tree;
-    prepareGameTree(tree);
-    prepareBattle(false);
+    FightStage stage;
+    if (!stage.prepare(state)) return;
     GameData& g = *GlobalVars::get().gameData;
     g.arenaName = "ARENA_THE_INFERNAL_CAVERNS";
     g.weather = 4;  // a storm
     SettingsData::get().doParticles = effects;
-    ArenaScene* arena = openArena(tree);
-    if (!arena) {
-        state.SkipWithError("no arena screen");
-        return;
-    }
-    rollIntoTheFight(tree, *arena);
+    ArenaScene* arena = stage.openFight(state);
+    if (!arena) return;
     const int bursts[] = {SpecialFX::effects::WARRIOR_STRIKE, SpecialFX::effects::HOLY_HEAL, SpecialFX::effects::POISONED};
     const int sheets[] = {SpecialFX::effects::HIT_SPARKS, SpecialFX::effects::BLUE_FLASH, SpecialFX::effects::IMMOLATED};
     std::int64_t frame = 0;
-    measureFrames(state, tree, renderer, [&] {
+    measureFrames(state, stage.tree, stage.renderer, [&] {
         if (frame % 30 == 0 && arena->heroGladiator && arena->enemyGladiator) {
             const auto k = static_cast<std::size_t>(frame / 30 % 3);
             arena->doVisualFX(bursts[k], arena->heroGladiator);
@@ -125,36 +134,18 @@ BENCHMARK(BM_ArenaFrameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // The same frame while shots fly and blood sprays: a fire ball and a huge hit's blood (90 drops
 // and 4 splashes) every half second, so about two shots and up to 180 drops are always live.
 void BM_ArenaFrameShotsAndBlood(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    prepareBenchWorld("corvalon3_bench_arena");
-    engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    if (!renderer.open(options)) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    engine::SceneTree tree;
-    prepareGameTree(tree);
-    prepareBattle(false);
-    ArenaScene* arena = openArena(tree);
-    if (!arena) {
-        state.SkipWithError("no arena screen");
-        return;
-    }
-    for (int f = 0; f < 240 && !arena->d20BattleDice; ++f) tree.step();
-    if (D20Dice* dice = arena->d20BattleDice.get()) dice->stopRolling();
-    for (int f = 0; f < 600; ++f) tree.step();
+    FightStage stage;
+    if (!stage.prepare(state)) return;
+    ArenaScene* arena = stage.openFight(state);
+    if (!arena) return;
     std::int64_t frame = 0;
-    for (auto _ : state) {
+    measureFrames(state, stage.tree, stage.renderer, [&] {
         if (frame++ % 30 == 0 && arena->heroGladiator && arena->enemyGladiator) {
             arena->createProjectile(arena->heroGladiator->weaponNode, arena->heroGladiator, nullptr,
                                     arena->enemyGladiator, nullptr, TomeOfSkills::FIRE_BALL_3);
             arena->doBloodSplat(TomeOfKnowledge::shakeSizes::HUGE, arena->enemyGladiator, nullptr, true);
         }
-        tree.step();
-        engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
-    }
+    });
 }
 BENCHMARK(BM_ArenaFrameShotsAndBlood)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
