@@ -1,3 +1,4 @@
+#include "support/HeadlessRenderer.h"
 #include "support/HeadlessWorld.h"
 
 #include "engine/anim/Skeleton.h"
@@ -43,9 +44,7 @@ Vec2 centreOf(const engine::Sprite& sprite) {
 
 TEST(SkeletonStage, RotatedRigAndItsShadowDrawWhereTheirBonesSay) {
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    ASSERT_TRUE(renderer.open(options));
+    ASSERT_TRUE(harness::openHeadlessRenderer(renderer));
 
     engine::SceneTree tree;
     engine::Node& root = tree.getRoot();

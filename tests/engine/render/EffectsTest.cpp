@@ -1,3 +1,5 @@
+#include "support/HeadlessRenderer.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/CanvasDrawer.h"
@@ -62,9 +64,7 @@ TEST(AnimatedSprite, PlaysOnceThenReportsItsEnd) {
 
 TEST(Capture, DrawsANodeIntoAPicture) {
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    ASSERT_TRUE(renderer.open(options));
+    ASSERT_TRUE(harness::openHeadlessRenderer(renderer));
     engine::ColorRect rect("R", engine::Color{1, 0, 0, 1});
     rect.setPosition({100, 100});
     rect.setSize({10, 10});

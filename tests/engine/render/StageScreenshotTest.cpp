@@ -1,3 +1,4 @@
+#include "support/HeadlessRenderer.h"
 #include "support/HeadlessWorld.h"
 
 #include "engine/core/SceneTree.h"
@@ -58,9 +59,7 @@ constexpr const char* MISSING = "graphics/test/no_such_banner.png";
 
 TEST(StageScreenshot, DrawsSpritesPlaceholderRichTextButtonAndParticles) {
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    ASSERT_TRUE(renderer.open(options));
+    ASSERT_TRUE(harness::openHeadlessRenderer(renderer));
 
     engine::SceneTree tree;
     engine::Node& root = tree.getRoot();

@@ -16,6 +16,7 @@
 #include "game/panels/TimeLeftBar.h"
 #include "support/FileSizeLimit.h"
 #include "support/GameWorld.h"
+#include "support/HeadlessRenderer.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Translation.h"
@@ -398,9 +399,7 @@ TEST_F(FighterPanels, SpecialBonusMarkPopsAndGoes) {
 class FighterPanelSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::WindowOptions options;
-        options.headless = true;
-        rendererOpen = renderer.open(options);
+        rendererOpen = harness::openHeadlessRenderer(renderer);
         game::GlobalVars::get().savePassPhrase = "a test pass phrase";
         game::GlobalVars::get().createNewGameData();
         auto p = std::make_shared<GladiatorObject>();

@@ -1,5 +1,7 @@
 #include "game/panels/PathText.h"
 
+#include "support/HeadlessRenderer.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
@@ -64,9 +66,7 @@ TEST(PathText, SettingTheTextOrFontChangesTheLayout) {
 
 TEST(PathText, DrawsWhiteTextAlongAnArc) {
     engine::Renderer renderer;
-    engine::WindowOptions options;
-    options.headless = true;
-    ASSERT_TRUE(renderer.open(options));
+    ASSERT_TRUE(harness::openHeadlessRenderer(renderer));
     engine::SceneTree tree;
     auto* bg = tree.getRoot().createChild<engine::ColorRect>("Background", engine::Color::fromBytes(20, 30, 60));
     bg->setSize({1280, 720});
