@@ -47,6 +47,13 @@ std::shared_ptr<engine::Animation> threeCalls() {
     return anim;
 }
 
+// Moves the target from x 0 to x 60 in one second.
+std::shared_ptr<engine::Animation> slide() {
+    auto anim = std::make_shared<engine::Animation>(1.0);
+    anim->track("Target", "position:x").add(0.0, AnimValue{0.0f}).add(1.0, AnimValue{60.0f});
+    return anim;
+}
+
 struct Stage {
     harness::HeadlessWorld world;
     engine::Node2D* root = world.root().createChild<engine::Node2D>("Actor");
@@ -168,9 +175,7 @@ TEST(AnimationPlayer, PropertyTracksInterpolateAtFixedTimes) {
 
 TEST(AnimationPlayer, PlayingFramesReachTheSameValuesAsSeeking) {
     Stage s;
-    auto anim = std::make_shared<engine::Animation>(1.0);
-    anim->track("Target", "position:x").add(0.0, AnimValue{0.0f}).add(1.0, AnimValue{60.0f});
-    s.player->addAnimation("Slide", anim);
+    s.player->addAnimation("Slide", slide());
     s.player->play("Slide");
     s.world.stepFrames(15);
     EXPECT_NEAR(s.target->getPosition().x, 15.0f, 1e-3);
@@ -220,9 +225,7 @@ TEST(AnimationPlayer, FinishedSignalsOnceWithTheNameAndCanBeAwaited) {
 
 TEST(AnimationPlayer, ReplayGoesOnUnlessEndedAndUnknownNamesAreRefused) {
     Stage s;
-    auto anim = std::make_shared<engine::Animation>(1.0);
-    anim->track("Target", "position:x").add(0.0, AnimValue{0.0f}).add(1.0, AnimValue{60.0f});
-    s.player->addAnimation("Slide", anim);
+    s.player->addAnimation("Slide", slide());
     s.player->play("Slide");
     s.world.stepFrames(30);
     s.player->play("Slide");
