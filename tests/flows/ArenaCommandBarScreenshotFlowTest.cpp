@@ -23,8 +23,7 @@ using ArenaCommandBarScreenshot = harness::ArenaStage;
 using game::GlobalVars;
 
 TEST_F(ArenaCommandBarScreenshot, MidFight) {
-    game::GameData& g = harness::newFight();
-    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
+    harness::newNoonFight(game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS);
     auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
     auto* bar = harness::commandBar(*arena);

@@ -97,8 +97,7 @@ TEST_F(ArenaSplatsFlow, BlowsPopTheSplatAndWriteTheLogAndEffectsShowInTheRow) {
 using ArenaSplatsScreenshot = harness::ArenaStage;
 
 TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
-    game::GameData& g = harness::newFight();
-    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS, 12, {"RULE_STANDARD"});
+    game::GameData& g = harness::newNoonFight(game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS);
     auto* arena = openAndRoll();
     ASSERT_NE(arena, nullptr);
     auto* bar = harness::commandBar(*arena);

@@ -36,9 +36,7 @@ TEST_F(BattleCameraScreenshot, FollowingZoomedOutAndShaking) {
         {CameraTypes::ACTION, 299, true, "camera_huge_shake.png"},
     };
     for (const Shot& s : shots) {
-        game::GameData& g = harness::newFight({.developerMode = true});
-        harness::setDailyArena(g, "ARENA_CLIFFS_OF_CARNAGE", 12, {"RULE_STANDARD"});
-        g.battleCameraType = s.type;
+        harness::newNoonFight("ARENA_CLIFFS_OF_CARNAGE", {.developerMode = true}).battleCameraType = s.type;
         open(game::SceneNames::ARENA_SCENE);
         frames(60);
         auto* arena = currentArena();

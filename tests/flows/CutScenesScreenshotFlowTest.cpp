@@ -20,9 +20,8 @@ using CutScenesScreenshot = harness::ArenaStage;
 
 // A new game whose next battle is a regular one or the final champion's, started at once.
 void newBattle(bool finalChampion) {
-    game::GameData& g = harness::newFight({.developerMode = true});
+    game::GameData& g = harness::newNoonFight(finalChampion ? "ARENA_ULTRATUS_ARENA" : "ARENA_CLIFFS_OF_CARNAGE", {.developerMode = true});
     if (finalChampion) g.enemyGladiatorObject->championID = game::TomeOfChampions::ULTRATUS_OMEGA;
-    harness::setDailyArena(g, finalChampion ? "ARENA_ULTRATUS_ARENA" : "ARENA_CLIFFS_OF_CARNAGE", 12, {"RULE_STANDARD"});
 }
 
 TEST_F(CutScenesScreenshot, SpiritStatesAndTheMoonFlight) {

@@ -29,9 +29,7 @@ using FX = game::SpecialFX::effects;
 
 // A new game whose next battle is at noon in this arena and weather.
 void prepareFight(std::string_view arenaName, int weather) {
-    game::GameData& g = harness::newFight();
-    harness::setDailyArena(g, arenaName, 12, {"RULE_STANDARD"});
-    g.weather = weather;
+    harness::newNoonFight(arenaName).weather = weather;
 }
 
 TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {

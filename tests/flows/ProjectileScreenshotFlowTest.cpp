@@ -20,8 +20,7 @@ namespace {
 using ProjectileScreenshot = harness::ArenaStage;
 
 TEST_F(ProjectileScreenshot, ShotsInFlightAndBlood) {
-    game::GameData& g = harness::newFight({.playerLevel = 1});
-    harness::setDailyArena(g, game::TomeOfArenas::arenas::ARENA_ULTRATUS_ARENA, 12, {"RULE_STANDARD"});
+    harness::newNoonFight(game::TomeOfArenas::arenas::ARENA_ULTRATUS_ARENA, {.playerLevel = 1});
     ASSERT_NE(openAndRoll(), nullptr);
     frames(200);
     auto* arena = currentArena();

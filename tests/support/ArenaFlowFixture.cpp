@@ -65,6 +65,12 @@ void setDailyArena(game::GameData& g, std::string_view arena, int hour, std::vec
     g.dailyArenaRules = std::move(rules);
 }
 
+game::GameData& newNoonFight(std::string_view arena, const FightSetUp& setUp) {
+    game::GameData& g = newFight(setUp);
+    setDailyArena(g, arena, 12, {"RULE_STANDARD"});
+    return g;
+}
+
 game::ArenaScene* ArenaStage::openAndRoll() {
     open(game::SceneNames::ARENA_SCENE);
     frames(45);

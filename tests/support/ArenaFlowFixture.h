@@ -57,6 +57,8 @@ struct FightSetUp {
 game::GameData& newFight(const FightSetUp& setUp = {});
 // The next battle is in this arena at this hour, under these rules.
 void setDailyArena(game::GameData& g, std::string_view arena, int hour, std::vector<std::string> rules);
+// A new game whose fight is in this arena at noon under the standard rules.
+game::GameData& newNoonFight(std::string_view arena, const FightSetUp& setUp = {});
 
 // Picture tests of a fight in the arena.
 class ArenaStage : public ScreenshotStage {
