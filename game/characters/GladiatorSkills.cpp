@@ -3,16 +3,8 @@
 
 #include "game/characters/Gladiator.h"
 
-#include "game/battle/ArenaServices.h"
-#include "game/characters/GladiatorObject.h"
-#include "game/characters/SkillRoutineKit.h"
-#include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/SpecialFX.h"
-#include "game/tomes/TomeOfKnowledge.h"
-#include "game/tomes/TomeOfSkills.h"
+#include "game/characters/GladiatorSkillsParts.h"
 #include "game/tomes/TomeOfSpecies.h"
-#include "game/tomes/TomeOfStatusEffects.h"
-#include "game/characters/RecordContext.h"
 
 #include <array>
 #include <utility>
@@ -20,14 +12,6 @@
 namespace game {
 
 namespace {
-
-using S = TomeOfSkills::skills;
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using FX = SpecialFX::effects;
-using Eyes = ExpressionTypes::eyes;
-using Mouth = ExpressionTypes::mouth;
-using Shake = TomeOfKnowledge::shakeSizes;
-namespace kit = skillkit;
 
 // The numbered spells ("FIRE_BALL_3") with no routine of their own fly as magic projectiles.
 bool isNumberedSpell(const std::string& name) { return name.size() >= 2 && name[name.size() - 2] == '_'; }
@@ -247,8 +231,7 @@ engine::Task<> Gladiator::doVoiceWeapon() {
 void Gladiator::doTaunt() {
     Gladiator* enemy = myEnemyGladiator;
     if (!kit::bears(enemy, SE::STUNNED)) kit::skillEffectOn(*this, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
 }
 
 void Gladiator::doBoast() { kit::skillEffectOn(*this, myEnemyGladiator); }
@@ -275,8 +258,7 @@ void Gladiator::doBurped() {
     Gladiator* enemy = myEnemyGladiator;
     kit::addByKind(enemy, SE::STUNNED, true, 2, 1);
     kit::fx(*this, FX::STUNNED_DOTS, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
 }
 
 engine::Task<> Gladiator::doFart() {

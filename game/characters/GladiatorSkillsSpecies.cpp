@@ -4,22 +4,12 @@
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Translation.h"
-#include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorSkillsParts.h"
 #include "game/characters/InventorySystem.h"
-#include "game/characters/RecordContext.h"
-#include "game/characters/SkillRoutineKit.h"
 #include "game/characters/StatusEffectSystem.h"
-#include "game/tomes/DamageTypes.h"
-#include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/SpecialFX.h"
-#include "game/tomes/TomeOfKnowledge.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/DecimalRounding.h"
-#include "game/utils/TitleCase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,29 +18,15 @@ namespace game {
 
 namespace {
 
-using S = TomeOfSkills::skills;
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using FX = SpecialFX::effects;
-using Eyes = ExpressionTypes::eyes;
-using Mouth = ExpressionTypes::mouth;
-using Emo = ExpressionTypes::emotions;
-using Shake = TomeOfKnowledge::shakeSizes;
-namespace kit = skillkit;
+using kit::knockbackPower;
+using kit::maxHealthOf;
 
 constexpr engine::Color DARK_SLATE_GREY = engine::Color::fromBytes(47, 79, 79);
 constexpr double NEUTRON_DAMAGE = 1000;
 constexpr double NEUTRON_HEAL = 200;  // a fifth of the blow, rounded up
 
-double maxHealthOf(const Gladiator* g) { return g && g->myGladiatorObject ? g->myGladiatorObject->maxHealth : 0; }
-
 double amountOf(std::int64_t skill, GladiatorObject* g) {
     return TomeOfSkills::getSkillAmount(static_cast<int>(skill), g)[0];
-}
-
-double knockbackPower(const Gladiator& g) {
-    const Gladiator* enemy = g.myEnemyGladiator;
-    if (!g.myGladiatorObject || !enemy || !enemy->myGladiatorObject) return 0;
-    return g.myGladiatorObject->getKnockbackPower(*enemy->myGladiatorObject);
 }
 
 // The enemy is seized: set at once 10 in front of the fighter, at the fighter's height.
@@ -61,18 +37,48 @@ void seizeEnemy(Gladiator& g) {
     enemy->setGladiatorPosition(Vector2D{x, g.getPosition().y}, false);
 }
 
-// A broken piece's splat on the fighter that lost it.
-void showBrokenPiece(Gladiator& victim, const std::string& name) {
-    ArenaServices* screen = kit::screenOf(victim);
-    if (!screen) return;
-    DamageSplatInfo splat;
-    splat.valueText = name;
-    splat.level = DamageTypes::damageLevels::ARMOUR;
-    const Gladiator* attacker = victim.myEnemyGladiator;
-    if (attacker && attacker->currentSkill) splat.element = attacker->currentSkill->element;
-    splat.text = TitleCase::capitalised(name) + " " + TitleCase::capitalised(engine::tr("BROKEN"));
-    splat.diceRoll = victim.diceRoll;
-    screen->doDamageSplat(&victim, splat);
+// The spirit's blow on the enemy: a fifth of its health, the skill's effect and the mood.
+engine::Task<> spiritBlow(Gladiator& g, std::string_view emotion) {
+    Gladiator* enemy = g.myEnemyGladiator;
+    if (!enemy) co_return;
+    kit::hurtEnemy(g, kit::percentOf(maxHealthOf(enemy), 20));
+    kit::skillEffectOn(g, enemy);
+    enemy->doEmotion(emotion);
+    kit::anim(*enemy, "AnimSpiritBad");
+    kit::sound("SpiritBarBad");
+    co_await engine::delay(2);
+}
+
+// After its opening the enemy is seized, 0.1 s later hurled by the knockback, and 0.4 s after
+// that the hit roll comes with the on-hit callback named.
+engine::Task<> seizeAndHurl(Gladiator& g, double knockback, std::string_view onHit) {
+    kit::vocal(&g, "Taunt", 0);
+    if (g.myEnemyGladiator) kit::anim(*g.myEnemyGladiator, "WrathOfElitiad");
+    co_await engine::delay(0.2);
+    if (kit::halted(g)) co_return;
+    kit::vocal(g.myEnemyGladiator, "Grunt", 0);
+    seizeEnemy(g);
+    co_await engine::delay(0.1);
+    if (kit::halted(g)) co_return;
+    if (Gladiator* enemy = g.myEnemyGladiator) enemy->doKnockback(knockback + knockbackPower(g));
+    co_await engine::delay(0.4);
+    if (kit::halted(g)) co_return;
+    kit::sound("JumpLand");
+    g.nextFunctionAfterAttack = std::string(onHit);
+    g.calculateAttackSuccess();
+}
+
+// The blow that feeds the striker: the enemy takes the damage, and a second later the striker
+// heals by the amount, whatever the intake let through.
+engine::Task<> feedingBlow(Gladiator& g, double damage, double heal, std::string_view healKey) {
+    Gladiator* enemy = g.myEnemyGladiator;
+    if (!enemy || !g.currentSkill) co_return;
+    kit::anim(*enemy, "DamageTorso1");
+    kit::hurtEnemy(g, damage);
+    const std::shared_ptr<Skill> skill = g.currentSkill;
+    co_await engine::delay(1);
+    if (kit::halted(g)) co_return;
+    g.doHeal(heal, skill.get(), engine::tr(healKey));
 }
 
 }  // namespace
@@ -109,17 +115,7 @@ engine::Task<> Gladiator::doAncestralWarcry() {
     doFacialExpression();
 }
 
-engine::Task<> Gladiator::doAncestralWarcried() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy) co_return;
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::percentOf(maxHealthOf(enemy), 20));
-    kit::skillEffectOn(*this, enemy);
-    enemy->doEmotion(Emo::SAD);
-    kit::anim(*enemy, "AnimSpiritBad");
-    kit::sound("SpiritBarBad");
-    co_await engine::delay(2);
-}
+engine::Task<> Gladiator::doAncestralWarcried() { return spiritBlow(*this, Emo::SAD); }
 
 engine::Task<> Gladiator::doOccultAura() {
     kit::sound("OccultAura");
@@ -137,30 +133,10 @@ engine::Task<> Gladiator::doOccultAura() {
     doFacialExpression();
 }
 
-engine::Task<> Gladiator::doOccultAurad() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy) co_return;
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::percentOf(maxHealthOf(enemy), 20));
-    kit::skillEffectOn(*this, enemy);
-    enemy->doEmotion(Emo::PAIN);
-    kit::anim(*enemy, "AnimSpiritBad");
-    kit::sound("SpiritBarBad");
-    co_await engine::delay(2);
-}
+engine::Task<> Gladiator::doOccultAurad() { return spiritBlow(*this, Emo::PAIN); }
 
 engine::Task<> Gladiator::doCallOfTheSea() {
-    kit::anim(*this, "CallofTheSea");
-    kit::sound("CallOfTheSea");
-    co_await engine::delay(0.33);
-    if (kit::halted(*this)) co_return;
-    kit::fx(*this, FX::CALL_OF_THE_SEA, this);
-    kit::cameraOn(*this, myEnemyGladiator);
-    nextFunctionAfterAttack = "doCallOfTheSead";
-    calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression();
+    return kit::summonStrike(*this, "CallofTheSea", "CallOfTheSea", FX::CALL_OF_THE_SEA, "doCallOfTheSead");
 }
 
 void Gladiator::doCallOfTheSead() {
@@ -225,8 +201,7 @@ engine::Task<> Gladiator::doHogHack() {
     co_await engine::delay(0.4);
     if (kit::halted(*this)) co_return;
     kit::sound("JumpLand");
-    const ArenaServices* screen = kit::screenOf(*this);
-    const bool reached = screen && screen->inMeleeRange(1.2);
+    const bool reached = kit::inReach(*this, 1.2);
     kit::vocal(this, "Taunt", 0);
     if (reached) {
         nextFunctionAfterAttack = "doHogHacked";
@@ -244,17 +219,8 @@ engine::Task<> Gladiator::doHogHack() {
 }
 
 engine::Task<> Gladiator::doHogHacked() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy || !currentSkill) co_return;
-    kit::anim(*enemy, "DamageTorso1");
-    const double amount = kit::percentOf(maxHealthOf(enemy), amountOf(S::HOG_HACK, myGladiatorObject.get()));
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, amount);
-    const std::shared_ptr<Skill> skill = currentSkill;
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
-    // Healed whatever the intake let through.
-    doHeal(amount, skill.get(), engine::tr("HOG_HACK"));
+    const double amount = kit::percentOf(maxHealthOf(myEnemyGladiator), amountOf(S::HOG_HACK, myGladiatorObject.get()));
+    return feedingBlow(*this, amount, amount, "HOG_HACK");
 }
 
 engine::Task<> Gladiator::doFleetFoot() {
@@ -281,31 +247,17 @@ engine::Task<> Gladiator::doFleetFoot() {
 engine::Task<> Gladiator::doWrathOfElitia() {
     kit::anim(*this, "WrathOfElitia");
     kit::sound("Shove");
-    kit::vocal(this, "Taunt", 0);
-    if (myEnemyGladiator) kit::anim(*myEnemyGladiator, "WrathOfElitiad");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
-    kit::vocal(myEnemyGladiator, "Grunt", 0);
-    seizeEnemy(*this);
-    co_await engine::delay(0.1);
-    if (kit::halted(*this)) co_return;
-    if (Gladiator* enemy = myEnemyGladiator) enemy->doKnockback(24 + knockbackPower(*this));
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
-    kit::sound("JumpLand");
-    nextFunctionAfterAttack = "doWrathOfElitiad";
-    calculateAttackSuccess();
+    return seizeAndHurl(*this, 24, "doWrathOfElitiad");
 }
 
 void Gladiator::doWrathOfElitiad() {
     Gladiator* enemy = myEnemyGladiator;
     if (!enemy || !enemy->myGladiatorObject) return;
-    if (enemy->myGladiatorObject->currentArmourTotal.value_or(0) > 0) {
+    if (kit::armourLeft(enemy) > 0) {
         doSunderArmoured(3);
         return;
     }
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::percentOf(maxHealthOf(enemy), 30));
+    kit::hurtEnemy(*this, kit::percentOf(maxHealthOf(enemy), 30));
 }
 
 engine::Task<> Gladiator::doGravePact() {
@@ -374,8 +326,7 @@ engine::Task<> Gladiator::doLimbFromLimbed() {
     }
     co_await engine::delay(1);
     if (kit::halted(*this) || !(enemy = myEnemyGladiator)) co_return;
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::percentOf(maxHealthOf(enemy), 20));
+    kit::hurtEnemy(*this, kit::percentOf(maxHealthOf(enemy), 20));
 }
 
 engine::Task<> Gladiator::doRockOfAges() {
@@ -492,7 +443,7 @@ void Gladiator::doGravityPlunged() {
     if (!myGladiatorObject || !myGladiatorObject->myInventory) return;
     const std::string name = myGladiatorObject->myInventory->doSunderArmour();
     kit::fx(*this, FX::SUNDER_ARMOUR, this);
-    showBrokenPiece(*this, name);
+    kit::showBrokenPiece(*this, name);
     doEmotion(Emo::ANGRY);
     myGladiatorObject->playDamageArmourSound();
     kit::vocal(this, "Hurt", 15);
@@ -501,44 +452,15 @@ void Gladiator::doGravityPlunged() {
 engine::Task<> Gladiator::doNeutronCollision() {
     kit::sound("NeutronCollision");
     kit::anim(*this, "NeutronCollision");
-    kit::vocal(this, "Taunt", 0);
-    if (myEnemyGladiator) kit::anim(*myEnemyGladiator, "WrathOfElitiad");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
-    kit::vocal(myEnemyGladiator, "Grunt", 0);
-    seizeEnemy(*this);
-    co_await engine::delay(0.1);
-    if (kit::halted(*this)) co_return;
-    if (Gladiator* enemy = myEnemyGladiator) enemy->doKnockback(34 + knockbackPower(*this));
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
-    kit::sound("JumpLand");
-    nextFunctionAfterAttack = "doNeutronCollisioned";
-    calculateAttackSuccess();
+    return seizeAndHurl(*this, 34, "doNeutronCollisioned");
 }
 
 engine::Task<> Gladiator::doNeutronCollisioned() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy || !currentSkill) co_return;
-    kit::anim(*enemy, "DamageTorso1");
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, NEUTRON_DAMAGE);
-    const std::shared_ptr<Skill> skill = currentSkill;
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
-    doHeal(NEUTRON_HEAL, skill.get(), engine::tr("NEUTRON_COLLISION"));
+    return feedingBlow(*this, NEUTRON_DAMAGE, NEUTRON_HEAL, "NEUTRON_COLLISION");
 }
 
 engine::Task<> Gladiator::doMeteorShower() {
-    kit::cameraOn(*this, myEnemyGladiator);
-    kit::vocal(this, "Laugh", 0);
-    doEmotion(Emo::ANGRY);
-    kit::anim(*this, "LightningBolt");
-    kit::sound("MeteorShower");
-    kit::fx(*this, FX::METEOR_SHOWER, myEnemyGladiator);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
+    return kit::skyStrike(*this, "Laugh", Emo::ANGRY, "MeteorShower", FX::METEOR_SHOWER);
 }
 
 engine::Task<> Gladiator::doDetonate() {
@@ -634,8 +556,7 @@ engine::Task<> Gladiator::doHolySmite() {
 
 void Gladiator::doHolySmoten() {
     if (!myGladiatorObject) return;
-    kit::vocal(myEnemyGladiator, "Hurt", 15);
-    kit::damageEnemy(*this, myGladiatorObject->getHolyAmt());
+    kit::hurtEnemy(*this, myGladiatorObject->getHolyAmt());
 }
 
 engine::Task<> Gladiator::doIronWilled() {

@@ -3,18 +3,10 @@
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Translation.h"
-#include "game/battle/ArenaServices.h"
-#include "game/characters/GladiatorObject.h"
-#include "game/characters/RecordContext.h"
-#include "game/characters/SkillRoutineKit.h"
+#include "game/characters/GladiatorSkillsParts.h"
 #include "game/characters/StatusEffectSystem.h"
 #include "game/misc/EssenceOrb.h"
 #include "game/tomes/DamageTypes.h"
-#include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/SpecialFX.h"
-#include "game/tomes/TomeOfKnowledge.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/DecimalRounding.h"
 
 #include <cctype>
@@ -23,22 +15,10 @@ namespace game {
 
 namespace {
 
-using S = TomeOfSkills::skills;
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using FX = SpecialFX::effects;
-using Eyes = ExpressionTypes::eyes;
-using Mouth = ExpressionTypes::mouth;
-using Emo = ExpressionTypes::emotions;
-using Shake = TomeOfKnowledge::shakeSizes;
-namespace kit = skillkit;
+using kit::inReach;
 
 constexpr double TELEPORT_NEAR = ArenaServices::closeRange;
 constexpr double TELEPORT_FAR = 1500;
-
-bool inReach(const Gladiator& g) {
-    const ArenaServices* screen = kit::screenOf(g);
-    return screen && screen->inMeleeRange();
-}
 
 // A projectile's sound is its file stem without the spell's number ("fire_ball_3" plays
 // "fire_ball").
@@ -84,6 +64,25 @@ engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view 
     co_await engine::delay(1.5);
     if (kit::halted(g)) co_return;
     g.doFacialExpression();
+}
+
+// A hex on the enemy: the cast and, 0.5 s later, the hit roll with the on-hit callback named.
+engine::Task<> castHex(Gladiator& g, std::string_view onHit) {
+    castMisc(g);
+    co_await engine::delay(0.5);
+    if (kit::halted(g)) co_return;
+    g.nextFunctionAfterAttack = std::string(onHit);
+    g.calculateAttackSuccess();
+}
+
+// The burdened enemy's face, its stance and the curse's mark, after the skill's effect.
+void burden(Gladiator& g, std::string_view eyes) {
+    Gladiator* enemy = g.myEnemyGladiator;
+    if (!enemy) return;
+    kit::skillEffectOn(g, enemy);
+    enemy->doFacialExpression(eyes, Mouth::SAD);
+    kit::anim(*enemy, "StandingBurdened");
+    kit::fx(g, FX::HEX, enemy);
 }
 
 }  // namespace
@@ -175,11 +174,7 @@ engine::Task<> Gladiator::doTeleport(bool completeRound) {
 
 engine::Task<> Gladiator::doLittleFatKid() {
     kit::sound("Hex");
-    castMisc(*this);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    nextFunctionAfterAttack = "doLittleFatKidded";
-    calculateAttackSuccess();
+    return castHex(*this, "doLittleFatKidded");
 }
 
 void Gladiator::doLittleFatKidded() {
@@ -247,11 +242,7 @@ void Gladiator::destroyEssenceShield() {
 
 engine::Task<> Gladiator::doHex() {
     kit::sound("Hex");
-    castMisc(*this);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    nextFunctionAfterAttack = "doHexxed";
-    calculateAttackSuccess();
+    return castHex(*this, "doHexxed");
 }
 
 void Gladiator::doHexxed() {
@@ -262,13 +253,7 @@ void Gladiator::doHexxed() {
     kit::skillEffectOn(*this, enemy);
 }
 
-engine::Task<> Gladiator::doSluggish() {
-    castMisc(*this);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    nextFunctionAfterAttack = "doSluggished";
-    calculateAttackSuccess();
-}
+engine::Task<> Gladiator::doSluggish() { return castHex(*this, "doSluggished"); }
 
 void Gladiator::doSluggished() {
     Gladiator* enemy = myEnemyGladiator;
@@ -311,14 +296,7 @@ void Gladiator::doNullified() {
 
 engine::Task<> Gladiator::doStupify() { return castCurse(*this, "Stupify", Emo::ANGRY, "doStupified"); }
 
-void Gladiator::doStupified() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy) return;
-    kit::skillEffectOn(*this, enemy);
-    enemy->doFacialExpression(Eyes::CAMERA, Mouth::SAD);
-    kit::anim(*enemy, "StandingBurdened");
-    kit::fx(*this, FX::HEX, enemy);
-}
+void Gladiator::doStupified() { burden(*this, Eyes::CAMERA); }
 
 engine::Task<> Gladiator::doRepugnus() { return castCurse(*this, "Repugnus", Emo::HAPPY, "doRepugnused"); }
 
@@ -334,14 +312,7 @@ void Gladiator::doRepugnused() {
 
 engine::Task<> Gladiator::doLethargy() { return castCurse(*this, "Lethargy", Emo::ANGRY, "doLethargized"); }
 
-void Gladiator::doLethargized() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (!enemy) return;
-    kit::skillEffectOn(*this, enemy);
-    enemy->doFacialExpression(Eyes::DOWN, Mouth::SAD);
-    kit::anim(*enemy, "StandingBurdened");
-    kit::fx(*this, FX::HEX, enemy);
-}
+void Gladiator::doLethargized() { burden(*this, Eyes::DOWN); }
 
 engine::Task<> Gladiator::doSupragenius() {
     const std::int64_t round = roundNumber;
@@ -370,27 +341,11 @@ engine::Task<> Gladiator::doGreatAura() {
 }
 
 engine::Task<> Gladiator::doMoltenDeath() {
-    kit::cameraOn(*this, myEnemyGladiator);
-    kit::vocal(this, "Laugh", 0);
-    doEmotion(Emo::ANGRY);
-    kit::anim(*this, "LightningBolt");
-    kit::sound("MoltenDeath");
-    kit::fx(*this, FX::MOLTEN_DEATH, myEnemyGladiator);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
+    return kit::skyStrike(*this, "Laugh", Emo::ANGRY, "MoltenDeath", FX::MOLTEN_DEATH);
 }
 
 engine::Task<> Gladiator::doHeavenlyLight() {
-    kit::cameraOn(*this, myEnemyGladiator);
-    kit::vocal(this, "Cheer", 0);
-    doEmotion(Emo::CALM);
-    kit::anim(*this, "LightningBolt");
-    kit::sound("HeavenlyLight");
-    kit::fx(*this, FX::HEAVENLY_LIGHT, myEnemyGladiator);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
-    calculateAttackSuccess();
+    return kit::skyStrike(*this, "Cheer", Emo::CALM, "HeavenlyLight", FX::HEAVENLY_LIGHT);
 }
 
 engine::Task<> Gladiator::doGhostStrike() {
@@ -412,8 +367,7 @@ engine::Task<> Gladiator::doGhostStrikeTeleport() {
     co_await engine::delay(0.1);
     if (kit::halted(*this)) co_return;
     kit::fx(*this, FX::TELEPORT, this);
-    kit::vocal(myEnemyGladiator, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
     co_await engine::delay(0.5);
     if (kit::halted(*this)) co_return;
     doTeleport(false);

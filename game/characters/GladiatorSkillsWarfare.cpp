@@ -2,50 +2,21 @@
 
 #include "game/characters/Gladiator.h"
 
-#include "engine/core/Translation.h"
-#include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
-#include "game/characters/GladiatorObject.h"
+#include "game/characters/GladiatorSkillsParts.h"
 #include "game/characters/InventorySystem.h"
-#include "game/characters/SkillRoutineKit.h"
 #include "game/characters/StatusEffectSystem.h"
-#include "game/tomes/DamageTypes.h"
-#include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/SpecialFX.h"
-#include "game/tomes/TomeOfKnowledge.h"
-#include "game/tomes/TomeOfSkills.h"
-#include "game/tomes/TomeOfStatusEffects.h"
-#include "game/utils/TitleCase.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
 
 namespace {
 
-using S = TomeOfSkills::skills;
-using SE = TomeOfStatusEffects::statusEffectTypes;
-using FX = SpecialFX::effects;
-using Eyes = ExpressionTypes::eyes;
-using Mouth = ExpressionTypes::mouth;
-using Emo = ExpressionTypes::emotions;
-using Shake = TomeOfKnowledge::shakeSizes;
-namespace kit = skillkit;
-
-bool inReach(const Gladiator& g, double factor = 1.0) {
-    const ArenaServices* screen = kit::screenOf(g);
-    return screen && screen->inMeleeRange(factor);
-}
-
-double armourLeft(const Gladiator* g) {
-    return g && g->myGladiatorObject ? g->myGladiatorObject->currentArmourTotal.value_or(0) : 0;
-}
-
-double knockbackPower(const Gladiator& g) {
-    const Gladiator* enemy = g.myEnemyGladiator;
-    if (!g.myGladiatorObject || !enemy || !enemy->myGladiatorObject) return 0;
-    return g.myGladiatorObject->getKnockbackPower(*enemy->myGladiatorObject);
-}
+using kit::armourLeft;
+using kit::inReach;
+using kit::knockbackPower;
 
 void mirrorSkeleton(Gladiator& g) {
     if (engine::Skeleton* sk = g.skeleton()) {
@@ -53,6 +24,61 @@ void mirrorSkeleton(Gladiator& g) {
         scale.x = -scale.x;
         sk->setScale(scale);
     }
+}
+
+// The aimed shots: the shot's sound and flourish on the shooter, the mood of the one it moves,
+// the hit roll with the on-hit callback named.
+void takeAim(Gladiator& g, std::string_view sound, int flourish, Gladiator* moved, std::string_view emotion,
+             std::string_view onHit) {
+    kit::sound(sound);
+    kit::fx(g, flourish, &g);
+    kit::emotion(moved, emotion);
+    g.nextFunctionAfterAttack = std::string(onHit);
+    g.calculateAttackSuccess();
+}
+
+// The class strikes in three beats: the wind-up, 0.2 s later the flourish, 0.3 s later the blow
+// with its hit roll; 0.3 s after the blow the ground shakes and the face settles.
+struct ClassStrike {
+    std::string_view leadSound;  // before the wind-up; empty: none
+    std::string_view windUpEyes, windUpMouth;
+    bool grunts;  // with the flourish
+    int flourish;
+    std::string_view blowEyes, blowMouth;
+    std::array<std::string_view, 2> blowSounds;  // empty: none
+    std::string_view onHit;  // empty: none
+    bool frightens;  // the fear lands before the roll, whatever the blow does
+};
+
+constexpr ClassStrike HEART_PIERCE = {"ShadowStrike", Eyes::CAMERA, Mouth::CALM, false, FX::GALE, Eyes::RIGHT,
+                                      Mouth::ANGRY, {"HonouredSalute", "Intimidate"}, {}, true};
+constexpr ClassStrike WARRIOR_STRIKE = {{}, Eyes::ANGRY, Mouth::FROWN, true, FX::WARRIOR_STRIKE, Eyes::ANGRY,
+                                        Mouth::ANGRY, {"WarriorStrike", {}}, "doWarriorStriked", false};
+constexpr ClassStrike HONOURED_SALUTE = {{}, Eyes::CAMERA, Mouth::CALM, false, FX::HONOURED_SALUTE, Eyes::RIGHT,
+                                         Mouth::CALM, {"HonouredSalute", "Intimidate"}, {}, false};
+
+engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
+    if (!g.currentSkill) co_return;
+    if (!strike.leadSound.empty()) kit::sound(strike.leadSound);
+    g.doFacialExpression(strike.windUpEyes, strike.windUpMouth);
+    kit::anim(g, g.currentSkill->animUseName);
+    co_await engine::delay(0.2);
+    if (kit::halted(g)) co_return;
+    if (strike.grunts) kit::vocal(&g, "Grunt", 0);
+    kit::fx(g, strike.flourish, &g);
+    co_await engine::delay(0.3);
+    if (kit::halted(g)) co_return;
+    g.doFacialExpression(strike.blowEyes, strike.blowMouth);
+    for (std::string_view sound : strike.blowSounds) {
+        if (!sound.empty()) kit::sound(sound);
+    }
+    if (!strike.onHit.empty()) g.nextFunctionAfterAttack = std::string(strike.onHit);
+    if (strike.frightens) g.doIntimidate();
+    g.calculateAttackSuccess();
+    co_await engine::delay(0.3);
+    if (kit::halted(g)) co_return;
+    kit::shake(g, Shake::BIG);
+    g.doFacialExpression();
 }
 
 }  // namespace
@@ -178,16 +204,7 @@ void Gladiator::doEnemySunderArmoured(std::int64_t pieces) {
     if (!myGladiatorObject || !myGladiatorObject->myInventory) return;
     const std::string name = myGladiatorObject->myInventory->doSunderArmour();
     if (pieces != 1) return;
-    if (ArenaServices* screen = kit::screenOf(*this)) {
-        DamageSplatInfo splat;
-        splat.valueText = name;
-        splat.level = DamageTypes::damageLevels::ARMOUR;
-        const Gladiator* attacker = myEnemyGladiator;
-        if (attacker && attacker->currentSkill) splat.element = attacker->currentSkill->element;
-        splat.text = TitleCase::capitalised(name) + " " + TitleCase::capitalised(engine::tr("BROKEN"));
-        splat.diceRoll = diceRoll;
-        screen->doDamageSplat(this, splat);
-    }
+    kit::showBrokenPiece(*this, name);
     doEmotion(Emo::ANGRY);
     myGladiatorObject->playDamageArmourSound();
     kit::vocal(this, "Grunt", 0);
@@ -223,18 +240,8 @@ engine::Task<> Gladiator::doColossus() {
 }
 
 engine::Task<> Gladiator::doCommand() {
-    if (!currentSkill) co_return;
-    kit::anim(*this, currentSkill->animUseName);
-    kit::sound("Command");
-    co_await engine::delay(0.33);
-    if (kit::halted(*this)) co_return;
-    kit::fx(*this, FX::COMMAND, this);
-    kit::cameraOn(*this, myEnemyGladiator);
-    nextFunctionAfterAttack = "doCommanded";
-    calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression();
+    if (!currentSkill) return {};
+    return kit::summonStrike(*this, currentSkill->animUseName, "Command", FX::COMMAND, "doCommanded");
 }
 
 void Gladiator::doCommanded() {
@@ -350,47 +357,29 @@ void Gladiator::doHamStringed() {
     Gladiator* enemy = myEnemyGladiator;
     kit::addByKind(enemy, SE::SLOWED, true, 2, 1);
     kit::fx(*this, FX::DUST_BLAST, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
 }
 
-void Gladiator::doTrueShot() {
-    kit::sound("SpikeTrap");
-    kit::fx(*this, FX::KNIGHTLY_RESOLVE, this);
-    doEmotion(Emo::CALM);
-    nextFunctionAfterAttack = "doTrueShotted";
-    calculateAttackSuccess();
-}
+void Gladiator::doTrueShot() { takeAim(*this, "SpikeTrap", FX::KNIGHTLY_RESOLVE, this, Emo::CALM, "doTrueShotted"); }
 
 void Gladiator::doTrueShotted() {
-    Gladiator* enemy = myEnemyGladiator;
-    kit::skillEffectOn(*this, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::skillEffectOn(*this, myEnemyGladiator);
+    kit::hurtEnemy(*this);
 }
 
 void Gladiator::doSuppressiveFire() {
-    kit::sound("DisarmTrap");
-    kit::fx(*this, FX::GREAT_AURA, this);
-    doEmotion(Emo::CALM);
-    nextFunctionAfterAttack = "doSuppressiveFired";
-    calculateAttackSuccess();
+    takeAim(*this, "DisarmTrap", FX::GREAT_AURA, this, Emo::CALM, "doSuppressiveFired");
 }
 
 void Gladiator::doSuppressiveFired() {
     Gladiator* enemy = myEnemyGladiator;
     kit::skillEffectOn(*this, enemy);
     kit::fx(*this, FX::HIT_SPARKS, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
 }
 
 void Gladiator::doDazingShot() {
-    kit::sound("IronWill");
-    kit::fx(*this, FX::FLEET_FOOT, this);
-    kit::emotion(myEnemyGladiator, Emo::SCARED);
-    nextFunctionAfterAttack = "doDazingShotted";
-    calculateAttackSuccess();
+    takeAim(*this, "IronWill", FX::FLEET_FOOT, myEnemyGladiator, Emo::SCARED, "doDazingShotted");
 }
 
 void Gladiator::doDazingShotted() {
@@ -398,46 +387,19 @@ void Gladiator::doDazingShotted() {
     kit::sound("SpikesUp");
     kit::addByKind(enemy, SE::STUNNED, true, 2, 1);
     kit::fx(*this, FX::STUNNED_DOTS, enemy);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    kit::hurtEnemy(*this);
 }
 
 void Gladiator::doEagleTalon() {
-    kit::sound("Eagle");
-    kit::fx(*this, FX::WARRIOR_STRIKE, this);
-    kit::emotion(myEnemyGladiator, Emo::SCARED);
-    nextFunctionAfterAttack = "doEagleTaloned";
-    calculateAttackSuccess();
+    takeAim(*this, "Eagle", FX::WARRIOR_STRIKE, myEnemyGladiator, Emo::SCARED, "doEagleTaloned");
 }
 
 void Gladiator::doEagleTaloned() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (armourLeft(enemy) > 0) doSunderArmoured(2);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    if (armourLeft(myEnemyGladiator) > 0) doSunderArmoured(2);
+    kit::hurtEnemy(*this);
 }
 
-engine::Task<> Gladiator::doHeartPierce() {
-    if (!currentSkill) co_return;
-    kit::sound("ShadowStrike");
-    doFacialExpression(Eyes::CAMERA, Mouth::CALM);
-    kit::anim(*this, currentSkill->animUseName);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
-    kit::fx(*this, FX::GALE, this);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression(Eyes::RIGHT, Mouth::ANGRY);
-    kit::sound("HonouredSalute");
-    kit::sound("Intimidate");
-    // The fear lands before the roll, whatever the shot does.
-    doIntimidate();
-    calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    kit::shake(*this, Shake::BIG);
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doHeartPierce() { return classStrike(*this, HEART_PIERCE); }
 
 engine::Task<> Gladiator::doKnightlyResolve() {
     if (!currentSkill) co_return;
@@ -451,31 +413,11 @@ engine::Task<> Gladiator::doKnightlyResolve() {
     completeRoundOf(round);
 }
 
-engine::Task<> Gladiator::doWarriorStrike() {
-    if (!currentSkill) co_return;
-    doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
-    kit::anim(*this, currentSkill->animUseName);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
-    kit::vocal(this, "Grunt", 0);
-    kit::fx(*this, FX::WARRIOR_STRIKE, this);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression(Eyes::ANGRY, Mouth::ANGRY);
-    kit::sound("WarriorStrike");
-    nextFunctionAfterAttack = "doWarriorStriked";
-    calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    kit::shake(*this, Shake::BIG);
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doWarriorStrike() { return classStrike(*this, WARRIOR_STRIKE); }
 
 void Gladiator::doWarriorStriked() {
-    Gladiator* enemy = myEnemyGladiator;
-    if (armourLeft(enemy) > 0) doSunderArmoured(1);
-    kit::vocal(enemy, "Hurt", 15);
-    kit::damageEnemy(*this, kit::skillDamage(*this));
+    if (armourLeft(myEnemyGladiator) > 0) doSunderArmoured(1);
+    kit::hurtEnemy(*this);
 }
 
 engine::Task<> Gladiator::doShadowStrike() {
@@ -493,24 +435,7 @@ engine::Task<> Gladiator::doShadowStrike() {
     beginMovement(false, Vector2D{-(30 + 0.1 * myGladiatorObject->totalAgility), 0}, 12);
 }
 
-engine::Task<> Gladiator::doHonouredSalute() {
-    if (!currentSkill) co_return;
-    doFacialExpression(Eyes::CAMERA, Mouth::CALM);
-    kit::anim(*this, currentSkill->animUseName);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
-    kit::fx(*this, FX::HONOURED_SALUTE, this);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    doFacialExpression(Eyes::RIGHT, Mouth::CALM);
-    kit::sound("HonouredSalute");
-    kit::sound("Intimidate");
-    calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
-    kit::shake(*this, Shake::BIG);
-    doFacialExpression();
-}
+engine::Task<> Gladiator::doHonouredSalute() { return classStrike(*this, HONOURED_SALUTE); }
 
 engine::Task<> Gladiator::doThisIsZezarir() {
     if (!currentSkill) co_return;

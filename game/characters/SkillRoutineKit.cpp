@@ -5,9 +5,12 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/StatusEffectSystem.h"
+#include "engine/core/Translation.h"
+#include "game/tomes/DamageTypes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/JEXUtils.h"
+#include "game/utils/TitleCase.h"
 
 #include <cmath>
 
@@ -85,6 +88,74 @@ double closeSpotBeside(const Gladiator& g, const Gladiator& facing) {
     const double x = g.getPosition().x;
     const bool left = facing.myGladiatorObject && facing.myGladiatorObject->facingLeft();
     return left ? x + ArenaServices::closeRange : x - ArenaServices::closeRange;
+}
+
+bool inReach(const Gladiator& g, double factor) {
+    const ArenaServices* screen = screenOf(g);
+    return screen && screen->inMeleeRange(factor);
+}
+
+double knockbackPower(const Gladiator& g) {
+    const Gladiator* enemy = g.myEnemyGladiator;
+    if (!g.myGladiatorObject || !enemy || !enemy->myGladiatorObject) return 0;
+    return g.myGladiatorObject->getKnockbackPower(*enemy->myGladiatorObject);
+}
+
+double armourLeft(const Gladiator* g) {
+    return g && g->myGladiatorObject ? g->myGladiatorObject->currentArmourTotal.value_or(0) : 0;
+}
+
+double maxHealthOf(const Gladiator* g) { return g && g->myGladiatorObject ? g->myGladiatorObject->maxHealth : 0; }
+
+void hurtEnemy(Gladiator& g) {
+    vocal(g.myEnemyGladiator, "Hurt", 15);
+    damageEnemy(g, skillDamage(g));
+}
+
+void hurtEnemy(Gladiator& g, double amount) {
+    vocal(g.myEnemyGladiator, "Hurt", 15);
+    damageEnemy(g, amount);
+}
+
+void showBrokenPiece(Gladiator& victim, const std::string& name) {
+    ArenaServices* screen = screenOf(victim);
+    if (!screen) return;
+    DamageSplatInfo splat;
+    splat.valueText = name;
+    splat.level = DamageTypes::damageLevels::ARMOUR;
+    const Gladiator* attacker = victim.myEnemyGladiator;
+    if (attacker && attacker->currentSkill) splat.element = attacker->currentSkill->element;
+    splat.text = TitleCase::capitalised(name) + " " + TitleCase::capitalised(engine::tr("BROKEN"));
+    splat.diceRoll = victim.diceRoll;
+    screen->doDamageSplat(&victim, splat);
+}
+
+engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view emotion, std::string_view soundKey,
+                         int effect) {
+    cameraOn(g, g.myEnemyGladiator);
+    vocal(&g, voice, 0);
+    g.doEmotion(emotion);
+    anim(g, "LightningBolt");
+    sound(soundKey);
+    fx(g, effect, g.myEnemyGladiator);
+    co_await engine::delay(0.5);
+    if (halted(g)) co_return;
+    g.calculateAttackSuccess();
+}
+
+engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string_view soundKey, int effect,
+                            std::string_view onHit) {
+    anim(g, animName);
+    sound(soundKey);
+    co_await engine::delay(0.33);
+    if (halted(g)) co_return;
+    fx(g, effect, &g);
+    cameraOn(g, g.myEnemyGladiator);
+    g.nextFunctionAfterAttack = std::string(onHit);
+    g.calculateAttackSuccess();
+    co_await engine::delay(1.5);
+    if (halted(g)) co_return;
+    g.doFacialExpression();
 }
 
 }  // namespace game::skillkit

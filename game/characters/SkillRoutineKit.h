@@ -2,11 +2,14 @@
 
 // The short steps every skill routine is made of: presentation on the battle screen (quiet
 // when the fighter stands on no battle screen) and the current skill's damage and effect,
-// which always go through the victim's damage intake and status-effect system.
+// which always go through the victim's damage intake and status-effect system; and the few
+// whole routines that skills of different families share.
 
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -45,6 +48,27 @@ void damageEnemy(Gladiator& g, double amount);
 [[nodiscard]] double drawnPitch();
 // x beside the fighter: 220 on the side the opponent faces.
 [[nodiscard]] double closeSpotBeside(const Gladiator& g, const Gladiator& facing);
+
+// The opponent stands within the battle screen's melee range times the factor.
+[[nodiscard]] bool inReach(const Gladiator& g, double factor = 1.0);
+[[nodiscard]] double knockbackPower(const Gladiator& g);
+[[nodiscard]] double armourLeft(const Gladiator* g);
+[[nodiscard]] double maxHealthOf(const Gladiator* g);
+// The opponent cries out, then takes the current skill's damage (drawn after the cry).
+void hurtEnemy(Gladiator& g);
+// The opponent cries out, then takes the amount.
+void hurtEnemy(Gladiator& g, double amount);
+// A broken piece's splat on the fighter that lost it.
+void showBrokenPiece(Gladiator& victim, const std::string& name);
+
+// A blow from the sky on the opponent: the camera on it, the caster's voice and mood, the cast
+// and the effect at once, the hit roll 0.5 s later.
+engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view emotion, std::string_view soundKey,
+                         int effect);
+// A call on the opponent: the animation and sound, 0.33 s later the effect on the caster and the
+// hit roll with the on-hit callback named, the face back 1.5 s after.
+engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string_view soundKey, int effect,
+                            std::string_view onHit);
 
 }  // namespace skillkit
 

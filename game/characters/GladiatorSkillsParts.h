@@ -1,0 +1,28 @@
+#pragma once
+
+// What the skill routines (the GladiatorSkills*.cpp files) share: the tables their steps read
+// and the short names they use for them. Private to those files.
+
+#include "game/characters/Gladiator.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillRoutineKit.h"
+#include "game/battle/ArenaServices.h"
+#include "game/tomes/ExpressionTypes.h"
+#include "game/tomes/SpecialFX.h"
+#include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+
+namespace game {
+
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+using FX = SpecialFX::effects;
+using Eyes = ExpressionTypes::eyes;
+using Mouth = ExpressionTypes::mouth;
+using Emo = ExpressionTypes::emotions;
+using Shake = TomeOfKnowledge::shakeSizes;
+namespace kit = skillkit;
+
+}  // namespace game
