@@ -10,6 +10,7 @@
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
+#include "game/utils/NamedColours.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,14 +35,7 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
-// The CSS named colours the status tints use.
-constexpr engine::Color DARK_SLATE_GREY = engine::Color::fromBytes(47, 79, 79);
-constexpr engine::Color ORANGE_RED = engine::Color::fromBytes(255, 69, 0);
-constexpr engine::Color CORNFLOWER_BLUE = engine::Color::fromBytes(100, 149, 237);
-constexpr engine::Color GREEN_YELLOW = engine::Color::fromBytes(173, 255, 47);
-constexpr engine::Color AZURE = engine::Color::fromBytes(240, 255, 255);
-constexpr engine::Color REBECCA_PURPLE = engine::Color::fromBytes(102, 51, 153);
-constexpr engine::Color RED = engine::Color::fromBytes(255, 0, 0);
+using namespace colours;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/characters/StatusEffectSystem.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/DecimalRounding.h"
+#include "game/utils/NamedColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@ namespace {
 using kit::knockbackPower;
 using kit::maxHealthOf;
 
-constexpr engine::Color DARK_SLATE_GREY = engine::Color::fromBytes(47, 79, 79);
 constexpr double NEUTRON_DAMAGE = 1000;
 constexpr double NEUTRON_HEAL = 200;  // a fifth of the blow, rounded up
 
@@ -332,7 +332,7 @@ engine::Task<> Gladiator::doLimbFromLimbed() {
 engine::Task<> Gladiator::doRockOfAges() {
     const std::int64_t round = roundNumber;
     kit::sound("RockOfAges");
-    setModulate(DARK_SLATE_GREY);
+    setModulate(colours::DARK_SLATE_GREY);
     // The action entry has already made the fighter impervious, which refuses every new
     // effect: the healing goes on first and the rock after it.
     if (StatusEffectSystem* effects = kit::effectsOf(this)) {

@@ -10,6 +10,7 @@
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/DecimalRounding.h"
+#include "game/utils/NamedColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,15 +26,7 @@ using FX = SpecialFX::effects;
 using DT = DamageTypes::elementTypes;
 using Emotions = ExpressionTypes::emotions;
 
-// The CSS named colours of the tick tints.
-constexpr engine::Color ORANGE = engine::Color::fromBytes(255, 165, 0);
-constexpr engine::Color YELLOW = engine::Color::fromBytes(255, 255, 0);
-constexpr engine::Color ORANGE_RED = engine::Color::fromBytes(255, 69, 0);
-constexpr engine::Color BLUE = engine::Color::fromBytes(0, 0, 255);
-constexpr engine::Color AZURE = engine::Color::fromBytes(240, 255, 255);
-constexpr engine::Color BLACK = engine::Color::fromBytes(0, 0, 0);
-constexpr engine::Color GREEN_YELLOW = engine::Color::fromBytes(173, 255, 47);
-constexpr engine::Color REBECCA_PURPLE = engine::Color::fromBytes(102, 51, 153);
+using namespace colours;
 
 constexpr double FLICKER_GAP = 0.15;
 constexpr double DAMAGE_TICK_WAIT = 0.6;
