@@ -11,6 +11,7 @@
 #include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -18,6 +19,35 @@ namespace game {
 namespace {
 
 double difficultyMod(int level) { return GameDifficulties::getGameDifficultyMod(level); }
+
+// A status effect that moves a primary total: up by its amount, or down to no less than 1.
+struct TotalStep {
+    std::string_view effect;  // empty: no step
+    bool bonus;
+};
+
+// A primary total: its base scaled by the difficulty, then moved by its effects in order.
+struct PrimaryTotal {
+    double GladiatorObject::*total;
+    double GladiatorObject::*base;
+    std::array<TotalStep, 4> steps;
+};
+
+using G = GladiatorObject;
+constexpr PrimaryTotal PRIMARY_TOTALS[] = {
+    {&G::totalStrength, &G::baseStrength,
+     {{{SE::EXTRA_STRENGTH, true}, {SE::PENALTY_STRENGTH, false}, {SE::COLOSSUS, true}, {SE::LITTLE_FAT_KID, false}}}},
+    {&G::totalAgility, &G::baseAgility, {{{SE::EXTRA_AGILITY, true}, {SE::PENALTY_AGILITY, false}}}},
+    {&G::totalIntellect, &G::baseIntellect, {{{SE::EXTRA_INTELLECT, true}, {SE::PENALTY_INTELLECT, false}}}},
+    {&G::totalVitality, &G::baseVitality, {{{SE::EXTRA_VITALITY, true}, {SE::PENALTY_VITALITY, false}}}},
+    {&G::totalAttack, &G::baseAttack,
+     {{{SE::EXTRA_ATTACK, true}, {SE::PENALTY_ATTACK, false}, {SE::COLOSSUS, true}, {SE::HEX, false}}}},
+    {&G::totalDefence, &G::baseDefence,
+     {{{SE::EXTRA_DEFENCE, true}, {SE::PENALTY_DEFENCE, false}, {SE::LITTLE_FAT_KID, false}, {SE::HEX, false}}}},
+    {&G::totalStamina, &G::baseStamina,
+     {{{SE::EXTRA_STAMINA, true}, {SE::PENALTY_STAMINA, false}, {SE::COLOSSUS, true}, {SE::SLOWED, false}}}},
+    {&G::totalCharisma, &G::baseCharisma, {{{SE::EXTRA_CHARISMA, true}, {SE::PENALTY_CHARISMA, false}}}},
+};
 
 }  // namespace
 
@@ -81,46 +111,14 @@ void GladiatorObject::updatePrimaryStats() {
     }
     if (checkIsRealPerson()) m = 1.0;
 
-    auto scaled = [m](double base) { return decimalCeil(base * m); };
-    totalStrength = scaled(baseStrength);
-    totalStrength = addPrimaryBonus(SE::EXTRA_STRENGTH, totalStrength);
-    totalStrength = addPrimaryPenalty(SE::PENALTY_STRENGTH, totalStrength);
-    totalStrength = addPrimaryBonus(SE::COLOSSUS, totalStrength);
-    totalStrength = addPrimaryPenalty(SE::LITTLE_FAT_KID, totalStrength);
-
-    totalAgility = scaled(baseAgility);
-    totalAgility = addPrimaryBonus(SE::EXTRA_AGILITY, totalAgility);
-    totalAgility = addPrimaryPenalty(SE::PENALTY_AGILITY, totalAgility);
-
-    totalIntellect = scaled(baseIntellect);
-    totalIntellect = addPrimaryBonus(SE::EXTRA_INTELLECT, totalIntellect);
-    totalIntellect = addPrimaryPenalty(SE::PENALTY_INTELLECT, totalIntellect);
-
-    totalVitality = scaled(baseVitality);
-    totalVitality = addPrimaryBonus(SE::EXTRA_VITALITY, totalVitality);
-    totalVitality = addPrimaryPenalty(SE::PENALTY_VITALITY, totalVitality);
-
-    totalAttack = scaled(baseAttack);
-    totalAttack = addPrimaryBonus(SE::EXTRA_ATTACK, totalAttack);
-    totalAttack = addPrimaryPenalty(SE::PENALTY_ATTACK, totalAttack);
-    totalAttack = addPrimaryBonus(SE::COLOSSUS, totalAttack);
-    totalAttack = addPrimaryPenalty(SE::HEX, totalAttack);
-
-    totalDefence = scaled(baseDefence);
-    totalDefence = addPrimaryBonus(SE::EXTRA_DEFENCE, totalDefence);
-    totalDefence = addPrimaryPenalty(SE::PENALTY_DEFENCE, totalDefence);
-    totalDefence = addPrimaryPenalty(SE::LITTLE_FAT_KID, totalDefence);
-    totalDefence = addPrimaryPenalty(SE::HEX, totalDefence);
-
-    totalStamina = scaled(baseStamina);
-    totalStamina = addPrimaryBonus(SE::EXTRA_STAMINA, totalStamina);
-    totalStamina = addPrimaryPenalty(SE::PENALTY_STAMINA, totalStamina);
-    totalStamina = addPrimaryBonus(SE::COLOSSUS, totalStamina);
-    totalStamina = addPrimaryPenalty(SE::SLOWED, totalStamina);
-
-    totalCharisma = scaled(baseCharisma);
-    totalCharisma = addPrimaryBonus(SE::EXTRA_CHARISMA, totalCharisma);
-    totalCharisma = addPrimaryPenalty(SE::PENALTY_CHARISMA, totalCharisma);
+    for (const PrimaryTotal& stat : PRIMARY_TOTALS) {
+        double total = decimalCeil(this->*stat.base * m);
+        for (const TotalStep& step : stat.steps) {
+            if (step.effect.empty()) break;
+            total = step.bonus ? addPrimaryBonus(step.effect, total) : addPrimaryPenalty(step.effect, total);
+        }
+        this->*stat.total = total;
+    }
 }
 
 void GladiatorObject::getProtections() {
