@@ -300,7 +300,6 @@ private:
 
     engine::Task<> automaticSpareOrKill();
     void applyStarboundPhaseGear();
-    engine::Task<> dropIntoArena(Gladiator* fighter);
 
     std::string rulesText_;
     std::vector<engine::ScopedConnection> connections_;

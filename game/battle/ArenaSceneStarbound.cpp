@@ -12,11 +12,8 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/MoonCutscene.h"
-#include "game/tomes/Animations.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/tomes/ItemTypes.h"
-#include "game/tomes/TomeOfKnowledge.h"
-#include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NodeHandle.h"
@@ -100,27 +97,6 @@ void ArenaScene::applyStarboundPhaseGear() {
     }
 }
 
-engine::Task<> ArenaScene::dropIntoArena(Gladiator* fighter) {
-    // The fighter jumps back into the ring with weapon and shield and lands with a shake.
-    engine::NodeHandle<Gladiator> g(fighter);
-    fighter->hide();
-    if (fighter->myShadow) fighter->myShadow->hide();
-    if (fighter->myGladiatorObject) fighter->skinGladiator(fighter->myGladiatorObject, true);
-    co_await engine::delay(0.7);
-    if (!g.get()) co_return;
-    fighter->playAnim(std::string(Animations::animNames::JUMP_DOWN_TAG), 0.1, 1, false, false);
-    co_await engine::delay(0.02);
-    if (!g.get()) co_return;
-    fighter->show();
-    fighter->showShield(true);
-    fighter->showWeapon(true);
-    co_await engine::delay(0.2);
-    if (!g.get()) co_return;
-    doScreenShake(TomeOfKnowledge::shakeSizes::MEDIUM);
-    JEXSoundManager::get().playSFX("JumpLand");
-    fighter->tagging = false;
-}
-
 engine::Task<> ArenaScene::continueChangeStarboundArenaPhase() {
     engine::NodeHandle<ArenaScene> self(this);
     co_await engine::delay(0.2);
@@ -132,10 +108,11 @@ engine::Task<> ArenaScene::continueChangeStarboundArenaPhase() {
         if (shadow) shadow->setPosition({owner->getPosition().x, shadow->getPosition().y});
     applyStarboundPhaseGear();
     showCharacterMiniPanel();
-    dropIntoArena(enemyGladiator);
+    // Each drops back in as a fighter tags in: weapon and shield out, and the ground shakes.
+    enemyGladiator->doTagIn(true);
     co_await engine::delay(0.5);
     if (!self.get() || !heroGladiator) co_return;
-    dropIntoArena(heroGladiator);
+    heroGladiator->doTagIn(true);
     co_await engine::delay(0.5);
     if (!self.get() || !battleAI || !heroGladiator || !enemyGladiator) co_return;
     battleAI->gladiatorsFaceEachOther();

@@ -111,6 +111,11 @@ TEST_F(FinalChampionFlow, TheBattleReachesEachOfItsFourPhases) {
         EXPECT_TRUE(ai->battleInProgress);
         EXPECT_TRUE(ai->isHeroRound) << "the player acts first";
         EXPECT_TRUE(champion->isVisible());
+        for (const game::Gladiator* shadow : {arena->heroGladiatorShadow, arena->enemyGladiatorShadow}) {
+            ASSERT_NE(shadow, nullptr);
+            EXPECT_TRUE(shadow->isVisible()) << "both drop back in with their shadows";
+        }
+        EXPECT_FALSE(champion->tagging || arena->heroGladiator->tagging) << "landed";
         EXPECT_FLOAT_EQ(arena->heroGladiator->getPosition().x, static_cast<float>(arena->arenaRightX / 2));
         const auto weapon = champion->myGladiatorObject->myInventory->getCurrentWeapon(false);
         if (r.phase == 2) {
