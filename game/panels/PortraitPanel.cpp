@@ -47,11 +47,9 @@ PortraitPanel::PortraitPanel() : BaseScene(std::string(SCENE_NAME), std::string(
     frame->setClipContents(true);
     frame->setMouseFilter(engine::MouseFilter::IGNORE);
     homeland_ = frame->addChild(std::make_unique<HomelandBGPanel>());
-    // The rig's own places are given in the frame's design units; this holder puts them inside.
     auto* holder = frame->createChild<engine::Node2D>("RigHolder");
-    holder->setPosition({55, -220});
     gladiator_ = holder->addChild(makeGladiator("Gladiator"));
-    gladiator_->setPosition(NORMAL_PLACE);
+    placeRig(NORMAL_PLACE);
     gladiator_->setScale({0.8f, 0.8f});
 
     engine::Panel* front = PanelKit::box(this, "FrontFrame", {{20, 516}, {420, 196}});
@@ -96,22 +94,27 @@ void PortraitPanel::updatePanels() {
     tween->tweenValue<float>([rig](float s) { rig->setScale({s, s}); }, from, to, 0.9)
         .setTrans(engine::Trans::BACK)
         .setEase(engine::Ease::OUT);
-    const engine::Vec2 at = gladiator_->getPosition();
+    const engine::Vec2 at = place_;
     const engine::Vec2 zoomedAt = zoomedPlace(g->characterHeight, g->characterWeight);
+    auto move = [this](engine::Vec2 p) { placeRig(p); };
     if (zoomed && at.y != zoomedAt.y) {
         tween->parallel()
-            .tweenValue<engine::Vec2>([rig](engine::Vec2 p) { rig->setPosition(p); }, {at.x - 200, at.y + 1200},
-                                      zoomedAt, 0.12)
+            .tweenValue<engine::Vec2>(move, {at.x - 200, at.y + 1200}, zoomedAt, 0.12)
             .setTrans(engine::Trans::QUAD)
             .setEase(engine::Ease::OUT);
     } else if (!zoomed && at.y != NORMAL_PLACE.y) {
         tween->parallel()
-            .tweenValue<engine::Vec2>([rig](engine::Vec2 p) { rig->setPosition(p); }, {at.x + 150, at.y - 600},
-                                      NORMAL_PLACE, 0.12)
+            .tweenValue<engine::Vec2>(move, {at.x + 150, at.y - 600}, NORMAL_PLACE, 0.12)
             .setTrans(engine::Trans::QUAD)
             .setEase(engine::Ease::OUT);
     }
     homeland_->changeHomelandPic(g->homelandNum);
+}
+
+void PortraitPanel::placeRig(engine::Vec2 designPlace) {
+    place_ = designPlace;
+    gladiator_->setPosition({DESIGN_ORIGIN.x + designPlace.x * DESIGN_SCALE.x,
+                             DESIGN_ORIGIN.y + designPlace.y * DESIGN_SCALE.y});
 }
 
 void PortraitPanel::scaleGladiator() {
