@@ -160,10 +160,10 @@ void CreateCharacterScene::updatePanels() {
             appearance_->setupPanel();
             break;
         case PHASE_CREATE_CHAMPION:
-            // The champion-authoring panel belongs to the developer tools of another build.
+            // Champion authoring belongs to the developer tools, which no build of ours carries:
+            // a release build that gets here anyway stops rather than author half a champion.
             engine::log("Not available in Release Build");
-            show(portrait_);
-            portrait_->updatePanels();
+            if (engine::SceneTree* tree = getTree()) tree->quit();
             break;
         case PHASE_TALENT_TREE:
             if (talents_) {

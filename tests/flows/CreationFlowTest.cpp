@@ -304,6 +304,18 @@ TEST_F(CreationFlow, ButtonsFadeInOnArrivalAndTheSketchIsDrawnIn) {
     EXPECT_FALSE(buttons->isVisible());
 }
 
+TEST_F(CreationFlow, ChampionAuthoringEndsAReleaseBuild) {
+    GlobalVars::get().zenMaster = true;
+    GlobalVars::get().CREATE_BOSS_MODE = true;
+    auto* wizard = dynamic_cast<CreateCharacterScene*>(game.openScene(game::SceneNames::CREATE_CHARACTER_SCENE));
+    GlobalVars::get().zenMaster = false;
+    GlobalVars::get().CREATE_BOSS_MODE = false;
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->creationPhase, CreateCharacterScene::PHASE_CREATE_CHAMPION);
+    EXPECT_TRUE(console.contains("Not available in Release Build"));
+    EXPECT_TRUE(game.tree().quitRequested());
+}
+
 TEST_F(CreationFlow, ExitOnTheFirstPageGoesBackToTheTitle) {
     ASSERT_NE(toWizard(), nullptr);
     press("ButtonBack");
