@@ -204,8 +204,9 @@ void CreateCharacterScene::showMainButtons(bool doShow) {
 
 void CreateCharacterScene::pageArrived(bool forward) {
     if (creationPhase == PHASE_SELECT_CLASS && (forward || !championAuthoring())) clearSelectedClassPanel();
-    if (creationPhase == PHASE_STATISTICS && !championAuthoring()) {
-        stats_->doOriginalStats(true);
+    if (creationPhase == PHASE_STATISTICS) {
+        if (!championAuthoring()) stats_->doOriginalStats(true);
+        // Back from the champion pages a champion gets a champion's orbs.
         if (!forward && devChampionMode()) {
             if (GladiatorObject* g = currentPlayer()) {
                 stats_->recommendedPowerOrbs = g->getBossPowerOrbs();
