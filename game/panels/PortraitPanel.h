@@ -26,7 +26,7 @@ public:
     // as tall next to them as ours; they come into the frame shrunk while the rig keeps its
     // size, so that the zoom still lands on the head.
     static constexpr engine::Vec2 NORMAL_PLACE{150, 634};
-    static constexpr engine::Vec2 DESIGN_ORIGIN{183, 192};
+    static constexpr engine::Vec2 DESIGN_ORIGIN{183, 186};
     static constexpr engine::Vec2 DESIGN_SCALE{0.148f, 0.36f};
 
     PortraitPanel();
