@@ -71,6 +71,14 @@ int RichTextLabel::getLineCount() {
     return static_cast<int>(lines_.size());
 }
 
+std::vector<RichTextLabel::Run> RichTextLabel::getRuns(int line) {
+    if (dirty_) relayout();
+    std::vector<Run> runs;
+    if (line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return runs;
+    for (const Piece& p : lines_[static_cast<std::size_t>(line)].pieces) runs.push_back({p.text, p.x, p.width});
+    return runs;
+}
+
 void RichTextLabel::relayout() {
     dirty_ = false;
     lines_.clear();

@@ -37,6 +37,13 @@ public:
 
     [[nodiscard]] float getContentHeight();
     [[nodiscard]] int getLineCount();
+    // The drawn runs of one line (text of one look, left edge and width), for layout checks.
+    struct Run {
+        std::string text;
+        float x = 0;
+        float width = 0;
+    };
+    [[nodiscard]] std::vector<Run> getRuns(int line);
 
     void draw(Canvas& canvas) override;
 
