@@ -12,6 +12,8 @@
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXSoundManager.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
@@ -28,7 +30,10 @@ namespace {
 using Trees = TomeOfTalents::talentTrees;
 
 constexpr engine::Color WHITE{1, 1, 1, 1};
-constexpr engine::Color FADED{0, 0, 0, 0.5f};
+// A tier not yet open: dimmed, yet still readable on the dark panel.
+constexpr engine::Color FADED{0.7f, 0.66f, 0.58f, 0.6f};
+// The background sketch is only a faint texture under the tiers.
+constexpr float SKETCH_ALPHA = 0.35f;
 constexpr engine::Color RED{1.0f, 0.03f, 0.03f, 1};
 
 constexpr std::string_view LABEL_COLOUR = "#ffd47e";
@@ -53,12 +58,15 @@ const std::vector<std::pair<std::string, std::string>>& choosers() {
 std::string treeKey(std::string_view tree) { return engine::utf8::asciiUpper(tree) + "_TREE"; }
 
 std::string colouredLabel(const std::string& text) {
-    return "[color=" + std::string(LABEL_COLOUR) + "]" + text + " : [/color]";
+    return "[color=" + std::string(LABEL_COLOUR) + "]" + text + ": [/color]";
 }
 
 }  // namespace
 
-TalentTreePanel::TalentTreePanel() : BaseScene(std::string(SCENE_NAME), std::string(SCENE_NAME)) { buildLayout(); }
+TalentTreePanel::TalentTreePanel() : BaseScene(std::string(SCENE_NAME), std::string(SCENE_NAME)) {
+    buildLayout();
+    buildAnimations();
+}
 
 TalentTreePanel::~TalentTreePanel() = default;
 
@@ -80,7 +88,7 @@ void TalentTreePanel::buildLayout() {
 
     treeMenu_ = background_->createChild<engine::Control>("TalentTreeMenu");
     sketch_ = PanelKit::picture(treeMenu_, "TalentTreeSketchSprite", {{150, 48}, {620, 550}}, {});
-    sketch_->setModulate({1, 1, 1, 0.35f});
+    sketch_->setModulate({1, 1, 1, SKETCH_ALPHA});
     classSketch_ = PanelKit::picture(treeMenu_, "TalentClassSketch", {{800, 100}, {380, 380}}, {});
     for (std::size_t i = 0; i < schools().size(); ++i) {
         JEXButton* b = PanelKit::button(treeMenu_, scene, schools()[i].first,
@@ -131,6 +139,16 @@ void TalentTreePanel::buildLayout() {
     bossStats_ = background_->createChild<engine::Control>("BossStats");
     PanelKit::button(bossStats_, scene, "ButtonRandomTalents", {{1010, 8}, {170, 36}}, 14)->setText("RANDOM");
     bossSummary_ = PanelKit::label(bossStats_, "TalentsSummary", {{800, 410}, {380, 28}}, 11);
+}
+
+void TalentTreePanel::buildAnimations() {
+    animations_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
+    auto appear = std::make_shared<engine::Animation>(SKETCH_APPEAR_TIME);
+    appear->track("Background/TalentTreeMenu/TalentClassSketch", "modulate:a").add(0, 0.0f).add(SKETCH_APPEAR_TIME, 1.0f);
+    appear->track("Background/TalentTreeMenu/TalentTreeSketchSprite", "modulate:a")
+        .add(0, 0.0f)
+        .add(SKETCH_APPEAR_TIME, SKETCH_ALPHA);
+    animations_->addAnimation(std::string(TALENT_SKETCH_APPEAR), std::move(appear));
 }
 
 GladiatorObject* TalentTreePanel::record() const {
@@ -239,6 +257,7 @@ void TalentTreePanel::setTalentTree(const std::string& tree, bool userAction) {
     }
     if (userAction) {
         JEXSoundManager::get().playUI(specialView() ? "button_universal_select" : "button_" + tree + "_select");
+        animations_->play(TALENT_SKETCH_APPEAR);
     }
     if (tree != Trees::SPECIAL) {
         classSketch_->setTexturePath("graphics/ui/sketches/talent_trees/sketch_" + tree + "_tree.png");
@@ -361,7 +380,7 @@ void TalentTreePanel::showTalent(const TalentRow& talent) {
     } else {
         text = "\n\n" +
                colouredLabel(engine::tr(level == talent.maxLevel ? "MAX_LEVEL" : "LEVEL") + " " +
-                             std::to_string(level)) +
+                             std::to_string(level) + " ") +
                info.texts[0];
         if (level < talent.maxLevel) text += next;
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class AnimationPlayer;
 class Label;
 class RichTextLabel;
 class TextureRect;
@@ -36,6 +37,9 @@ public:
     static constexpr std::array<int, TIERS> SLOTS_PER_TIER = {5, 4, 3, 3, 2};
     static constexpr int MIN_POINTS = 0;
     static constexpr int MAX_POINTS = 200;
+    // The tree's pictures fade in when the player opens a tree.
+    static constexpr std::string_view TALENT_SKETCH_APPEAR = "TalentSketchAppear";
+    static constexpr double SKETCH_APPEAR_TIME = 0.5;
 
     TalentTreePanel();
     ~TalentTreePanel() override;
@@ -85,9 +89,12 @@ public:
     [[nodiscard]] JEXButton* getSchoolButton(std::string_view tree) const;
     [[nodiscard]] engine::Node* getTreeMenu() const { return treeMenu_; }
     [[nodiscard]] engine::Node* getTreeSelector() const { return treeSelector_; }
+    [[nodiscard]] engine::TextureRect* getClassSketch() const { return classSketch_; }
+    [[nodiscard]] engine::AnimationPlayer* getAnimations() const { return animations_; }
 
 private:
     void buildLayout();
+    void buildAnimations();
     [[nodiscard]] GladiatorObject* record() const;
     [[nodiscard]] bool devMode() const;
     [[nodiscard]] bool bossFlag() const;
@@ -130,6 +137,7 @@ private:
     std::vector<std::pair<std::string, JEXButton*>> chooserButtons_;
     JEXButton* specialButton_ = nullptr;
     JEXButton* chooserSpecial_ = nullptr;
+    engine::AnimationPlayer* animations_ = nullptr;
 };
 
 }  // namespace game

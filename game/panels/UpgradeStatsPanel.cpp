@@ -28,6 +28,7 @@ namespace game {
 namespace {
 
 constexpr std::size_t STATS = StatTypes::ALL_STATS_ARRAY.size();
+constexpr engine::Color DIMMED_CAPTION{0.72f, 0.68f, 0.6f, 0.7f};
 
 std::size_t statIndex(std::string_view stat) {
     const std::string key = engine::utf8::asciiLower(stat);
@@ -212,6 +213,9 @@ void UpgradeStatsPanel::updatePanels() {
     title_->setText(engine::tr("PRIMARY") + " " + engine::tr("STATS"));
     orbCounter_->setText(std::to_string(g->powerOrbs));
     resetButton_->setText(engine::tr("RESET"));
+    // The night records its values before it grants the level's orbs: a reset there would take
+    // the new orbs away and leave nothing to spend, so the night offers none.
+    resetButton_->set_btn_visible(!isLevelUp);
     randomButton_->setText(engine::tr("RANDOM"));
     randomButton_->set_btn_visible(devMode());
     for (std::size_t i = 0; i < STATS; ++i) {
@@ -222,7 +226,10 @@ void UpgradeStatsPanel::updatePanels() {
         row->getName()->setText(engine::tr(upper));
         row->getValue()->setText(JEXUtils::numberText(value));
         row->getDescription()->setText(engine::tr("ABOUT_" + upper));
-        row->getSubtractButton()->set_btn_enabled(checkStatAboveBase(stat, value, originalStats[i]));
+        const bool canTakeBack = checkStatAboveBase(stat, value, originalStats[i]);
+        row->getSubtractButton()->set_btn_enabled(canTakeBack);
+        // A disabled button hides its caption; here the dimmed "-" says what the slot is for.
+        if (!canTakeBack) row->getSubtractButton()->getLabel()->setModulate(DIMMED_CAPTION);
         row->getAddButton()->set_btn_visible(!automaton);
         row->getSubtractButton()->set_btn_visible(!automaton);
         row->getSelectButton()->set_btn_visible(automaton && !isLevelUp);
@@ -318,7 +325,10 @@ void UpgradeStatsPanel::randomBossStats() {
 
 void UpgradeStatsPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName,
                                         const ButtonParams& /*bParams*/) {
-    if (bName == "ButtonResetStats") return doOriginalStats(false);
+    if (bName == "ButtonResetStats") {
+        if (!isLevelUp) doOriginalStats(false);
+        return;
+    }
     if (bName == "ButtonRandomStats") return randomBossStats();
     const auto [stat, action] = parseStatButton(bName);
     if (stat.empty()) return;

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] engine::Node* getPointsPanel() const { return pointsPanel_; }
     [[nodiscard]] engine::Label* getOrbCounter() const { return orbCounter_; }
     [[nodiscard]] engine::Label* getTitle() const { return title_; }
+    [[nodiscard]] JEXButton* getResetButton() const { return resetButton_; }
 
 private:
     void buildLayout();

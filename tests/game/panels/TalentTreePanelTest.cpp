@@ -91,6 +91,8 @@ TEST(TalentTreePanel, TalentsLandInTheEarliestTierTheirRequirementAllows) {
     }
     EXPECT_EQ(panel->getReqLabel(1)->getFontColor().a, 1.0f) << "tier 1 is open";
     EXPECT_LT(panel->getReqLabel(2)->getFontColor().a, 1.0f) << "tier 2 asks 8 points";
+    const engine::Color closed = panel->getReqLabel(2)->getFontColor();
+    EXPECT_GT(closed.r + closed.g + closed.b, 1.5f) << "a closed tier's number stays readable on the dark panel";
 
     // The robotics tree has thirteen talents: its last slots stay hidden.
     panel->setTalentTree("robotics", false);
@@ -108,6 +110,7 @@ TEST(TalentTreePanel, LevelUpSpendsItsSinglePointOnce) {
     ASSERT_TRUE(host.press("TalentButton1_1"));
     EXPECT_TRUE(panel->getLearnButton()->isVisible());
     EXPECT_EQ(panel->getLevelLine()->getText(), engine::tr("NOT_YET_LEARNED"));
+    EXPECT_NE(panel->getDescription()->getText().find(engine::tr("NEXT") + ": "), std::string::npos);
     ASSERT_TRUE(host.press("ButtonLearnTalent"));
     EXPECT_EQ(host.own(T::SWORD_MASTERY), 1);
     EXPECT_EQ(panel->pointsToSpend, 0);
@@ -133,7 +136,7 @@ TEST(TalentTreePanel, RequirementsShowUntilTheTreeHasThePoints) {
     EXPECT_FALSE(panel->getLearnButton()->isVisible());
     // A talent at its maximum: MAX_LEVEL, no NEXT block, no learning.
     panel->showTalent(*T::getTalent(T::SWORD_MASTERY));
-    EXPECT_NE(panel->getDescription()->getText().find(engine::tr("MAX_LEVEL")), std::string::npos);
+    EXPECT_NE(panel->getDescription()->getText().find(engine::tr("MAX_LEVEL") + " 5 : "), std::string::npos);
     EXPECT_EQ(panel->getDescription()->getText().find(engine::tr("NEXT")), std::string::npos);
     EXPECT_FALSE(panel->getLearnButton()->isVisible());
     // One more point in the tree opens tier 2.

@@ -141,6 +141,10 @@ TEST(UpgradeStatsPanel, TheLevelUpNightCompletesOnTheLastOrb) {
         ASSERT_TRUE(host.press("ButtonVitalitySubtract"));
         EXPECT_EQ(g.powerOrbs, 1);
         EXPECT_EQ(host.upgraded.back(), "vitality");
+        // The values were recorded before the level's orbs came: a reset would take them away.
+        EXPECT_FALSE(panel->getResetButton()->isVisible()) << "the night offers no reset";
+        panel->onButtonPressed(nullptr, "ButtonResetStats", {});
+        EXPECT_EQ(g.powerOrbs, 1);
     }
 }
 
