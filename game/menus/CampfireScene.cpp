@@ -18,6 +18,7 @@
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/NodeHandle.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/Node2D.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
+
+#include <utility>
 
 namespace game {
 
@@ -44,7 +47,9 @@ bool particlesOn() {
 
 }  // namespace
 
-CampfireScene::CampfireScene() : GameScene(std::string(SceneNames::CAMPFIRE_SCENE)) { buildLayout(); }
+CampfireScene::CampfireScene() : CampfireScene(std::string(SceneNames::CAMPFIRE_SCENE)) {}
+
+CampfireScene::CampfireScene(std::string sceneName) : GameScene(std::move(sceneName)) { buildLayout(); }
 
 CampfireScene::~CampfireScene() = default;
 
@@ -52,6 +57,7 @@ void CampfireScene::buildLayout() {
     backdrop_ = PanelKit::picture(this, "Background", {{0, 0}, {1280, 720}}, backdropFor(BEDTIME_HOUR));
     backdrop_->setStretchMode(engine::StretchMode::SCALE);
     auto* field = createChild<engine::Node2D>("Field");
+    field_ = field;
     starfield_ = PanelKit::picture(field, "Starfield", {{0, 0}, {1280, 360}},
                                    std::string(BACKGROUNDS) + "campfire_starfield.png");
     starfield_->setStretchMode(engine::StretchMode::SCALE);
@@ -84,6 +90,8 @@ void CampfireScene::buildLayout() {
     blackSquare_->setRect({{0, 0}, {1280, 720}});
     blackSquare_->setMouseFilter(engine::MouseFilter::IGNORE);
     blackSquare_->hide();
+
+    animations_ = createChild<engine::AnimationPlayer>("AnimationPlayer");
 }
 
 engine::Node* CampfireScene::getStarfield() const { return starfield_; }
@@ -225,6 +233,7 @@ void CampfireScene::doReturnToBattleCaravan(bool returnFromOw) {
     if (leaving_) return;
     leaving_ = true;
     if (GameData* game = GlobalVars::get().gameData.get()) game->returnFromOverworld = returnFromOw;
+    animations_->stop(false);
     // The night can be shorter than the fade that brought the campfire on screen: the way out
     // waits for that fade instead of being dropped.
     const bool multiplayer = GameModes::get().isMultiplayer();

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace engine {
+class AnimationPlayer;
 class ColorRect;
 class Label;
 class TextureRect;
@@ -41,8 +42,9 @@ public:
     int nightsBegun = 0;
 
     void doGameSceneReady() override;
+    // The step after the set-up; the level-up night puts its ceremony here.
     virtual void doLieDown();
-    void doRest(bool fromAwake);
+    virtual void doRest(bool fromAwake);
     void setupCampfire();
     void doSleeping();
     void doWake();
@@ -56,6 +58,15 @@ public:
     [[nodiscard]] YouMustRestPanel* getYouMustRestPanel() const { return youMustRest_; }
     [[nodiscard]] engine::Node* getStarfield() const;
     [[nodiscard]] engine::Node* getSleepyZ() const;
+    // The screen's own timelines (the campfire has none of its own; its variants add theirs).
+    [[nodiscard]] engine::AnimationPlayer* getAnimationPlayer() const { return animations_; }
+
+protected:
+    // For variants of the campfire, which share its camp under their own screen name.
+    explicit CampfireScene(std::string sceneName);
+
+    [[nodiscard]] engine::TextureRect* getBackdrop() const { return backdrop_; }
+    [[nodiscard]] engine::Node* getField() const { return field_; }
 
 private:
     void buildLayout();
@@ -64,11 +75,13 @@ private:
     engine::Task<> liftCover();
 
     engine::TextureRect* backdrop_ = nullptr;
+    engine::Node* field_ = nullptr;
     engine::TextureRect* starfield_ = nullptr;
     engine::Label* sleepyZ_ = nullptr;
     engine::ColorRect* blackSquare_ = nullptr;
     RestPanel* restPanel_ = nullptr;
     YouMustRestPanel* youMustRest_ = nullptr;
+    engine::AnimationPlayer* animations_ = nullptr;
     std::string backdropPath_;
     bool leaving_ = false;
     engine::TaskSlot night_;

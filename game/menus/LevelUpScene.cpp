@@ -9,7 +9,6 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/TalentTreePanel.h"
@@ -19,20 +18,31 @@
 #include "game/tomes/Music.h"
 #include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfTalents.h"
-#include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/ColorRect.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
 namespace game {
 
 namespace {
+
+constexpr std::string_view SKY = "graphics/backgrounds/level_up.png";
+constexpr std::string_view SKY_RETRO = "graphics/backgrounds/level_up_retro.png";
+// The rare egg is Mr Muji himself, in his shop portrait.
+constexpr std::string_view EGG = "graphics/shopkeepers/corvalon3/mr_muji.png";
+constexpr std::string_view EGG_RETRO = "graphics/backgrounds/muji_retro.png";
+constexpr std::string_view BOLT = "graphics/effects/level_up_lightning.png";
+// The panels rise this far into place as they fade in.
+constexpr float PANEL_RISE = 30.0f;
 
 bool hasBlissfulIgnorance(GladiatorObject* g) {
     return g && g->myTalents && g->myTalents->checkForTalent(TomeOfTalents::BLISSFUL_IGNORANCE) > 0;
@@ -45,23 +55,30 @@ const SettingsData* settings() {
 
 }  // namespace
 
-LevelUpScene::LevelUpScene() : GameScene(std::string(SceneNames::LEVELUP_SCENE)) { buildLayout(); }
+LevelUpScene::LevelUpScene() : CampfireScene(std::string(SceneNames::LEVELUP_SCENE)) {
+    buildLayout();
+    buildAnimations();
+}
 
 LevelUpScene::~LevelUpScene() = default;
 
 void LevelUpScene::buildLayout() {
     using engine::HAlign;
-    background_ = PanelKit::picture(this, "Background", {{0, 0}, {1280, 720}}, "graphics/backgrounds/level_up.png");
-    background_->setStretchMode(engine::StretchMode::SCALE);
-    egg_ = PanelKit::picture(this, "EggPicture", {{980, 300}, {260, 400}}, "graphics/backgrounds/muji_egg.png");
+    // The sky waits above the camp until the view rises to it.
+    sky_ = PanelKit::picture(this, "LevelUpSky", {{0, -SKY_HEIGHT}, {1280, SKY_HEIGHT}}, std::string(SKY));
+    sky_->setStretchMode(engine::StretchMode::SCALE);
+    sky_->setMouseFilter(engine::MouseFilter::IGNORE);
+    egg_ = PanelKit::picture(this, "EggPicture", {{990, 300}, {280, 400}}, std::string(EGG));
+    egg_->setStretchMode(engine::StretchMode::KEEP_ASPECT_CENTERED);
+    egg_->setMouseFilter(engine::MouseFilter::IGNORE);
     egg_->hide();
-    auto* holder = createChild<engine::Node2D>("HeroHolder");
-    hero_ = holder->addChild(makeGladiator("HeroGladiator"));
-    hero_->setPosition({640, 650});
-    hero_->setScale({0.8f, 0.8f});
-    lightning_ = createChild<engine::ColorRect>("Lightning", engine::Color{0.85f, 0.9f, 1.0f, 0.0f});
-    lightning_->setRect({{0, 0}, {1280, 720}});
-    lightning_->setMouseFilter(engine::MouseFilter::IGNORE);
+
+    lightning_ = createChild<engine::Control>("Lightning");
+    auto* flash = lightning_->createChild<engine::ColorRect>("Flash", engine::Color{0.85f, 0.9f, 1.0f, 1.0f});
+    flash->setRect({{0, 0}, {1280, 720}});
+    flash->setMouseFilter(engine::MouseFilter::IGNORE);
+    auto* bolt = PanelKit::picture(lightning_, "Bolt", {{250, 0}, {240, 720}}, std::string(BOLT));
+    bolt->setMouseFilter(engine::MouseFilter::IGNORE);
     lightning_->hide();
 
     bonusPanel_ = createChild<engine::Control>("BonusPanel");
@@ -81,8 +98,78 @@ void LevelUpScene::buildLayout() {
     exit_ = PanelKit::button(this, sceneName, "ButtonExit", {{20, 656}, {160, 52}}, 18);
 }
 
+void LevelUpScene::buildAnimations() {
+    using engine::Animation;
+    using engine::Interpolation;
+    engine::AnimationPlayer* player = getAnimationPlayer();
+
+    // The camp sinks out of view as the sky comes down into it: the view rises to the stars,
+    // slowly at first, after a moment at the fire while the screen fades in.
+    auto pan = std::make_shared<Animation>(PAN_TIME);
+    for (const char* path : {"Background", "Field"})
+        pan->track(path, "position:y")
+            .add(0, 0.0f)
+            .add(PAN_HOLD, 0.0f)
+            .add(PAN_EASE, SKY_HEIGHT * 0.35f)
+            .add(PAN_TIME, SKY_HEIGHT);
+    pan->track("LevelUpSky", "position:y")
+        .add(0, -SKY_HEIGHT)
+        .add(PAN_HOLD, -SKY_HEIGHT)
+        .add(PAN_EASE, -SKY_HEIGHT * 0.65f)
+        .add(PAN_TIME, 0.0f);
+    player->addAnimation(std::string(PAN_TO_SKY), std::move(pan));
+
+    // The statistics and the bonus fade in rising; played backwards they fade out sinking.
+    auto upgrade = std::make_shared<Animation>(PANEL_TIME);
+    for (const char* path : {"UpgradeStatsPanel", "BonusPanel"}) {
+        upgrade->track(path, "visible", Interpolation::NEAREST).add(0, true);
+        upgrade->track(path, "modulate:a").add(0, 0.0f).add(PANEL_TIME, 1.0f);
+        upgrade->track(path, "position:y").add(0, PANEL_RISE).add(PANEL_TIME, 0.0f);
+    }
+    player->addAnimation(std::string(SHOW_UPGRADE_PANEL), std::move(upgrade));
+
+    auto talents = std::make_shared<Animation>(PANEL_TIME);
+    talents->track("TalentTreePanel", "modulate:a").add(0, 0.0f).add(PANEL_TIME, 1.0f);
+    talents->track("TalentTreePanel", "position:y").add(0, PANEL_RISE).add(PANEL_TIME, 0.0f);
+    player->addAnimation(std::string(SHOW_TALENT_TREE_PANEL), std::move(talents));
+
+    // The bolt falls as the view leaves the camp (the screen is still fading in before that),
+    // flickers once with a second flash and is gone.
+    lightningPlayer_ = createChild<engine::AnimationPlayer>("LightningPlayer");
+    auto strike = std::make_shared<Animation>(STRIKE_TIME);
+    strike->track("Lightning", "visible", Interpolation::NEAREST).add(0, true);
+    strike->track("Lightning/Flash", "modulate:a")
+        .add(0, 0.0f)
+        .add(0.4, 0.0f)
+        .add(0.44, 0.9f)
+        .add(0.6, 0.1f)
+        .add(0.72, 0.0f)
+        .add(0.76, 0.6f)
+        .add(STRIKE_TIME, 0.0f);
+    strike->track("Lightning/Bolt", "modulate:a")
+        .add(0, 0.0f)
+        .add(0.4, 0.0f)
+        .add(0.42, 1.0f)
+        .add(0.66, 0.9f)
+        .add(0.7, 0.15f)
+        .add(0.76, 1.0f)
+        .add(STRIKE_TIME, 0.0f);
+    strike->methodTrack(".").add(STRIKE_TIME, "hideLightning");
+    lightningPlayer_->addAnimation(std::string(STRIKE), std::move(strike));
+}
+
+bool LevelUpScene::callMethod(std::string_view method, const engine::Json& /*args*/) {
+    if (method == "hideLightning") {
+        hideLightning();
+        return true;
+    }
+    return false;
+}
+
+void LevelUpScene::hideLightning() { lightning_->hide(); }
+
 void LevelUpScene::enterTree() {
-    GameScene::enterTree();
+    CampfireScene::enterTree();
     // Before the panels start: the statistics panel gives the automaton's bonus when it starts.
     GladiatorObject* g = currentPlayer();
     if (g && g->checkIsAutomaton() && g->automatonCoreStat.empty())
@@ -97,25 +184,27 @@ void LevelUpScene::doGameSceneReady() {
     if (mujiEgg) {
         egg_->show();
         const SettingsData* s = settings();
-        if (s && s->useClassicShopkeepers) {
-            egg_->setTexturePath("graphics/backgrounds/muji_retro.png");
-            background_->setTexturePath("graphics/backgrounds/level_up_retro.png");
-        }
+        const bool retro = s && s->useClassicShopkeepers;
+        egg_->setTexturePath(std::string(retro ? EGG_RETRO : EGG));
+        sky_->setTexturePath(std::string(retro ? SKY_RETRO : SKY));
     }
     SignalManager::get().coreStatSelected.connect(tracker(), [this](bool levelUp) {
         phase_.run(doCompleteAutomatonCreation(levelUp));
     });
-    if (currentPlayer() != nullptr) {
-        auto shared = currentGame()->myGladiatorObject;
-        hero_->skinGladiator(shared, true);
-        hero_->showShield(false);
-    }
-    doLieDown();
+    // The campfire's set-up: stars, the end-of-day panel under enforced slumber, the figure
+    // without weapon and shield, its listeners; it ends in doLieDown, the ceremony.
+    CampfireScene::doGameSceneReady();
+}
+
+void LevelUpScene::doRest(bool /*fromAwake*/) {
+    // Nobody lies down on this night: the level-up decides when the night passes.
 }
 
 void LevelUpScene::doLieDown() {
     levelUpPhase = PHASE_INTRO;
-    hero_->hide();
+    heroGladiator->hide();
+    heroGladiatorShadow->hide();
+    if (engine::Node* stars = getStarfield()) stars->hide();
     GladiatorObject* g = currentPlayer();
     if (g) g->doLevelUp();
     exit_->set_btn_visible(false);
@@ -134,16 +223,20 @@ void LevelUpScene::doLieDown() {
     }
 }
 
+engine::Task<> LevelUpScene::waitFor(double seconds, std::string_view animation) {
+    co_await engine::delay(seconds);
+    auto ended = getAnimationPlayer()->waitEnd(std::string(animation));
+    co_await ended;
+}
+
 engine::Task<> LevelUpScene::doLevelUp() {
     if (beginLevelUp) co_return;
     beginLevelUp = true;
-    lightning_->show();
-    lightning_->setModulate({1, 1, 1, 1});
-    lightning_->setColor({0.85f, 0.9f, 1.0f, 0.8f});
+    getAnimationPlayer()->play(PAN_TO_SKY);
+    lightningPlayer_->play(STRIKE);
     JEXSoundManager::get().stopAllSounds();
     JEXSoundManager::get().playSFX("LightningStrike");
-    co_await engine::delay(mujiEgg ? 2.5 : 1.0);
-    lightning_->hide();
+    co_await waitFor(mujiEgg ? 2.5 : 1.0, PAN_TO_SKY);
     JEXSoundManager::get().playBGMusic(mujiEgg ? Music::LEVEL_UP_ALT_THEME : Music::LEVEL_UP_THEME);
     co_await engine::delay(1.0);
     GladiatorObject* g = currentPlayer();
@@ -182,7 +275,9 @@ engine::Task<> LevelUpScene::showUpgradeStatsPanel(bool doShow) {
     }
     co_await engine::delay(0.1);
     togglePanel(statsPanel_, doShow);
-    if (doShow) statsPanel_->updatePanels();
+    if (!doShow) co_return;
+    statsPanel_->updatePanels();
+    getAnimationPlayer()->play(SHOW_UPGRADE_PANEL);
 }
 
 void LevelUpScene::doStatUpgraded(const std::string& stat) {
@@ -204,8 +299,11 @@ engine::Task<> LevelUpScene::prepareTalentPanel() {
     bonusPanel_->hide();
     header_->hide();
     showContinue(false);
-    co_await engine::delay(0.5);
+    // The fade-out shows the panel once more as it sinks away; it is put away for good after.
+    getAnimationPlayer()->playBackwards(SHOW_UPGRADE_PANEL);
+    co_await waitFor(0.5, SHOW_UPGRADE_PANEL);
     togglePanel(statsPanel_, false);
+    bonusPanel_->hide();
     GladiatorObject* g = currentPlayer();
     const bool automaton = g && g->checkIsAutomaton();
     levelUpSubText = engine::tr(automaton ? "SELECT_TALENTS_AUTOMATON" : "SELECT_A_TALENT_TREE");
@@ -227,6 +325,7 @@ engine::Task<> LevelUpScene::showTalentTreePanel(bool doShow) {
         g->myInventory->unequipEnchantedItems();
         g->updateGladiatorStats();
     }
+    if (doShow) getAnimationPlayer()->play(SHOW_TALENT_TREE_PANEL);
     co_await engine::delay(0.1);
     togglePanel(talentPanel_, doShow);
     if (!doShow) co_return;
@@ -291,14 +390,8 @@ void LevelUpScene::doLevelUpComplete() {
         game->prepareNextSurvivalRound();
         return;
     }
+    // The night passes as at the campfire: a new day, then the hub (or the lobby).
     doWake();
-}
-
-void LevelUpScene::doWake() {
-    TomeOfTime::get().beginNewDay();
-    if (GameData* game = currentGame()) game->enforcedSlumber = false;
-    Transition::get().transition_to(GameModes::get().isMultiplayer() ? SceneNames::MULTIPLAYER_LOBBY_SCENE
-                                                                     : SceneNames::BATTLE_CARAVAN_SCENE);
 }
 
 }  // namespace game

@@ -1,24 +1,31 @@
 #include "game/buttons/JEXButton.h"
+#include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
+#include "game/menus/CampfireScene.h"
 #include "game/menus/LevelUpScene.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/TalentTreePanel.h"
 #include "game/panels/UpgradeStatsPanel.h"
+#include "game/panels/YouMustRestPanel.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
+#include "engine/render/Node2D.h"
+#include "engine/ui/TextureRect.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +138,119 @@ TEST_F(LevelUpFlow, BlissfulIgnoranceGainsSixOrbsAndSkipsTheTalents) {
     press("ButtonContinue");
     EXPECT_FALSE(night->getTalentTreePanel()->isVisible());
     EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::BATTLE_CARAVAN_SCENE) << "the night passes";
+}
+
+TEST_F(LevelUpFlow, TheCeremonyRisesFromTheCampToTheSkyAndThePanelsFadeInAndOut) {
+    hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_HUMAN);
+    hero().setCharacterClass("WARRIOR", "FIGHTER");
+    hero().powerOrbs = 0;
+    hero().updateGladiatorStats();
+    auto* night = dynamic_cast<LevelUpScene*>(game.openScene(game::SceneNames::LEVELUP_SCENE));
+    ASSERT_NE(night, nullptr);
+    ASSERT_NE(dynamic_cast<game::CampfireScene*>(night), nullptr) << "the night is a campfire";
+    EXPECT_FALSE(night->heroGladiator->isVisible()) << "the ceremony takes the figure's place";
+    EXPECT_FALSE(night->getStarfield()->isVisible());
+    engine::AnimationPlayer* timelines = night->getAnimationPlayer();
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(timelines->getCurrentAnimation(), LevelUpScene::PAN_TO_SKY);
+    EXPECT_TRUE(night->getLightning()->isVisible());
+    EXPECT_FALSE(night->getUpgradeStatsPanel()->isVisible()) << "the panels wait for the sky";
+
+    game.advanceSeconds(2.5);
+    EXPECT_EQ(night->getSky()->getPosition().y, 0.0f) << "the view has risen to the sky";
+    EXPECT_EQ(night->getNode<engine::Node2D>("Field")->getPosition().y, LevelUpScene::SKY_HEIGHT)
+        << "the camp is below";
+    EXPECT_FALSE(night->getLightning()->isVisible()) << "the strike's end puts the lightning away";
+    EXPECT_TRUE(night->getUpgradeStatsPanel()->isVisible());
+    EXPECT_EQ(night->getUpgradeStatsPanel()->getModulate().a, 1.0f) << "faded in";
+    EXPECT_EQ(timelines->getAssignedAnimation(), LevelUpScene::SHOW_UPGRADE_PANEL);
+
+    press("ButtonStrength");
+    press("ButtonStrength");
+    press("ButtonContinue");
+    game.advanceSeconds(0.2);
+    EXPECT_EQ(timelines->getCurrentAnimation(), LevelUpScene::SHOW_UPGRADE_PANEL);
+    EXPECT_LT(timelines->getPlayingSpeed(), 0.0) << "played backwards";
+    EXPECT_TRUE(night->getUpgradeStatsPanel()->isVisible()) << "seen as it fades out";
+    EXPECT_LT(night->getUpgradeStatsPanel()->getModulate().a, 1.0f);
+    EXPECT_FALSE(continueShown());
+    game.advanceSeconds(1.0);
+    game::TalentTreePanel* talents = night->getTalentTreePanel();
+    EXPECT_FALSE(night->getUpgradeStatsPanel()->isVisible()) << "put away after the fade";
+    EXPECT_FALSE(night->getBonusPanel()->isVisible());
+    EXPECT_TRUE(talents->isVisible());
+    EXPECT_EQ(timelines->getAssignedAnimation(), LevelUpScene::SHOW_TALENT_TREE_PANEL);
+    EXPECT_EQ(talents->getModulate().a, 1.0f);
+
+    press("ButtonWarfareTree");
+    EXPECT_EQ(talents->getAnimations()->getCurrentAnimation(), game::TalentTreePanel::TALENT_SKETCH_APPEAR)
+        << "the chosen tree's pictures fade in";
+    game.advanceSeconds(game::TalentTreePanel::SKETCH_APPEAR_TIME + 0.1);
+    EXPECT_EQ(talents->getClassSketch()->getModulate().a, 1.0f);
+}
+
+// Nobody lies down on this night: the end-of-day panel's request to rest (or any other) must
+// not pass the night before the level is spent and closed.
+TEST_F(LevelUpFlow, ARestRequestDoesNotEndTheNightBeforeTheLevelIsClosed) {
+    hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_AUTOMATON);
+    hero().updateGladiatorStats();
+    game::GameData& data = *GlobalVars::get().gameData;
+    data.enforcedSlumber = true;
+    data.readyToBeginNextDay = false;
+    const std::int64_t day = data.currentDay;
+    LevelUpScene* night = openNight();
+    ASSERT_NE(night, nullptr);
+    ASSERT_TRUE(night->getYouMustRestPanel()->isVisible()) << "the campfire's set-up under enforced slumber";
+    night->getYouMustRestPanel()->endShow();
+    game::SignalManager::get().doRest.emit(true);
+    game.advanceSeconds(2.5);
+    EXPECT_EQ(night->nightsBegun, 0);
+    EXPECT_EQ(data.currentDay, day);
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::LEVELUP_SCENE);
+    EXPECT_TRUE(data.isLevellingUp);
+
+    press("ButtonContinue");
+    game.advanceSeconds(1.0);
+    press("TalentButton1_1");
+    press("ButtonLearnTalent");
+    ASSERT_TRUE(continueShown());
+    press("ButtonContinue");
+    EXPECT_EQ(data.currentDay, day + 1) << "exactly one new day";
+    EXPECT_FALSE(data.enforcedSlumber) << "the campfire's wake-up clears it";
+    EXPECT_FALSE(data.isLevellingUp);
+    EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(LevelUpFlow, TheFinishPassesTheNightOrGoesOnWithTheSurvivalRun) {
+    struct Row {
+        int survivalRound;
+        std::string_view scene;
+        std::int64_t days;
+        int roundAfter;
+        const char* why;
+    };
+    const Row rows[] = {
+        {0, game::SceneNames::BATTLE_CARAVAN_SCENE, 1, 0, "no run: the night passes"},
+        {2, game::SceneNames::ARENA_SCENE, 0, 3, "mid-run: the next fight, no new day"},
+        {4, game::SceneNames::BATTLE_CARAVAN_SCENE, 0, 0, "after the last fight: the hub, the day over"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_HUMAN);
+        game::GameData& data = *GlobalVars::get().gameData;
+        data.currentSurvivalRound = r.survivalRound;
+        const std::int64_t day = data.currentDay;
+        LevelUpScene* night = openNight();
+        ASSERT_NE(night, nullptr);
+        EXPECT_EQ(night->isSurvivalBattle, r.survivalRound > 0);
+        night->doLevelUpComplete();
+        EXPECT_EQ(GlobalVars::get().currentSceneName, r.scene);
+        EXPECT_EQ(data.currentDay, day + r.days);
+        EXPECT_EQ(data.currentSurvivalRound, r.roundAfter);
+        EXPECT_FALSE(hero().readyToLevelUp);
+        game.advanceSeconds(2.0);
+    }
 }
 
 }  // namespace

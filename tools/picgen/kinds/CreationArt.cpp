@@ -1,4 +1,4 @@
-// The pictures of character creation and the level-up night: the backdrop's alignment layers, the wizard's and the campfire's backgrounds, species and class icons,
+// The pictures of character creation: the backdrop's alignment layers, the wizard's background, species and class icons,
 // class badges and sketches, talent-tree sketches, the talent icons, swatch cells
 // and the navigation icons.
 
@@ -38,42 +38,6 @@ void rays(Painter& p, bool holy) {
         const double x2 = w / 2 + std::cos(a + 0.05) * h * 1.4, y2 = std::sin(a + 0.05) * h * 1.4 + h * 0.1;
         p.polygon({{w / 2, h * 1.1}, {x1, y1 + h}, {x2, y2 + h}}).fill(c.alpha(0.18));
     }
-}
-
-void stars(Painter& p, double w, double h, const char* seed) {
-    picgen::Rng rng(seed);
-    for (int i = 0; i < 160; ++i) {
-        const double r = rng.real(0.6, 1.8);
-        p.ellipse(rng.real(0, w), rng.real(0, h * 0.6), r, r).fill(rgb(0xfdf6e0, rng.real(0.3, 0.9)));
-    }
-}
-
-void levelUp(Painter& p, bool retro) {
-    const double w = p.width(), h = p.height();
-    p.rect(0, 0, w, h).fillVertical(retro ? rgb(0x1a2a3a) : rgb(0x0a1028), rgb(0x2a1e3a), 0, h * 0.75);
-    stars(p, w, h, retro ? "levelup-retro" : "levelup");
-    p.ellipse(w * 0.82, h * 0.16, 40, 40).fill(rgb(0xe8e4d0));
-    p.polygon({{0, h * 0.7}, {w * 0.2, h * 0.56}, {w * 0.45, h * 0.66}, {w * 0.7, h * 0.52}, {w, h * 0.64}, {w, h},
-               {0, h}})
-        .fill(rgb(0x141420));
-    p.rect(0, h * 0.86, w, h * 0.14).fillVertical(rgb(0x2a2018), rgb(0x120c08), h * 0.86, h);
-    // The campfire.
-    const double fx = w * 0.5, fy = h * 0.9;
-    p.ellipse(fx, fy, 160, 40).fillRadial(rgb(0xff9a30, 0.45), rgb(0xff6010, 0), fx, fy, 180);
-    for (int i = -2; i <= 2; ++i) p.line({{fx + i * 18 - 30, fy + 10}, {fx + i * 18 + 30, fy - 6}}).stroke(rgb(0x4a2a14), 10);
-    p.blob({{fx, fy - 90}, {fx + 30, fy - 30}, {fx + 26, fy}, {fx - 26, fy}, {fx - 30, fy - 30}}).fillVertical(
-        rgb(0xfff0a0), rgb(0xff5010), fy - 90, fy);
-}
-
-void egg(Painter& p, bool retro) {
-    const double w = p.width(), h = p.height();
-    const Rgba coat = retro ? rgb(0x6a5a9a) : rgb(0x3a6a9a);
-    p.ellipse(w / 2, h * 0.25, w * 0.22, w * 0.24).fillOutlined(rgb(0xe8c8a0), 3);
-    p.ellipse(w * 0.42, h * 0.23, 6, 6).fill(INK);
-    p.ellipse(w * 0.58, h * 0.23, 6, 6).fill(INK);
-    p.line({{w * 0.42, h * 0.31}, {w * 0.58, h * 0.31}}).stroke(INK, 3);
-    p.roundRect(w * 0.2, h * 0.44, w * 0.6, h * 0.52, 30).fillOutlined(coat, 3);
-    p.roundRect(w * 0.3, h * 0.06, w * 0.4, h * 0.08, 10).fillOutlined(rgb(0x2a1a10), 2);
 }
 
 void creationBackground(Painter& p) {
@@ -247,10 +211,6 @@ void makeCreationPictures(picgen::Context& ctx) {
     ctx.add("graphics/backgrounds/background_unholy.png", 420, 440, [](Painter& p) { alignmentBackdrop(p, false); });
     ctx.add("graphics/backgrounds/holy_rays.png", 420, 440, [](Painter& p) { rays(p, true); });
     ctx.add("graphics/backgrounds/unholy_rays.png", 420, 440, [](Painter& p) { rays(p, false); });
-    ctx.add("graphics/backgrounds/level_up.png", 1280, 720, [](Painter& p) { levelUp(p, false); });
-    ctx.add("graphics/backgrounds/level_up_retro.png", 1280, 720, [](Painter& p) { levelUp(p, true); });
-    ctx.add("graphics/backgrounds/muji_egg.png", 260, 400, [](Painter& p) { egg(p, false); });
-    ctx.add("graphics/backgrounds/muji_retro.png", 260, 400, [](Painter& p) { egg(p, true); });
     ctx.add("graphics/backgrounds/create_character_bg.png", 1280, 720, creationBackground);
     ctx.add("graphics/ui/misc/line_straight.png", 380, 12, divider);
     ctx.add("graphics/ui/misc/swatch_colour.png", 64, 64, swatchColour);
