@@ -29,9 +29,7 @@ class ActionEntryTest : public BattleTestWorld {
 protected:
     void SetUp() override {
         BattleTestWorld::SetUp();
-        for (Gladiator* g : {hero, enemy}) g->arena = &arena;
-        hero->myEnemyGladiator = enemy;
-        enemy->myEnemyGladiator = hero;
+        standOpposite(arena);
         hero->isActiveGladiator = true;
         hero->diceRoll2 = 100;
         enemy->setPosition({450, 620});  // within reach

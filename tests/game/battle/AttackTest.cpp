@@ -21,14 +21,8 @@ class AttackTest : public DamageTestWorld {
 protected:
     void SetUp() override {
         DamageTestWorld::SetUp();
-        for (Gladiator* g : {hero, enemy}) {
-            auto& r = *g->myGladiatorObject;
-            r.myStatusEffects->clearAllStatusEffects();
-            for (const auto& item : r.myInventory->invItems) item->itemEquipped = false;
-            r.myInventory->updateEquippedItems();
-            r.maxHealth = r.currentHealth = 1000;
-            r.maxEssence = r.currentEssence = 100;
-        }
+        startBare();
+        for (Gladiator* g : {hero, enemy}) g->myGladiatorObject->maxEssence = g->myGladiatorObject->currentEssence = 100;
         hero->roundComplete.connect(hero, [this](bool) { ++roundsEnded; });
     }
     InventoryItemPtr wear(Gladiator* g, std::int64_t id) {

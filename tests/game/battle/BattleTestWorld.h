@@ -94,6 +94,13 @@ protected:
         ai->setup(&arena);
     }
 
+    // The two stand on the screen as each other's opponents; no round is begun for them.
+    void standOpposite(ArenaServices& screen) {
+        for (Gladiator* g : {hero, enemy}) g->arena = &screen;
+        hero->myEnemyGladiator = enemy;
+        enemy->myEnemyGladiator = hero;
+    }
+
     // Starts the battle and lets its first round begin.
     void begin(const std::string& result) {
         ai->beginBattle(result);

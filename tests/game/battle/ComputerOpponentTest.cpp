@@ -50,9 +50,7 @@ protected:
         cpu().isMultiplayerEnemy = false;
         cpu().characterClassName = "WARRIOR";
         cpu().currentEssence = cpu().maxEssence = 100;
-        for (Gladiator* g : {hero, enemy}) g->arena = &arena;
-        hero->myEnemyGladiator = enemy;
-        enemy->myEnemyGladiator = hero;
+        standOpposite(arena);
         enemy->isActiveGladiator = true;
         // Skill and potion steps only where a case asks for them.
         enemy->aggressiveness = 9;

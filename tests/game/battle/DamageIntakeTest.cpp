@@ -26,26 +26,13 @@ class DamageIntakeTest : public DamageTestWorld {
 protected:
     void SetUp() override {
         DamageTestWorld::SetUp();
-        for (Gladiator* g : {hero, enemy}) {
-            auto& r = *g->myGladiatorObject;
-            r.myStatusEffects->clearAllStatusEffects();
-            strip(r);
-            r.maxHealth = 1000;
-            r.currentHealth = 1000;
-        }
+        startBare();
         // Above any critical chance (at most 90), below the trivial rolls.
         victim().diceRoll = 94;
         victim().diceRoll2 = 100;
         hero->diceRoll = 50;
         hero->diceRoll2 = 100;
         hero->attackArea = "head";
-    }
-    static void strip(GladiatorObject& r) {
-        for (const auto& item : r.myInventory->invItems)
-            if (item->itemEquipped) r.myInventory->unequipItem(item, item->inAltHand);
-        r.myInventory->invItems.clear();
-        r.myInventory->updateEquippedItems();
-        r.myInventory->tallyArmourValues();
     }
     static InventoryItemPtr wear(GladiatorObject& r, std::int64_t id, double armour = 0) {
         auto item = r.myInventory->addItemToInventoryByID(id);

@@ -6,6 +6,8 @@
 #include "BattleTestWorld.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "game/characters/InventorySystem.h"
+#include "game/characters/StatusEffectSystem.h"
 
 #include <algorithm>
 #include <string>
@@ -60,6 +62,31 @@ protected:
         // Records keep their health through equipment changes only in combat.
         game->inCombat = true;
         engine::AudioMixer::get().clearPlayLog();
+    }
+
+    // Nothing worn or carried.
+    static void strip(GladiatorObject& r) {
+        for (const auto& item : r.myInventory->invItems)
+            if (item->itemEquipped) r.myInventory->unequipItem(item, item->inAltHand);
+        r.myInventory->invItems.clear();
+        r.myInventory->updateEquippedItems();
+        r.myInventory->tallyArmourValues();
+    }
+    // Both fighters bare: no status effects, nothing worn or carried, 1000 health.
+    void startBare() {
+        for (Gladiator* g : {hero, enemy}) {
+            auto& r = *g->myGladiatorObject;
+            r.myStatusEffects->clearAllStatusEffects();
+            strip(r);
+            r.maxHealth = r.currentHealth = 1000;
+        }
+    }
+    // The record's health and essence: each maximum and what is left of it.
+    static void pools(GladiatorObject& r, double maxHealth, double health, double maxEssence, double essence) {
+        r.maxHealth = maxHealth;
+        r.currentHealth = health;
+        r.maxEssence = maxEssence;
+        r.currentEssence = essence;
     }
 
     static bool played(std::string_view key) {

@@ -18,11 +18,7 @@ class HealingTest : public DamageTestWorld {
 protected:
     void SetUp() override {
         DamageTestWorld::SetUp();
-        auto& g = *hero->myGladiatorObject;
-        g.maxHealth = 2000;
-        g.currentHealth = 100;
-        g.maxEssence = 2000;
-        g.currentEssence = 100;
+        pools(*hero->myGladiatorObject, 2000, 100, 2000, 100);
     }
     // Drinks the potion of that skill as the item use hands it on.
     void drink(std::int64_t potion) {

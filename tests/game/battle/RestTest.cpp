@@ -10,9 +10,7 @@ class RestTest : public BattleTestWorld {
 protected:
     void SetUp() override {
         BattleTestWorld::SetUp();
-        for (Gladiator* g : {hero, enemy}) g->arena = &arena;
-        hero->myEnemyGladiator = enemy;
-        enemy->myEnemyGladiator = hero;
+        standOpposite(arena);
         hero->isActiveGladiator = true;
         enemy->isActiveGladiator = true;
         hero->roundComplete.connect(hero, [this](bool) { ++heroReports; });

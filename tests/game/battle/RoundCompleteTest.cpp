@@ -7,10 +7,7 @@ protected:
     void SetUp() override {
         BattleTestWorld::SetUp();
         // Fighters on their own, without the turn controller starting rounds.
-        hero->arena = &arena;
-        enemy->arena = &arena;
-        hero->myEnemyGladiator = enemy;
-        enemy->myEnemyGladiator = hero;
+        standOpposite(arena);
         hero->isActiveGladiator = true;
         hero->roundComplete.connect(hero, [this](bool active) { reports.push_back(active); });
     }

@@ -30,10 +30,7 @@ protected:
     void SetUp() override {
         DamageTestWorld::SetUp();
         auto& g = *hero->myGladiatorObject;
-        g.maxHealth = 200;
-        g.currentHealth = 150;
-        g.maxEssence = 100;
-        g.currentEssence = 50;
+        pools(g, 200, 150, 100, 50);
         g.fireResist = g.frostResist = g.lightningResist = g.poisonResist = g.necroticResist = 0;
         // 30 intellect gives the opponent a 3 % elemental bonus: 1 + 3 % of 200 = 7 a tick.
         enemy->myGladiatorObject->totalIntellect = 30;
