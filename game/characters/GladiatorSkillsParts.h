@@ -16,13 +16,17 @@
 
 namespace game {
 
+namespace kit = skillkit;
+
+// The skills and the effects they leave.
 using S = TomeOfSkills::skills;
 using SE = TomeOfStatusEffects::statusEffectTypes;
+
+// What a routine shows: the battle screen's effects and shakes, the fighter's face and mood.
 using FX = SpecialFX::effects;
+using Shake = TomeOfKnowledge::shakeSizes;
 using Eyes = ExpressionTypes::eyes;
 using Mouth = ExpressionTypes::mouth;
 using Emo = ExpressionTypes::emotions;
-using Shake = TomeOfKnowledge::shakeSizes;
-namespace kit = skillkit;
 
 }  // namespace game
