@@ -57,6 +57,12 @@ const std::vector<std::pair<std::string, std::string>>& choosers() {
 
 std::string treeKey(std::string_view tree) { return engine::utf8::asciiUpper(tree) + "_TREE"; }
 
+// The label opens the line: "level" there reads "Level".
+std::string firstCapital(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
 std::string colouredLabel(const std::string& text) {
     return "[color=" + std::string(LABEL_COLOUR) + "]" + text + ": [/color]";
 }
@@ -379,7 +385,7 @@ void TalentTreePanel::showTalent(const TalentRow& talent) {
         text = next;
     } else {
         text = "\n\n" +
-               colouredLabel(engine::tr(level == talent.maxLevel ? "MAX_LEVEL" : "LEVEL") + " " +
+               colouredLabel(firstCapital(engine::tr(level == talent.maxLevel ? "MAX_LEVEL" : "LEVEL")) + " " +
                              std::to_string(level) + " ") +
                info.texts[0];
         if (level < talent.maxLevel) text += next;

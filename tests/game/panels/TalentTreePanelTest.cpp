@@ -139,6 +139,11 @@ TEST(TalentTreePanel, RequirementsShowUntilTheTreeHasThePoints) {
     EXPECT_NE(panel->getDescription()->getText().find(engine::tr("MAX_LEVEL") + " 5 : "), std::string::npos);
     EXPECT_EQ(panel->getDescription()->getText().find(engine::tr("NEXT")), std::string::npos);
     EXPECT_FALSE(panel->getLearnButton()->isVisible());
+    // A talent part way up: its level, then what the next level brings.
+    panel->showTalent(*T::getTalent(T::AXE_MASTERY));
+    const std::string partWay = panel->getDescription()->getText();
+    EXPECT_NE(partWay.find("Level 2 : "), std::string::npos) << partWay;
+    EXPECT_NE(partWay.find(engine::tr("NEXT") + ": "), std::string::npos) << partWay;
     // One more point in the tree opens tier 2.
     panel->showTalent(*T::getTalent(T::CLUB_MASTERY));
     panel->addTalent(T::CLUB_MASTERY);
