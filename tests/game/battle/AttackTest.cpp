@@ -217,6 +217,37 @@ TEST_F(AttackTest, ALostArmStrikesWithWhatIsLeft) {
     }
 }
 
+TEST_F(AttackTest, TheRoundEndsAQuarterSecondAfterTheBlowOrLaterWithACallback) {
+    struct Case {
+        std::int64_t defenceRoll;
+        bool callback;
+        int frames;  // from the attack to the round's report
+        const char* why;
+    } cases[] = {
+        // One idle frame for the roll, 0.25 s swing, 0.25 s after the blow, the round's 0.2 s.
+        {1, false, 43, "a landed strike"},
+        {100, false, 43, "a miss keeps the same time"},
+        {1, true, 133, "a named callback waits 1.5 s more"},
+        {100, true, 133, "even when it misses"},
+    };
+    hero->onHitCallbacks["doTestHit"] = [] {};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        roundsEnded = 0;
+        hero->nextFunctionAfterAttack = c.callback ? "doTestHit" : "";
+        hero->tempSpiritAmt = 0;
+        enemy->diceRoll = c.defenceRoll;
+        attack(S::ATTACK_MEDIUM);
+        int frames = 0;
+        while (roundsEnded == 0 && frames < 300) {
+            world->stepFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+        world->stepFrames(60);
+    }
+}
+
 TEST_F(AttackTest, AnOnHitCallbackReplacesTheDamage) {
     int called = 0;
     hero->onHitCallbacks["doTestHit"] = [&called] { ++called; };

@@ -12,6 +12,9 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 
+#include <functional>
+#include <optional>
+
 namespace game::test {
 
 namespace {
@@ -118,6 +121,154 @@ TEST_F(DamageIntakeTest, TheAttackersCriticalChanceDecides) {
         victim().diceRoll = static_cast<std::int64_t>(std::min(attackers, victims)) + 1;
         ASSERT_LT(static_cast<double>(victim().diceRoll), std::max(attackers, victims));
         EXPECT_EQ(victim().getDamageLevel(100).level, c.level);
+    }
+}
+
+TEST_F(DamageIntakeTest, TalentsOfBothSidesToTheDigit) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    using T = TomeOfTalents;
+    struct Case {
+        std::int64_t skill;
+        double amt;
+        std::function<void()> setup;
+        std::optional<double> victimHealth;  // none: a stun before the blow recomputes the record
+        double victimEssence, attackerHealth;
+        bool stunned;
+        const char* why;
+    };
+    // Unarmed, the attacker counts as holding a sword: +20 % on what gets through.
+    const auto talent = [](Gladiator* g, std::int64_t id, double amount) {
+        auto& talents = *g->myGladiatorObject->myTalents;
+        talents.addTalent(id, 1);
+        talents.combineOriginalAndBonusTalents();
+        ASSERT_EQ(g->myGladiatorObject->getTalentAmount(id).first, amount);
+    };
+    const Case cases[] = {
+        {S::ATTACK_MEDIUM, 100, {}, 880, 100, 500, false, "no talent: 100, +20 = 120"},
+        {S::ATTACK_MEDIUM, 100, [&] { bear(victimRecord(), SE::UNYIELDING); }, 940, 100, 500, false,
+         "unyielding halves first: 50, +10"},
+        {S::ATTACK_MEDIUM, 100,
+         [&] {
+             bear(victimRecord(), SE::UNYIELDING);
+             bear(*hero->myGladiatorObject, SE::ANGUISHED);
+         },
+         970, 100, 500, false, "an anguished attacker halves again: 25, +5"},
+        {S::ATTACK_MEDIUM, 100,
+         [&] {
+             talent(hero, T::ULTIMATE_WARRIOR, 10);
+             hero->hitsInARow = 3;
+         },
+         844, 100, 500, false, "ultimate warrior: +10 % a hit in a row: 130, +26"},
+        {S::ATTACK_MEDIUM, 100,
+         [&] {
+             talent(hero, T::CONCUSSIVE_BLOWS, 2);
+             victim().diceRoll2 = 2;
+         },
+         880, 100, 500, true, "concussive blows stun on a second roll at most 2"},
+        {S::BURP, 100,
+         [&] {
+             talent(hero, T::TRICKSTER, 33);
+             hero->diceRoll2 = 33;
+         },
+         760, 100, 500, false, "the trickster's taunt doubles on its own roll: 200, +40"},
+        {S::BURP, 100,
+         [&] {
+             talent(hero, T::TRICKSTER, 33);
+             hero->diceRoll2 = 34;
+         },
+         880, 100, 500, false, "but not on a roll above 33"},
+        {S::WAIL, 50,
+         [&] {
+             talent(hero, T::VIRTUOSO, 1);
+             victim().diceRoll2 = 1;
+         },
+         0, 100, 500, false, "virtuoso kills an ordinary opponent outright"},
+        {S::WAIL, 50,
+         [&] {
+             talent(hero, T::VIRTUOSO, 1);
+             victim().diceRoll2 = 1;
+             victimRecord().championID = Gladiator::ULTRATUS_OMEGA;
+         },
+         880, 100, 500, false, "Ultratus Omega only to 10 %: 100, +20"},
+        {S::WAIL, 50,
+         [&] {
+             talent(hero, T::VIRTUOSO, 1);
+             victim().diceRoll2 = 1;
+             victimRecord().grandChampionID = 1;
+         },
+         760, 100, 500, false, "a grand champion to 20 %: 200, +40"},
+        {S::WAIL, 50,
+         [&] {
+             talent(hero, T::VIRTUOSO, 1);
+             victim().diceRoll2 = 1;
+             victimRecord().championID = 3;
+         },
+         700, 100, 500, false, "an arena champion to 25 %: 250, +50"},
+        {S::WAIL, 50,
+         [&] {
+             talent(hero, T::VIRTUOSO, 1);
+             victim().diceRoll2 = 1;
+             splatArena.multiplayer = true;
+         },
+         700, 100, 500, false, "and anyone in a multiplayer battle"},
+        {S::WAIL, 100,
+         [&] {
+             talent(hero, T::GUITAR_GOD, 2);
+             victim().diceRoll2 = 2;
+         },
+         std::nullopt, 100, 500, true, "the guitar god stuns on a sonic hit"},
+        {S::WAIL, 100,
+         [&] {
+             talent(hero, T::CAPTIVATION, 4);
+             victimRecord().maxEssence = 200;
+             victimRecord().currentEssence = 100;
+         },
+         880, 91, 500, false, "captivation drains 1 + 4 % of the maximum essence"},
+        {S::FIRE_BALL_1, 100,
+         [&] {
+             talent(hero, T::WILD_MAGIC, 3);
+             victim().diceRoll2 = 3;
+         },
+         820, 100, 500, false, "wild magic adds half to a spell: 150, +30"},
+        {S::FIRE_BALL_1, 100,
+         [&] {
+             talent(hero, T::WILD_MAGIC, 3);
+             victim().diceRoll2 = 4;
+         },
+         880, 100, 500, false, "not above its amount"},
+        {S::FIRE_BALL_1, 100, [&] { talent(hero, T::BLOOD_MAGIC, 2); }, 880, 100, 503, false,
+         "blood magic heals the caster 1 + 2 % of the 120 shown"},
+        {S::ATTACK_MEDIUM, 100,
+         [&] {
+             talent(enemy, T::EXCELSIOR, 2);
+             victim().diceRoll = 5;
+         },
+         871, 100, 500, false, "excelsior: a critical 125, +25, then 1 + 2 % of 1000 back"},
+        {S::ATTACK_MEDIUM, 100,
+         [&] {
+             talent(enemy, T::SOLAR_TECH, 2);
+             victim().diceRoll = 5;
+         },
+         871, 100, 500, false, "solar tech the same"},
+        {S::ATTACK_MEDIUM, 100, [&] { talent(enemy, T::EXCELSIOR, 2); }, 880, 100, 500, false,
+         "but only after a critical or grievous hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        auto& v = victimRecord();
+        v.maxEssence = 100;
+        v.currentEssence = 100;
+        hero->myGladiatorObject->currentHealth = 500;
+        if (c.setup) c.setup();
+        strike(c.skill, c.amt);
+        if (c.victimHealth) {
+            EXPECT_EQ(v.currentHealth, *c.victimHealth);
+        }
+        EXPECT_EQ(v.currentEssence, c.victimEssence);
+        EXPECT_EQ(hero->myGladiatorObject->currentHealth, c.attackerHealth);
+        EXPECT_EQ(v.myStatusEffects->checkForStatusEffect(SE::STUNNED) > 0, c.stunned);
     }
 }
 
