@@ -13,6 +13,8 @@
 #include "game/panels/TalentTreePanel.h"
 #include "game/panels/UpgradeStatsPanel.h"
 #include "game/panels/YouMustRestPanel.h"
+#include "game/utils/JEXSoundManager.h"
+#include "game/tomes/Music.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
 
@@ -21,6 +23,7 @@
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
@@ -251,6 +254,65 @@ TEST_F(LevelUpFlow, TheFinishPassesTheNightOrGoesOnWithTheSurvivalRun) {
         EXPECT_FALSE(hero().readyToLevelUp);
         game.advanceSeconds(2.0);
     }
+}
+
+// The rare egg (1 in 100): Mr Muji over the camp, a longer pause and the fun loop. The draws
+// are searched for a night that shows it.
+TEST_F(LevelUpFlow, TheRareEggLengthensThePauseAndPlaysTheFunLoop) {
+    struct Row {
+        bool classic;
+        std::string_view portrait;
+        std::string_view sky;
+        const char* why;
+    };
+    const Row rows[] = {
+        {false, "graphics/shopkeepers/corvalon3/mr_muji.png", "graphics/backgrounds/level_up.png",
+         "Mr Muji's portrait"},
+        {true, "graphics/backgrounds/muji_retro.png", "graphics/backgrounds/level_up_retro.png",
+         "the classic look"},
+    };
+    // The seed of a night with the egg: the same draws come before it whatever the look.
+    std::uint64_t eggSeed = 0;
+    hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_HUMAN);
+    for (std::uint64_t seed = 1; seed < 5000 && eggSeed == 0; ++seed) {
+        engine::resetRng(seed);
+        auto* opened = dynamic_cast<LevelUpScene*>(game.openScene(game::SceneNames::LEVELUP_SCENE));
+        ASSERT_NE(opened, nullptr);
+        if (opened->mujiEgg) eggSeed = seed;
+    }
+    ASSERT_NE(eggSeed, 0u) << "no egg in 5000 nights";
+    game::SettingsData& settings = game::SettingsData::get();
+    const bool classicBefore = settings.useClassicShopkeepers;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        settings.useClassicShopkeepers = r.classic;
+        SetUp();
+        hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_HUMAN);
+        game::JEXSoundManager& sound = game::JEXSoundManager::get();
+        sound.currentMusicThemeName.clear();
+        engine::resetRng(eggSeed);
+        auto* night = dynamic_cast<LevelUpScene*>(game.openScene(game::SceneNames::LEVELUP_SCENE));
+        ASSERT_NE(night, nullptr);
+        ASSERT_TRUE(night->mujiEgg);
+        auto* egg = night->getNode<engine::TextureRect>("EggPicture");
+        ASSERT_NE(egg, nullptr);
+        EXPECT_TRUE(egg->isVisible());
+        auto shows = [](const engine::TextureRect* picture, std::string_view path) {
+            const std::string loaded = picture->getTexture() ? picture->getTexture()->path() : std::string{};
+            return loaded.size() >= path.size() && loaded.compare(loaded.size() - path.size(), path.size(), path) == 0;
+        };
+        EXPECT_TRUE(shows(egg, r.portrait)) << egg->getTexture()->path();
+        EXPECT_TRUE(shows(night->getSky(), r.sky)) << night->getSky()->getTexture()->path();
+        game.advanceSeconds(2.3);
+        EXPECT_NE(sound.currentMusicThemeName, game::Music::LEVEL_UP_ALT_THEME) << "2.5 s before the music";
+        game.advanceSeconds(0.4);
+        EXPECT_EQ(sound.currentMusicThemeName, game::Music::LEVEL_UP_ALT_THEME);
+        EXPECT_EQ(night->getHeader()->getMainText()->getText(), engine::tr("CONGRATULATIONS"));
+        game.advanceSeconds(1.2);
+        EXPECT_NE(night->getHeader()->getMainText()->getText(), engine::tr("CONGRATULATIONS"));
+        EXPECT_EQ(night->levelUpPhase, LevelUpScene::PHASE_STATS);
+    }
+    settings.useClassicShopkeepers = classicBefore;
 }
 
 }  // namespace
