@@ -22,7 +22,10 @@ protected:
     void SetUp() override {
         DamageTestWorld::SetUp();
         startBare();
-        for (Gladiator* g : {hero, enemy}) g->myGladiatorObject->maxEssence = g->myGladiatorObject->currentEssence = 100;
+        for (Gladiator* g : {hero, enemy}) {
+            GladiatorObject& r = *g->myGladiatorObject;
+            r.maxEssence = r.currentEssence = 100;
+        }
         hero->roundComplete.connect(hero, [this](bool) { ++roundsEnded; });
     }
     InventoryItemPtr wear(Gladiator* g, std::int64_t id) {
