@@ -41,6 +41,9 @@ constexpr std::string_view SKY_RETRO = "graphics/backgrounds/level_up_retro.png"
 constexpr std::string_view EGG = "graphics/shopkeepers/corvalon3/mr_muji.png";
 constexpr std::string_view EGG_RETRO = "graphics/backgrounds/muji_retro.png";
 constexpr std::string_view BOLT = "graphics/effects/level_up_lightning.png";
+// The camp's tint when the view has left it for the night sky.
+constexpr engine::Color CAMP_AT_NIGHT{0.16f, 0.17f, 0.32f, 1};
+constexpr engine::Color WHITE{1, 1, 1, 1};
 // The panels rise this far into place as they fade in.
 constexpr float PANEL_RISE = 30.0f;
 
@@ -112,6 +115,9 @@ void LevelUpScene::buildAnimations() {
             .add(PAN_HOLD, 0.0f)
             .add(PAN_EASE, SKY_HEIGHT * 0.35f)
             .add(PAN_TIME, SKY_HEIGHT);
+    // The camp darkens towards the night sky as it goes, so a day's sky meets the stars softly.
+    for (const char* path : {"Background", "Field"})
+        pan->track(path, "modulate").add(0, WHITE).add(PAN_HOLD, WHITE).add(PAN_TIME, CAMP_AT_NIGHT);
     pan->track("LevelUpSky", "position:y")
         .add(0, -SKY_HEIGHT)
         .add(PAN_HOLD, -SKY_HEIGHT)
