@@ -65,9 +65,11 @@ engine::Task<> Gladiator::doBeginRound(bool isActive, Gladiator* otherGladiator)
         myGladiatorObject->currentTimeLeftToMakeMove = myGladiatorObject->maxTimeLeftToMakeMove;
     }
     if (fellOffChasm) co_return;
-    // A thrown weapon or a routine's pose may have put them away last round.
+    // A thrown weapon or a routine's pose may have put them away last round. A weapon in view
+    // is already dressed (every change of weapon shows it anew), and dressing it costs a look-up.
     showShield(true);
-    showWeapon(true);
+    const engine::Sprite* hand = myGladiatorObject && myGladiatorObject->lostWeaponArm ? weaponAltNode : weaponNode;
+    if (!hand || !hand->isVisible()) showWeapon(true);
     didProjectileAttack = false;
     if (myGladiatorObject && myGladiatorObject->mySkills &&
         RecordContext::dailyRulesContain(ArenaRules::arenaRules::RULE_NO_COOLDOWNS)) {
