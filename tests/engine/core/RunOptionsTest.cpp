@@ -7,6 +7,13 @@
 
 namespace {
 
+// Parses `args` as they would follow the program's name.
+bool parse(const std::vector<const char*>& args, engine::RunOptions& o, std::string& error) {
+    std::vector<const char*> argv{"corvalon3"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return engine::parseRunOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
 TEST(RunOptions, ReadsTheCommandLine) {
     struct Case {
         std::vector<const char*> args;
@@ -27,11 +34,9 @@ TEST(RunOptions, ReadsTheCommandLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        std::vector<const char*> argv{"corvalon3"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         engine::RunOptions o;
         std::string error;
-        bool ok = engine::parseRunOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+        bool ok = parse(c.args, o, error);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(error.empty(), c.ok);
         if (!ok) continue;
@@ -59,11 +64,9 @@ TEST(RunOptions, AsksForUsageOrVersion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        std::vector<const char*> argv{"corvalon3"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         engine::RunOptions o;
         std::string error;
-        EXPECT_EQ(engine::parseRunOptions(static_cast<int>(argv.size()), argv.data(), o, error), c.ok);
+        EXPECT_EQ(parse(c.args, o, error), c.ok);
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.version, c.version);
     }
