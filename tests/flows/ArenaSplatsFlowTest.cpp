@@ -114,12 +114,7 @@ TEST_F(ArenaSplatsScreenshot, SplatsIconsAndLog) {
     enemy.addStatusEffectByName("immolated", true, 6, 3);
     enemy.addStatusEffectByName("penalty_defence", true, 3, 3);
     if (!enemy.statusEffectsArray.empty()) enemy.statusEffectsArray.front().cooldown = 1;
-    game::DamageSplatInfo blow;
-    blow.value = 17;
-    blow.level = "critical";
-    blow.element = "fire";
-    arena->doDamageSplat(arena->enemyGladiator, blow);
-    arena->doStatusSplat(arena->heroGladiator, "poisoned", 6);
+    splatBlowAndTick(*arena);
     frames(20);
     shot("arena_splats.png");
     arena->doSpiritSplat(arena->heroGladiator, 10, 60, 100);

@@ -49,12 +49,7 @@ TEST_F(EffectsScreenshot, EffectsPlayingInTheArena) {
     heroRecord.myStatusEffects->addStatusEffectByName("extra_strength", false, 5, 4);
     heroRecord.myStatusEffects->addStatusEffectByName("hastened", false, 2, 3);
     enemyRecord.myStatusEffects->addStatusEffectByName("immolated", true, 6, 3);
-    game::DamageSplatInfo blow;
-    blow.value = 17;
-    blow.level = "critical";
-    blow.element = "fire";
-    arena->doDamageSplat(arena->enemyGladiator, blow);
-    arena->doStatusSplat(arena->heroGladiator, "poisoned", 6);
+    splatBlowAndTick(*arena);
     arena->doFightLog(heroRecord.characterName + " casts a fire ball.", arena->heroGladiator);
     arena->doFightLog(enemyRecord.characterName + " is set alight.", arena->enemyGladiator);
     arena->createProjectile(arena->heroGladiator->weaponNode, arena->heroGladiator, nullptr, arena->enemyGladiator,

@@ -1,6 +1,7 @@
 #include "support/ArenaFlowFixture.h"
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/ArenaServices.h"
 #include "game/battle/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"
@@ -96,6 +97,15 @@ void ArenaStage::playCommands(game::BattleButtons& bar, int count, const std::fu
         ++commands;
     }
     for (int i = 0; i < 60 * 30 && !bar.buttonsShowing; ++i) frame();
+}
+
+void ArenaStage::splatBlowAndTick(game::ArenaScene& arena) {
+    game::DamageSplatInfo blow;
+    blow.value = 17;
+    blow.level = "critical";
+    blow.element = "fire";
+    arena.doDamageSplat(arena.enemyGladiator, blow);
+    arena.doStatusSplat(arena.heroGladiator, "poisoned", 6);
 }
 
 }  // namespace harness

@@ -70,6 +70,8 @@ protected:
     // Plays `count` commands (a quick attack where it can, else a step forward) on the player's
     // rounds, then waits for the player's next round. `everyFrame` runs before each frame.
     void playCommands(game::BattleButtons& bar, int count, const std::function<void()>& everyFrame = {});
+    // Splats a critical fire blow of 17 on the opponent and a poison tick of 6 on the player.
+    static void splatBlowAndTick(game::ArenaScene& arena);
 };
 
 }  // namespace harness
