@@ -9,6 +9,7 @@
 #include "game/characters/Skill.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace game::test {
@@ -76,18 +77,7 @@ protected:
     void SetUp() override {
         GladiatorTestWorld::SetUp();
         arena = RecordingArena{};
-        hero = addActor(false, "Hero");
-        enemy = addActor(false, "Enemy");
-        hero->setPosition({300, 620});
-        enemy->setPosition({900, 620});
-        hero->skinGladiator(makeRecord());
-        enemy->skinGladiator(makeRecord());
-        hero->myGladiatorObject->setIsPlayer(true);
-        hero->isPlayer = true;
-        enemy->isPlayer = false;
-        // The tests end the rounds themselves: the enemy stands for a person elsewhere, so no
-        // computer decision acts for it.
-        enemy->myGladiatorObject->isMultiplayerEnemy = true;
+        std::tie(hero, enemy) = addDuellists();
         arena.heroGladiator = hero;
         arena.enemyGladiator = enemy;
         ai = world->root().addChild(std::make_unique<BattleAI>());

@@ -7,6 +7,7 @@
 #include "game/characters/InventoryItem.h"
 #include "game/globals/SignalManager.h"
 
+#include <tuple>
 #include <vector>
 
 namespace game::test {
@@ -35,17 +36,7 @@ class FighterFateTest : public GladiatorTestWorld {
 protected:
     void SetUp() override {
         GladiatorTestWorld::SetUp();
-        hero = addActor(false, "Hero");
-        enemy = addActor(false, "Enemy");
-        hero->setPosition({300, 620});
-        enemy->setPosition({900, 620});
-        hero->skinGladiator(makeRecord());
-        enemy->skinGladiator(makeRecord());
-        hero->isPlayer = true;
-        enemy->isPlayer = false;
-        hero->myGladiatorObject->setIsPlayer(true);
-        // No computer decision acts: the tests play the ending themselves.
-        enemy->myGladiatorObject->isMultiplayerEnemy = true;
+        std::tie(hero, enemy) = addDuellists();
         for (Gladiator* g : {hero, enemy}) {
             g->arena = &arena;
             g->myGladiatorObject->isTaggedIn = true;

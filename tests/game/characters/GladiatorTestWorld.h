@@ -10,6 +10,8 @@
 
 #include "engine/render/Textures.h"
 
+#include <utility>
+
 namespace game::test {
 
 class GladiatorTestWorld : public CharacterTestWorld {
@@ -30,6 +32,23 @@ protected:
         g->isPortrait = portrait;
         g->setPosition({400, 620});
         return world->root().addChild(std::move(g));
+    }
+
+    // The player's fighter at x 300 facing its opponent at x 900, both dressed by makeRecord.
+    // The opponent stands for a person elsewhere, so no computer decision acts for it: the
+    // tests play the rounds themselves.
+    std::pair<Gladiator*, Gladiator*> addDuellists() {
+        Gladiator* hero = addActor(false, "Hero");
+        Gladiator* enemy = addActor(false, "Enemy");
+        hero->setPosition({300, 620});
+        enemy->setPosition({900, 620});
+        hero->skinGladiator(makeRecord());
+        enemy->skinGladiator(makeRecord());
+        hero->myGladiatorObject->setIsPlayer(true);
+        hero->isPlayer = true;
+        enemy->isPlayer = false;
+        enemy->myGladiatorObject->isMultiplayerEnemy = true;
+        return {hero, enemy};
     }
 
     // A created computer gladiator of one species and gender.
