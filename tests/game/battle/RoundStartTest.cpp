@@ -7,6 +7,8 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace game::test {
 
@@ -105,6 +107,31 @@ TEST_F(RoundStartTest, TheActiveFightersBackpackBringsItsSkills) {
         hero->roundCompleteFlag = true;
         beginRound(hero, active);
         EXPECT_EQ(g.mySkills->checkForSkill(potion->itemSkill), active);
+    }
+}
+
+TEST_F(RoundStartTest, AnAutomatonsCountdownSoundsTheTurnsLeftUpToThree) {
+    struct Case {
+        std::int64_t turns;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {4, {"Detonate3", "Detonate2", "Detonate1"}},
+        {5, {"Detonate3", "Detonate3", "Detonate2", "Detonate1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turns);
+        hero->detonateTurnsLeft = c.turns;
+        engine::AudioMixer::get().clearPlayLog();
+        for (std::size_t round = 0; round < c.sounds.size(); ++round) {
+            hero->roundCompleteFlag = true;
+            beginRound(hero, true);
+        }
+        std::vector<std::string> heard;
+        for (const auto& r : engine::AudioMixer::get().playLog())
+            if (r.tag.starts_with("Detonate")) heard.push_back(r.tag);
+        EXPECT_EQ(heard, c.sounds);
+        EXPECT_EQ(hero->detonateTurnsLeft, 1) << "the blast waits for the next round start";
+        hero->detonateTurnsLeft = 0;
     }
 }
 
