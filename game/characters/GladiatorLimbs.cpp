@@ -236,7 +236,8 @@ ArmourAbsorption Gladiator::checkArmourAbsorbed(const Skill* /*enemyCurrentSkill
     GladiatorObject& g = *myGladiatorObject;
     StatusEffectSystem* effects = g.myStatusEffects.get();
     const bool shieldBlock = effects && effects->checkForStatusEffect(SE::SHIELD_BLOCK) > 0;
-    attackArea = myEnemyGladiator && myEnemyGladiator->attackArea ? *myEnemyGladiator->attackArea : "torso";
+    // An opponent that never aimed names no area, and no armour covers none.
+    attackArea = myEnemyGladiator && myEnemyGladiator->attackArea ? *myEnemyGladiator->attackArea : "";
     if (shieldBlock) attackArea = "shield";
     const ArmourDamageResult hit = g.myInventory->damageArmour(*attackArea, dmg, shieldBlock);
     result = {hit.amountLeft, hit.damagedText, hit.brokenText};

@@ -317,6 +317,10 @@ TEST_F(DamageIntakeTest, ArmourAbsorptionRules) {
     EXPECT_FALSE(r.damaged.empty());
     EXPECT_TRUE(r.broken.empty());
     EXPECT_EQ(enemy->attackArea, "torso") << "the victim takes the attacker's area";
+    hero->attackArea.reset();
+    r = enemy->checkArmourAbsorbed(nullptr, 40);
+    EXPECT_EQ(r.damageLeft, 40) << "an opponent that never aimed names no area, and no armour covers none";
+    hero->attackArea = "torso";
 
     wear(h, 10301);  // a club
     wear(v, 1001, 100);
