@@ -1,5 +1,7 @@
 #include "game/characters/StatusEffectSystem.h"
 
+#include "engine/core/Task.h"
+
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
@@ -135,6 +137,18 @@ void StatusEffectSystem::clearAllNegStatusEffects() {
     for (const auto& kind : getAllStatusEffects(true)) clearStatusEffect(kind);
 }
 
+namespace {
+
+// In battle the shared draw answers one idle frame later, and the drawn effect goes then, as
+// long as the fighter still shows the same record.
+engine::Task<> clearAfterTheDraw(Gladiator& actor, GladiatorObject* record, std::string kind) {
+    co_await engine::nextIdleFrame();
+    if (actor.myGladiatorObject.get() != record || !record->myStatusEffects) co_return;
+    record->myStatusEffects->clearStatusEffect(kind);
+}
+
+}  // namespace
+
 bool StatusEffectSystem::clearPosOrNegStatusEffect(bool isNegative) {
     std::vector<std::string> kinds;
     for (const auto& e : statusEffectsArray) {
@@ -142,7 +156,14 @@ bool StatusEffectSystem::clearPosOrNegStatusEffect(bool isNegative) {
     }
     if (kinds.empty()) return false;
     const auto index = RecordContext::randomBetween(0, static_cast<std::int64_t>(kinds.size()) - 1);
-    clearStatusEffect(kinds[static_cast<std::size_t>(index)]);
+    std::string kind = kinds[static_cast<std::size_t>(index)];
+    Gladiator* actor = myGladiatorObject ? myGladiatorObject->myGladiator : nullptr;
+    if (actor && actor->isInsideTree() && actor->myGladiatorObject.get() == myGladiatorObject) {
+        // A caller that does not wait counts the running clear as done.
+        clearAfterTheDraw(*actor, myGladiatorObject, std::move(kind));
+        return true;
+    }
+    clearStatusEffect(kind);
     return true;
 }
 

@@ -36,8 +36,9 @@ public:
     void clearStatusEffect(std::string_view statusEffectType);
     void clearAllStatusEffects();
     void clearAllNegStatusEffects();
-    // Removes one random effect of the polarity; false when there is none. The draw is
-    // immediate here; the battle layer may wrap it in its one-frame wait.
+    // Removes one random effect of the polarity; false when there is none. For a fighter on
+    // the battle screen the drawn effect goes one idle frame after the draw; true means the
+    // clear is under way.
     bool clearPosOrNegStatusEffect(bool isNegative = true);
     void updateCooldowns(std::string_view whichCooldown = {});
 };
