@@ -285,17 +285,22 @@ void BattleAI::doAction(const std::shared_ptr<Skill>& skill, Gladiator* gladiato
     gladiator->doAction(skill->ID, params);
 }
 
-void BattleAI::doJumpSwipeComplete(Vector2D direction, double speed) {
-    if (!heroGladiator) return;
-    if (heroGladiatorObject && heroGladiatorObject->facingLeft()) direction.x = -direction.x;
+BattleAI::SwipedJump BattleAI::jumpFromSwipe(Vector2D direction, double speed, bool facingLeft) {
+    if (facingLeft) direction.x = -direction.x;
     direction.y = std::min(direction.y, MIN_JUMP_Y);
     if (speed < MIN_JUMP_SPEED) {
         direction.y = MIN_JUMP_Y;
         speed = MIN_JUMP_SPEED;
     }
+    return {direction, speed};
+}
+
+void BattleAI::doJumpSwipeComplete(Vector2D direction, double speed) {
+    if (!heroGladiator) return;
+    const SwipedJump jump = jumpFromSwipe(direction, speed, heroGladiatorObject && heroGladiatorObject->facingLeft());
     ActionParams params;
-    params.direction = direction;
-    params.speed = speed;
+    params.direction = jump.direction;
+    params.speed = jump.speed;
     heroGladiator->doAction(TomeOfSkills::JUMP, params);
 }
 

@@ -77,6 +77,13 @@ public:
     [[nodiscard]] bool checkForBadStatuses();
     void doAction(const std::shared_ptr<Skill>& skill, Gladiator* gladiator);
     void doJumpSwipeComplete(Vector2D direction, double speed);
+    // The jump a finished swipe asks for: turned to the fighter's facing, climbing at least
+    // as steeply as -0.8, and a slow swipe made a standard jump.
+    struct SwipedJump {
+        Vector2D direction;
+        double speed;
+    };
+    [[nodiscard]] static SwipedJump jumpFromSwipe(Vector2D direction, double speed, bool facingLeft);
     void doBattleOver(Gladiator* winner, Gladiator* loser);
     void updateBattleAI() {}
     // The classic camera correction of the per-frame update.

@@ -1,5 +1,8 @@
 #include "BattleTestWorld.h"
 
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
 
 namespace game::test {
@@ -186,6 +189,126 @@ TEST_F(BattleAITest, FightersFaceEachOther) {
     EXPECT_TRUE(hero->myGladiatorObject->facingLeft());
     EXPECT_FALSE(enemy->myGladiatorObject->facingLeft());
     EXPECT_EQ(ai->activeGladiator, hero);
+}
+
+TEST_F(BattleAITest, ChampionBattlesHaveNoTimeLimit) {
+    GameData* game = GlobalVars::get().gameData.get();
+    ASSERT_NE(game, nullptr);
+    game->battleType = GameData::LOCAL_CHAMPION_BATTLE;
+    ai->dayRules = {std::string(ArenaRules::arenaRules::RULE_TIME_LIMIT_10)};
+    begin("GOOD");
+    for (int round = 0; round < 26; ++round) finishRound();
+    EXPECT_TRUE(arena.specialDeaths.empty());
+    EXPECT_TRUE(ai->battleInProgress);
+    EXPECT_EQ(ai->turnsPassed, 14) << "the twelfth turn and those after it are fought";
+    game->battleType = GameData::NO_BATTLE;
+}
+
+TEST_F(BattleAITest, WatchdogPausesWhileThePlayerChoosesOrTheDiceRoll) {
+    struct Case {
+        const char* what;
+        bool RecordingArena::*flag;
+    };
+    const Case cases[] = {
+        {"command bar", &RecordingArena::commandBarUp},
+        {"jump swipe", &RecordingArena::swipeUp},
+        {"dice", &RecordingArena::rollingDice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        begin("GOOD");
+        const auto counted = ai->megaForceNextTurnCounter;
+        world->stepFrames(static_cast<int>(400 - counted - 10));
+        arena.*c.flag = true;
+        world->stepFrames(2000);
+        EXPECT_EQ(ai->watchdogFirings, 0);
+        EXPECT_EQ(ai->megaForceNextTurnCounter, 390) << "paused, not reset";
+        arena.*c.flag = false;
+        world->stepFrames(10);
+        EXPECT_EQ(ai->watchdogFirings, 0);
+        world->stepFrames(1);
+        EXPECT_EQ(ai->watchdogFirings, 1) << "the 401st counted frame";
+    }
+}
+
+TEST_F(BattleAITest, SwipedJumpsClimbAndSlowSwipesJumpAsStandard) {
+    struct Case {
+        Vector2D direction;
+        double speed;
+        bool facingLeft;
+        Vector2D expectedDirection;
+        double expectedSpeed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0.5, -0.9}, 1200, false, {0.5, -0.9}, 1200, "a steep fast swipe stays as it is"},
+        {{0.5, -0.9}, 1200, true, {-0.5, -0.9}, 1200, "a fighter facing left swipes mirrored"},
+        {{0.9, -0.2}, 1200, false, {0.9, -0.8}, 1200, "a flat swipe climbs at -0.8"},
+        {{0.9, 0.5}, 1200, false, {0.9, -0.8}, 1200, "a downward swipe climbs at -0.8"},
+        {{0.3, -0.95}, 749, false, {0.3, -0.8}, 750, "a slow swipe is a standard jump"},
+        {{0.3, -0.95}, 750, false, {0.3, -0.95}, 750, "750 is not slow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto jump = BattleAI::jumpFromSwipe(c.direction, c.speed, c.facingLeft);
+        EXPECT_DOUBLE_EQ(jump.direction.x, c.expectedDirection.x);
+        EXPECT_DOUBLE_EQ(jump.direction.y, c.expectedDirection.y);
+        EXPECT_DOUBLE_EQ(jump.speed, c.expectedSpeed);
+    }
+}
+
+TEST_F(BattleAITest, CommandsGoToTheFighterAndThePlayersJumpToTheSwipe) {
+    for (Gladiator* g : {hero, enemy}) g->arena = &arena;
+    hero->myEnemyGladiator = enemy;
+    enemy->myEnemyGladiator = hero;
+    begin("GOOD");
+    const auto skill = [this](std::int64_t id) { return hero->myGladiatorObject->mySkills->getSkill(id); };
+    ai->doAction(nullptr, hero);
+    ai->doAction(skill(TomeOfSkills::JUMP), enemy);
+    EXPECT_EQ(arena.swipeDetects, 0) << "only the player aims a jump by swiping";
+    ai->doAction(skill(TomeOfSkills::JUMP), hero);
+    EXPECT_EQ(arena.swipeDetects, 1);
+    EXPECT_TRUE(arena.logged.empty()) << "no action yet";
+    ai->doAction(skill(TomeOfSkills::REST), hero);
+    ASSERT_EQ(arena.logged.size(), 1U);
+    EXPECT_EQ(arena.logged[0].fighter, hero);
+    EXPECT_EQ(arena.logged[0].skillID, TomeOfSkills::REST);
+}
+
+TEST_F(BattleAITest, CommandBarOnlyForAPlayerWhoMayAct) {
+    begin("GOOD");
+    ASSERT_EQ(ai->activeGladiator, hero);
+    const int shown = arena.barsShown;
+    ai->showBattleButtons();
+    EXPECT_EQ(arena.barsShown, shown + 1);
+
+    arena.rollingDice = true;
+    ai->showBattleButtons();
+    EXPECT_EQ(arena.barsShown, shown + 1) << "not while the dice roll";
+    arena.rollingDice = false;
+
+    hero->myGladiatorObject->currentHealth = 0;
+    const int hidden = arena.barsHidden;
+    ai->showBattleButtons();
+    EXPECT_EQ(arena.barsShown, shown + 1) << "a dead player gets no command bar";
+    EXPECT_EQ(arena.barsHidden, hidden + 1);
+}
+
+TEST_F(BattleAITest, HeckleCooldownAndPanelFollowTheTurnsAndRounds) {
+    ai->heckleCoolDown = 2;
+    begin("GOOD");
+    EXPECT_EQ(ai->heckleCoolDown, 1) << "lowered at the turn start";
+    finishRound();
+    finishRound();
+    EXPECT_EQ(ai->turnsPassed, 2);
+    EXPECT_EQ(ai->heckleCoolDown, 0);
+    finishRound();
+    finishRound();
+    EXPECT_EQ(ai->heckleCoolDown, 0) << "never below 0";
+    EXPECT_EQ(arena.hecklePanels, (std::vector<bool>{false, true, false, true, false}))
+        << "the panel shows in the opponent's rounds";
 }
 
 }  // namespace game::test

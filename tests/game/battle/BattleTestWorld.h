@@ -31,6 +31,16 @@ struct RecordingArena : ArenaServices {
         battleIsOver = true;
     }
     [[nodiscard]] bool buttonsShowing() const override { return commandBarUp; }
+    bool swipeUp = false;
+    [[nodiscard]] bool swipeDetectorShowing() const override { return swipeUp; }
+    int swipeDetects = 0;
+    void doJumpSwipeDetect() override { ++swipeDetects; }
+    std::vector<bool> hecklePanels;
+    void doShowHecklePanel(bool show) override { hecklePanels.push_back(show); }
+    int barsShown = 0;
+    int barsHidden = 0;
+    void showCommandBar(bool, bool) override { ++barsShown; }
+    void hideCommandBar() override { ++barsHidden; }
     bool multiplayer = false;
     [[nodiscard]] bool checkIsMultiplayer() const override { return multiplayer; }
 
