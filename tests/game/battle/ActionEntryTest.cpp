@@ -247,4 +247,73 @@ TEST_F(ActionEntryTest, EncoreGivesCharismaAfterTheCutScene) {
     EXPECT_FALSE(effect->negativeEffect);
 }
 
+TEST_F(ActionEntryTest, ARandomClearOnScreenTakesItsEffectOneFrameAfterTheDraw) {
+    StatusEffectSystem& effects = *me().myStatusEffects;
+    me().myGladiator = hero;  // bound at every round start
+    const auto put = [&](std::string_view kind, bool negative) {
+        bear(me(), kind);
+        effects.statusEffectsArray.back().negativeEffect = negative;
+    };
+    put(SE::STUNNED, true);
+    put(SE::SCARED, true);
+    put(SE::EXTRA_CHARISMA, false);
+    EXPECT_TRUE(effects.clearPosOrNegStatusEffect(true)) << "the clear is under way";
+    EXPECT_EQ(effects.getAllStatusEffects(true).size(), 2U) << "nothing goes before the draw has answered";
+    world->stepFrames(1);
+    EXPECT_EQ(effects.getAllStatusEffects(true).size(), 1U) << "one negative effect went";
+    EXPECT_GT(effects.checkForStatusEffect(SE::EXTRA_CHARISMA), 0) << "the other polarity stays";
+
+    effects.statusEffectsArray.clear();
+    put(SE::EXTRA_CHARISMA, false);
+    EXPECT_FALSE(effects.clearPosOrNegStatusEffect(true)) << "no effect of the polarity: false at once";
+    world->stepFrames(1);
+    EXPECT_EQ(effects.statusEffectsArray.size(), 1U);
+
+    // A record no fighter shows on screen clears at once.
+    auto loose = makeRecord();
+    bear(*loose, SE::STUNNED);
+    loose->myStatusEffects->statusEffectsArray.back().negativeEffect = true;
+    loose->myGladiator = nullptr;
+    EXPECT_TRUE(loose->myStatusEffects->clearPosOrNegStatusEffect(true));
+    EXPECT_TRUE(loose->myStatusEffects->statusEffectsArray.empty());
+}
+
+TEST_F(ActionEntryTest, AttackRangeFollowsTheWeaponHeld) {
+    struct Case {
+        bool bow;
+        float enemyX;
+        bool inRange;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, 450, true, "a melee fighter within reach"},
+        {false, 1200, false, "a melee fighter out of reach"},
+        {true, 450, false, "a bow-wielder standing too close"},
+        {true, 1200, true, "a bow-wielder at a distance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        if (c.bow) me().myInventory->equipItem(me().myInventory->addItemToInventoryByID(10401));
+        ASSERT_EQ(me().myInventory->hasRangedWeaponEquipped(), c.bow);
+        enemy->setPosition({c.enemyX, 620});
+        EXPECT_EQ(hero->isInAttackRange(), c.inRange);
+    }
+}
+
+TEST_F(ActionEntryTest, APotionIdWithoutItsRecordRests) {
+    auto potion = me().myInventory->addItemToInventoryByID(11001);
+    ASSERT_TRUE(potion);
+    me().mySkills->getSkillsFromItems();
+    const std::int64_t before = potion->itemCurrentQty;
+    hero->doAction(potion->itemSkill);
+    ASSERT_EQ(arena.logged.size(), 1U);
+    EXPECT_EQ(potion->itemCurrentQty, before) << "nothing is drunk";
+    EXPECT_EQ(hero->currentAnimName, "StandingTired") << "the fighter rests";
+    EXPECT_FALSE(hero->roundCompleteFlag) << "the action entry returned at the rest's first wait";
+    world->stepFrames(60);
+    EXPECT_TRUE(hero->roundCompleteFlag);
+}
+
 }  // namespace game::test

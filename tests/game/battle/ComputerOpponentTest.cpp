@@ -125,6 +125,29 @@ TEST_F(ComputerOpponentTest, CascadeChoosesByDiceAndState) {
          "at the chasm's edge it walks forward, away from it, straight into the walk: no log line"},
         {2, 6, [this] { cpu().characterClassName = "PRIEST"; cpu().currentHealth = 20; cpu().addSkill(S::CURE_WOUNDS, true); },
          S::CURE_WOUNDS, "a priest at low health cures its wounds"},
+        {2, 7, [this] { cpu().currentHealth = 20; }, S::REST, "table B at low health: a first die of 1..3 rests"},
+        {4, 7, [this] { cpu().currentHealth = 20; }, S::ATTACK_LEAP, "table B: 4..5 leaps below a d100 of 60"},
+        {4, 7, [this] { cpu().currentHealth = 20; enemy->diceRoll2 = 65; }, S::WALK_FORWARD,
+         "table B's leap chance is 60, where table C's is 70"},
+        {8, 8, [this] { cpu().currentHealth = 35; enemy->potionAggressiveness = 8;
+                        (void)cpu().myInventory->addItemToInventoryByID(11001);
+                        (void)cpu().myInventory->addItemToInventoryByID(11013); },
+         S::DRINK_STRENGTH_POTION, "a first die at the potion aggressiveness takes the misc consumable instead"},
+        {8, 8, [this] { cpu().currentHealth = 35; enemy->potionAggressiveness = 8;
+                        (void)cpu().myInventory->addItemToInventoryByID(11001);
+                        (void)cpu().myInventory->addItemToInventoryByID(11010); },
+         S::WALK_BACKWARD, "a purification with nothing to purify is dropped: the tables decide"},
+        {3, 8, [this] { cpu().currentHealth = 35; (void)cpu().myInventory->addItemToInventoryByID(11001); },
+         S::DRINK_SMALL_HEALTH_POTION, "at 40 % health or less an 8 reaches for the healing potion"},
+        {3, 8, [this] { cpu().currentHealth = 20; cpu().addSkill(S::HOLY_HEAL, true); }, S::HOLY_HEAL,
+         "low health and the holy heal learned: it heals before any potion"},
+        {3, 6, [this] { cpu().characterClassName = "KNIGHT"; cpu().currentSpirit = -60; cpu().addSkill(S::KNIGHTLY_RESOLVE, true); },
+         S::KNIGHTLY_RESOLVE, "a knight in low spirit steels itself"},
+        {3, 6, [this] { cpu().characterClassName = "BARD"; }, S::TAUNT, "a bard with a 6 or more taunts"},
+        {2, 5, [this] { closeIn(); auto& h = *hero->myGladiatorObject; h.currentArmourTotal = 27;
+                        h.currentArmourHead = 10; h.currentArmourTorso = 10; h.currentArmourLegs = 2; h.currentArmourArms = 5; },
+         S::ATTACK_LEGS, "a focused attack aims at the least armoured area"},
+        {2, 5, close, S::ATTACK_MEDIUM, "no armour on the enemy: a 5 is a medium attack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

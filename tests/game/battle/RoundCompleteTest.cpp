@@ -1,5 +1,13 @@
 #include "BattleTestWorld.h"
 
+#include "game/characters/RecordContext.h"
+#include "game/characters/SkillSystem.h"
+#include "game/globals/GameData.h"
+#include "game/tomes/TomeOfSkills.h"
+
+#include <cmath>
+#include <functional>
+
 namespace game::test {
 
 class RoundCompleteTest : public BattleTestWorld {
@@ -67,6 +75,61 @@ TEST_F(RoundCompleteTest, DiceOnScreenHoldTheCompletion) {
     world->stepFrames(60);
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(hero->processingRoundComplete) << "the dice's verdict finishes it";
+}
+
+TEST_F(RoundCompleteTest, TheReportComesAfterItsWaits) {
+    struct Case {
+        std::function<void()> setup;
+        int frames;  // the report comes on the frame after this many
+        bool settles;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[] {}, 12, false, "0.2 s when nothing is settled"},
+        {[this] { hero->tallyUpSpirit(10); }, 32, true, "0.33 s more when a spirit change is settled"},
+        {[] { RecordContext::game()->endGameReached = true; }, 48, false, "0.6 s more once the end game is reached"},
+        {[this] { RecordContext::game()->battleType = GameData::TRAINING_DUMMY; hero->tallyUpSpirit(20); }, 12, false,
+         "a training-dummy battle settles no spirit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        reports.clear();
+        GameData* game = RecordContext::game();
+        ASSERT_NE(game, nullptr);
+        game->endGameReached = false;
+        game->battleType = GameData::NO_BATTLE;
+        hero->myGladiatorObject->currentSpirit = 0;
+        c.setup();
+        hero->doRoundComplete();
+        world->stepFrames(c.frames - 1);
+        EXPECT_TRUE(reports.empty());
+        world->stepFrames(3);
+        EXPECT_EQ(reports.size(), 1U);
+        EXPECT_EQ(hero->myGladiatorObject->currentSpirit != 0, c.settles);
+        game->endGameReached = false;
+        game->battleType = GameData::NO_BATTLE;
+    }
+}
+
+TEST_F(RoundCompleteTest, EachCompletionTicksTheCooldownsOnceAndPartsFightersTooClose) {
+    auto& g = *hero->myGladiatorObject;
+    g.addSkill(TomeOfSkills::BARBARIAN_STORM, true);
+    g.mySkills->getSkill(TomeOfSkills::BARBARIAN_STORM)->cooldown = 3;
+    g.potionCooldown = 2;
+    hero->arcaneFuryThreshold = true;
+    hero->setPosition({700, 620});
+    enemy->setPosition({780, 620});
+    hero->doRoundComplete();
+    hero->doRoundComplete();
+    world->stepFrames(60);
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(g.mySkills->getSkill(TomeOfSkills::BARBARIAN_STORM)->cooldown, 2);
+    EXPECT_EQ(g.potionCooldown, 1);
+    EXPECT_FALSE(hero->arcaneFuryThreshold);
+    EXPECT_NEAR(std::abs(enemy->getPosition().x - hero->getPosition().x), ArenaServices::closeRange + 100, 1)
+        << "80 apart: moved off to the close range plus 100";
 }
 
 }  // namespace game::test
