@@ -148,6 +148,13 @@ TEST_F(ComputerOpponentTest, CascadeChoosesByDiceAndState) {
                         h.currentArmourHead = 10; h.currentArmourTorso = 10; h.currentArmourLegs = 2; h.currentArmourArms = 5; },
          S::ATTACK_LEGS, "a focused attack aims at the least armoured area"},
         {2, 5, close, S::ATTACK_MEDIUM, "no armour on the enemy: a 5 is a medium attack"},
+        {3, 3, [this] { closeIn(); enemy->nearSpikes = true; arena.spikesUp = true; cpu().addSkill(S::GRAPPLE, true); },
+         S::GRAPPLE, "at the spikes, in reach with a 3 or less: a grab"},
+        {3, 3, [this] { closeIn(); enemy->nearSpikes = true; arena.spikesUp = true; cpu().addSkill(S::GRAPPLE, true);
+                        cpu().mySkills->getSkill(S::GRAPPLE)->cooldown = 5; },
+         S::JUMP, "a grab refused at the spikes still jumps clear"},
+        {4, 3, [this] { hero->nextToChasm = true; cpu().addSkill(S::GALE, true); }, S::GALE,
+         "the enemy at the chasm's edge and a 4 or less: a gale to blow it over"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
