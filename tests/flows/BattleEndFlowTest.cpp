@@ -322,6 +322,29 @@ TEST_F(BattleEndFlow, AFailedSaveKeepsThePlayerHereAndDoneTriesAgain) {
     EXPECT_EQ(GlobalVars::get().currentSceneName, game::SceneNames::LEVELUP_SCENE);
 }
 
+// A permanent death in a permadeath campaign is saved at once, through the player's fighter
+// and the arena screen, before the battle's end has run.
+TEST_F(BattleEndFlow, APermanentDeathIsSavedAtOnce) {
+    g().setupNewGladiatorObject(false);
+    g().dailyArenaRules = {"RULE_STANDARD"};
+    g().battlesFoughtToday = 1;
+    g().permadeathMode = true;
+    ArenaScene* arena = open();
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.0);
+    ASSERT_TRUE(world.pressButton(game::D20Dice::BUTTON_ROLL));
+    world.advanceSeconds(1.0);
+    auto& player = *g().myGladiatorObject;
+    ASSERT_EQ(player.myGladiator, arena->heroGladiator) << "the record is bound to its fighter in battle";
+    const auto savePath = game::SaveGamesData::get().getSavePath(player.getGladiatorID());
+    std::filesystem::remove(savePath);
+    player.setFatality();
+    player.doDeath();
+    EXPECT_TRUE(g().characterDiedForever);
+    world.advanceSeconds(1.0);
+    EXPECT_TRUE(std::filesystem::exists(savePath)) << "the death is written to the save at once";
+}
+
 // Both fall in the same blow: one outcome (the player's fighter loses), no choice is waited for,
 // and the battle reaches its rewards and exit buttons.
 TEST_F(BattleEndFlow, BothFallingEndsTheBattleOnce) {
