@@ -5,6 +5,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/GladiatorObject.h"
+#include "game/utils/DecimalRounding.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/ArenaRules.h"
@@ -128,8 +129,8 @@ engine::Task<> Gladiator::continueBeginRound() {
         }
         RecordContext::playSFX("Detonate" + std::to_string(std::min<std::int64_t>(detonateTurnsLeft, 3)));
     }
-    g.changeEssenceValue(std::ceil(g.getRestRecoveryAmt(false) * 0.2));
-    if (!g.isTrainingDummy) g.changeHealthValue(std::ceil(g.getRestRecoveryAmt(true) * 0.075));
+    g.changeEssenceValue(decimalCeil(g.getRestRecoveryAmt(false) * 0.2));
+    if (!g.isTrainingDummy) g.changeHealthValue(decimalCeil(g.getRestRecoveryAmt(true) * 0.075));
     ArenaServices* screen = services();
     if (g.checkIsDead()) {
         checkForDeath(false);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/ArenaServices.h"
 #include "game/characters/GladiatorObject.h"
+#include "game/utils/DecimalRounding.h"
 #include "game/characters/RecordContext.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/DamageTypes.h"
@@ -39,7 +40,7 @@ void makeCurrentSkillPhysical(Gladiator& striker) {
 
 std::int64_t chasmFallNeed(const GladiatorObject& g) {
     if (g.checkIsArenaChampion()) return 5;
-    return std::max<std::int64_t>(50 - static_cast<std::int64_t>(std::ceil(g.totalStamina * 0.33)), 20);
+    return std::max<std::int64_t>(50 - static_cast<std::int64_t>(decimalCeil(g.totalStamina * 0.33)), 20);
 }
 
 void Gladiator::checkTouchingSpikes(bool /*endOfTurn*/) {
@@ -74,7 +75,7 @@ engine::Task<bool> Gladiator::doTakeSpikeDamage() {
     if (isDead(this) || isDead(enemy) || surrendered || enemy->surrendered) co_return false;
     damageLevel = std::string(DamageTypes::damageLevels::ARMOUR_AND_REGULAR);
     makeCurrentSkillPhysical(*enemy);
-    const double damage = std::ceil(myGladiatorObject->maxHealth * SPIKE_DAMAGE_SHARE);
+    const double damage = decimalCeil(myGladiatorObject->maxHealth * SPIKE_DAMAGE_SHARE);
     // The intake takes its own 0.1 s before the health drops; the death test follows it.
     co_await doTakeDamage(enemy->currentSkill, damage);
     const bool dead = checkForDeath(false);
