@@ -93,13 +93,7 @@ TEST_F(DamageIntakeTest, HealthLostByLevelAndBonuses) {
 }
 
 TEST_F(DamageIntakeTest, TheAttackersCriticalChanceDecides) {
-    std::int64_t axeID = 0;
-    for (const ItemRow& row : game->itemData) {
-        if (row.itemWeaponType == "axe" && !row.twoHands) {
-            axeID = row.ID;
-            break;
-        }
-    }
+    const std::int64_t axeID = oneHandedAxe();
     ASSERT_NE(axeID, 0);
     struct Case {
         bool attackerHoldsTheAxe;

@@ -71,6 +71,14 @@ protected:
         return g;
     }
 
+    // The first one-handed axe of the item table, 0 when there is none.
+    [[nodiscard]] std::int64_t oneHandedAxe() const {
+        for (const ItemRow& row : game->itemData) {
+            if (row.itemWeaponType == "axe" && !row.twoHands) return row.ID;
+        }
+        return 0;
+    }
+
     std::filesystem::path dataDir;
     GameData* game = nullptr;
 };

@@ -459,13 +459,7 @@ TEST_F(Formula, CriticalChance) {
     EXPECT_EQ(g->getCriticalHitChance(), 10) << "unarmed counts as a sword";
     auto foe = bareRecord();
     EXPECT_EQ(g->getCriticalHitChance(foe.get()), 9) << "less the record's own resistance";
-    std::int64_t axeID = 0;
-    for (const ItemRow& row : game->itemData) {
-        if (row.itemWeaponType == "axe" && !row.twoHands) {
-            axeID = row.ID;
-            break;
-        }
-    }
+    const std::int64_t axeID = oneHandedAxe();
     ASSERT_NE(axeID, 0);
     ASSERT_TRUE(g->myInventory->addItemToInventoryByID(axeID)->itemEquipped);
     EXPECT_EQ(g->getCriticalHitChance(), 30) << "10, +10 axe in hand, +10 axe special bonus";
