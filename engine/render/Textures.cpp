@@ -2,10 +2,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/Placeholder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -46,8 +46,9 @@ TexturePtr Textures::load(std::string_view path) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     SDL_Surface* surface = nullptr;
     if (exists(path)) {  // refuses unsafe paths too
-        surface = IMG_Load(resolve(path).string().c_str());
-        if (surface == nullptr) log("Textures: cannot read picture " + key + ": " + IMG_GetError());
+        std::string why;
+        surface = readPictureFile(resolve(path), why);
+        if (surface == nullptr) log("Textures: cannot read picture " + key + ": it " + why);
     }
     bool placeholder = surface == nullptr;
     if (placeholder) {
