@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -89,11 +90,24 @@ void AudioDevice::close() {
 }
 
 std::optional<SoundBuffer> AudioDevice::decode(const std::filesystem::path& file, std::string& error) {
+    const FileRead read = readRegularFile(file, MAX_SOUND_FILE_BYTES);
+    if (!read) {
+        error = read.reason;
+        return std::nullopt;
+    }
+    return decodeBytes(*read.bytes, error);
+}
+
+std::optional<SoundBuffer> AudioDevice::decodeBytes(std::string_view bytes, std::string& error) {
     if (!open_) {
         error = "no decoder";
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (bytes.empty() || bytes.size() > MAX_SOUND_FILE_BYTES) {
+        error = bytes.empty() ? "is empty" : "is larger than " + std::to_string(MAX_SOUND_FILE_BYTES) + " bytes";
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
         error = SDL_GetError();
         return std::nullopt;
@@ -101,6 +115,11 @@ std::optional<SoundBuffer> AudioDevice::decode(const std::filesystem::path& file
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (chunk == nullptr) {
         error = Mix_GetError();
+        return std::nullopt;
+    }
+    if (chunk->alen > MAX_DECODED_BYTES) {
+        Mix_FreeChunk(chunk);
+        error = "decodes to more than ten minutes of sound";
         return std::nullopt;
     }
     SoundBuffer buffer;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,8 +33,15 @@ public:
     [[nodiscard]] bool isOpen() const { return open_; }
     [[nodiscard]] bool isCard() const { return card_; }
 
+    // A short sound's file is read whole, so it has a size limit; music streams instead.
+    static constexpr std::size_t MAX_SOUND_FILE_BYTES = 16u * 1024u * 1024u;
+    // Ten minutes of stereo floats: a small file that decodes to more is refused.
+    static constexpr std::size_t MAX_DECODED_BYTES = 600u * RATE * SoundBuffer::CHANNELS * sizeof(float);
+
     // The file's samples converted to stereo floats at RATE; nullopt with `error` set on failure.
     [[nodiscard]] std::optional<SoundBuffer> decode(const std::filesystem::path& file, std::string& error);
+    // The same for a file's bytes already in memory.
+    [[nodiscard]] std::optional<SoundBuffer> decodeBytes(std::string_view bytes, std::string& error);
 
 private:
     bool openMixer(int chunkFrames);
