@@ -1,6 +1,7 @@
 #include "engine/net/WebSocketClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/WebSocketUrl.h"
 
 // Beast stays in this file: it is heavy to compile.
 #include <boost/asio/connect.hpp>
@@ -10,7 +11,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <vector>
@@ -23,34 +24,6 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace {
-
-struct Url {
-    std::string host;
-    std::string port = "80";
-    std::string path = "/";
-};
-
-std::optional<Url> parseUrl(std::string_view url) {
-    constexpr std::string_view scheme = "ws://";
-    if (url.substr(0, scheme.size()) != scheme) return std::nullopt;
-    url.remove_prefix(scheme.size());
-    Url out;
-    std::size_t slash = url.find('/');
-    std::string_view authority = url.substr(0, slash);
-    if (slash != std::string_view::npos) out.path = std::string(url.substr(slash));
-    std::size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos) {
-        std::string_view port = authority.substr(colon + 1);
-        unsigned value = 0;
-        auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (ec != std::errc() || end != port.data() + port.size() || value == 0 || value > 65535) return std::nullopt;
-        out.port = std::string(port);
-        authority = authority.substr(0, colon);
-    }
-    if (authority.empty()) return std::nullopt;
-    out.host = std::string(authority);
-    return out;
-}
 
 enum class Kind : std::uint8_t { CONNECTED, MESSAGE, CLOSED, ERROR };
 
@@ -73,7 +46,7 @@ struct WebSocketClient::Session : std::enable_shared_from_this<Session> {
     asio::steady_timer deadline{io};
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
-    Url url;
+    WebSocketUrl url;
     std::chrono::steady_clock::duration timeout{};
     bool open = false;
     bool writing = false;
@@ -237,9 +210,12 @@ void WebSocketClient::drop() {
 }
 
 bool WebSocketClient::connectToUrl(std::string_view url, double timeoutSeconds) {
-    auto parsed = parseUrl(url);
+    auto parsed = parseWebSocketUrl(url);
     if (!parsed) {
-        log("WebSocketClient: \"" + std::string(url) + "\" is not a ws://host:port/path address");
+        // Shown cut short: the address may be any length or hold control characters.
+        std::string shown(url.substr(0, 120));
+        std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+        log("WebSocketClient: \"" + shown + "\" is not a ws://host:port/path address");
         return false;
     }
     drop();
