@@ -1,6 +1,7 @@
 #include "engine/core/RunOptions.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,16 @@ bool readNumber(std::string_view text, std::uint64_t& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// An argument as a console line can show it: cut short, control characters as '?'.
+std::string shown(std::string_view arg) {
+    constexpr std::size_t MAX_SHOWN = 80;
+    std::string out(arg.substr(0, MAX_SHOWN));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (arg.size() > MAX_SHOWN) out += "...";
+    return out;
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
             }
             out.screenshot = std::string(v);
         } else {
-            error = "Unknown option: " + std::string(args[i]);
+            error = "Unknown option: " + shown(args[i]);
             return false;
         }
     }

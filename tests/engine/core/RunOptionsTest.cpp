@@ -46,6 +46,28 @@ TEST(RunOptions, ReadsTheCommandLine) {
     }
 }
 
+TEST(RunOptions, AnUnknownArgumentIsShownCutShortAndPrintable) {
+    const std::string huge = "--" + std::string(5000, 'x');
+    struct Case {
+        std::string arg;
+        std::string error;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"--window", "Unknown option: --window", "as typed"},
+        {"--a\x1b[2Jb", "Unknown option: --a?[2Jb", "a terminal escape is not passed to the console"},
+        {huge, "Unknown option: " + huge.substr(0, 80) + "...", "a huge argument is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const char* argv[] = {"corvalon3", c.arg.c_str()};
+        engine::RunOptions o;
+        std::string error;
+        EXPECT_FALSE(engine::parseRunOptions(2, argv, o, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST(RunOptions, AsksForUsageOrVersion) {
     struct Case {
         std::vector<const char*> args;
