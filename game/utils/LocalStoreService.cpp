@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <system_error>
 
 namespace game {
 
@@ -16,33 +17,24 @@ bool onlineFromEnvironment() {
     return value != nullptr && std::string_view(value) == "1";
 }
 
-struct StoreFile {
-    std::uint64_t accountId = 0;
-    std::set<std::string, std::less<>> achievements;
-};
+using StoreFile = LocalStoreService::StoreFile;
 
 StoreFile readStoreFile(const std::filesystem::path& path) {
-    StoreFile file;
     const engine::FileRead bytes = engine::readRegularFile(path, LocalStoreService::MAX_FILE_BYTES);
-    if (bytes.fault == engine::FileFault::MISSING) return file;
-    engine::JsonRead read = bytes ? engine::readJson(*bytes.bytes, LocalStoreService::MAX_FILE_BYTES)
-                                  : engine::JsonRead{std::nullopt, bytes.reason, 0};
-    if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object", 0};
-    if (!read) {
-        engine::log("Local store file " + path.string() + " is damaged (" + read.reason() +
-                    "); starting with no achievements");
-        return file;
-    }
-    const auto& parsed = read.value;
-    const engine::Json& id = engine::member(*parsed, "accountId");
-    if (id.is_number_unsigned() || id.is_number_integer()) file.accountId = id.get<std::uint64_t>();
-    const engine::Json& list = engine::member(*parsed, "achievements");
-    if (list.is_array()) {
-        for (const auto& e : list) {
-            if (e.is_string()) file.achievements.insert(e.get<std::string>());
-        }
-    }
-    return file;
+    if (bytes.fault == engine::FileFault::MISSING) return {};
+    std::string why = bytes.reason;
+    std::optional<StoreFile> file = bytes ? LocalStoreService::parseStoreFile(*bytes.bytes, why) : std::nullopt;
+    if (file) return std::move(*file);
+    // Moved aside rather than written over, so what it held can still be mended by hand.
+    std::filesystem::path aside = path;
+    aside += ".damaged";
+    std::error_code ec;
+    const bool readable = bytes || bytes.fault == engine::FileFault::TOO_LARGE;
+    if (readable) std::filesystem::rename(path, aside, ec);
+    const bool kept = readable && !ec;
+    engine::log("Local store file " + path.string() + " is damaged (" + why + "); starting with no achievements" +
+                (kept ? "; the old file is kept as " + aside.string() : std::string()));
+    return {};
 }
 
 }  // namespace
@@ -50,6 +42,25 @@ StoreFile readStoreFile(const std::filesystem::path& path) {
 LocalStoreService::LocalStoreService() : online_(onlineFromEnvironment()) {}
 
 LocalStoreService::LocalStoreService(bool online) : online_(online) {}
+
+std::optional<StoreFile> LocalStoreService::parseStoreFile(std::string_view text, std::string& why) {
+    engine::JsonRead read = engine::readJson(text, MAX_FILE_BYTES);
+    if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object", 0};
+    if (!read) {
+        why = read.reason();
+        return std::nullopt;
+    }
+    StoreFile file;
+    const engine::Json& id = engine::member(*read.value, "accountId");
+    if (id.is_number_unsigned()) file.accountId = id.get<std::uint64_t>();
+    const engine::Json& list = engine::member(*read.value, "achievements");
+    if (list.is_array()) {
+        for (const auto& e : list) {
+            if (e.is_string()) file.achievements.insert(e.get<std::string>());
+        }
+    }
+    return file;
+}
 
 std::filesystem::path LocalStoreService::storeFilePath() { return engine::dataDir() / std::string(FILE_NAME); }
 

@@ -9,8 +9,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -38,6 +40,15 @@ public:
     [[nodiscard]] int unlockCalls() const { return unlockCalls_; }
     [[nodiscard]] int storeCalls() const { return storeCalls_; }
     [[nodiscard]] static std::filesystem::path storeFilePath();
+
+    // What the file keeps: the local account and the unlocked achievements.
+    struct StoreFile {
+        std::uint64_t accountId = 0;
+        std::set<std::string, std::less<>> achievements;
+    };
+    // The file's text read strictly: nullopt with a reason for anything but a JSON object
+    // within the limits. Unknown members and entries that are not names are skipped.
+    [[nodiscard]] static std::optional<StoreFile> parseStoreFile(std::string_view text, std::string& why);
 
 private:
     void readFile();
