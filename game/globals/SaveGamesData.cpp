@@ -174,6 +174,8 @@ void collectFiles(const fs::path& folder, std::string_view ext, int depth, std::
     }
     // Stepped with an error code: a folder that changes while it is listed must not throw.
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        // One past the limit is enough to know the folder holds too many.
+        if (list.size() > SaveGamesData::MAX_LISTED_FILES) return;
         const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.front() == '.') continue;
@@ -199,6 +201,11 @@ void collectFiles(const fs::path& folder, std::string_view ext, int depth, std::
 std::vector<std::string> SaveGamesData::getAllFiles(const fs::path& folder, std::string_view ext,
                                                     std::vector<std::string> list) const {
     collectFiles(folder, ext, 0, list);
+    if (list.size() > MAX_LISTED_FILES) {
+        list.resize(MAX_LISTED_FILES);
+        engine::log("Save folder " + folder.string() + " holds more than " + std::to_string(MAX_LISTED_FILES) +
+                    " files; only the first " + std::to_string(MAX_LISTED_FILES) + " are listed.");
+    }
     return list;
 }
 

@@ -30,6 +30,9 @@ public:
     static constexpr std::string_view saveFolderName = "corvalon3_savegames";
     // Far above any gladiator's save; a larger file is refused before it is read whole.
     static constexpr std::size_t MAX_SAVE_BYTES = 16u * 1024u * 1024u;
+    // A save folder is listed whole on every visit to Load Campaign; beyond this many files
+    // the rest are left out (with a console line) rather than the screen stalling.
+    static constexpr std::size_t MAX_LISTED_FILES = 4096;
 
     // Writes the current game under the player record's id (whatever gID says): 1 when
     // written, 0 when not (boss rush, no current game, or the write failed). The previous
@@ -47,7 +50,8 @@ public:
     [[nodiscard]] std::filesystem::path getImagePath(std::int64_t gID) const;
     [[nodiscard]] static std::filesystem::path getChampionPath(std::int64_t championID);
     // File names (without folder) under a folder and its subfolders; ext without the dot. Each
-    // name once; links to folders are not followed, so a link to / or a loop cannot run away.
+    // name once, at most MAX_LISTED_FILES; links to folders are not followed, so a link to / or
+    // a loop cannot run away.
     [[nodiscard]] std::vector<std::string> getAllFiles(const std::filesystem::path& folder,
                                                        std::string_view ext = {},
                                                        std::vector<std::string> list = {}) const;

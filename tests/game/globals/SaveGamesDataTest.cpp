@@ -324,6 +324,20 @@ TEST_F(SaveFiles, ListsFilesRecursively) {
     EXPECT_TRUE(log.contains("An error occurred when trying to access"));
 }
 
+TEST_F(SaveFiles, AFolderOfTooManyFilesIsListedUpToTheLimit) {
+    const fs::path root = dataDir / "crowded";
+    fs::create_directories(root / "sub");
+    for (std::size_t i = 0; i <= SaveGamesData::MAX_LISTED_FILES; ++i)
+        std::ofstream(root / (i % 2 ? "sub" : ".") / ("gladiator" + std::to_string(i) + ".dat")) << "x";
+    engine::LogCapture log;
+    EXPECT_EQ(SaveGamesData::get().getAllFiles(root, "dat").size(), SaveGamesData::MAX_LISTED_FILES);
+    EXPECT_TRUE(log.contains("holds more than 4096 files"));
+    log.clear();
+    fs::remove(root / "gladiator0.dat");
+    EXPECT_EQ(SaveGamesData::get().getAllFiles(root, "dat").size(), SaveGamesData::MAX_LISTED_FILES);
+    EXPECT_FALSE(log.contains("holds more than")) << "exactly the limit is listed whole";
+}
+
 TEST_F(SaveFiles, TheWalkFollowsNoFolderLinksAndCountsEachSaveOnce) {
     const fs::path root = dataDir / "linked";
     const fs::path elsewhere = dataDir / "elsewhere";
