@@ -217,11 +217,12 @@ const Map& GladiatorAnimations::library() {
     if (!c) {
         const auto path = engine::findResource(POSE_FILE);
         std::optional<Map> parsed;
-        std::error_code ec;
-        if (std::filesystem::file_size(path, ec) > MAX_FILE_BYTES || ec) {
-            engine::log(path.string() + ": missing or too large; the fighters stand still");
-        } else if (auto text = engine::readFile(path)) {
-            parsed = parse(*text, path.string());
+        // The limit is checked as the file is read, so a file that grows meanwhile is caught too.
+        const engine::FileRead text = engine::readRegularFile(path, MAX_FILE_BYTES);
+        if (!text) {
+            engine::log(path.string() + " " + text.reason + "; the fighters stand still");
+        } else {
+            parsed = parse(*text.bytes, path.string());
         }
         c = std::make_unique<Map>(parsed ? std::move(*parsed) : Map{});
     }
