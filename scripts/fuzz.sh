@@ -49,6 +49,17 @@ seed() {
     fuzz_sound_stream) find build/generated/sounds/ui build/generated/sounds/flourishes -name '*.ogg' \
                          -exec cp {} "$dir/" \; 2>/dev/null || true ;;
     fuzz_jump_direction) printf '(0.5,-0.8)' > "$dir/jump.txt"; printf '(-0.99,-0.8)' > "$dir/back.txt" ;;
+    fuzz_picture) for f in build/generated/graphics/ui/icons/icon_exit.png build/generated/graphics/ui/misc/*.png \
+                     build/generated/graphics/backgrounds/arenas/bone_pit/*.jpg; do
+                    [ -f "$f" ] && [ "$(stat -c %s "$f")" -lt 65536 ] && cp "$f" "$dir/"
+                  done; true ;;
+    fuzz_sound_effect) find build/generated/sounds/ui -name '*.ogg' -size -64k -exec cp {} "$dir/" \; 2>/dev/null || true ;;
+    fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["FIRST_BLOOD","CHAMPION"]}' > "$dir/store.json" ;;
+    fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
+                      printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;
+    fuzz_websocket_url) for key in localServerAddress liveServerAddress testServerAddress; do
+                          sed -n "s/.*\"$key\": *\"\([^\"]*\)\".*/\1/p" resources/config/build_settings.json > "$dir/$key.txt"
+                        done ;;
   esac
 }
 
