@@ -185,6 +185,9 @@ public:
     // Counts this fighter's round starts: a late step of an older round's routine leaves a
     // newer round alone.
     std::int64_t roundNumber = 0;
+    // The round whose completion is under way: one overtaken by the next round start reports
+    // nothing, or it would end the new round before its fighter has acted.
+    std::int64_t completingRound = 0;
 
     // --- combat tallies ---
     std::int64_t hitsInARow = 0;

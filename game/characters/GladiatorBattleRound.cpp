@@ -39,6 +39,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
     }
     processingRoundComplete = true;
     roundCompleteFlag = true;
+    completingRound = roundNumber;
     lastAttackDefended = false;
     shieldBlockedAttack = false;
     // The dice's own verdict finishes this completion later.
@@ -78,6 +79,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
 }
 
 engine::Task<> Gladiator::continueRoundComplete() {
+    const std::int64_t round = completingRound;
     if (const auto* screen = dynamic_cast<ArenaServices*>(arena); screen && screen->gladiatorDistance() < 100) {
         forceApart(100);
     }
@@ -88,6 +90,9 @@ engine::Task<> Gladiator::continueRoundComplete() {
     // A projectile in flight holds the report back; its landing's resolution sends it.
     if (didProjectileAttack) co_return;
     co_await engine::delay(ROUND_END_DELAY);
+    // The watchdog may have started the next round meanwhile (a long routine and a spirit
+    // cut-scene outlast it); this report belongs to a round that is over.
+    if (round != roundNumber) co_return;
     roundComplete.emit(isActiveGladiator);
 }
 

@@ -30,7 +30,6 @@
 #include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Translation.h"
 
 #include <gtest/gtest.h>
@@ -217,9 +216,6 @@ TEST_F(BattleEndFlow, TrainingFightEndsAndLeaves) {
 TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
     for (const bool spare : {true, false}) {
         SCOPED_TRACE(spare ? "spared" : "slain");
-        // Each run's draws start alike, whatever screens the run before it passed through (the
-        // level-up night draws too).
-        engine::resetRng(1);
         g().setupNewGladiatorObject(false);
         auto enemy = g().enemyGladiatorObject;
         enemy->characterLevel = g().myGladiatorObject->characterLevel;

@@ -41,6 +41,24 @@ TEST_F(RoundCompleteTest, OneCompletionAndOneReportPerRound) {
     EXPECT_EQ(reports.size(), 2U);
 }
 
+// A long round (a routine and a spirit cut-scene) can outlast the turn controller's watchdog,
+// which then starts the next round while the completion still waits. Its late report would end
+// that new round before its fighter has acted.
+TEST_F(RoundCompleteTest, ACompletionOvertakenByTheNextRoundReportsNothing) {
+    hero->doRoundComplete();
+    world->stepFrames(5);
+    hero->doBeginRound(false, enemy);
+    world->stepFrames(30);
+    EXPECT_TRUE(reports.empty()) << "the plain completion's report";
+    hero->endSpiritCutScene();
+    world->stepFrames(30);
+    EXPECT_TRUE(reports.empty()) << "a spirit cut-scene of the old round ending in the new one";
+
+    hero->doRoundComplete();
+    world->stepFrames(30);
+    EXPECT_EQ(reports.size(), 1U) << "the new round's own completion reports";
+}
+
 TEST_F(RoundCompleteTest, SmallSpiritChangesAddUpUntilTheySettle) {
     auto& g = *hero->myGladiatorObject;
     g.currentSpirit = 0;
