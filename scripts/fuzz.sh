@@ -53,7 +53,10 @@ seed() {
                      build/generated/graphics/backgrounds/arenas/bone_pit/*.jpg; do
                     [ -f "$f" ] && [ "$(stat -c %s "$f")" -lt 65536 ] && cp "$f" "$dir/"
                   done; true ;;
-    fuzz_sound_effect) find build/generated/sounds/ui -name '*.ogg' -size -64k -exec cp {} "$dir/" \; 2>/dev/null || true ;;
+    fuzz_sound_effect) find build/generated/sounds/ui -name '*.ogg' -size -64k -exec cp {} "$dir/" \; 2>/dev/null || true
+                       # A mono 22 kHz WAV with 64 frames: the WAV reader and the rate conversion.
+                       { printf 'RIFF\xa4\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00'
+                         printf '\x44\xac\x00\x00\x02\x00\x10\x00data\x80\x00\x00\x00'; head -c 128 /dev/zero; } > "$dir/tiny.wav" ;;
     fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["FIRST_BLOOD","CHAMPION"]}' > "$dir/store.json" ;;
     fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
                       printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;

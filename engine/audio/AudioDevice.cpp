@@ -125,7 +125,9 @@ std::optional<SoundBuffer> AudioDevice::decodeBytes(std::string_view bytes, std:
     SoundBuffer buffer;
     const std::size_t count = chunk->alen / sizeof(float);
     buffer.samples.resize(count - count % SoundBuffer::CHANNELS);
-    std::memcpy(buffer.samples.data(), chunk->abuf, buffer.samples.size() * sizeof(float));
+    // A sound that decodes to nothing has no buffer at all to copy from.
+    if (!buffer.samples.empty())
+        std::memcpy(buffer.samples.data(), chunk->abuf, buffer.samples.size() * sizeof(float));
     Mix_FreeChunk(chunk);
     return buffer;
 }

@@ -35,6 +35,24 @@ std::optional<PictureSize> pngHeader(std::string_view b, std::string& why) {
         why = "is a damaged PNG picture (no header)";
         return std::nullopt;
     }
+    // Every chunk must lie whole inside the file, up to the end chunk: the decoder's reader does
+    // not notice the end of the bytes, and a chunk claiming more than is there sent it round and
+    // round over stale data.
+    std::size_t at = PNG_SIGNATURE.size();
+    for (;;) {
+        if (b.size() - at < 12) {
+            why = "is a damaged PNG picture (cut short)";
+            return std::nullopt;
+        }
+        const std::uint32_t length = bigEndian(b, at, 4);
+        if (length > b.size() - at - 12) {
+            why = "is a damaged PNG picture (a chunk runs past the end)";
+            return std::nullopt;
+        }
+        const bool last = b.substr(at + 4, 4) == "IEND";
+        at += 12 + static_cast<std::size_t>(length);
+        if (last) break;
+    }
     return sized(bigEndian(b, 16, 4), bigEndian(b, 20, 4), why);
 }
 

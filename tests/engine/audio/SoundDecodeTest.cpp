@@ -46,6 +46,13 @@ TEST(SoundDecode, ShortSoundsAreReadWithinTheirLimitAndBadBytesRefused) {
         EXPECT_FALSE(error.empty());
     }
 
+    // Nothing decoded means no buffer to copy from (a fuzzed OGG showed it).
+    root.wav("silent.wav", 0);
+    error.clear();
+    const auto none = device.decode(root.path() / "silent.wav", error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_EQ(none->frames(), 0u);
+
     const fs::path big = root.path() / "big.wav";
     fs::copy_file(root.path() / "good.wav", big);
     fs::resize_file(big, engine::AudioDevice::MAX_SOUND_FILE_BYTES + 1);  // sparse

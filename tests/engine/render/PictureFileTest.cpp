@@ -73,7 +73,11 @@ TEST_F(PictureFile, RefusesDamagedStrangeAndHugePicturesBeforeDecoding) {
         {"{\"gladiatorData\":{}}", "not a PNG or JPEG", "a wrong file under a picture's name"},
         {ONE_PIXEL_PNG.substr(0, 8), "damaged PNG", "a PNG cut after its signature"},
         {ONE_PIXEL_PNG.substr(0, 20), "damaged PNG", "a PNG cut inside its header"},
-        {ONE_PIXEL_PNG.substr(0, 40), "cannot be decoded", "a PNG cut inside its pixels"},
+        {ONE_PIXEL_PNG.substr(0, 40), "damaged PNG", "a PNG cut inside its pixels"},
+        {ONE_PIXEL_PNG.substr(0, ONE_PIXEL_PNG.size() - 12), "damaged PNG picture (cut short)", "a PNG without its end chunk"},
+        {ONE_PIXEL_PNG.substr(0, 33) + std::string("\x00\x60\x00\x06bKGD\x00\xff\x00\xff\x00\xff", 14) +
+             ONE_PIXEL_PNG.substr(33),
+         "a chunk runs past the end", "a chunk claiming more than the file holds (the decoder went round forever)"},
         {pngClaiming(0, 1), "claims 0x1 pixels", "a PNG with no width"},
         {pngClaiming(100000, 100000), "claims 100000x100000", "a small PNG claiming a huge picture"},
         {pngClaiming(8193, 1), "claims 8193x1", "one pixel over the side limit"},
