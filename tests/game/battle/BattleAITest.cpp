@@ -132,6 +132,31 @@ TEST_F(BattleAITest, ARoundShorterThanTheGapWaitsForIt) {
     EXPECT_EQ(ai->watchdogFirings, 0);
 }
 
+// The watchdog cuts a round whose completion is still on its way: the late report must not end
+// the player's new round, which waits for the player's command and ends with it.
+TEST_F(BattleAITest, AReportTheWatchdogOutranLeavesTheNextRoundToItsFighter) {
+    begin("BAD");
+    ASSERT_FALSE(ai->isHeroRound);
+    ai->roundDelay = 0;
+    enemy->doRoundComplete();
+    ai->doPrepareNextTurn(true);
+    ASSERT_TRUE(ai->isHeroRound);
+    arena.commandBarUp = true;
+    const auto rounds = arena.roundsBegun;
+    const auto turns = ai->turnsPassed;
+    world->stepFrames(60);
+    EXPECT_EQ(arena.roundsBegun, rounds) << "no round starts while the player chooses";
+    EXPECT_FALSE(ai->processingRound);
+
+    arena.commandBarUp = false;
+    hero->doRoundComplete();
+    world->stepFrames(40);
+    EXPECT_TRUE(ai->heroRoundComplete) << "the player's command completed the player's round";
+    EXPECT_EQ(arena.roundsBegun, rounds + 1);
+    EXPECT_FALSE(ai->isHeroRound) << "the enemy's round follows";
+    EXPECT_EQ(ai->turnsPassed, turns);
+}
+
 TEST_F(BattleAITest, SilentRoundIsCutByTheWatchdog) {
     begin("GOOD");
     const auto counter = ai->megaForceNextTurnCounter;
