@@ -140,7 +140,8 @@ void ArenaScene::buildScene() {
     bars->createChild<engine::ColorRect>("Top", engine::Color{0, 0, 0, 1})->setRect({{0, 0}, {1280, 60}});
     bars->createChild<engine::ColorRect>("Bottom", engine::Color{0, 0, 0, 1})->setRect({{0, 660}, {1280, 60}});
     bars->hide();
-    for (auto [name, x] : {std::pair{BTN_EXIT, 1100.0f}, std::pair{BTN_FIGHT_SELECTOR, 900.0f}}) {
+    // Top centre, between the two fighters' name plates, which stay on screen when these show.
+    for (auto [name, x] : {std::pair{BTN_EXIT, 650.0f}, std::pair{BTN_FIGHT_SELECTOR, 460.0f}}) {
         JEXButton* b = PanelKit::button(ui, sceneName, std::string(name), {{x, 12}, {170, 44}}, 16);
         b->setName(std::string(name));
         b->hide();
