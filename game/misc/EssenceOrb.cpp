@@ -69,7 +69,6 @@ void EssenceOrb::fitToFighter() {
 void EssenceOrb::setupOrb(Gladiator* _gladiator) {
     myGladiator = engine::NodeHandle<Gladiator>(_gladiator);
     fitToFighter();
-    setPosition({getPosition().x, getPosition().y + DROP});
     counter = counterMax;
     orbParticles_->setEmitting(true);
     explosion_->setEmitting(false);

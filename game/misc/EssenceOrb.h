@@ -29,7 +29,6 @@ public:
     static constexpr int counterMax = 30;
     static constexpr std::string_view ORB_PICTURE = "graphics/ui/misc/essence_orb.png";
     static constexpr std::string_view GLOW_PICTURE = "graphics/ui/misc/essence_orb_glow.png";
-    static constexpr float DROP = 75;
     static constexpr double MIN_ALPHA = 0.2;
 
     EssenceOrb();

@@ -65,7 +65,7 @@ TEST_F(SkillsScreenshot, SkillPosesAndTheEssenceOrb) {
         }
         ++i;
     }
-    frames(2);
+    frames(40);  // the orb has grown to its full size
     shot("skill_poses.png");
 }
 

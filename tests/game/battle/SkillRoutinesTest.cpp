@@ -1,6 +1,8 @@
 #include "SkillRoutineWorld.h"
 
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Transform2D.h"
 #include "game/misc/EssenceOrb.h"
 #include "game/characters/GladiatorAnimations.h"
 #include "game/globals/GameDataLoader.h"
@@ -10,6 +12,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -521,6 +524,35 @@ TEST_F(SkillFrameTest, TheEssenceShieldRaisesAnOrbThatBreaksWithTheShield) {
     EXPECT_TRUE(played("EssenceOrbBreak"));
     world->stepFrames(70);
     EXPECT_EQ(hero->essenceOrb.get(), nullptr) << "removed a second later";
+}
+
+TEST_F(SkillFrameTest, TheEssenceShieldsOrbGrowsRoundTheWholeFighter) {
+    perform(S::ESSENCE_SHIELD);
+    ASSERT_GT(framesToReport(200), 0);
+    auto* orb = dynamic_cast<EssenceOrb*>(hero->essenceOrb.get());
+    ASSERT_TRUE(orb && orb->getOrbSprite() && hero->headNode);
+    world->stepFrames(60);  // past its appearance
+    const engine::Sprite& bubble = *orb->getOrbSprite();
+    const engine::Rect2 local = bubble.getRect();
+    const engine::Transform2D toScreen = bubble.getGlobalTransform();
+    const engine::Vec2 a = toScreen.apply(local.position);
+    const engine::Vec2 b = toScreen.apply(local.end());
+    const engine::Rect2 drawn{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    const engine::Vec2 feet = hero->getGlobalPosition();
+    const struct {
+        engine::Vec2 point;
+        const char* why;
+    } inside[] = {
+        {hero->headNode->getGlobalPosition(), "the head"},
+        {feet + engine::Vec2{0, -4}, "the feet on the floor"},
+    };
+    for (const auto& c : inside) {
+        SCOPED_TRACE(c.why);
+        EXPECT_TRUE(drawn.hasPoint(c.point)) << "orb " << drawn.position.x << "," << drawn.position.y << " size "
+                                             << drawn.size.x << "x" << drawn.size.y << "; point " << c.point.x << ","
+                                             << c.point.y;
+    }
+    EXPECT_LT(drawn.end().y, feet.y + drawn.size.y * 0.25f) << "it rounds the body, not the floor below it";
 }
 
 TEST_F(SkillFrameTest, FartacusPlaysTheFemaleFormForAFemaleFighter) {
