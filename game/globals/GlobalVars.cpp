@@ -9,6 +9,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/platform/Keys.h"
+#include "engine/platform/Os.h"
 #include "engine/ui/Cursors.h"
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
@@ -92,7 +93,9 @@ BuildSettings BuildSettings::load() {
     return fromText(text, [](const char* name) { return std::getenv(name); });
 }
 
-GlobalVars::GlobalVars() { applyBuildSettings(BuildSettings::load()); }
+GlobalVars::GlobalVars() : openWebPage([](std::string_view url) { engine::openUrl(url); }) {
+    applyBuildSettings(BuildSettings::load());
+}
 
 GlobalVars::~GlobalVars() = default;
 

@@ -95,6 +95,9 @@ public:
     bool showSettings = false;
     engine::NodeHandle<engine::Node> settingsPanel;
     bool jexConfirmationPromptShowing = false;
+    // Confirmation boxes filled and not yet answered: one freed unanswered clears the flag above
+    // only when it was the last one open.
+    int jexConfirmationBoxesOpen = 0;
     bool gameInProgress = false;
     bool inactiveLogout = false;
     bool loadingGladiatorToPlay = false;
@@ -118,6 +121,9 @@ public:
     // screen shows, returned so it can be closed) and closed (its closePanel).
     std::function<engine::Node*()> openSettingsPanel;
     std::function<void(engine::Node*)> closeSettingsPanel;
+    // How the title's and the social panel's links open a web page (the system's browser);
+    // tests replace it so no browser starts.
+    std::function<void(std::string_view)> openWebPage;
 
     // Replaces the current game: the old one is dropped, the new one is fully prepared
     // (doReady) before it becomes the current game.

@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
-#include "engine/platform/Os.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
@@ -48,9 +47,11 @@ constexpr engine::Color UNTINTED{1, 1, 1, 1};
 
 std::string two(std::string_view a, std::string_view b) { return engine::tr(a) + " " + engine::tr(b); }
 
-}  // namespace
+void openPage(std::string_view url) {
+    if (const auto& open = GlobalVars::get().openWebPage) open(url);
+}
 
-std::function<void(std::string_view)> TitleScene::openWebPage = [](std::string_view url) { engine::openUrl(url); };
+}  // namespace
 
 TitleScene::TitleScene() : BaseScene(std::string(SceneNames::TITLE_SCENE)) { buildLayout(); }
 
@@ -322,9 +323,9 @@ void TitleScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName
     } else if (bName == BUTTON_SOCIAL) {
         showSocial(true);
     } else if (bName == BUTTON_PRIVACY_POLICY) {
-        if (openWebPage) openWebPage(PRIVACY_POLICY_URL);
+        openPage(PRIVACY_POLICY_URL);
     } else if (bName == BUTTON_MERCH) {
-        if (openWebPage) openWebPage(MERCH_URL);
+        openPage(MERCH_URL);
     }
 }
 

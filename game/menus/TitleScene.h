@@ -74,9 +74,6 @@ public:
     // Gladiator files in the save folder (the load list's own count when it exists).
     [[nodiscard]] int getMaxGladiators() const;
 
-    // How a web page is opened; tests replace it so no browser starts.
-    static std::function<void(std::string_view)> openWebPage;
-
     // --- parts, for the layout and tests ---
     [[nodiscard]] JEXButton* getButton(std::string_view name) const;
     [[nodiscard]] engine::Node* getMainMenu() const { return mainMenu_; }

@@ -12,12 +12,7 @@ namespace game {
 
 namespace {
 
-// Boxes filled and not yet answered; a box freed unanswered clears the global flag only when
-// it was the last one open.
-int& armedBoxes() {
-    static int count = 0;
-    return count;
-}
+int& armedBoxes() { return GlobalVars::get().jexConfirmationBoxesOpen; }
 
 constexpr engine::Color BACKDROP{0.02f, 0.02f, 0.03f, 0.72f};
 constexpr engine::Color PANEL_FILL{0.13f, 0.10f, 0.08f, 0.97f};

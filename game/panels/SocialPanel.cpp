@@ -1,7 +1,8 @@
 #include "game/panels/SocialPanel.h"
 
+#include "game/globals/GlobalVars.h"
+
 #include "engine/core/Translation.h"
-#include "engine/platform/Os.h"
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -15,8 +16,6 @@ const SocialPanel::Link SocialPanel::LINKS[6] = {
     {"ButtonQuenley", "QUENLEY", "https://www.quenley.com"},
     {"ButtonWebsite", "CORVALONCOM", "https://www.corvalon.com"},
 };
-
-std::function<void(std::string_view)> SocialPanel::openWebPage = [](std::string_view url) { engine::openUrl(url); };
 
 SocialPanel::SocialPanel() : InfoPanel("SocialPanel", "STAY_CONNECTED", "") {
     // Two columns of three under the heading.
@@ -40,7 +39,7 @@ void SocialPanel::doSceneReady() {
 void SocialPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
     for (const Link& link : LINKS) {
         if (bName == link.buttonName) {
-            if (openWebPage) openWebPage(link.url);
+            if (const auto& open = GlobalVars::get().openWebPage) open(link.url);
             return;
         }
     }

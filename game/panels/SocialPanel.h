@@ -4,7 +4,6 @@
 
 #include "game/panels/InfoPanel.h"
 
-#include <functional>
 #include <string_view>
 
 namespace game {
@@ -22,9 +21,6 @@ public:
 
     void doSceneReady() override;
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
-
-    // How a page is opened; tests replace it so no browser starts.
-    static std::function<void(std::string_view)> openWebPage;
 };
 
 }  // namespace game

@@ -49,9 +49,9 @@ struct CreationFlow : ::testing::Test {
         GlobalVars::get().bindSettings(&game::SettingsData::get());
         game::SettingsData::get().firstPlaythrough = false;
         GlobalVars::get().createNewGameData();  // as start-up does
-        game::TitleScene::openWebPage = [](std::string_view) {};
+        game::GlobalVars::get().openWebPage = [](std::string_view) {};
     }
-    void TearDown() override { game::TitleScene::openWebPage = nullptr; }
+    void TearDown() override { game::GlobalVars::get().openWebPage = nullptr; }
 
     // Waits out the press gate, then presses the visible button of that name.
     void press(std::string_view name) {

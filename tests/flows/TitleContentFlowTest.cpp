@@ -41,7 +41,7 @@ TEST(TitleContentFlow, StartUpAndTitleMenusFindEveryPictureAndSound) {
     ASSERT_TRUE(harness::writeFixtureSave({.id = 2001, .uniqueID = "u-t", .name = "Cassia", .day = 3,
                                            .foughtStarbound = true}));
     GlobalVars::get().bindSettings(&game::SettingsData::get());
-    TitleScene::openWebPage = [](std::string_view) {};
+    game::GlobalVars::get().openWebPage = [](std::string_view) {};
 
     struct Step {
         const char* what;
@@ -71,7 +71,7 @@ TEST(TitleContentFlow, StartUpAndTitleMenusFindEveryPictureAndSound) {
     game.pressButton("ButtonNewGame");
     game.advanceSeconds(0.4);
     EXPECT_TRUE(missing(console).empty()) << missing(console).front();
-    TitleScene::openWebPage = nullptr;
+    game::GlobalVars::get().openWebPage = nullptr;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct TitlePanelsFlow : ::testing::Test {
 
     TitleScene* toMainMenu() {
         GlobalVars::get().bindSettings(&game::SettingsData::get());
-        TitleScene::openWebPage = [](std::string_view) {};
+        game::GlobalVars::get().openWebPage = [](std::string_view) {};
         auto* title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         if (title == nullptr) return nullptr;
         game.advanceSeconds(TitleScene::BIG_LOGO_AT + 0.1);
@@ -56,7 +56,7 @@ struct TitlePanelsFlow : ::testing::Test {
         game.advanceSeconds(0.3);
         return pressed;
     }
-    ~TitlePanelsFlow() override { TitleScene::openWebPage = nullptr; }
+    ~TitlePanelsFlow() override { game::GlobalVars::get().openWebPage = nullptr; }
 };
 
 TEST_F(TitlePanelsFlow, SettingsThenLoadListThenBossRushThenNewCampaign) {

@@ -34,7 +34,7 @@ struct TitleFixture : ::testing::Test {
 
     void open() {
         game::GlobalVars::get().bindSettings(&game::SettingsData::get());
-        TitleScene::openWebPage = [this](std::string_view url) { pages.emplace_back(url); };
+        game::GlobalVars::get().openWebPage = [this](std::string_view url) { pages.emplace_back(url); };
         title = static_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         ASSERT_NE(title, nullptr);
     }
@@ -43,7 +43,7 @@ struct TitleFixture : ::testing::Test {
         ASSERT_TRUE(game.pressButton("ButtonStart"));
         game.advanceSeconds(0.3);
     }
-    ~TitleFixture() override { TitleScene::openWebPage = nullptr; }
+    ~TitleFixture() override { game::GlobalVars::get().openWebPage = nullptr; }
 };
 
 TEST_F(TitleFixture, IntroThenBigLogoThenMainMenu) {
@@ -120,7 +120,8 @@ TEST_F(TitleFixture, SocialPagesOpenThroughTheirHookAndANewMultiplayerGladiatorI
     game.pressButton("ButtonSocial");
     game.advanceSeconds(0.3);
     game.pressButton("ButtonDiscord");
-    EXPECT_TRUE(pages.empty()) << "the social panel opens pages through its own hook";
+    EXPECT_EQ(pages, std::vector<std::string>{std::string(game::SocialPanel::LINKS[0].url)})
+        << "the social panel opens its pages through the one hook, so a test starts no browser";
     game.advanceSeconds(0.3);
     ASSERT_TRUE(game.pressButton("ButtonNewMultiplayer"));
     EXPECT_EQ(game::GameModes::get().getGameMode(), game::GameModes::gameModes::MULTIPLAYER);
