@@ -8,65 +8,17 @@
 //
 // This scan keeps the pattern out of the tree.
 
+#include "support/SourceText.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Comments, string and character literals become spaces; line breaks stay, so offsets keep
-// their line numbers.
-std::string codeOnly(const std::string& text) {
-    std::string out = text;
-    enum class State { CODE, LINE_COMMENT, BLOCK_COMMENT, STRING, CHAR } state = State::CODE;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const char c = text[i];
-        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        switch (state) {
-            case State::CODE:
-                if (c == '/' && next == '/') state = State::LINE_COMMENT;
-                else if (c == '/' && next == '*') state = State::BLOCK_COMMENT;
-                else if (c == '"') state = State::STRING;
-                else if (c == '\'' && !(i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1]))))
-                    state = State::CHAR;  // not a digit separator
-                else continue;
-                out[i] = ' ';
-                break;
-            case State::LINE_COMMENT:
-                if (c == '\n') state = State::CODE;
-                else out[i] = ' ';
-                break;
-            case State::BLOCK_COMMENT:
-                if (c == '*' && next == '/') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                    state = State::CODE;
-                } else if (c != '\n') {
-                    out[i] = ' ';
-                }
-                break;
-            case State::STRING:
-            case State::CHAR:
-                if (c == '\\' && next != '\0') {
-                    out[i] = out[i + 1] = ' ';
-                    ++i;
-                } else {
-                    if ((state == State::STRING && c == '"') || (state == State::CHAR && c == '\'')) state = State::CODE;
-                    if (c != '\n') out[i] = ' ';
-                }
-                break;
-        }
-    }
-    return out;
-}
+using harness::codeOnly;
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -131,7 +83,7 @@ std::vector<int> bracedOperands(const std::string& text) {
                 if (--depth < 0) break;  // the condition's parenthesis, or the block's end
             } else if (c == ';' && depth == 0 && !condition) break;
             else if (c == '{') {
-                lines.push_back(1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<long>(at), '\n')));
+                lines.push_back(harness::lineOf(code, at));
                 break;
             }
         }
@@ -169,23 +121,14 @@ TEST(CoAwaitOperands, TheScanFindsBracesInTheAwaitingExpressionOnly) {
 }
 
 TEST(CoAwaitOperands, NoSourceAwaitsALambdaOrABracedTemporary) {
-    const fs::path root = fs::path(CORVALON3_FIXTURE_DIR).parent_path().parent_path();
-    ASSERT_TRUE(fs::exists(root / "engine" / "core" / "Task.h")) << root;
+    ASSERT_TRUE(std::filesystem::exists(harness::sourceRoot() / "engine" / "core" / "Task.h")) << harness::sourceRoot();
     std::vector<std::string> found;
     std::size_t scanned = 0;
     for (const char* dir : {"engine", "game", "tests", "bench", "tools"}) {
-        if (!fs::exists(root / dir)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-            if (entry.path().filename() == "CoAwaitOperandsTest.cpp") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            ++scanned;
-            for (int line : bracedOperands(text.str()))
-                found.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(line));
-        }
+        scanned += harness::forEachSource(dir, [&](const std::string& path, const std::string& text) {
+            if (path.ends_with("/CoAwaitOperandsTest.cpp")) return;
+            for (int line : bracedOperands(text)) found.push_back(path + ":" + std::to_string(line));
+        });
     }
     EXPECT_GT(scanned, 100u);
     std::string list;
