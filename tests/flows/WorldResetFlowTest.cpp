@@ -14,13 +14,17 @@
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/tomes/SoundsList.h"
+#include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfSpecies.h"
+#include "game/tomes/TomeOfTime.h"
+#include "game/characters/RecordContext.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 #include "game/utils/LocalAdService.h"
 #include "game/utils/MobileGameServices.h"
 
 #include "support/GameWorld.h"
+#include "support/SourceText.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -28,7 +32,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <regex>
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,6 +62,9 @@ Snapshot snapshot() {
     s.emplace_back("flags", std::to_string(gv.gameInProgress) + std::to_string(gv.showSettings) +
                                 std::to_string(gv.jexConfirmationPromptShowing) + std::to_string(gv.zenMaster));
     s.emplace_back("cursor", gv.cursorPointer);
+    s.emplace_back("boxes open", std::to_string(gv.jexConfirmationBoxesOpen));
+    s.emplace_back("hub", gv.lastShopName + ";" + gv.reasonCannotUse + ";" + std::to_string(gv.loadingGladiatorToPlay) +
+                              std::to_string(gv.inactiveLogout));
     s.emplace_back("settingsBound", std::to_string(gv.settingsBound()));
     s.emplace_back("settings", game::SettingsData::get().toArray().dump());
     s.emplace_back("mode", game::GameModes::get().getGameMode());
@@ -73,6 +86,15 @@ Snapshot snapshot() {
     const auto* ads = dynamic_cast<const game::LocalAdService*>(&game::AdService::get());
     s.emplace_back("ads", ads ? joined(ads->requests) : "not the local stand-in");
     s.emplace_back("lastSave", game::SaveGamesData::get().lastPath.string());
+    s.emplace_back("mobile services", std::to_string(game::MobileGameServices::get().hasService()));
+    const game::TomeOfArenas& arenas = game::TomeOfArenas::get();
+    s.emplace_back("arenas", arenas.forcedArenaName + ";" + arenas.currentArenaName);
+    const game::TomeOfTime& clock = game::TomeOfTime::get();
+    s.emplace_back("clock", std::to_string(clock.finalDay) + ";" + clock.graagQuote);
+    const game::RecordContext::World& world = game::RecordContext::world();
+    s.emplace_back("world", std::to_string(world.game() == gv.gameData.get()) + std::to_string(world.uniqueCounter) +
+                                std::to_string(world.itemCounter) + std::to_string(world.randomCounter) +
+                                std::to_string(static_cast<bool>(world.commonDiceQuery)));
     engine::resetRng(99);
     s.emplace_back("name", game::TomeOfCharacterNames::getRandomName(3, 1));
     return s;
@@ -85,6 +107,11 @@ void dirtyEverything() {
     gv.gameInProgress = true;
     gv.showSettings = true;
     gv.toggleHiVisCursor(true);
+    gv.jexConfirmationBoxesOpen = 3;
+    gv.lastShopName = "LeftoverShop";
+    gv.reasonCannotUse = "leftover";
+    gv.loadingGladiatorToPlay = true;
+    gv.inactiveLogout = true;
     game::SettingsData& settings = gv.settings();
     settings.musicVolume = 0.1;
     settings.achievementsArray.push_back("ACH_LEFTOVER");
@@ -103,6 +130,16 @@ void dirtyEverything() {
     game::AdService::get().showBanner();
     game::SaveGamesData::get().lastPath = "/leftover.dat";
     game::TomeOfCharacterNames::reset("/no/such/names/folder");
+    game::TomeOfArenas::get().forcedArenaName = "LEFTOVER_ARENA";
+    game::TomeOfArenas::get().currentArenaName = "LEFTOVER_ARENA";
+    game::TomeOfTime::get().finalDay = game::TomeOfTime::unlimitedFinalDay;
+    game::TomeOfTime::get().graagQuote = "leftover";
+    // A swapped-in world left standing, answering for a battle that is over.
+    static game::RecordContext::World leftoverWorld;
+    static std::optional<game::RecordContext::Swap> leftoverSwap;
+    leftoverWorld.uniqueCounter = 77;
+    leftoverWorld.commonDiceQuery = [] { return 1; };
+    leftoverSwap.emplace(leftoverWorld);
 }
 
 void expectSame(const Snapshot& first, const Snapshot& second) {
@@ -135,6 +172,18 @@ TEST(WorldReset, TheSecondWorldStartsLikeTheFirst) {
     expectSame(first, second);
 }
 
+// Every single instance of the game; what each one holds that a run can change is in snapshot()
+// and dirtyEverything().
+const std::vector<std::string> kInstances = {
+    "game::Achievements",   "game::AdService",      "game::ArenaRules",       "game::GameModes",
+    "game::GlobalVars",     "game::JEXSoundManager", "game::JEXUtils",        "game::MobileGameServices",
+    "game::SaveGamesData",  "game::ScreenRegistry", "game::SettingsData",     "game::SignalManager",
+    "game::SoundsList",     "game::TomeOfArenas",   "game::TomeOfSpecies",    "game::TomeOfTime",
+    "game::Transition",
+    "game::(anonymous namespace)::Store",   // the name lists read so far
+    "game::(anonymous namespace)::Worlds",  // the swapped-in rule worlds
+};
+
 TEST(WorldReset, EveryInstanceIsEnteredAndDroppedByTheOneReset) {
     {
         harness::GameWorld world(3);
@@ -147,21 +196,203 @@ TEST(WorldReset, EveryInstanceIsEnteredAndDroppedByTheOneReset) {
         (void)game::MobileGameServices::get();
         (void)game::SaveGamesData::get();
         (void)game::SoundsList::get();
+        (void)game::TomeOfArenas::get();
         (void)game::TomeOfSpecies::get();
+        (void)game::TomeOfTime::get();
+        (void)game::RecordContext::world();
         (void)game::TomeOfCharacterNames::getRandomName(1, 1);
     }
-    const std::vector<std::string> expected = {
-        "game::Achievements",   "game::AdService",     "game::ArenaRules",       "game::GameModes",
-        "game::GlobalVars",     "game::JEXSoundManager", "game::JEXUtils",       "game::MobileGameServices",
-        "game::SaveGamesData",  "game::ScreenRegistry", "game::SettingsData",    "game::SignalManager",
-        "game::SoundsList",     "game::TomeOfSpecies", "game::Transition"};
     const std::vector<std::string> names = game::ResetList::names();
-    for (const auto& name : expected) {
+    for (const auto& name : kInstances) {
         SCOPED_TRACE(name);
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << "not in the reset list";
+    }
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(kInstances.begin(), kInstances.end(), name), kInstances.end())
+            << "a single instance this test does not know: put its state in snapshot() and dirtyEverything()";
     }
     game::resetGlobalState();
     EXPECT_EQ(game::ResetList::live(), std::vector<std::string>{}) << "left standing by the reset";
 }
+
+// --- game state kept outside the reset list ---
+
+// Preprocessor lines become blanks as well: a macro's body declares nothing.
+std::string withoutDirectives(std::string code) {
+    bool lineStart = true;
+    bool directive = false;
+    bool continued = false;
+    for (char& c : code) {
+        if (c == '\n') {
+            directive = directive && continued;
+            lineStart = true;
+            continued = false;
+            continue;
+        }
+        if (lineStart && c == '#') directive = true;
+        if (!std::isspace(static_cast<unsigned char>(c))) lineStart = false;
+        continued = c == '\\';
+        if (directive) c = ' ';
+    }
+    return code;
+}
+
+// The declaration part of a statement starting at `from`: up to the first '=', '{', ';' or '('
+// outside template brackets. `opensCall` tells whether a '(' ended it (a function).
+std::string_view declarationAt(const std::string& code, std::size_t from, std::size_t to, bool& opensCall) {
+    int angles = 0;
+    opensCall = false;
+    for (std::size_t i = from; i < to; ++i) {
+        const char c = code[i];
+        if (c == '<') ++angles;
+        else if (c == '>' && angles > 0) --angles;
+        else if (angles == 0 && (c == '=' || c == '{' || c == ';' || c == '(')) {
+            opensCall = c == '(';
+            return std::string_view(code).substr(from, i - from);
+        }
+    }
+    return std::string_view(code).substr(from, to - from);
+}
+
+// The name a declaration gives a variable that can change: not const or constexpr, not a type,
+// alias, template or friend, not an operator.
+std::optional<std::string> mutableVariable(std::string_view declaration) {
+    static const std::regex word(R"([A-Za-z_]\w*)");
+    std::vector<std::string> words;
+    const std::string text(declaration);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back(it->str());
+    if (words.size() < 2) return std::nullopt;
+    static const std::set<std::string, std::less<>> notVariables = {
+        "using", "typedef", "template", "class", "struct", "union", "enum", "friend", "extern",
+        "namespace", "static_assert", "operator", "const", "constexpr", "consteval", "return",
+        "public", "private", "protected", "case", "default"};
+    for (const auto& w : words)
+        if (notVariables.contains(w)) return std::nullopt;
+    return words.back();
+}
+
+struct Finding {
+    int line;
+    std::string name;
+    bool operator<(const Finding& o) const { return std::tie(line, name) < std::tie(o.line, o.name); }
+};
+
+// Variables that live as long as the program and can change: statics (and thread-locals) in
+// functions and classes, and any variable at namespace scope.
+std::set<Finding> mutableStatics(const std::string& text) {
+    const std::string code = withoutDirectives(harness::codeOnly(text));
+    std::set<Finding> found;
+    bool opensCall = false;
+    // Marked static or thread_local anywhere.
+    static const std::regex marked(R"(\b(static|thread_local)\b)");
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), marked); it != std::sregex_iterator(); ++it) {
+        const auto at = static_cast<std::size_t>(it->position() + it->length());
+        const std::string_view declaration = declarationAt(code, at, code.size(), opensCall);
+        if (opensCall) continue;
+        if (auto name = mutableVariable("static " + std::string(declaration)))
+            found.insert({harness::lineOf(code, static_cast<std::size_t>(it->position())), *name});
+    }
+    // Statements at namespace scope: braces are followed to know where a statement stands.
+    static const std::regex opensNamespace(R"(^\s*(inline\s+)?(namespace\b[\w:\s]*|extern\s*)$)");
+    std::vector<bool> namespaces;  // one entry for each open brace: does it open a namespace?
+    std::size_t statement = 0;
+    auto atNamespaceScope = [&] { return std::all_of(namespaces.begin(), namespaces.end(), [](bool n) { return n; }); };
+    auto check = [&](std::size_t end) {
+        const std::string_view declaration = declarationAt(code, statement, end, opensCall);
+        if (opensCall) return;
+        if (auto name = mutableVariable(declaration))
+            found.insert({harness::lineOf(code, code.find_first_not_of(" \t\n", statement)), *name});
+    };
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '{') {
+            const bool isNamespace = std::regex_match(code.substr(statement, i - statement), opensNamespace);
+            if (!isNamespace && atNamespaceScope()) check(i);
+            namespaces.push_back(isNamespace);
+            statement = i + 1;
+        } else if (c == '}') {
+            if (!namespaces.empty()) namespaces.pop_back();
+            statement = i + 1;
+        } else if (c == ';') {
+            if (atNamespaceScope()) check(i);
+            statement = i + 1;
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> names(const std::set<Finding>& found) {
+    std::vector<std::string> out;
+    for (const auto& f : found) out.push_back(f.name);
+    return out;
+}
+
+TEST(WorldReset, TheStaticsScanFindsMutableStateOnly) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> names;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"int& count() {\n  static int n = 0;\n  return n;\n}", {"n"}, "a function-local static"},
+        {"std::unique_ptr<Map>& cache() { static std::unique_ptr<Map> m; return m; }", {"m"}, "a static without a value"},
+        {"namespace game {\nnamespace {\nstd::map<std::string, int, std::less<>> seen;\n}\n}", {"seen"},
+         "a variable in an anonymous namespace"},
+        {"namespace {\nstd::vector<int> order{1, 2};\nint total = f(3);\n}", {"order", "total"},
+         "braced and computed values"},
+        {"class A {\n  static bool option;\n  int field = 0;\n  static int get();\n};\nbool A::option = true;",
+         {"option", "option"}, "a static member and its definition; a field and a function are not"},
+        {"static std::function<void(int)> hook;", {"hook"}, "a parenthesis inside template brackets"},
+        {"thread_local int scratch = 0;", {"scratch"}, "a thread-local"},
+        {"const std::vector<int> kKeys = {1, 2};\nconstexpr int N = 3;\nstatic const Settings initial;\n"
+         "inline constexpr std::string_view K = \"x\";",
+         {}, "constants"},
+        {"namespace game {\nvoid f();\nint g(int a) {\n  int local = a;\n  return local;\n}\n}", {},
+         "functions and their locals"},
+        {"using S = Tome::skills;\nnamespace fs = std::filesystem;\nclass Node;\nenum class E : int { A };\n"
+         "template <class T> struct Box { T value; };\nstruct P { int x; };",
+         {}, "aliases, declarations and types"},
+        {"#define KEY(name) {T::name, #name}\nconst std::vector<Key> keys = {KEY(A)};", {}, "a macro's body"},
+        {"bool operator==(const A& a, const B& b) { return true; }\nFoo::Foo() : a_(1), b_{2} {}", {},
+         "an operator and a constructor"},
+        {"// static int old = 0;\nconst char* s = \"static int x = 0;\";", {}, "comments and texts are not code"},
+        {"struct Worlds : SingleInstance<Worlds> {\n  std::vector<World*> swapped;\n};", {}, "a single instance's fields"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(names(mutableStatics(c.code)), c.names) << c.code;
+    }
+}
+
+// What lives outside the reset list on purpose, with its reason: the list's own holders; the
+// transition layer, which belongs to the tree and enters its own reset; the pose table, content
+// read once from its file (GladiatorAnimations::reset drops it); the start-up's clock-seed option.
+const std::set<std::string, std::less<>> kOutsideTheList = {
+    "game/globals/SingleInstance.h slot",
+    "game/globals/SingleInstance.cpp list",
+    "game/misc/Transition.cpp layer",
+    "game/misc/Transition.cpp handle",
+    "game/characters/GladiatorAnimations.cpp m",
+    "game/menus/GamePortalScene.h seedFromClock",
+    "game/menus/GamePortalScene.cpp seedFromClock",
+};
+
+TEST(WorldReset, NoGameStateLivesOutsideTheResetList) {
+    std::vector<std::string> found;
+    const std::size_t scanned = harness::forEachSource("game", [&](const std::string& path, const std::string& text) {
+        for (const Finding& f : mutableStatics(text)) {
+            if (kOutsideTheList.contains(path + " " + f.name)) continue;
+            found.push_back(path + ":" + std::to_string(f.line) + " " + f.name);
+        }
+    });
+    EXPECT_GT(scanned, 100u);
+    std::string list;
+    for (const auto& f : found) list += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << "state a reset would leave behind: hold it in a SingleInstance (or in GameData)"
+                               << list;
+}
+
 
 }  // namespace
