@@ -42,9 +42,9 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <tuple>
 
@@ -56,9 +56,8 @@ using Rules = ArenaRules::arenaRules;
 
 // The champion's name as its announcer sound key: lower case, no spaces.
 std::string announcerKey(const GladiatorObject& g) {
-    std::string key;
-    for (char c : g.characterName)
-        if (c != ' ') key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::string key = engine::utf8::asciiLower(g.characterName);
+    std::erase(key, ' ');
     return key;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -262,9 +263,7 @@ std::vector<std::string> GladiatorAnimations::allPlayableNames(const RowTable<Sk
     for (const SkillRow& row : skillsTable) {
         if (!row.animUseName.empty()) names.insert(row.animUseName);
         const std::string_view anim = row.animUseName.empty() ? std::string_view("ATTACK_MEDIUM") : row.animUseName;
-        std::string upper(anim.substr(0, std::min<std::size_t>(6, anim.size())));
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (upper != "ATTACK" || row.skillName == "ATTACK_LEAP") continue;
+        if (engine::utf8::asciiUpper(anim.substr(0, 6)) != "ATTACK" || row.skillName == "ATTACK_LEAP") continue;
         for (std::string_view area : areas) {
             if (row.attackArea != "all" && row.attackArea != area) continue;
             const std::string_view own = row.attackArea == "all" ? std::string_view() : std::string_view(row.animUseName);

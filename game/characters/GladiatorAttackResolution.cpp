@@ -20,9 +20,9 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/TitleCase.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -41,9 +41,7 @@ bool bears(const Gladiator* g, std::string_view effect) {
 
 bool startsWithAttack(std::string_view animName) {
     if (animName.size() < 6) return false;
-    std::string head(animName.substr(0, 6));
-    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return head == "ATTACK";
+    return engine::utf8::asciiUpper(animName.substr(0, 6)) == "ATTACK";
 }
 
 const InventorySystem* inventoryOf(const Gladiator* g) {
@@ -245,9 +243,8 @@ engine::Task<> Gladiator::doNormalAttack() {
         const std::string area = attackArea.value_or("");
         if (screen) {
             screen->showDebugInfo(g.characterName + " " + skill.skillName + " " + std::to_string(roll) + " " + area);
-            std::string upper = area;
-            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            screen->doFightLog(engine::tr(skill.skillName) + " : " + TitleCase::capitalised(engine::tr(upper)), this);
+            const std::string areaKey = engine::utf8::asciiUpper(area);
+            screen->doFightLog(engine::tr(skill.skillName) + " : " + TitleCase::capitalised(engine::tr(areaKey)), this);
         }
         const InventorySystem* inv = g.myInventory.get();
         int variant = 1;

@@ -12,8 +12,9 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/NamedColours.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace game {
@@ -27,12 +28,6 @@ using A = Animations::animNames;
 bool bears(const Gladiator& g, std::string_view effect) {
     return g.myGladiatorObject && g.myGladiatorObject->myStatusEffects &&
            g.myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) > 0;
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 using namespace colours;
@@ -56,7 +51,7 @@ void Gladiator::doHeal(double amt, const Skill* skill, std::string_view eText) {
     splat.value = amt;
     splat.splatTex = "healingSplat";
     splat.element = skill ? skill->element : "physical";
-    splat.text = lowerCase(eText);
+    splat.text = engine::utf8::toLower(eText);
     screen->doDamageSplat(this, splat);
 }
 

@@ -8,6 +8,7 @@
 #include "game/misc/EssenceOrb.h"
 #include "game/tomes/DamageTypes.h"
 #include "game/utils/DecimalRounding.h"
+#include "game/utils/TitleCase.h"
 
 #include <cctype>
 
@@ -31,17 +32,8 @@ std::string projectileSound(const Skill& skill) {
 
 // "POWER_CHORD" -> "PowerChord".
 std::string capitalisedWords(std::string_view key) {
-    std::string out;
-    bool start = true;
-    for (char c : key) {
-        if (c == '_') {
-            start = true;
-            continue;
-        }
-        const auto u = static_cast<unsigned char>(c);
-        out += static_cast<char>(start ? std::toupper(u) : std::tolower(u));
-        start = false;
-    }
+    std::string out = TitleCase::capitalised(key);
+    std::erase(out, ' ');
     return out;
 }
 

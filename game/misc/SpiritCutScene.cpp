@@ -18,8 +18,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
+#include "engine/core/Utf8.h"
 
-#include <cctype>
 
 namespace game {
 
@@ -32,12 +32,6 @@ constexpr const char* FX_PICTURES[] = {"graphics/fx/cutscenes/spirit_unwavering.
 // Where the rig stands on the stage, and its size there.
 constexpr engine::Vec2 RIG_PLACE{560, 610};
 constexpr float RIG_SCALE = 1.1f;
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // A state's description is also a tooltip with numbers to fill in; the banner shows its words up
 // to the first of them.
@@ -98,7 +92,7 @@ void SpiritCutScene::buildAnimations() {
 }
 
 SpiritCutScene::Lines SpiritCutScene::bannerLines(const GladiatorObject& g) {
-    const std::string key = upper(g.spiritType);
+    const std::string key = engine::utf8::asciiUpper(g.spiritType);
     Lines lines;
     lines.main = g.characterName + " : " + TitleCase::capitalised(engine::tr("STATUS_" + key));
     lines.sub = TitleCase::capitalised(wordsBeforeNumbers(engine::tr("STATUS_" + key + "_DESC"))) + "!";

@@ -14,6 +14,7 @@
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
+#include "engine/core/Utf8.h"
 
 #include <cctype>
 #include <memory>
@@ -69,9 +70,9 @@ bool DaysRemaining::callMethod(std::string_view method, const engine::Json& /*ar
 std::string DaysRemaining::placeText(std::string_view arenaKey) {
     const std::string name = engine::tr(arenaKey);
     std::string folded;
-    for (const char c : name) {
+    for (const char c : engine::utf8::asciiLower(name)) {
         if (c == '\'') continue;
-        folded += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        folded += c == ' ' ? '_' : c;
     }
     if (!folded.starts_with("observatory")) return name;
     // "Observatory 3" folds to "observatory_3": the digit after the blank numbers it.

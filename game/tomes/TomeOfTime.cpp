@@ -10,9 +10,9 @@
 #include "game/utils/JEXUtils.h"
 
 #include "engine/core/Translation.h"
+#include "engine/core/Utf8.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -26,17 +26,10 @@ namespace {
 int ceilWhole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 int roundHalfAway(double v) { return static_cast<int>(std::round(v)); }
 
-// The first character of a UTF-8 text, lower-cased when it is ASCII.
+// The first character of a text, lower-cased when it is ASCII.
 std::string firstLetterLower(const std::string& text) {
     if (text.empty()) return {};
-    std::size_t n = 1;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
-    std::string out = text.substr(0, std::min(n, text.size()));
-    if (n == 1) out[0] = static_cast<char>(std::tolower(lead));
-    return out;
+    return engine::utf8::asciiLower(std::string_view(text).substr(0, engine::utf8::charLength(text, 0)));
 }
 
 bool chineseLocale() { return GlobalVars::get().settings().checkChineseLocale(); }
