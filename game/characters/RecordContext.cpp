@@ -172,8 +172,14 @@ bool RecordContext::allowLimbLoss() { return GlobalVars::get().settings().allowL
 int RecordContext::dayOfMonth() { return engine::dateTime().day; }
 
 bool RecordContext::World::isDaytime() const { return game_ && GameData::isDaytimeHour(game_->currentHour); }
-bool RecordContext::World::isExtremeHeat() const { return game_ && game_->temperature >= 0.5; }
-bool RecordContext::World::isExtremeCold() const { return game_ && game_->temperature <= -0.5; }
+bool RecordContext::World::isSunset() const { return game_ && GameData::isSunsetHour(game_->currentHour); }
+bool RecordContext::World::isEvening() const { return game_ && GameData::isEveningHour(game_->currentHour); }
+bool RecordContext::World::isExtremeHeat() const {
+    return game_ && game_->temperature >= TomeOfTime::extremeWeatherThreshold;
+}
+bool RecordContext::World::isExtremeCold() const {
+    return game_ && game_->temperature <= -TomeOfTime::extremeWeatherThreshold;
+}
 bool RecordContext::World::isStormy() const { return game_ && game_->weather == TomeOfTime::STORM; }
 bool RecordContext::World::isSnowing() const { return game_ && game_->weather == TomeOfTime::SNOWSTORM; }
 bool RecordContext::World::isIndoors() const { return game_ && game_->arenaData.isIndoors; }
@@ -189,6 +195,8 @@ bool RecordContext::World::inMeleeRange(const GladiatorObject& g) const {
 }
 
 bool RecordContext::isDaytime() { return world().isDaytime(); }
+bool RecordContext::isSunset() { return world().isSunset(); }
+bool RecordContext::isEvening() { return world().isEvening(); }
 bool RecordContext::isExtremeWeather() { return isExtremeHeat() || isExtremeCold(); }
 bool RecordContext::isExtremeHeat() { return world().isExtremeHeat(); }
 bool RecordContext::isExtremeCold() { return world().isExtremeCold(); }

@@ -38,6 +38,8 @@ public:
 
         [[nodiscard]] GameData* game() const { return game_; }
         [[nodiscard]] virtual bool isDaytime() const;
+        [[nodiscard]] virtual bool isSunset() const;
+        [[nodiscard]] virtual bool isEvening() const;
         [[nodiscard]] virtual bool isExtremeHeat() const;
         [[nodiscard]] virtual bool isExtremeCold() const;
         [[nodiscard]] virtual bool isStormy() const;
@@ -120,6 +122,8 @@ public:
     // --- clock, weather and the arena ---
     [[nodiscard]] static int dayOfMonth();
     [[nodiscard]] static bool isDaytime();
+    [[nodiscard]] static bool isSunset();
+    [[nodiscard]] static bool isEvening();
     [[nodiscard]] static bool isExtremeWeather();
     [[nodiscard]] static bool isExtremeHeat();
     [[nodiscard]] static bool isExtremeCold();

@@ -49,8 +49,13 @@ public:
     static constexpr int WEATHER_STORM = 4;
     static constexpr int SUNRISE_HOUR = 6;
     static constexpr int SUNSET_HOUR = 17;
+    // From the sunset hour up to this one the sky is the sunset's; after it, the evening's.
+    static constexpr int LATE_HOUR = 20;
     // The one daytime rule: from the sunrise hour up to, not including, the sunset hour.
     [[nodiscard]] static constexpr bool isDaytimeHour(int hour) { return hour >= SUNRISE_HOUR && hour < SUNSET_HOUR; }
+    [[nodiscard]] static constexpr bool isSunsetHour(int hour) { return hour >= SUNSET_HOUR && hour < LATE_HOUR; }
+    // Before sunrise or from the late hour on.
+    [[nodiscard]] static constexpr bool isEveningHour(int hour) { return hour < SUNRISE_HOUR || hour >= LATE_HOUR; }
 
     struct areaTypes {
         static constexpr std::string_view OVERWORLD = "Overworld";

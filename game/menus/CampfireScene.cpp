@@ -36,8 +36,6 @@ namespace {
 constexpr std::string_view BACKGROUNDS = "graphics/backgrounds/corvalon3/";
 constexpr engine::Vec2 HERO_FEET{560, 600};
 constexpr float HERO_SCALE = 0.75f;
-constexpr int DUSK_HOUR = 17;
-constexpr int NIGHT_HOUR = 20;
 constexpr int REST_VOICE_CHANCE = 30;
 
 bool particlesOn() {
@@ -102,7 +100,7 @@ std::string CampfireScene::backdropFor(int hour) {
     const char* word = "night";
     if (GameData::isDaytimeHour(hour))
         word = "day";
-    else if (hour >= DUSK_HOUR && hour < NIGHT_HOUR)
+    else if (GameData::isSunsetHour(hour))
         word = "dusk";
     return std::string(BACKGROUNDS) + "campfire_" + word + ".png";
 }
@@ -116,7 +114,7 @@ void CampfireScene::setupBackdrop() {
     float stars = 1.0f;
     if (GameData::isDaytimeHour(hour))
         stars = 0.0f;
-    else if (hour >= DUSK_HOUR && hour < NIGHT_HOUR)
+    else if (GameData::isSunsetHour(hour))
         stars = 0.5f;
     starfield_->setModulate({1, 1, 1, stars});
 }

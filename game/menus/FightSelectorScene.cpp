@@ -190,7 +190,7 @@ void FightSelectorScene::setupArena() {
     arenaPortrait_->setTexturePath("graphics/backgrounds/" + folder + "/arena_portrait" +
                                    std::to_string(arenaData.arenaNum) + ".jpg");
     const int hour = game != nullptr ? game->currentHour : 12;
-    const engine::Color tint = (hour >= 6 && hour <= 16) ? engine::Color{1, 1, 1, 1} : engine::Color{0.1f, 0.1f, 0.44f, 1};
+    const engine::Color tint = GameData::isDaytimeHour(hour) ? engine::Color{1, 1, 1, 1} : engine::Color{0.1f, 0.1f, 0.44f, 1};
     arenaPortrait_->setModulate(tint);
     background_->setModulate(tint);
 }

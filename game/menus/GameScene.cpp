@@ -14,22 +14,13 @@
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfTime.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 
 namespace game {
-
-namespace {
-
-// Weather numbers of the campaign clock, in their order of strength.
-constexpr int WEATHER_FINE = 1;
-constexpr int WEATHER_LIGHT_RAIN = 2;
-constexpr int WEATHER_HEATWAVE = 6;
-constexpr std::string_view TERRAIN_UNDERGROUND = "underground";
-
-}  // namespace
 
 GameScene::GameScene(std::string sceneName_, std::string nodeName) : BaseScene(std::move(sceneName_), std::move(nodeName)) {}
 
@@ -79,9 +70,9 @@ void GameScene::setupSceneLights() {
     const int hour = game != nullptr ? game->currentHour : 12;
     canShowLights = !GameData::isDaytimeHour(hour);
     if (game != nullptr) {
-        const bool underground = arenaData.terrain == TERRAIN_UNDERGROUND;
-        if (underground || game->weather <= 0) game->weather = WEATHER_FINE;
-        if (game->weather > WEATHER_LIGHT_RAIN && game->weather < WEATHER_HEATWAVE) canShowLights = true;
+        const bool underground = arenaData.terrain == TomeOfArenas::terrainTypes::TERRAIN_UNDERGROUND;
+        if (underground || game->weather <= 0) game->weather = TomeOfTime::FINE;
+        if (game->weather > TomeOfTime::LIGHT_RAIN && game->weather < TomeOfTime::HEATWAVE) canShowLights = true;
     }
     if (GlobalVars::get().currentSceneName == SceneNames::FIGHT_SELECTOR_SCENE) {
         if (engine::Node* tint = findChild("DayNightModulator")) tint->hide();

@@ -105,8 +105,8 @@ ArenaData TomeOfArenas::buildArenaData(std::string_view arenaName, int hour) {
         r.musicTrack.clear();
         for (auto m : row.music) r.musicTrack.emplace_back(m);
         std::string_view scene = row.sceneEvening;
-        if (hour >= 6 && hour < 17) scene = row.sceneDay;
-        else if (hour >= 17 && hour < 20) scene = row.sceneSunset;
+        if (GameData::isDaytimeHour(hour)) scene = row.sceneDay;
+        else if (GameData::isSunsetHour(hour)) scene = row.sceneSunset;
         r.fileScene = std::string(scene);
         return r;
     }

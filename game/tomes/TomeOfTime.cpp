@@ -1,6 +1,7 @@
 #include "game/tomes/TomeOfTime.h"
 
 #include "game/characters/GladiatorObject.h"
+#include "game/characters/RecordContext.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
@@ -114,7 +115,7 @@ void TomeOfTime::setTodaysWeather(int num1, int num2, int num3) {
         t = JEXUtils::randomBetween(r.temperatureRangeMin, r.temperatureRangeMax, true);
     }
     t *= 1.0 - 0.083 * std::abs(middayHour - g->currentHour);
-    if (!isDaytime()) t -= 0.2;
+    if (!GameData::isDaytimeHour(g->currentHour)) t -= 0.2;
 
     int chance = 0;
     if (num2 != 0) chance = std::clamp(ceilWhole(num2 * 0.1), 1, 10);
@@ -136,50 +137,15 @@ void TomeOfTime::setTodaysWeather(int num1, int num2, int num3) {
     g->weather = weather;
 }
 
-bool TomeOfTime::isDaytime() {
-    const GameData* g = currentGame();
-    return g && GameData::isDaytimeHour(g->currentHour);
-}
-
-bool TomeOfTime::isSunset() {
-    const GameData* g = currentGame();
-    return g && g->currentHour >= sunsetHour && g->currentHour < lateHour;
-}
-
-bool TomeOfTime::isEvening() {
-    const GameData* g = currentGame();
-    return g && (g->currentHour < sunriseHour || g->currentHour >= lateHour);
-}
-
-bool TomeOfTime::isExtremeWeather() {
-    const GameData* g = currentGame();
-    return g && std::abs(g->temperature) >= extremeWeatherThreshold;
-}
-
-bool TomeOfTime::isExtremeHeat() {
-    const GameData* g = currentGame();
-    return g && g->temperature >= extremeWeatherThreshold;
-}
-
-bool TomeOfTime::isExtremeCold() {
-    const GameData* g = currentGame();
-    return g && g->temperature <= -extremeWeatherThreshold;
-}
-
-bool TomeOfTime::isSnowing() {
-    const GameData* g = currentGame();
-    return g && g->weather == SNOWSTORM;
-}
-
-bool TomeOfTime::isStormy() {
-    const GameData* g = currentGame();
-    return g && g->weather == STORM;
-}
-
-bool TomeOfTime::isIndoors() {
-    const GameData* g = currentGame();
-    return g && TomeOfArenas::buildArenaData(g->arenaName, g->currentHour).isIndoors;
-}
+bool TomeOfTime::isDaytime() { return RecordContext::isDaytime(); }
+bool TomeOfTime::isSunset() { return RecordContext::isSunset(); }
+bool TomeOfTime::isEvening() { return RecordContext::isEvening(); }
+bool TomeOfTime::isExtremeWeather() { return RecordContext::isExtremeWeather(); }
+bool TomeOfTime::isExtremeHeat() { return RecordContext::isExtremeHeat(); }
+bool TomeOfTime::isExtremeCold() { return RecordContext::isExtremeCold(); }
+bool TomeOfTime::isSnowing() { return RecordContext::isSnowing(); }
+bool TomeOfTime::isStormy() { return RecordContext::isStormy(); }
+bool TomeOfTime::isIndoors() { return RecordContext::isIndoors(); }
 
 std::array<std::string, 2> TomeOfTime::getWeatherString() {
     const GameData* g = currentGame();

@@ -6,6 +6,7 @@
 // lives in the current GameData; the tome keeps only its constants, the deadline day and the
 // fight-selector keeper's quote of the day.
 
+#include "game/globals/GameData.h"
 #include "game/globals/SingleInstance.h"
 
 #include <array>
@@ -17,10 +18,10 @@ namespace game {
 
 class TomeOfTime : public SingleInstance<TomeOfTime> {
 public:
-    static constexpr int sunriseHour = 6;
+    static constexpr int sunriseHour = GameData::SUNRISE_HOUR;
     static constexpr int middayHour = 12;
-    static constexpr int sunsetHour = 17;
-    static constexpr int lateHour = 20;
+    static constexpr int sunsetHour = GameData::SUNSET_HOUR;
+    static constexpr int lateHour = GameData::LATE_HOUR;
     // Never shown: reaching it ends the day and the hour becomes 1.
     static constexpr int midnightHour = 23;
     static constexpr int limitedFinalDay = 301;
@@ -28,10 +29,10 @@ public:
     static constexpr double extremeWeatherThreshold = 0.5;
 
     enum Weathers : int {
-        FINE = 1,
+        FINE = GameData::WEATHER_FINE,
         LIGHT_RAIN = 2,
         HEAVY_RAIN = 3,
-        STORM = 4,
+        STORM = GameData::WEATHER_STORM,
         SNOWSTORM = 5,
         HEATWAVE = 6,
     };
@@ -46,6 +47,7 @@ public:
     // Non-zero numbers (1..100) come from the game server, so both players draw alike.
     void setTodaysWeather(int num1 = 0, int num2 = 0, int num3 = 0);
 
+    // The world the rules ask (RecordContext) answers these.
     [[nodiscard]] static bool isDaytime();
     [[nodiscard]] static bool isSunset();
     [[nodiscard]] static bool isEvening();
