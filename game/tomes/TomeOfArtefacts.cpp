@@ -65,43 +65,34 @@ int TomeOfArtefacts::maxConsumableNum() {
 
 // --- the formulas' inputs ---
 
-TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromItem(const InventoryItem& item) {
-    ItemStats s;
-    s.ID = item.ID;
-    s.itemType = item.itemType;
-    s.itemArmourType = item.itemArmourType;
-    s.itemWeaponType = item.itemWeaponType;
-    s.twoHands = item.twoHands;
-    s.itemLevel = item.itemLevel;
-    s.itemRarity = item.itemRarity;
-    s.alignmentValue = item.alignmentValue;
-    s.itemPrefix = item.itemPrefix;
-    s.itemSuffix = item.itemSuffix;
-    s.runeID = item.runeID;
-    s.itemDamage = item.itemDamage;
-    s.itemMaxArmour = item.itemMaxArmour;
-    s.noveltyItem = item.noveltyItem;
+namespace {
+
+// An item and an item-table row name these fields alike.
+template <class Source>
+TomeOfArtefacts::ItemStats statsOf(const Source& from) {
+    TomeOfArtefacts::ItemStats s;
+    s.ID = from.ID;
+    s.itemType = from.itemType;
+    s.itemArmourType = from.itemArmourType;
+    s.itemWeaponType = from.itemWeaponType;
+    s.twoHands = from.twoHands;
+    s.itemLevel = from.itemLevel;
+    s.itemRarity = from.itemRarity;
+    s.alignmentValue = from.alignmentValue;
+    s.itemPrefix = from.itemPrefix;
+    s.itemSuffix = from.itemSuffix;
+    s.runeID = from.runeID;
+    s.itemDamage = from.itemDamage;
+    s.itemMaxArmour = from.itemMaxArmour;
+    s.noveltyItem = from.noveltyItem;
     return s;
 }
 
-TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromRow(const ItemRow& row) {
-    ItemStats s;
-    s.ID = row.ID;
-    s.itemType = row.itemType;
-    s.itemArmourType = row.itemArmourType;
-    s.itemWeaponType = row.itemWeaponType;
-    s.twoHands = row.twoHands;
-    s.itemLevel = row.itemLevel;
-    s.itemRarity = row.itemRarity;
-    s.alignmentValue = row.alignmentValue;
-    s.itemPrefix = row.itemPrefix;
-    s.itemSuffix = row.itemSuffix;
-    s.runeID = row.runeID;
-    s.itemDamage = row.itemDamage;
-    s.itemMaxArmour = row.itemMaxArmour;
-    s.noveltyItem = row.noveltyItem;
-    return s;
-}
+}  // namespace
+
+TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromItem(const InventoryItem& item) { return statsOf(item); }
+
+TomeOfArtefacts::ItemStats TomeOfArtefacts::ItemStats::fromRow(const ItemRow& row) { return statsOf(row); }
 
 // --- rarity ---
 
