@@ -84,12 +84,7 @@ void BossRushPanel::buildLayout() {
     pictureRow_ = box->createChild<engine::Control>("DifficultyPictures");
     pictureRow_->setRect({{70, 306}, {800, 60}});
     pictureRow_->setMouseFilter(engine::MouseFilter::IGNORE);
-    for (int i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i + 1);
-        pictures_[static_cast<std::size_t>(i)] =
-            PanelKit::picture(pictureRow_, "Difficulty" + n, {{6.0f + 100.0f * static_cast<float>(i), 0}, {84, 56}},
-                              "graphics/ui/icons/icon_difficulty_" + n + ".png");
-    }
+    pictures_ = PanelKit::difficultyPictures(pictureRow_, {6, 0}, 100);
 
     buttonRandom_ = PanelKit::button(box, scene, "ButtonRandom", {{320, 394}, {300, 46}}, 18);
     bestRun_ = PanelKit::label(box, "BestRun", {{70, 470}, {800, 60}}, 17, HAlign::CENTER);
@@ -166,21 +161,15 @@ void BossRushPanel::updatePanels() {
         buttonRandom_->set_btn_visible(false);
         difficultyLabel_->setText(engine::tr("BOSS_RUSH_LOCKED"));
     } else {
-        const int level = game ? game->bossDifficultyLevel : 3;
-        const std::string name = (level >= 0 && level <= GameDifficulties::maxDifficultyLevel)
-                                     ? engine::tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)])
-                                     : std::string();
-        difficultyLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + name);
+        const std::string level = GameDifficulties::getDifficultyName(game ? game->bossDifficultyLevel : 3);
+        difficultyLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + level);
         bestRun_->show();
     }
     bestRun_->setText(bestRunText(GlobalVars::get().settings(), bossRushRandomized));
     buttonRandom_->setText(engine::tr(bossRushRandomized ? "RANDOM_ORDER" : "STANDARD_ORDER"));
     buttonRandom_->setIconPath(bossRushRandomized ? "graphics/ui/icons/icon_dice.png"
                                                   : "graphics/ui/icons/icon_arrow_left_right.png");
-    const int bossLevel = game ? game->bossDifficultyLevel : 3;
-    for (int i = 0; i < 8; ++i) {
-        pictures_[static_cast<std::size_t>(i)]->setModulate({1, 1, 1, (i + 1 == bossLevel) ? 1.0f : 0.25f});
-    }
+    PanelKit::lightDifficulty(pictures_, game ? game->bossDifficultyLevel : 3);
 }
 
 void BossRushPanel::toggleRandomOrder() {

@@ -21,11 +21,6 @@ namespace game {
 
 namespace {
 
-std::string levelName(int level) {
-    if (level < 0 || level > GameDifficulties::maxDifficultyLevel) return {};
-    return engine::tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)]);
-}
-
 // A strength modifier as a player reads it: "normal strength" at 1, "1.25 times" otherwise.
 std::string strengthText(std::string_view key, double modifier) {
     if (modifier == 1.0) return engine::tr(std::string(key) + "_NORMAL");
@@ -53,12 +48,7 @@ void DifficultyPanel::buildLayout() {
     // The sliders' stops sit over the centres of the eight difficulty pictures below.
     diffSlider_ = PanelKit::slider(box, "DiffSlider", {{93, 104}, {760, 22}}, 1, 8, 1);
     diffSlider_->valueChanged.connect(this, [this](double v) { setDifficulty(v); });
-    for (int i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i + 1);
-        pictures_[static_cast<std::size_t>(i)] = PanelKit::picture(
-            box, "Difficulty" + n, {{60.0f + 106.0f * static_cast<float>(i), 134}, {84, 56}},
-            "graphics/ui/icons/icon_difficulty_" + n + ".png");
-    }
+    pictures_ = PanelKit::difficultyPictures(box, {60, 134}, 106);
 
     bossLabel_ = PanelKit::label(box, "BossLabel", {{60, 204}, {820, 28}}, 18);
     bossDiffSlider_ = PanelKit::slider(box, "BossDiffSlider", {{93, 238}, {760, 22}}, 1, 8, 1);
@@ -134,7 +124,8 @@ std::string DifficultyPanel::explanationText(const GameData& game) {
     std::string text;
     if (game.permadeathMode) text += tr("PERMADEATH_ON") + " : " + tr("PERMADEATH_ON_DESC");
     else text += tr("PERMADEATH_OFF") + " : " + tr("PERMADEATH_OFF_DESC");
-    text += "\n" + levelName(game.gameDifficultyLevel) + " : " + strengthText("ABOUT_DIFFICULTY_A", m1);
+    text += "\n" + GameDifficulties::getDifficultyName(game.gameDifficultyLevel) + " : " +
+            strengthText("ABOUT_DIFFICULTY_A", m1);
     if (m1 < 1.0) text += "\n" + engine::format(tr("ABOUT_DIFFICULTY_C"), {tr("FEWER")});
     if (m1 > 1.0) text += "\n" + engine::format(tr("ABOUT_DIFFICULTY_C"), {tr("MORE")});
     if (game.boostChampions) {
@@ -156,12 +147,10 @@ void DifficultyPanel::updateGameDifficulty() {
     buttonBoostChampions_->setIconPath(tickOrCross(game->boostChampions));
     buttonUnlimitedDays_->setText(engine::tr(game->unlimitedDays ? "UNLIMITED_DAYS_ON" : "UNLIMITED_DAYS_OFF"));
     buttonUnlimitedDays_->setIconPath(tickOrCross(game->unlimitedDays));
-    gameLabel_->setText(engine::tr("GAME_DIFFICULTY") + " | " + levelName(game->gameDifficultyLevel));
-    bossLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + levelName(game->bossDifficultyLevel));
-    for (int i = 0; i < 8; ++i) {
-        const float alpha = (i + 1 == game->gameDifficultyLevel) ? 1.0f : 0.25f;
-        pictures_[static_cast<std::size_t>(i)]->setModulate({1, 1, 1, alpha});
-    }
+    const std::string gameLevel = GameDifficulties::getDifficultyName(game->gameDifficultyLevel);
+    gameLabel_->setText(engine::tr("GAME_DIFFICULTY") + " | " + gameLevel);
+    bossLabel_->setText(engine::tr("BOSSES_DIFFICULTY") + " | " + GameDifficulties::getDifficultyName(game->bossDifficultyLevel));
+    PanelKit::lightDifficulty(pictures_, game->gameDifficultyLevel);
 }
 
 void DifficultyPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName,

@@ -68,4 +68,21 @@ engine::Slider* PanelKit::slider(engine::Node* parent, std::string name, engine:
 
 std::string PanelKit::onOff(bool on) { return engine::tr(on ? "ON" : "OFF"); }
 
+PanelKit::DifficultyPictures PanelKit::difficultyPictures(engine::Node* parent, engine::Vec2 first, float step) {
+    DifficultyPictures pictures{};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        pictures[i] = picture(parent, "Difficulty" + n, {{first.x + step * static_cast<float>(i), first.y}, {84, 56}},
+                              "graphics/ui/icons/icon_difficulty_" + n + ".png");
+    }
+    return pictures;
+}
+
+void PanelKit::lightDifficulty(const DifficultyPictures& pictures, int level) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const bool chosen = static_cast<int>(i) + 1 == level;
+        pictures[i]->setModulate({1, 1, 1, chosen ? 1.0f : 0.25f});
+    }
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/Rect2.h"
 #include "engine/ui/Label.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,12 @@ public:
 
     // The translated "ON" or "OFF".
     [[nodiscard]] static std::string onOff(bool on);
+
+    // The eight difficulty pictures ("Difficulty1".."Difficulty8") in a row from `first`, `step`
+    // apart; the chosen level's is lit and the others dimmed.
+    using DifficultyPictures = std::array<engine::TextureRect*, 8>;
+    static DifficultyPictures difficultyPictures(engine::Node* parent, engine::Vec2 first, float step);
+    static void lightDifficulty(const DifficultyPictures& pictures, int level);
 };
 
 }  // namespace game

@@ -1,12 +1,18 @@
 #include "game/tomes/GameDifficulties.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 
 #include <string>
 
 namespace game {
 
 double GameDifficulties::getGameDifficultyMod(int level) { return 0.25 * (level + 1); }
+
+std::string GameDifficulties::getDifficultyName(int level) {
+    if (level < 0 || level > maxDifficultyLevel) return {};
+    return engine::tr(gameDifficultyLevels[static_cast<std::size_t>(level)]);
+}
 
 double GameDifficulties::getModScaleOffset(int level) {
     if (level < 0 || level >= static_cast<int>(modScaleOffsets.size())) {

@@ -4,6 +4,7 @@
 // gladiators, and the weight statistics carry in the reward power score.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -16,6 +17,8 @@ public:
         "DIFF_VERY_HARD", "DIFF_INSANE",   "DIFF_NIGHTMARE", "DIFF_HELLSCAPE",
     };
     static constexpr int maxDifficultyLevel = static_cast<int>(gameDifficultyLevels.size()) - 1;
+    // The level's translated name; empty outside 0..maxDifficultyLevel.
+    [[nodiscard]] static std::string getDifficultyName(int level);
 
     // 0.25 x (level + 1): level 3 is exactly 1.0.
     [[nodiscard]] static double getGameDifficultyMod(int level);
