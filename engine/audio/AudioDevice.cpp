@@ -5,7 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -22,6 +26,111 @@ void SDLCALL hookTrampoline(void*, Uint8* stream, int len) {
         hookFn(hookUser, reinterpret_cast<float*>(stream), frames);
     else
         std::memset(stream, 0, static_cast<std::size_t>(len));
+}
+
+std::uint32_t littleEndian(std::string_view b, std::size_t at, std::size_t n) {
+    std::uint32_t v = 0;
+    for (std::size_t i = n; i-- > 0;) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+}
+
+// What the decoder will hand back, roughly: stereo floats at the mixer's rate.
+bool fitsDecoded(double frames, double rate, std::string& error) {
+    if (frames * (AudioDevice::RATE / rate) * SoundBuffer::CHANNELS * sizeof(float) >
+        static_cast<double>(AudioDevice::MAX_DECODED_BYTES)) {
+        error = "would decode to more than ten minutes of sound";
+        return false;
+    }
+    return true;
+}
+
+bool strangeFormat(std::uint32_t channels, std::uint32_t rate, std::string& error) {
+    if (channels >= 1 && channels <= 8 && rate >= 1000 && rate <= 384000) return false;
+    error = "has a strange format (" + std::to_string(channels) + " channels at " + std::to_string(rate) + " Hz)";
+    return true;
+}
+
+// SDL's WAV reader takes a chunk's size on trust and allocates it before reading (four bytes
+// claiming four gigabytes cost four gigabytes), and a very low rate multiplies the samples
+// when they are converted. Every chunk must lie inside the file and the result must fit.
+bool wavFits(std::string_view b, std::string& error) {
+    if (b.size() < 12 || b.substr(8, 4) != "WAVE") {
+        error = "is a damaged WAV sound (no header)";
+        return false;
+    }
+    std::uint32_t channels = 0, rate = 0, bits = 0, dataBytes = 0;
+    // A few stray bytes after the last chunk hold no chunk header and are left alone.
+    for (std::size_t at = 12; b.size() - at >= 8;) {
+        const std::uint32_t size = littleEndian(b, at + 4, 4);
+        if (size > b.size() - at - 8) {
+            error = "is a damaged WAV sound (a chunk runs past the end)";
+            return false;
+        }
+        const std::string_view id = b.substr(at, 4);
+        if (id == "fmt " && size >= 16) {
+            channels = littleEndian(b, at + 10, 2);
+            rate = littleEndian(b, at + 12, 4);
+            bits = littleEndian(b, at + 22, 2);
+        } else if (id == "data") {
+            dataBytes += size;
+        }
+        at += 8 + static_cast<std::size_t>(size) + (size & 1u);
+        if (at >= b.size()) break;
+    }
+    if (strangeFormat(channels, rate, error)) return false;
+    const double frames = static_cast<double>(dataBytes) * 8.0 / std::max(1.0, static_cast<double>(bits) * channels);
+    return fitsDecoded(frames, rate, error);
+}
+
+struct MemoryFile {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+std::size_t memoryRead(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* f = static_cast<MemoryFile*>(source);
+    const std::size_t n = std::min(size * count, f->bytes.size() - f->at);
+    std::memcpy(out, f->bytes.data() + f->at, n);
+    f->at += n;
+    return size == 0 ? 0 : n / size;
+}
+
+int memorySeek(void* source, ogg_int64_t offset, int whence) {
+    auto* f = static_cast<MemoryFile*>(source);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f->at)
+                                                                         : static_cast<ogg_int64_t>(f->bytes.size());
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(f->bytes.size())) return -1;
+    f->at = static_cast<std::size_t>(to);
+    return 0;
+}
+
+long memoryTell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
+
+// The OGG decoder inside SDL_mixer decodes everything before anyone sees the length; the
+// reference decoder reads the stream's header and its claimed length first.
+bool oggFits(std::string_view b, std::string& error) {
+    MemoryFile file{b, 0};
+    OggVorbis_File vf{};
+    const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
+    if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
+        error = "is not a readable OGG Vorbis sound";
+        return false;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    const ogg_int64_t length = ov_pcm_total(&vf, -1);
+    bool ok = info != nullptr && length >= 0;
+    if (!ok) error = "is a damaged OGG Vorbis sound (no length)";
+    ok = ok && !strangeFormat(static_cast<std::uint32_t>(info->channels), static_cast<std::uint32_t>(info->rate), error) &&
+         fitsDecoded(static_cast<double>(length), static_cast<double>(info->rate), error);
+    ov_clear(&vf);
+    return ok;
+}
+
+bool soundFits(std::string_view b, std::string& error) {
+    if (b.starts_with("RIFF")) return wavFits(b, error);
+    if (b.starts_with("OggS")) return oggFits(b, error);
+    return true;
 }
 
 }  // namespace
@@ -107,6 +216,7 @@ std::optional<SoundBuffer> AudioDevice::decodeBytes(std::string_view bytes, std:
         error = bytes.empty() ? "is empty" : "is larger than " + std::to_string(MAX_SOUND_FILE_BYTES) + " bytes";
         return std::nullopt;
     }
+    if (!soundFits(bytes, error)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
         error = SDL_GetError();
