@@ -182,24 +182,41 @@ void CreateCharacterScene::updatePanels() {
     back_->setIconPath(first ? "graphics/ui/icons/icon_exit.png" : "graphics/ui/icons/icon_left.png");
     header_->setText(std::to_string(creationPhase) + " " + engine::tr("OF") + " " + std::to_string(creationPhaseMax));
     bool enabled = true;
+    std::string_view reason;
     if (creationPhase == PHASE_SELECT_CLASS) {
         enabled = class_->hasSelectedAClass.value_or(false);
+        reason = "CHOOSE_A_CLASS_FIRST";
     } else if (creationPhase == PHASE_STATISTICS && !championAuthoring()) {
         enabled = (g && g->checkIsAutomaton() && stats_->isLevelUp) || (g && g->getPowerOrbs() == 0);
+        reason = "SPEND_ALL_ORBS_FIRST";
     }
-    continue_->set_btn_enabled(enabled);
+    setContinueEnabled(enabled, reason);
 }
 
 void CreateCharacterScene::doCheckAutomatonNext() {
     if (creationPhase != PHASE_SELECT_SPECIES) return;
-    continue_->set_btn_enabled(true);
     GladiatorObject* g = currentPlayer();
-    if (!completedGameOnce() && g && g->checkIsAutomaton()) continue_->set_btn_enabled(false);
+    setContinueEnabled(completedGameOnce() || !g || !g->checkIsAutomaton(), "AUTOMATONS_LOCKED");
 }
 
 void CreateCharacterScene::showMainButtons(bool doShow) {
-    continue_->set_btn_enabled(doShow);
+    setContinueEnabled(doShow, "CLOSE_THE_PICKER_FIRST");
     back_->set_btn_enabled(doShow);
+    if (doShow) {
+        SignalManager::get().removeToolTip(back_);
+    } else {
+        SignalManager::get().register_tooltip(back_, back_->getText(), engine::tr("CLOSE_THE_PICKER_FIRST"));
+    }
+}
+
+void CreateCharacterScene::setContinueEnabled(bool enabled, std::string_view reasonKey) {
+    continue_->set_btn_enabled(enabled);
+    SignalManager& signals = SignalManager::get();
+    if (enabled || reasonKey.empty()) {
+        signals.removeToolTip(continue_);
+    } else {
+        signals.register_tooltip(continue_, continue_->getText(), engine::tr(reasonKey));
+    }
 }
 
 void CreateCharacterScene::pageArrived(bool forward) {

@@ -16,6 +16,8 @@ namespace engine {
 class Label;
 }
 
+#include <string_view>
+
 namespace game {
 
 class AppearancePanel;
@@ -67,6 +69,8 @@ private:
     [[nodiscard]] bool championAuthoring() const;
     [[nodiscard]] bool devChampionMode() const;
     void pageArrived(bool forward);
+    // A closed way on says why on hover; an open one says nothing.
+    void setContinueEnabled(bool enabled, std::string_view reasonKey);
 
     SelectSpeciesPanel* species_ = nullptr;
     AppearancePanel* appearance_ = nullptr;

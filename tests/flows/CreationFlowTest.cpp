@@ -7,6 +7,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
 #include "game/menus/BattleCaravanScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/TitleScene.h"
@@ -182,6 +183,63 @@ TEST_F(CreationFlow, AHumanWarriorFromTheTitleToItsSave) {
     EXPECT_GT(made->getMyInventory().size(), itemsBefore) << "the starting weapon";
     EXPECT_TRUE(console.contains("The opening story is not there yet")) << "cutscenes are on";
     expectSavedAndAtTheHub(made);
+}
+
+// A closed way on keeps its sunken look, and its tooltip says what opens it.
+TEST_F(CreationFlow, EveryClosedWayOnSaysWhyOnHover) {
+    CreateCharacterScene* wizard = toWizard();
+    ASSERT_NE(wizard, nullptr);
+    game::JEXButton* next = wizard->getContinueButton();
+    auto reason = [](engine::Node* control) {
+        std::string body;
+        game::SignalManager& signals = game::SignalManager::get();
+        engine::ScopedConnection c = signals.toggleToolTip.connect(
+            [&body](bool shown, engine::Node*, std::string, std::string main) {
+                if (shown) body = main;
+            });
+        signals.onToolTipPointer(control, true);
+        signals.onToolTipPointer(control, false);
+        return body;
+    };
+    auto expectClosedBecause = [&](std::string_view key) {
+        EXPECT_TRUE(next->isDisabled());
+        EXPECT_EQ(reason(next), engine::tr(key));
+        EXPECT_NE(engine::tr(key), key) << "the reason has its English text";
+    };
+    auto expectOpen = [&] {
+        EXPECT_FALSE(next->isDisabled());
+        EXPECT_FALSE(game::SignalManager::get().hasToolTip(next)) << "an open way needs no reason";
+    };
+
+    SCOPED_TRACE("species");
+    press("Button16");
+    expectClosedBecause("AUTOMATONS_LOCKED");
+    press("Button1");
+    expectOpen();
+    press("ButtonContinue");
+
+    SCOPED_TRACE("a picker open on the looks page");
+    press("ButtonHair");
+    expectClosedBecause("CLOSE_THE_PICKER_FIRST");
+    EXPECT_EQ(reason(wizard->getBackButton()), engine::tr("CLOSE_THE_PICKER_FIRST"));
+    press("ButtonSwatchSelect");
+    expectOpen();
+    EXPECT_FALSE(game::SignalManager::get().hasToolTip(wizard->getBackButton()));
+    press("ButtonContinue");
+    press("ButtonContinue");
+
+    SCOPED_TRACE("class");
+    ASSERT_EQ(wizard->creationPhase, 4);
+    expectClosedBecause("CHOOSE_A_CLASS_FIRST");
+    press("ButtonWarrior");
+    expectOpen();
+    press("ButtonContinue");
+
+    SCOPED_TRACE("statistics");
+    ASSERT_EQ(wizard->creationPhase, 5);
+    expectClosedBecause("SPEND_ALL_ORBS_FIRST");
+    for (int i = 0; i < 5; ++i) press("ButtonStrength");
+    expectOpen();
 }
 
 TEST_F(CreationFlow, AnAutomatonStartsAsSoonAsItsCoreIsChosen) {

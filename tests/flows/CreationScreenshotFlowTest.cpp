@@ -2,6 +2,8 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
+#include "game/globals/SignalManager.h"
+#include "game/menus/CreateCharacterScene.h"
 #include "game/menus/LevelUpScene.h"
 #include "game/panels/TalentTreePanel.h"
 
@@ -39,6 +41,13 @@ TEST_F(CreationScreenshot, WizardPagesAndTalentTree) {
     frames(20);
     press("ButtonContinue");
     frames(20);
+    // No class yet: the pointer on the sunken Next shows what opens it.
+    auto* wizard = dynamic_cast<game::CreateCharacterScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(wizard, nullptr);
+    game::SignalManager::get().onToolTipPointer(wizard->getContinueButton(), true);
+    frames(2);
+    shot("creation_closed_way.png");
+    game::SignalManager::get().onToolTipPointer(wizard->getContinueButton(), false);
     press("ButtonKnight");
     frames(60);
     shot("creation_class.png");
