@@ -119,6 +119,15 @@ protected:
         return false;
     }
 
+    // Presses this command, or when the bar does not offer it (an attack out of reach) a step
+    // forward, else a rest, so every round of the player's is played; true when it was this one.
+    bool pressOrStepIn(ArenaScene* arena, std::string_view key, std::int64_t skillID) {
+        using S = game::TomeOfSkills;
+        if (pressCommand(arena, key, skillID)) return true;
+        if (!pressCommand(arena, "WALK_FORWARD", S::WALK_FORWARD)) pressCommand(arena, "REST", S::REST);
+        return false;
+    }
+
     // The player's first rounds: an attack, a move, a rest; then attacks to the end.
     std::set<std::string> playToTheEnd(ArenaScene* arena) {
         using S = game::TomeOfSkills;
@@ -128,11 +137,11 @@ protected:
             {"ATTACK_POWER", S::ATTACK_POWER}, {"WALK_FORWARD", S::WALK_FORWARD}, {"REST", S::REST}};
         for (const auto& [key, id] : opening) {
             if (!awaitPlayerRound(arena)) break;
-            if (pressCommand(arena, key, id)) pressed.insert(std::string(key));
+            if (pressOrStepIn(arena, key, id)) pressed.insert(std::string(key));
         }
         for (int rounds = 0; rounds < 400 && !arena->battleIsOver; ++rounds) {
             if (!awaitPlayerRound(arena)) break;
-            if (!pressCommand(arena, "ATTACK_POWER", S::ATTACK_POWER)) pressCommand(arena, "REST", S::REST);
+            pressOrStepIn(arena, "ATTACK_POWER", S::ATTACK_POWER);
         }
         for (int i = 0; i < 600 && !arena->battleIsOver; ++i) world.stepFrames(1);
         return pressed;
