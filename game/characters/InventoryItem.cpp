@@ -303,62 +303,52 @@ void InventoryItem::setAlignment(std::int64_t forcedAlignment) {
     alignmentValue = player && player->checkIsGood() ? 1 : -1;
 }
 
+ItemEntry InventoryItem::entry() const {
+    ItemEntry e;
+    e.ID = ID;
+    e.itemSkill = itemSkill;
+    e.itemPrefix = itemPrefix;
+    e.itemSuffix = itemSuffix;
+    e.itemCurrentQty = itemCurrentQty;
+    e.itemMaxQty = itemMaxQty;
+    e.itemEquipped = itemEquipped;
+    e.inAltHand = inAltHand;
+    e.runeID = runeID;
+    e.itemRarity = itemRarity;
+    e.itemLevel = itemLevel;
+    e.alignmentValue = alignmentValue;
+    e.uniqueItemID = uniqueItemID;
+    return e;
+}
+
 engine::Json& InventoryItem::saveData(engine::Json& section, std::int64_t index) const {
     if (!section.is_object()) section = engine::Json::object();
-    section[std::to_string(index)] = engine::Json{
-        {"ID", ID},
-        {"itemSkill", itemSkill},
-        {"itemPrefix", itemPrefix},
-        {"itemSuffix", itemSuffix},
-        {"itemCurrentQty", itemCurrentQty},
-        {"itemMaxQty", itemMaxQty},
-        {"itemEquipped", itemEquipped},
-        {"inAltHand", inAltHand},
-        {"runeID", runeID},
-        {"itemRarity", itemRarity},
-        {"itemLevel", itemLevel},
-        {"alignmentValue", alignmentValue},
-        {"uniqueItemID", uniqueItemID},
-    };
+    section[std::to_string(index)] = entry().stored();
     return section;
 }
 
 void InventoryItem::loadData(const engine::Json& saved) {
     // Saved entries come from outside: each value is checked before it is used.
-    const LoadGuard guard("item " + std::to_string(ID));
-    std::int64_t skill = 0, prefix = 0, suffix = 0, qty = 0, maxQty = 0, rune = 0, level = 1,
-                 alignment = 0, unique = 0;
-    bool equipped = false, altHand = false;
-    std::string rarity = std::string(TomeOfArtefacts::Rarities::COMMON);
-    guard.whole(member(saved, "itemSkill"), "itemSkill", skill, 0, 99999);
-    guard.whole(member(saved, "itemPrefix"), "itemPrefix", prefix, 0, 99999);
-    guard.whole(member(saved, "itemSuffix"), "itemSuffix", suffix, 0, 99999);
-    guard.whole(member(saved, "itemCurrentQty"), "itemCurrentQty", qty, 0, 9999);
-    guard.whole(member(saved, "itemMaxQty"), "itemMaxQty", maxQty, 0, 9999);
-    guard.flag(member(saved, "itemEquipped"), "itemEquipped", equipped);
-    guard.flag(member(saved, "inAltHand"), "inAltHand", altHand);
-    guard.whole(member(saved, "runeID"), "runeID", rune, 0, 99999);
-    guard.whole(member(saved, "itemLevel"), "itemLevel", level, 1, 1000);
-    guard.whole(member(saved, "alignmentValue"), "alignmentValue", alignment, -1000, 1000);
-    guard.whole(member(saved, "uniqueItemID"), "uniqueItemID", unique, 0, 9999999);
-    if (member(saved, "itemRarity").is_null()) {
-        engine::log("rarity not found.");
-    } else {
-        guard.oneOf(member(saved, "itemRarity"), "itemRarity", rarity,
-                    {"common", "uncommon", "rare", "epic", "legendary", "unique"});
-    }
+    takeEntry(ItemEntry::read(saved, LoadGuard("item " + std::to_string(ID))));
+}
 
-    uniqueItemID = unique != 0 ? unique : RecordContext::getUniqueItemID();
-    if (skill != 0) itemSkill = skill;
-    if (prefix != 0) itemPrefix = prefix;
-    if (suffix != 0) itemSuffix = suffix;
-    if (qty != 0) itemCurrentQty = qty;
-    if (maxQty != 0) itemMaxQty = maxQty;
-    if (equipped) itemEquipped = true;
-    if (altHand) inAltHand = true;
+void InventoryItem::takeEntry(const ItemEntry& saved) {
+    if (!saved.itemRarity) engine::log("rarity not found.");
+    const std::string rarity = saved.itemRarity.value_or(std::string(TomeOfArtefacts::Rarities::COMMON));
+    const std::int64_t level = saved.itemLevel;
+    const std::int64_t rune = saved.runeID;
+
+    uniqueItemID = saved.uniqueItemID != 0 ? saved.uniqueItemID : RecordContext::getUniqueItemID();
+    if (saved.itemSkill != 0) itemSkill = saved.itemSkill;
+    if (saved.itemPrefix != 0) itemPrefix = saved.itemPrefix;
+    if (saved.itemSuffix != 0) itemSuffix = saved.itemSuffix;
+    if (saved.itemCurrentQty != 0) itemCurrentQty = saved.itemCurrentQty;
+    if (saved.itemMaxQty != 0) itemMaxQty = saved.itemMaxQty;
+    if (saved.itemEquipped) itemEquipped = true;
+    if (saved.inAltHand) inAltHand = true;
     if (level > itemLevel) itemLevel = level;
     if (rune != 0) setupRune(*this, rune);
-    if (alignment != 0) alignmentValue = alignment;
+    if (saved.alignmentValue != 0) alignmentValue = saved.alignmentValue;
 
     const bool isRune = itemMiscType == "rune";
     const std::string runeName = itemName;

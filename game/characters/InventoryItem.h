@@ -5,6 +5,7 @@
 // item, then individualised by enchantments, rune, alignment, rarity, quantity and prices.
 
 #include "engine/core/Json.h"
+#include "game/characters/ItemEntry.h"
 #include "game/characters/Vector2D.h"
 #include "game/globals/GameDataRows.h"
 
@@ -88,9 +89,12 @@ public:
     [[nodiscard]] bool isHoly() const { return alignmentValue > 0; }
     [[nodiscard]] bool isUnholy() const { return alignmentValue < 0; }
 
+    // What a save keeps of this item.
+    [[nodiscard]] ItemEntry entry() const;
+    // The item must first be made by createItem from the entry's table row.
+    void takeEntry(const ItemEntry& saved);
     // Writes this item's entry under the index as text; returns the section.
     engine::Json& saveData(engine::Json& section, std::int64_t index) const;
-    // The item must first be made by createItem from the entry's table row.
     void loadData(const engine::Json& entry);
 
     void cloneInventoryItem(const InventoryItem& other);

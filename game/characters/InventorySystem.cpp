@@ -50,18 +50,17 @@ void InventorySystem::loadData(const engine::Json& data) {
     }
     const LoadGuard guard("inventoryData");
     std::size_t count = 0;
-    for (const auto& [key, entry] : section->items()) {
+    for (const auto& [key, stored] : section->items()) {
         if (++count > 500) {
             guard.warn(key, "is past the 500 entries a backpack can hold; the rest are skipped");
             break;
         }
-        if (!entry.is_object() || !entry.contains("ID")) {
+        if (!stored.is_object() || !stored.contains("ID")) {
             guard.warn(key, "is not an item entry; skipped");
             continue;
         }
-        std::int64_t id = -1;
-        guard.whole(member(entry, "ID"), "ID", id, 0, 99999);
-        const ItemRow* row = itemRow(id);
+        const ItemEntry saved = ItemEntry::read(stored, guard);
+        const ItemRow* row = itemRow(saved.ID);
         if (!row) {
             guard.warn(key, "names no item of the item table; skipped");
             continue;
@@ -70,7 +69,7 @@ void InventorySystem::loadData(const engine::Json& data) {
         item->createItem(*row);
         if (isArmourForAutomaton(item->itemType)) continue;
         invItems.insert(invItems.begin(), item);
-        item->loadData(entry);
+        item->takeEntry(saved);
         if (item->itemEquipped && item->ID != SHANK_ID) equipItem(item, item->inAltHand);
     }
     confiscateShank();

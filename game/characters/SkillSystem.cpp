@@ -4,6 +4,7 @@
 #include "game/characters/LoadGuard.h"
 #include "game/characters/RecordContext.h"
 #include "game/globals/GameData.h"
+#include "game/globals/SaveSlots.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
@@ -31,6 +32,69 @@ constexpr std::string_view USE_ITEMS = "use_items";
 
 const SkillRow* findSkillRow(const RowTable<SkillRow>* table, std::int64_t id) {
     return table ? table->find(id) : nullptr;
+}
+
+constexpr slots::Whole SKILL_NUM{0, 99999};
+
+// Class skills (1100..1199) a load keeps: only those the fighter's class and subclass grant.
+std::vector<int> grantedClassSkills(const GladiatorObject* g) {
+    if (!g) return {};
+    return TomeOfCharacterClasses::getCharacterClassBonuses(g->characterClassName,
+                                                            g->characterSubClassName.value_or(""))
+        .skills;
+}
+bool isForeignClassSkill(std::int64_t id, const std::vector<int>& granted) {
+    return id >= 1100 && id <= 1199 && std::find(granted.begin(), granted.end(), id) == granted.end();
+}
+
+// A known skill's save entry. The skill is named twice (older saves carry only one of the two);
+// its item is found again from the backpack, so itemID is only written.
+struct SkillEntry {
+    std::int64_t ID = 0;
+    std::int64_t skillID = 0;
+    std::int64_t itemID = 0;
+};
+
+const SaveSlots<SkillEntry>& skillEntrySlots() {
+    using E = SkillEntry;
+    static const SaveSlots<SkillEntry> table = {
+        {"ID", &E::ID, SKILL_NUM},
+        {"skillID", &E::skillID, SKILL_NUM},
+        {"itemID", &E::itemID, slots::Whole{}, slots::Way::SAVE_ONLY},
+    };
+    return table;
+}
+
+// The bar's ids in order: a bad entry, an id the skills table does not know and a class skill
+// the class does not grant become empty entries; entries past the bar's length are left out.
+bool loadBattleBar(SkillSystem& s, const engine::Json& v, const LoadGuard& g) {
+    if (!v.is_array()) {
+        if (!v.is_null()) g.warn("battleBarArray1", "is not a list; the bar stays empty");
+        return false;
+    }
+    const std::vector<int> granted = grantedClassSkills(s.myGladiatorObject);
+    s.battleBarArray1.clear();
+    for (const auto& stored : v) {
+        if (s.battleBarArray1.size() >= SkillSystem::maxBattleBarEntries) break;
+        std::int64_t id = SkillSystem::NO_SKILL_ID;
+        g.whole(stored, "battleBarArray1", id, SKILL_NUM.lo, SKILL_NUM.hi);
+        if (id != SkillSystem::NO_SKILL_ID && !findSkillRow(s.skillsData, id)) {
+            g.warn("battleBarArray1", "holds an unknown skill " + std::to_string(id) + "; emptied");
+            id = SkillSystem::NO_SKILL_ID;
+        }
+        if (isForeignClassSkill(id, granted)) id = SkillSystem::NO_SKILL_ID;
+        s.battleBarArray1.push_back(id);
+    }
+    return true;
+}
+
+// The bar section. A load always starts on the first bar.
+const SaveSlots<SkillSystem>& battleBarSlots() {
+    static const SaveSlots<SkillSystem> table = {
+        {"currentBattleBarNumber", &SkillSystem::currentBattleBarNumber, slots::Whole{}, slots::Way::SAVE_ONLY},
+        {"battleBarArray1", [](const SkillSystem& s) { return engine::Json(s.battleBarArray1); }, &loadBattleBar},
+    };
+    return table;
 }
 
 }  // namespace
@@ -358,12 +422,15 @@ std::string SkillSystem::getSkillsSummary(bool allowUniversal) const {
 engine::Json& SkillSystem::saveData(engine::Json& data) {
     engine::Json skills = engine::Json::object();
     for (const auto& s : skillsArray) {
-        skills[std::to_string(s->ID)] = {{"ID", s->ID}, {"skillID", s->ID}, {"itemID", s->itemID}};
+        engine::Json entry = engine::Json::object();
+        skillEntrySlots().save(SkillEntry{s->ID, s->ID, s->itemID}, entry);
+        skills[std::to_string(s->ID)] = std::move(entry);
     }
     data["skillsData"] = std::move(skills);
     cutBattleBar();
-    data["battleBarData"] = {{"currentBattleBarNumber", currentBattleBarNumber},
-                             {"battleBarArray1", battleBarArray1}};
+    engine::Json bar = engine::Json::object();
+    battleBarSlots().save(*this, bar);
+    data["battleBarData"] = std::move(bar);
     return data;
 }
 
@@ -371,28 +438,20 @@ void SkillSystem::loadData(const engine::Json& data, const engine::Json& battleB
                            GladiatorObject* gObject) {
     myGladiatorObject = gObject;
     clearSkills(gObject);
-    std::vector<int> classSkills;
-    if (gObject) {
-        classSkills = TomeOfCharacterClasses::getCharacterClassBonuses(
-                          gObject->characterClassName, gObject->characterSubClassName.value_or(""))
-                          .skills;
-    }
-    auto granted = [&](std::int64_t id) {
-        return std::find(classSkills.begin(), classSkills.end(), id) != classSkills.end();
-    };
+    const std::vector<int> granted = grantedClassSkills(gObject);
     const LoadGuard guard("skillsData");
     if (data.is_object()) {
-        for (const auto& [key, entry] : data.items()) {
-            std::int64_t id = 0;
-            if (entry.is_object()) guard.whole(member(entry, "skillID"), "skillID", id, 0, 99999);
-            if (id == 0 && entry.is_object()) guard.whole(member(entry, "ID"), "ID", id, 0, 99999);
+        for (const auto& [key, stored] : data.items()) {
+            SkillEntry entry;
+            if (stored.is_object()) skillEntrySlots().load(entry, stored, guard);
+            const std::int64_t id = entry.skillID != 0 ? entry.skillID : entry.ID;
             if (id <= 0) {
                 guard.warn(key, "names no skill; skipped");
                 continue;
             }
             if (RecordContext::isMultiplayer() && id == S::SURRENDER) continue;
             if (id >= 1200 && id <= 1400) continue;
-            if (id >= 1100 && id <= 1199 && !granted(id)) continue;
+            if (isForeignClassSkill(id, granted)) continue;
             addSkill(id);
         }
     } else if (!data.is_null()) {
@@ -400,24 +459,11 @@ void SkillSystem::loadData(const engine::Json& data, const engine::Json& battleB
     }
 
     currentBattleBarNumber = 1;
-    const engine::Json& bar = member(battleBarData, "battleBarArray1");
-    if (bar.is_array()) {
-        const LoadGuard barGuard("battleBarData");
-        battleBarArray1.clear();
-        for (const auto& v : bar) {
-            if (battleBarArray1.size() >= maxBattleBarEntries) break;
-            std::int64_t id = NO_SKILL_ID;
-            barGuard.whole(v, "battleBarArray1", id, 0, 99999);
-            if (id != NO_SKILL_ID && !findSkillRow(skillsData, id)) {
-                barGuard.warn("battleBarArray1", "holds an unknown skill " + std::to_string(id) +
-                                                     "; emptied");
-                id = NO_SKILL_ID;
-            }
-            if (id >= 1100 && id <= 1199 && !granted(id)) id = NO_SKILL_ID;
-            battleBarArray1.push_back(id);
-        }
+    const LoadGuard barGuard("battleBarData");
+    if (battleBarData.is_object()) {
+        battleBarSlots().load(*this, battleBarData, barGuard);
     } else if (!battleBarData.is_null()) {
-        LoadGuard("battleBarData").warn("battleBarArray1", "is not a list; the bar stays empty");
+        barGuard.warn("battleBarData", "is not a dictionary; the bar stays empty");
     }
 }
 

@@ -3,7 +3,6 @@
 // One held talent, built from a row of the talents table. A talent does nothing by itself:
 // the rules ask its level through the owner's talent system.
 
-#include "engine/core/Json.h"
 #include "game/globals/GameDataRows.h"
 
 #include <cstdint>
@@ -25,10 +24,6 @@ public:
 
     Talent() = default;
     explicit Talent(const TalentRow& row);
-
-    // Writes this talent's entry under its id as text; returns the dictionary.
-    engine::Json& saveData(engine::Json& entries) const;
-    void loadData(const engine::Json& entry);
 };
 
 }  // namespace game

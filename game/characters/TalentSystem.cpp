@@ -3,6 +3,7 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/LoadGuard.h"
 #include "game/characters/RecordContext.h"
+#include "game/globals/SaveSlots.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 
 #include "engine/core/Log.h"
@@ -14,6 +15,28 @@ namespace game {
 using engine::asString;
 using engine::asWhole;
 using engine::member;
+
+namespace {
+
+// A held original talent's save entry: keyed and named by the talent's id; the plain ID is
+// written for older readers and not read back.
+struct TalentEntry {
+    std::int64_t ID = 0;
+    std::int64_t talentID = 0;
+    std::int64_t currentLevel = 0;
+};
+
+const SaveSlots<TalentEntry>& talentEntrySlots() {
+    using E = TalentEntry;
+    static const SaveSlots<TalentEntry> table = {
+        {"ID", &E::ID, slots::Whole{}, slots::Way::SAVE_ONLY},
+        {"talentID", &E::talentID, slots::Whole{0, 99999}},
+        {"currentLevel", &E::currentLevel, slots::Whole{0, 100}},
+    };
+    return table;
+}
+
+}  // namespace
 
 void TalentSystem::setupTalents(GladiatorObject* owner) {
     myGladiatorObject = owner;
@@ -161,7 +184,11 @@ std::string TalentSystem::getTalentsSummary(bool allowLineBreaks) const {
 
 engine::Json& TalentSystem::saveData(engine::Json& data) const {
     engine::Json section = engine::Json::object();
-    for (const Talent& t : originalTalentsArray) t.saveData(section);
+    for (const Talent& t : originalTalentsArray) {
+        engine::Json entry = engine::Json::object();
+        talentEntrySlots().save(TalentEntry{t.ID, t.ID, t.currentLevel}, entry);
+        section[std::to_string(t.talentID)] = std::move(entry);
+    }
     data["talentsData"] = std::move(section);
     return data;
 }
@@ -187,10 +214,10 @@ void TalentSystem::loadData(const engine::Json& data, bool fromServer) {
             guard.warn(key, "is not a talent entry; skipped");
             continue;
         }
-        std::int64_t id = 0;
-        std::int64_t level = 0;
-        guard.whole(member(entry, "talentID"), "talentID", id, 0, 99999);
-        guard.whole(member(entry, "currentLevel"), "currentLevel", level, 0, 100);
+        TalentEntry saved;
+        talentEntrySlots().load(saved, entry, guard);
+        const std::int64_t id = saved.talentID;
+        const std::int64_t level = saved.currentLevel;
         if (id >= 1100 &&
             std::find(subclassTalents.begin(), subclassTalents.end(), id) == subclassTalents.end()) {
             continue;

@@ -263,15 +263,14 @@ engine::Json& TomeOfShopKeepers::saveShopKeepers(engine::Json& data, const std::
             // Rebuilt from its row first, so a saved level is never below the row's.
             const ItemRow* row = itemTable.find(item->ID);
             if (row == nullptr) {
-                item->saveData(stock, slot++);
+                stock[std::to_string(slot++)] = item->entry().stored();
                 continue;
             }
-            engine::Json entry = engine::Json::object();
-            item->saveData(entry, 0);
+            // The entry goes through its stored form and checks, as a load would read it.
             InventoryItem fresh;
             fresh.createItem(*row);
-            fresh.loadData(entry["0"]);
-            fresh.saveData(stock, slot++);
+            fresh.takeEntry(ItemEntry::read(item->entry().stored(), LoadGuard("item " + std::to_string(fresh.ID))));
+            stock[std::to_string(slot++)] = fresh.entry().stored();
         }
         section[std::to_string(s)] = std::move(stock);
     }
@@ -286,6 +285,7 @@ std::vector<ShopKeeper> TomeOfShopKeepers::loadShopKeepers(const engine::Json& s
         engine::log("shopKeepersData: the section is not a dictionary; the shops stay empty");
         return shops;
     }
+    const LoadGuard guard("shopKeepersData");
     for (std::size_t s = 0; s < shops.size(); ++s) {
         const auto& stock = engine::member(section, std::to_string(s));
         if (!stock.is_object()) continue;
@@ -296,15 +296,15 @@ std::vector<ShopKeeper> TomeOfShopKeepers::loadShopKeepers(const engine::Json& s
                 engine::log("shopKeepersData: shop " + std::to_string(s) + " holds too many entries; the rest were skipped");
                 break;
             }
-            const auto id = engine::asWhole(engine::member(it.value(), "ID"));
-            const ItemRow* row = itemTable.find(id);
+            const ItemEntry saved = ItemEntry::read(it.value(), guard);
+            const ItemRow* row = itemTable.find(saved.ID);
             if (row == nullptr) {
-                engine::log("shopKeepersData: item " + std::to_string(id) + " is not in the item table; skipped");
+                engine::log("shopKeepersData: item " + std::to_string(saved.ID) + " is not in the item table; skipped");
                 continue;
             }
             auto item = std::make_shared<InventoryItem>();
             item->createItem(*row);
-            item->loadData(it.value());
+            item->takeEntry(saved);
             // Weapons and armour take their formula price; other kinds keep their row's price
             // (the formula would sell every potion for 1 gold).
             const bool priced = item->itemType == "weapon" || item->itemType == "armour";
