@@ -42,7 +42,7 @@ std::int64_t GladiatorObject::getGladiatorID() {
 }
 
 void GladiatorObject::assignIDs() {
-    if (auto account = RecordContext::storeAccountID(); !account.is_null()) steamID = account;
+    if (auto account = RecordContext::storeAccountID()) steamID = account;
     if (isPlayer) {
         versionNumber = RecordContext::versionNumber();
         versionNumberInt = RecordContext::versionNumberInt();

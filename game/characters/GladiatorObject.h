@@ -308,7 +308,7 @@ public:
     std::int64_t currentTimeLeftToMakeMove = 0;
     std::int64_t maxTimeLeftToMakeMove = 1200;
     std::int64_t crime = 0;
-    engine::Json steamID;
+    std::optional<std::uint64_t> steamID;  // the store account's identifier; none without a store
     std::string versionNumber;
     std::int64_t versionNumberInt = 0;
     bool isMultiplayerCharacter = false;

@@ -325,15 +325,20 @@ const RecordSlots& recordSlots() {
         {"baseSpeciesName", &G::baseSpeciesName, PlainKey{}},
         {"levelSeal", &G::levelSeal, Whole{0, 999999999999}},
         {"crime", &G::crime, Whole{0, 1000000}},
-        {"steamID", [](const G& o) { return o.steamID; },
+        // The store gives a whole number of 64 bits; a stored none is none.
+        {"steamID", [](const G& o) { return o.steamID ? Json(*o.steamID) : Json(nullptr); },
          [](G& o, const Json& v, const LoadGuard& g) {
-             if (v.is_structured()) {
-                 g.warn("steamID", "is not an account identifier; cleared");
-                 o.steamID = nullptr;
-                 return false;
+             if (v.is_null()) {
+                 o.steamID.reset();
+                 return true;
              }
-             o.steamID = v;
-             return true;
+             if (v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0)) {
+                 o.steamID = v.get<std::uint64_t>();
+                 return true;
+             }
+             g.warn("steamID", "is not an account identifier; cleared");
+             o.steamID.reset();
+             return false;
          }},
         {"versionNumber", &G::versionNumber, Text{32}},
         {"versionNumberInt", &G::versionNumberInt, Whole{0, 1000000000}},

@@ -155,9 +155,9 @@ bool RecordContext::zenMaster() { return GlobalVars::get().zenMaster; }
 bool RecordContext::createBossMode() { return GlobalVars::get().CREATE_BOSS_MODE; }
 std::string RecordContext::versionNumber() { return GlobalVars::get().versionNumber; }
 std::int64_t RecordContext::versionNumberInt() { return GlobalVars::get().versionNumberInt; }
-engine::Json RecordContext::storeAccountID() {
+std::optional<std::uint64_t> RecordContext::storeAccountID() {
     const auto& bridge = GlobalVars::get().steamBridge;
-    if (!bridge || isMobile()) return nullptr;
+    if (!bridge || isMobile()) return std::nullopt;
     return bridge->STEAM_ID;
 }
 std::string RecordContext::currentSceneName() { return GlobalVars::get().currentSceneName; }

@@ -108,7 +108,8 @@ public:
     [[nodiscard]] static bool createBossMode();
     [[nodiscard]] static std::string versionNumber();
     [[nodiscard]] static std::int64_t versionNumberInt();
-    [[nodiscard]] static engine::Json storeAccountID();
+    // The store account's identifier; none on mobile builds or without a store.
+    [[nodiscard]] static std::optional<std::uint64_t> storeAccountID();
     [[nodiscard]] static std::string currentSceneName();
 
     // --- settings ---

@@ -4,6 +4,8 @@
 
 #include "game/tomes/TomeOfTalents.h"
 
+#include "engine/core/Log.h"
+
 namespace game::test {
 
 using Record = CharacterTestWorld;
@@ -29,6 +31,33 @@ TEST_F(Record, IdentityAndLoginDay) {
     EXPECT_NE(a->randomID, b->randomID);
     EXPECT_FALSE(a->uniqueID.empty());
     EXPECT_EQ(GladiatorObject().randomID, 1);
+}
+
+TEST_F(Record, TheStoreAccountIsAWholeNumberOrNone) {
+    struct Row {
+        engine::Json stored;
+        std::optional<std::uint64_t> expected;
+        bool said;
+        const char* why;
+    };
+    const Row rows[] = {
+        {engine::Json(76561198000000000ULL), 76561198000000000ULL, false, "the store's identifier"},
+        {engine::Json(0), 0, false, "zero is an identifier too"},
+        {engine::Json(nullptr), std::nullopt, false, "a stored none is none"},
+        {engine::Json("76561198000000000"), std::nullopt, true, "the store never gives a text"},
+        {engine::Json(-5), std::nullopt, true, "no negative identifier"},
+        {engine::Json(1.5), std::nullopt, true, "no real"},
+        {engine::Json::object({{"a", 1}}), std::nullopt, true, "no dictionary"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        auto g = bareRecord();
+        g->steamID = 7;
+        engine::LogCapture log;
+        g->loadData(engine::Json::object({{"steamID", r.stored}}));
+        EXPECT_EQ(g->steamID, r.expected);
+        EXPECT_EQ(log.contains("steamID"), r.said);
+    }
 }
 
 TEST_F(Record, TrainingDummyTakesThePlayersLevel) {
