@@ -5,6 +5,7 @@
 // in connection order, before emit() returns. Local events stay signals of their own objects.
 
 #include "game/globals/SingleInstance.h"
+#include "game/tomes/RewardEntry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Signal.h"
 
@@ -67,7 +68,7 @@ public:
     engine::Signal<std::string> d20DiceRolled;  // "GOOD" or "BAD"
     engine::Signal<> doBattleOver;
     engine::Signal<> doBattleResume;
-    engine::Signal<engine::Json> rewardGranted;  // the reward entry
+    engine::Signal<RewardEntry> rewardGranted;
     engine::Signal<> rewardsComplete;
 
     // --- campaign ---

@@ -10,16 +10,6 @@
 
 namespace game {
 
-void TomeOfRewards::grantReward(GladiatorObject& g, engine::Json& reward) {
-    auto entry = RewardEntry::fromStored(reward);
-    if (!entry) {
-        engine::log("A reward that is no reward entry was not granted.");
-        return;
-    }
-    grantReward(g, *entry);
-    reward = entry->stored();
-}
-
 void TomeOfRewards::grantReward(GladiatorObject& g, RewardEntry& reward) {
     const std::string& kind = reward.kind;
     const std::int64_t amount = reward.wholeAt(1);

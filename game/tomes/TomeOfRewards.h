@@ -3,7 +3,6 @@
 // Reward entries: short arrays whose first value names the kind, as champion records carry
 // them and the champion-defeated screen offers them; granting one to a gladiator record.
 
-#include "engine/core/Json.h"
 #include "game/tomes/RewardEntry.h"
 
 #include <string_view>
@@ -27,8 +26,6 @@ public:
     // Applies the entry by its kind. An item entry's quantity above 1 is cut to ceil(q x 0.35)
     // and written back into the entry. Unknown kinds and blueprints grant nothing, with a line.
     static void grantReward(GladiatorObject& gObj, RewardEntry& reward);
-    // An entry as it arrives from outside; one that is no reward entry is refused with a line.
-    static void grantReward(GladiatorObject& gObj, engine::Json& reward);
 };
 
 }  // namespace game

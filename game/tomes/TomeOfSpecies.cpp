@@ -7,8 +7,6 @@
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
 
-#include <charconv>
-#include <cmath>
 #include <memory>
 
 namespace game {
@@ -224,21 +222,6 @@ const std::vector<int>& TomeOfSpecies::availableSpecies() {
     return all;
 }
 
-int TomeOfSpecies::toWhole(const engine::Json& v, int fallback) {
-    if (v.is_number()) return static_cast<int>(engine::asWhole(v, fallback));
-    if (v.is_string()) {
-        const std::string s = v.get<std::string>();
-        double d = 0;
-        auto res = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (res.ec == std::errc()) return static_cast<int>(std::trunc(d));
-    }
-    return fallback;
-}
-
-TomeOfSpecies::SpeciesRecord TomeOfSpecies::get_species_data(const engine::Json& speciesNum) {
-    return get_species_data(toWhole(speciesNum));
-}
-
 TomeOfSpecies::SpeciesRecord TomeOfSpecies::get_species_data(int speciesNum) {
     SpeciesRecord r;
     r.voiceSets = kDefaultVoices;
@@ -265,10 +248,6 @@ TomeOfSpecies::SpeciesRecord TomeOfSpecies::get_species_data(int speciesNum) {
     return r;
 }
 
-TomeOfSpecies::HomelandRecord TomeOfSpecies::get_homeland_data(const engine::Json& homelandNum) const {
-    return get_homeland_data(toWhole(homelandNum));
-}
-
 TomeOfSpecies::HomelandRecord TomeOfSpecies::get_homeland_data(int homelandNum) const {
     HomelandRecord r;
     for (const Homeland& h : kHomelands) {
@@ -285,10 +264,6 @@ TomeOfSpecies::HomelandRecord TomeOfSpecies::get_homeland_data(int homelandNum) 
         r.nameOriginNum = r.nameOriginOptions[static_cast<std::size_t>(JEXUtils::get().randomBetween(0, last))];
     }
     return r;
-}
-
-TomeOfSpecies::SpeciesBonuses TomeOfSpecies::getCharacterSpeciesBonuses(const engine::Json& speciesNum) const {
-    return getCharacterSpeciesBonuses(toWhole(speciesNum));
 }
 
 TomeOfSpecies::SpeciesBonuses TomeOfSpecies::getCharacterSpeciesBonuses(int speciesNum) const {

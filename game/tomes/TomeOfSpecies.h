@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Json.h"
 
 namespace game {
 
@@ -110,13 +109,10 @@ public:
         std::vector<int> talents;
     };
 
-    // The number may be whole, real or numeric text (from a save or the server).
+    // Numbers from a save or the server are checked whole numbers by then (the record's loader).
     [[nodiscard]] SpeciesRecord get_species_data(int speciesNum);
-    [[nodiscard]] SpeciesRecord get_species_data(const engine::Json& speciesNum);
     [[nodiscard]] HomelandRecord get_homeland_data(int homelandNum) const;
-    [[nodiscard]] HomelandRecord get_homeland_data(const engine::Json& homelandNum) const;
     [[nodiscard]] SpeciesBonuses getCharacterSpeciesBonuses(int speciesNum) const;
-    [[nodiscard]] SpeciesBonuses getCharacterSpeciesBonuses(const engine::Json& speciesNum) const;
     // "evil", "good" or nothing.
     [[nodiscard]] std::optional<std::string> checkSpeciesAlignment(int speciesNum) const;
     [[nodiscard]] int getMaxSpecies() const { return static_cast<int>(availableSpecies().size()); }
@@ -125,9 +121,6 @@ public:
     // The homeland range of the species looked up last (1 to 6 before any look-up).
     int minHomelands = 1;
     int maxHomelands = 6;
-
-    // A whole number from a whole, real or numeric-text value; fallback otherwise.
-    [[nodiscard]] static int toWhole(const engine::Json& v, int fallback = 0);
 };
 
 }  // namespace game

@@ -73,8 +73,8 @@ public:
         g().battlesFoughtToday += 1;
         g().currentVictoriesHere += 1;
         hero().todaysFightsArray[static_cast<std::size_t>(slot)] = true;
-        engine::Json gold = engine::Json::array({"Gold", 40});
-        engine::Json xp = engine::Json::array({"XP", 60});
+        game::RewardEntry gold{"Gold", {std::int64_t{40}}};
+        game::RewardEntry xp{"XP", {std::int64_t{60}}};
         game::TomeOfRewards::grantReward(hero(), gold);
         game::TomeOfRewards::grantReward(hero(), xp);
         countdown -= 1;

@@ -38,7 +38,7 @@ static_assert(carries<decltype(S::projectileHitSomething), Gladiator*, bool, boo
 static_assert(carries<decltype(S::statusEffectChanged)> &&
               carries<decltype(S::armourWasDestroyed), std::string, Item, const GladiatorObject*> &&
               carries<decltype(S::d20DiceRolled), std::string> && carries<decltype(S::doBattleOver)> &&
-              carries<decltype(S::doBattleResume)> && carries<decltype(S::rewardGranted), Json> &&
+              carries<decltype(S::doBattleResume)> && carries<decltype(S::rewardGranted), RewardEntry> &&
               carries<decltype(S::rewardsComplete)>);
 static_assert(carries<decltype(S::statUpgraded), std::string> &&
               carries<decltype(S::statUpgradeComplete), std::string> &&

@@ -13,6 +13,13 @@ namespace {
 
 using testing::CampaignTestWorld;
 
+// An entry as a champion record stores it.
+RewardEntry entryOf(const engine::Json& stored) {
+    auto entry = RewardEntry::fromStored(stored);
+    EXPECT_TRUE(entry.has_value()) << stored.dump();
+    return entry.value_or(RewardEntry{});
+}
+
 std::int64_t heldQuantity(GladiatorObject& g, std::int64_t id) {
     std::int64_t n = 0;
     for (const auto& item : g.myInventory->invItems)
@@ -71,11 +78,11 @@ TEST(TomeOfRewards, ItemEntriesCutTheirQuantityAndWriteItBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         CampaignTestWorld w;
-        engine::Json entry = c.entry;
+        RewardEntry entry = entryOf(c.entry);
         const auto before = heldQuantity(w.player(), 11003);
         TomeOfRewards::grantReward(w.player(), entry);
         EXPECT_EQ(heldQuantity(w.player(), 11003) - before, c.given);
-        EXPECT_EQ(engine::asWhole(entry[4]), c.written);
+        EXPECT_EQ(entry.wholeAt(4), c.written);
     }
 }
 
@@ -83,30 +90,30 @@ TEST(TomeOfRewards, MoneyStatisticsExperienceAndRefusals) {
     CampaignTestWorld w;
     GladiatorObject& g = w.player();
     g.gold = 30;
-    engine::Json gold = engine::Json::array({"Gold", -100});
+    RewardEntry gold = entryOf(engine::Json::array({"Gold", -100}));
     TomeOfRewards::grantReward(g, gold);
     EXPECT_EQ(g.gold, 0) << "a purse never falls below 0";
     const auto stars = g.stars;
-    engine::Json star = engine::Json::array({"Star", 5});
+    RewardEntry star = entryOf(engine::Json::array({"Star", 5}));
     TomeOfRewards::grantReward(g, star);
     EXPECT_EQ(g.stars, stars + 5);
     const auto orbs = g.powerOrbs;
-    engine::Json orb = engine::Json::array({"PowerOrb", 2});
+    RewardEntry orb = entryOf(engine::Json::array({"PowerOrb", 2}));
     TomeOfRewards::grantReward(g, orb);
     EXPECT_EQ(g.powerOrbs, orbs + 2);
     const double strength = g.baseStrength;
-    engine::Json stat = engine::Json::array({"Stat", 1, "strength"});
+    RewardEntry stat = entryOf(engine::Json::array({"Stat", 1, "strength"}));
     TomeOfRewards::grantReward(g, stat);
     EXPECT_EQ(g.baseStrength, strength + 1);
     const auto xp = g.currentXP;
-    engine::Json exp = engine::Json::array({"XP", 3});
+    RewardEntry exp = entryOf(engine::Json::array({"XP", 3}));
     TomeOfRewards::grantReward(g, exp);
     EXPECT_GE(g.currentXP, xp);
 
     engine::LogCapture log;
-    engine::Json blueprint = engine::Json::array({"BluePrint", 1});
+    RewardEntry blueprint = entryOf(engine::Json::array({"BluePrint", 1}));
     TomeOfRewards::grantReward(g, blueprint);
-    engine::Json odd = engine::Json::array({"Mystery", 1});
+    RewardEntry odd = entryOf(engine::Json::array({"Mystery", 1}));
     TomeOfRewards::grantReward(g, odd);
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0], "BluePrint reward not yet implemented ");
@@ -118,7 +125,7 @@ TEST(TomeOfRewards, AnAutomatonTakesNoArmour) {
     g.speciesNum = 16;
     ASSERT_TRUE(g.checkIsAutomaton());
     const auto before = g.myInventory->invItems.size();
-    engine::Json armour = engine::Json::array({"InvItem", 1001, 0, 0, 1});
+    RewardEntry armour = entryOf(engine::Json::array({"InvItem", 1001, 0, 0, 1}));
     TomeOfRewards::grantReward(g, armour);
     EXPECT_EQ(g.myInventory->invItems.size(), before);
 }

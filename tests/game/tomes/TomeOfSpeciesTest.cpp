@@ -27,13 +27,11 @@ TEST(TomeOfSpecies, SpeciesLookUpAndHomelandRange) {
     EXPECT_EQ(none.bloodColorHex, "cf0000");
     EXPECT_EQ(tome.maxHomelands, 6) << "no species leaves the range alone";
 
-    const auto byText = tome.get_species_data(engine::Json("16"));
-    const auto byReal = tome.get_species_data(engine::Json(16.0));
-    EXPECT_EQ(byText.speciesName, "AUTOMATON");
-    EXPECT_EQ(byReal.speciesName, "AUTOMATON");
+    const auto automaton = tome.get_species_data(Sp::SPECIES_AUTOMATON);
+    EXPECT_EQ(automaton.speciesName, "AUTOMATON");
     EXPECT_EQ(tome.minHomelands, 46);
     EXPECT_EQ(tome.maxHomelands, 55);
-    EXPECT_EQ(byText.skinColors.size(), 10u);
+    EXPECT_EQ(automaton.skinColors.size(), 10u);
 
     const auto human = tome.get_species_data(1);
     EXPECT_EQ(human.skinColors.size(), 31u);
@@ -75,7 +73,7 @@ TEST(TomeOfSpecies, Homelands) {
     EXPECT_EQ(iceboria.nameOriginOptions, (std::vector<int>{TomeOfCharacterNames::NAMES_YEREN}));
     EXPECT_EQ(iceboria.nameOriginNum, TomeOfCharacterNames::NAMES_YEREN);
     EXPECT_EQ(iceboria.eyeColors, (std::vector<std::string>{"30ff00"}));
-    EXPECT_EQ(tome.get_homeland_data(engine::Json("48")).skullType, 8);
+    EXPECT_EQ(tome.get_homeland_data(48).skullType, 8);
     EXPECT_EQ(tome.get_homeland_data(1).eyeColors, (std::vector<std::string>{"ffffff"})) << "the default eyes";
 
     std::set<int> origins;
@@ -97,7 +95,7 @@ TEST(TomeOfSpecies, BonusesAndAlignment) {
     const auto none = tome.getCharacterSpeciesBonuses(0);
     EXPECT_EQ(none.amount, 1);
     EXPECT_TRUE(none.stats.empty() && none.skills.empty() && none.talents.empty());
-    const auto glam = tome.getCharacterSpeciesBonuses(engine::Json(9.0));
+    const auto glam = tome.getCharacterSpeciesBonuses(Sp::SPECIES_GLAMOURZON);
     EXPECT_EQ(glam.talents, (std::vector<int>{TomeOfTalents::MASSIVE, TomeOfTalents::DAY_BONUS,
                                               TomeOfTalents::SONIC_PENALTY}));
     for (int s = 1; s <= 15; ++s) EXPECT_EQ(tome.getCharacterSpeciesBonuses(s).skills[0], 1199 + s) << s;
