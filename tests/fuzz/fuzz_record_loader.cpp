@@ -27,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A loaded record must survive the operations screens call at once.
     record.updateGladiatorStats();
     (void)record.getPowerScore(true);
-    engine::Json out = engine::Json::object();
-    record.saveData(out);
+    // What was read is written whole and read again, as the next load to play would.
+    const engine::Json written = game::SaveGamesData::buildSaveDictionary(record, nullptr);
+    game::GladiatorObject again;
+    again.setIsPlayer(false);
+    again.clearAllSystems(true);
+    game::SaveGamesData::readRecordSections(written, again);
     return 0;
 }
