@@ -17,7 +17,6 @@
 
 namespace game {
 
-using engine::member;
 
 namespace {
 

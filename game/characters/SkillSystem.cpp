@@ -19,9 +19,6 @@
 
 namespace game {
 
-using engine::asString;
-using engine::asWhole;
-using engine::member;
 using S = TomeOfSkills::skills;
 using T = TomeOfTalents::talents;
 

@@ -12,8 +12,6 @@
 
 namespace game {
 
-using engine::asString;
-using engine::asWhole;
 using engine::member;
 
 namespace {
