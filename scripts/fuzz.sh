@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh                     build only
 #   scripts/fuzz.sh TARGET [SECONDS]    build, then run one target (default 600 s)
-#   scripts/fuzz.sh all [SECONDS]       build, then run every target, four at a time
+#   scripts/fuzz.sh all [SECONDS]       build, then run every target, two at a time (the machine is shared)
 #
 # Each target keeps its corpus in build-fuzz/corpus/TARGET (seeded from the game's own files)
 # and writes any crashing input to build-fuzz/findings/.
@@ -57,7 +57,7 @@ seed() {
                        # A mono 22 kHz WAV with 64 frames: the WAV reader and the rate conversion.
                        { printf 'RIFF\xa4\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00'
                          printf '\x44\xac\x00\x00\x02\x00\x10\x00data\x80\x00\x00\x00'; head -c 128 /dev/zero; } > "$dir/tiny.wav" ;;
-    fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["FIRST_BLOOD","CHAMPION"]}' > "$dir/store.json" ;;
+    fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["ACH_ADVENTURER","ACH_ANTARES","ACH_COMPLETE_GAME_300_DAYS"]}' > "$dir/store.json" ;;
     fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
                       printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;
     fuzz_websocket_url) for key in localServerAddress liveServerAddress testServerAddress; do
@@ -78,7 +78,7 @@ run() {
 }
 
 if [ "$1" = all ]; then
-  printf '%s\n' $TARGETS | xargs -P 4 -I{} bash -c "$(declare -f run seed); BUILD=$BUILD SECONDS_EACH=$SECONDS_EACH run {}"
+  printf '%s\n' $TARGETS | xargs -P 2 -I{} bash -c "$(declare -f run seed); BUILD=$BUILD SECONDS_EACH=$SECONDS_EACH run {}"
 else
   run "$1"
 fi
