@@ -11,7 +11,10 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { setSeed(seed); }
+    // The seed of a generator nobody has seeded, the game's at start-up.
+    static constexpr std::uint64_t DEFAULT_SEED = 0x9E3779B97F4A7C15ull;
+
+    explicit Random(std::uint64_t seed = DEFAULT_SEED) { setSeed(seed); }
 
     void setSeed(std::uint64_t seed);
     [[nodiscard]] std::uint64_t seed() const { return seed_; }

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 // Each emitter gets its own generator so drawing never disturbs the game's random sequence.
-std::uint64_t gNextSeed = 0x5EED;
+constexpr std::uint64_t FIRST_SEED = 0x5EED;
+std::uint64_t gNextSeed = FIRST_SEED;
 constexpr float DOT_SIZE = 4.0f;
 }  // namespace
 
@@ -16,6 +17,8 @@ Particles::Particles(std::string name) : Node2D(std::move(name)), random_(gNextS
     setProcess(true);
     particles_.resize(static_cast<std::size_t>(amount_));
 }
+
+void Particles::restartSeeds() { gNextSeed = FIRST_SEED; }
 
 void Particles::setAmount(int n) {
     amount_ = std::max(1, n);

@@ -56,6 +56,10 @@ public:
     void setTexture(TexturePtr t) { texture_ = std::move(t); }
     void setLocalCoords(bool on) { localCoords_ = on; }
     void setSeed(std::uint64_t seed) { random_.setSeed(seed); }
+    [[nodiscard]] std::uint64_t getSeed() const { return random_.seed(); }
+    // Emitters made from now on are seeded as in a fresh run: a second world draws its dots
+    // as the first did.
+    static void restartSeeds();
 
     [[nodiscard]] int getAliveCount() const;
 

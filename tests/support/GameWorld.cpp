@@ -16,8 +16,9 @@
 namespace harness {
 
 void resetGameState() {
+    // The game's instances first: they stop their sounds while the mixer still stands.
     game::resetGlobalState();
-    engine::AudioMixer::get().clearPlayLog();
+    resetEngineState();
 }
 
 game::JEXButton* findButton(engine::SceneTree& tree, std::string_view buttonName) {
@@ -57,7 +58,6 @@ engine::Label* findLabel(engine::Node& node, std::string_view name) {
 
 GameWorld::GameWorld(std::uint64_t seed, bool loadTexts) : world_(seed) {
     resetGameState();
-    engine::Gui::reset();
     if (loadTexts) engine::translation().loadFolder(engine::resourcePath("translations"));
     game::GamePortalScene::seedFromClock = false;
     game::prepareGameTree(world_.tree());

@@ -24,7 +24,8 @@ class JEXButton;
 
 namespace harness {
 
-// Fresh global state (every single instance of the game) and an empty sound log.
+// Fresh global state: every single instance of the game, then the engine's run state
+// (resetEngineState). The random generator is left as it is.
 void resetGameState();
 
 // The visible button with this buttonName (any such button when none is visible), else the

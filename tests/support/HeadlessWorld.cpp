@@ -4,6 +4,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Translation.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Os.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Cursors.h"
+#include "engine/ui/Gui.h"
 
 #include <atomic>
 #include <cmath>
@@ -30,6 +35,16 @@ std::filesystem::path freshTempDir() {
 
 }  // namespace
 
+void resetEngineState() {
+    engine::AudioMixer::reset();
+    engine::Input::reset();
+    engine::Gui::reset();
+    engine::Cursors::reset();
+    engine::Particles::restartSeeds();
+    engine::clearQuitRequest();
+    engine::setClipboardText("");
+}
+
 std::filesystem::path tempPath(std::string_view name) {
     std::error_code ec;
     auto base = std::filesystem::temp_directory_path(ec);
@@ -38,6 +53,7 @@ std::filesystem::path tempPath(std::string_view name) {
 }
 
 HeadlessWorld::HeadlessWorld(std::uint64_t seed) : dataDir_(freshTempDir()) {
+    resetEngineState();
     engine::resetRng(seed);
     engine::setDataDirOverride(dataDir_);
     engine::translation().clear();

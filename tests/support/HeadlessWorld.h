@@ -13,6 +13,13 @@
 
 namespace harness {
 
+// Puts the engine's run state back as a fresh process has it: no sound playing and the mixer's
+// clock, buses and log new; no key, button or pointer held, no focus, hover or click series; the
+// plain cursors; new particle emitters seeded as the first ones are; no quit asked; an empty
+// clipboard. What stays are caches of files (pictures, fonts, animations), the same either way.
+// The random generator is the caller's to seed.
+void resetEngineState();
+
 // A path in the temporary folder that no other test process uses (the process id is in it).
 [[nodiscard]] std::filesystem::path tempPath(std::string_view name);
 

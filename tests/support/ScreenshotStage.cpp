@@ -9,6 +9,7 @@
 #include "game/menus/GamePortalScene.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 
@@ -26,6 +27,8 @@ void ScreenshotStage::SetUp() {
     std::filesystem::create_directories(data_);
     engine::setDataDirOverride(data_);
     resetGameState();
+    // As a fresh process draws: the pictures do not hang on the tests run before.
+    engine::resetRng(engine::Random::DEFAULT_SEED);
     engine::translation().clear();
     engine::translation().loadFolder(engine::resourcePath("translations"));
     engine::translation().setLocale("en");
