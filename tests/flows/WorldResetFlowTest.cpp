@@ -26,8 +26,16 @@
 #include "support/GameWorld.h"
 #include "support/SourceText.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Keys.h"
+#include "engine/platform/Os.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Cursors.h"
+#include "engine/ui/Gui.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +105,26 @@ Snapshot snapshot() {
                                 std::to_string(static_cast<bool>(world.commonDiceQuery)));
     engine::resetRng(99);
     s.emplace_back("name", game::TomeOfCharacterNames::getRandomName(3, 1));
+    // The engine's run state: what the sound, input and drawing of the last world leave behind.
+    engine::AudioMixer& mixer = engine::AudioMixer::get();
+    std::string buses;
+    for (const char* bus : {"Master", "BGM", "SE", "SFX", "BGS"})
+        buses += std::string(bus) + "=" + std::to_string(mixer.busVolumeDb(bus)) + (mixer.isBusMuted(bus) ? "m;" : ";");
+    s.emplace_back("mixer", std::to_string(mixer.liveCount()) + " playing at " + std::to_string(mixer.time()) + "; " +
+                                std::to_string(mixer.playLog().size()) + " logged; " + buses);
+    const engine::Input& input = engine::Input::get();
+    s.emplace_back("input", std::to_string(input.isKeyPressed(engine::KEY_SPACE)) +
+                                std::to_string(input.isMouseButtonPressed(1)) + std::to_string(input.isWindowFocused()) +
+                                " at " + std::to_string(input.getMousePosition().x));
+    const engine::Gui& gui = engine::Gui::get();
+    s.emplace_back("gui", std::to_string(gui.getHovered() != nullptr) + std::to_string(gui.getPressed() != nullptr) +
+                              std::to_string(gui.getFocused() != nullptr) + " at " +
+                              std::to_string(gui.getMousePosition().x));
+    s.emplace_back("cursor shape", std::to_string(static_cast<int>(engine::Cursors::get().getShape())));
+    s.emplace_back("quit", std::to_string(engine::quitRequested()));
+    s.emplace_back("clipboard", engine::clipboardText());
+    // Seeds follow one another through the run: a new emitter's tells where the run stands.
+    s.emplace_back("emitter seed", std::to_string(engine::Particles().getSeed()));
     return s;
 }
 
@@ -140,6 +168,33 @@ void dirtyEverything() {
     leftoverWorld.uniqueCounter = 77;
     leftoverWorld.commonDiceQuery = [] { return 1; };
     leftoverSwap.emplace(leftoverWorld);
+    // Engine: a sound left looping under changed buses, a key and a mouse button held down,
+    // the busy cursor, a quit asked, text copied and emitters made.
+    engine::AudioMixer& mixer = engine::AudioMixer::get();
+    engine::PlayOptions loop;
+    loop.loop = true;
+    (void)mixer.play("sounds/ui/achievement.ogg", "SE", loop);
+    mixer.setBusVolumeDb("SFX", -30.0f);
+    mixer.setBusMute("BGS", true);
+    mixer.update(1.0);
+    engine::InputEvent key;
+    key.type = engine::InputEventType::KEY;
+    key.key = engine::KEY_SPACE;
+    key.pressed = true;
+    engine::InputEvent swipe;
+    (void)engine::Input::get().update(key, 0.0, swipe);
+    engine::InputEvent press;
+    press.type = engine::InputEventType::MOUSE_BUTTON;
+    press.button = 1;
+    press.pressed = true;
+    press.position = {640, 360};
+    (void)engine::Input::get().update(press, 0.0, swipe);
+    engine::SceneTree* tree = engine::SceneTree::current();
+    if (tree != nullptr) (void)engine::Gui::get().dispatch(tree->getRoot(), press);
+    engine::Cursors::get().setShape(engine::CursorShape::BUSY);
+    engine::requestQuit();
+    (void)engine::setClipboardText("leftover");
+    for (int i = 0; i < 3; ++i) (void)engine::Particles();
 }
 
 void expectSame(const Snapshot& first, const Snapshot& second) {
@@ -160,7 +215,7 @@ Snapshot builtWorld(bool dirty) {
 }
 
 TEST(WorldReset, TheSecondWorldStartsLikeTheFirst) {
-    game::resetGlobalState();
+    harness::resetGameState();
     const Snapshot beforeAny = snapshot();
     const Snapshot first = builtWorld(true);
     {
@@ -394,5 +449,65 @@ TEST(WorldReset, NoGameStateLivesOutsideTheResetList) {
                                << list;
 }
 
+
+// The engine's statics. Each is either part of the run state that harness::resetEngineState puts
+// back (or that a fixture sets at its start), or a cache, handle or registration whose content no
+// world can change, so a second world sees the same through it.
+const std::set<std::string, std::less<>> kEngineStatics = {
+    // Reset by resetEngineState.
+    "engine/audio/AudioMixer.cpp mixer",   // players, fades, buses, clock, play log
+    "engine/platform/Input.cpp i",         // keys, buttons and pointer held
+    "engine/ui/Gui.cpp g",                 // hover, press, focus, click series
+    "engine/ui/Cursors.cpp c",             // the shape and the pictures set for it
+    "engine/render/Particles.cpp gNextSeed",
+    "engine/platform/Os.cpp gQuit",
+    "engine/platform/Os.cpp gLocalClipboard",
+    // Set by every fixture at its start: the seed, the texts, the data folder.
+    "engine/core/Random.cpp r",
+    "engine/core/Translation.cpp t",
+    "engine/core/Files.cpp p",
+    // Caches of files and of drawn gradients, keyed by what they hold: a second world reads
+    // the same through them.
+    "engine/render/Textures.cpp t",
+    "engine/ui/Fonts.cpp fonts",
+    "engine/render/Material.cpp c",
+    "engine/anim/AnimationLibrary.cpp c",
+    // Handles and registrations, the same in every world: the animated properties (made at
+    // start-up), the sound card's callback, the open renderer and its generation, libsodium's
+    // start, the live trees and cameras (each leaves its list when it goes; the cameras'
+    // stamps only order them), a log capture (one test's scope).
+    "engine/anim/AnimationBindings.cpp r",
+    "engine/audio/AudioDevice.cpp hookFn",
+    "engine/audio/AudioDevice.cpp hookUser",
+    "engine/render/Renderer.cpp gCurrent",
+    "engine/render/Texture.cpp gGeneration",
+    "engine/core/SecureFile.cpp once",
+    "engine/core/SecureFile.cpp ok",
+    "engine/core/SceneTree.cpp trees",
+    "engine/render/Camera2D.cpp cams",
+    "engine/render/Camera2D.cpp gStamp",
+    "engine/core/Log.cpp activeCapture",
+};
+
+TEST(WorldReset, EveryEngineStaticIsResetOrCannotCarryAWorldOver) {
+    std::vector<std::string> found;
+    std::set<std::string, std::less<>> seen;
+    const std::size_t scanned = harness::forEachSource("engine", [&](const std::string& path, const std::string& text) {
+        for (const Finding& f : mutableStatics(text)) {
+            seen.insert(path + " " + f.name);
+            if (!kEngineStatics.contains(path + " " + f.name)) found.push_back(path + ":" + std::to_string(f.line) + " " + f.name);
+        }
+    });
+    EXPECT_GT(scanned, 50u);
+    std::string list;
+    for (const auto& f : found) list += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << "engine state this test does not know: reset it in harness::resetEngineState, or "
+                                  "say here why no world can change what it holds"
+                               << list;
+    for (const auto& known : kEngineStatics) {
+        SCOPED_TRACE(known);
+        EXPECT_TRUE(seen.contains(known)) << "no longer in the engine: drop it from the list";
+    }
+}
 
 }  // namespace
