@@ -60,6 +60,9 @@ std::string GladiatorObject::getCharDetails(bool showAlignment) {
         characterSubClassName = RC::tr("CONSTRUCT");
     } else if (checkIsUltratusOmega()) {
         text += " " + RC::tr("PARAGON");
+    } else if (characterSubClassName->empty()) {
+        // No subclass chosen yet: the class alone, not " | " after an empty word.
+        text += " " + RC::tr(characterClassName);
     } else {
         text += " " + RC::tr(*characterSubClassName) + " | " + RC::tr(characterClassName);
     }

@@ -5,6 +5,7 @@
 #include "game/tomes/TomeOfTalents.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 
 namespace game::test {
 
@@ -77,6 +78,31 @@ TEST_F(Record, TrainingDummyTakesThePlayersLevel) {
     person->characterName = "Training Dummy";
     person->isMultiplayerEnemy = true;
     EXPECT_FALSE(person->checkIsTrainingDummy()) << "a real person is never the dummy by name";
+}
+
+// The details line of the versus header and the fight selector: level, species, then subclass
+// and class, or the class alone while no subclass is chosen.
+TEST_F(Record, DetailsLineJoinsSubclassAndClass) {
+    struct Row {
+        const char* subclass;
+        std::string expected;
+        const char* why;
+    };
+    const std::string head = engine::tr("LEVEL") + " 7 Human ";
+    const Row rows[] = {
+        {"CAVALIER", head + engine::tr("CAVALIER") + " | " + engine::tr("KNIGHT"), "both, joined by a bar"},
+        {"", head + engine::tr("KNIGHT"), "an empty subclass leaves no bar and no double blank"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        auto g = bareRecord();
+        g->characterLevel = 7;
+        g->alignmentValue = 0;
+        g->speciesName = "Human";
+        g->characterClassName = "KNIGHT";
+        g->characterSubClassName = std::string(r.subclass);
+        EXPECT_EQ(g->getCharDetails(true), r.expected);
+    }
 }
 
 TEST_F(Record, ChampionTestsAndCounters) {
