@@ -36,6 +36,9 @@ TexturePtr loadTexture(std::string_view path) { return Textures::get().load(path
 
 bool Textures::exists(std::string_view path) const {
     if (path.empty()) return false;
+    // A picture already read answers without asking the file system again: skinning a fighter
+    // asks this for every slot it dresses.
+    if (auto it = cache_.find(std::string(path)); it != cache_.end() && !it->second->isPlaceholder()) return true;
     if (!fs::path(path).is_absolute() && !isSafeRelativePath(path)) return false;
     std::error_code ec;
     return fs::is_regular_file(resolve(path), ec);
