@@ -162,7 +162,14 @@ void BattleIntroScene::buildScene() {
     ready_ = PanelKit::button(ui, sceneName, std::string(BTN_TO_BATTLE), {{1056, 656}, {200, 54}}, 20);
 }
 
-void BattleIntroScene::buildIntroTimeline() {
+engine::Color BattleIntroScene::backdropLight(int hour, const ArenaData& arena) {
+    const bool underground = arena.sunsetPath.empty() && arena.eveningPath.empty();
+    if (underground || GameData::isDaytimeHour(hour)) return {1, 1, 1, 1};
+    if (GameData::isSunsetHour(hour)) return {1.0f, 0.7f, 0.55f, 1};
+    return {0.3f, 0.34f, 0.58f, 1};
+}
+
+void BattleIntroScene::buildIntroTimeline(engine::Color backdrop) {
     auto a = std::make_shared<engine::Animation>(INTRO_LENGTH);
     const std::string rigs = "BattleIntro/Gladiators/";
     a->track(rigs + "HeroGladiator", "position")
@@ -171,7 +178,7 @@ void BattleIntroScene::buildIntroTimeline() {
     a->track(rigs + "EnemyGladiator", "position")
         .add(0, engine::Vec2{ENEMY_X + OFF_STAGE, FEET_Y})
         .add(STEP_IN, engine::Vec2{ENEMY_X, FEET_Y});
-    a->track("BackgroundImage", "modulate").add(0, engine::Color{0.2f, 0.2f, 0.25f, 1}).add(STEP_IN, engine::Color{1, 1, 1, 1});
+    a->track("BackgroundImage", "modulate").add(0, engine::Color{0.2f, 0.2f, 0.25f, 1}).add(STEP_IN, backdrop);
     auto& calls = a->methodTrack(".");
     calls.add(BLAST_AT, "doEnergyBlastAnim")
         .add(CREST_AT, "doShowHeadToHeadCrest")
@@ -262,6 +269,7 @@ void BattleIntroScene::doGameSceneReady() {
                                                   : "graphics/backgrounds/arena_portraits/arena_portrait") +
                       std::to_string(arenaData.arenaNum) + ".jpg";
     background_->setTexturePath(backgroundPath_);
+    buildIntroTimeline(backdropLight(game->currentHour, arenaData));
 
     const bool swap = challenged();
     heroGladiator = slotRig(!swap);

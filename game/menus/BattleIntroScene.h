@@ -96,12 +96,16 @@ public:
     [[nodiscard]] engine::Sprite* energyBlast() const { return energyBlast_; }
     [[nodiscard]] engine::Node* enemyReadyLight() const;
     [[nodiscard]] const std::string& backgroundPath() const { return backgroundPath_; }
+    [[nodiscard]] engine::TextureRect* background() const { return background_; }
+    // The arena portrait is one picture for every hour; the screen lights it by the hour the
+    // fight is at (the cellars keep their own light).
+    [[nodiscard]] static engine::Color backdropLight(int hour, const ArenaData& arena);
     // The rig in the left (hero) slot and in the right one.
     [[nodiscard]] Gladiator* slotRig(bool left) const;
 
 private:
     void buildScene();
-    void buildIntroTimeline();
+    void buildIntroTimeline(engine::Color backdrop = {1, 1, 1, 1});
     [[nodiscard]] bool isChampion() const;
     // The player is the challenged side of a multiplayer duel: every pair is shown swapped.
     [[nodiscard]] bool challenged() const;

@@ -124,6 +124,34 @@ TEST_F(VersusFlow, ASoloFightGoesFromTheSelectorThroughTheVersusScreenIntoTheAre
     EXPECT_TRUE(arena->setupRefusal.empty());
 }
 
+// The portrait is one picture for every hour, so the screen lights it: the small hours are dark,
+// however the day began, and a cellar keeps its own light.
+TEST_F(VersusFlow, TheBackdropIsLitByTheHourOfTheFight) {
+    struct Row {
+        int hour;
+        const char* arena;
+        bool dark;
+        const char* why;
+    };
+    const Row rows[] = {
+        {4, "ARENA_CLIFFS_OF_CARNAGE", true, "4 am is night"},
+        {12, "ARENA_CLIFFS_OF_CARNAGE", false, "midday"},
+        {18, "ARENA_CLIFFS_OF_CARNAGE", true, "sunset dims the portrait"},
+        {4, "ARENA_THE_INFERNAL_CAVERNS", false, "underground there is no hour"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        g().currentHour = r.hour;
+        g().arenaName = r.arena;
+        BattleIntroScene* scene = open();
+        ASSERT_NE(scene, nullptr);
+        world.advanceSeconds(2);
+        const engine::Color lit = scene->background()->getModulate();
+        EXPECT_EQ(lit.b < 0.9f, r.dark) << lit.r << " " << lit.g << " " << lit.b;
+        if (r.hour == 4 && r.dark) EXPECT_LT(lit.r, 0.5f) << "night, not a day sky";
+    }
+}
+
 TEST_F(VersusFlow, ExitFreesTheChosenOpponentAndReturnsToTheHub) {
     struct Case {
         int selected;

@@ -125,9 +125,9 @@ void crowd(Painter& p, picgen::Rng& rng, double x0, double x1, double y0, double
 
 // --- the distant picture ---
 
-void drawDistant(Painter& p, const Scene& s) {
+// `w` is the width to cover in the painter's own units (the thumbnail draws it scaled down).
+void drawDistant(Painter& p, const Scene& s, double w) {
     picgen::Rng rng(std::string(s.name) + "/bg");
-    const double w = p.width();
     if (underground(s.arena)) {
         const bool lava = s.arena == Arena::CAVERNS;
         p.rect(0, 0, w, H).fillVertical(lava ? rgb(0x1a0804) : rgb(0x0c0a0c), lava ? rgb(0x6a1e08) : rgb(0x2a2420), 0, H);
@@ -357,7 +357,7 @@ void drawChasm(Painter& p) {
 void drawPortrait(Painter& p, const Scene& s) {
     // The backdrop's middle, shrunk: distant picture, background and floor.
     p.save().scale(256.0 / 720.0, 160.0 / 360.0);
-    drawDistant(p, s);
+    drawDistant(p, s, 720);
     p.translate(-900, 0);
     drawMiddle(p, s);
     drawFloor(p, s);
@@ -404,7 +404,7 @@ void makeClassicPictures(picgen::Context& ctx) {
             const Scene s{"classic", art.arena, art.times[t]};
             const std::string folder = "graphics/backgrounds/arenas/" + std::string(art.folders[t]);
             ctx.add(folder + art.bg, W, H, [s](Painter& p) {
-                drawDistant(p, s);
+                drawDistant(p, s, p.width());
                 retro(p);
             });
             ctx.add(folder + art.mg, W, MG_H, [s](Painter& p) {
@@ -433,7 +433,7 @@ void makeArenaPictures(picgen::Context& ctx) {
     makeClassicPictures(ctx);
     for (const Scene& s : kScenes) {
         const std::string folder = "graphics/backgrounds/arenas/scenes/" + std::string(s.name) + "/";
-        ctx.add(folder + "bg.png", W, H, [s](Painter& p) { drawDistant(p, s); });
+        ctx.add(folder + "bg.png", W, H, [s](Painter& p) { drawDistant(p, s, p.width()); });
         panorama(ctx, folder, "mg", s, drawMiddle, MG_TOP, MG_H);
         ctx.add(folder + "pillars.png", PILLARS_W, PILLARS_H, [s](Painter& p) {
             p.translate(0, -PILLARS_TOP);
@@ -455,7 +455,7 @@ void makeArenaPictures(picgen::Context& ctx) {
         const Scene s = kScenes[static_cast<std::size_t>(scene)];
         for (const char* file : {"bg_full.jpg", "bg_full_retro.jpg"})
             ctx.add("graphics/backgrounds/arenas/" + std::string(folder) + "/" + file, W, H, [s](Painter& p) {
-                drawDistant(p, s);
+                drawDistant(p, s, p.width());
                 picgen::Rng rng("ultratus full crowd");
                 crowd(p, rng, 0, W, 250, 350, s.time, s.arena);
             });
