@@ -9,10 +9,12 @@
 #include "game/menus/BattleIntroScene.h"
 #include "game/menus/CampfireScene.h"
 #include "game/menus/CreateCharacterScene.h"
+#include "game/menus/DoomtrekIntroScene.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/menus/LevelUpScene.h"
+#include "game/menus/LocalChampionIntroScene.h"
 #include "game/menus/PublisherScene.h"
 #include "game/menus/ScreenRegistry.h"
 #include "game/menus/SettingsOverlay.h"
@@ -44,6 +46,8 @@ void registerGameScenes() {
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
     registry.addScreen<CampfireScene>(SceneNames::CAMPFIRE_SCENE);
+    registry.addScreen<DoomtrekIntroScene>(SceneNames::DOOMTREK_INTRO_SCENE);
+    registry.addScreen<LocalChampionIntroScene>(SceneNames::LOCAL_CHAMPION_INTRO_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registry.addPanel<DaysRemaining>(DaysRemaining::SCENE_NAME);
     registerMenuPanels();

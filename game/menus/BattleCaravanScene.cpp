@@ -436,8 +436,9 @@ engine::Task<> BattleCaravanScene::doLeave(std::string_view target, int fadeSpee
     const bool portal = target == SceneNames::DOOMTREK_INTRO_SCENE;
     if (portal) co_await engine::delay(0.1);
     co_await doSaveGladiator();
-    if (portal) TomeOfTime::get().addHours(3);
     Transition::get().transition_to(target, fadeSpeed);
+    // The portal's hours are spent on the road to the tower, never on a road that was refused.
+    if (portal && GlobalVars::get().currentSceneName == target) TomeOfTime::get().addHours(3);
     // A refused screen leaves the hub on screen: the column comes back.
     if (GlobalVars::get().currentSceneName == SceneNames::BATTLE_CARAVAN_SCENE) showButtons(true);
 }
