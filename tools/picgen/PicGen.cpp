@@ -1,7 +1,10 @@
 // Driver of the picture generator: collects the jobs of every registered kind, draws them on a
 // few threads and writes each PNG only when its bytes changed.
 //
-// Usage: picgen OUTPUT_DIR RESOURCES_DIR [--kind NAME]... [--list]
+// Usage: picgen OUTPUT_DIR RESOURCES_DIR [--kind NAME]... [--list] [--sheets DIR]
+//
+// --sheets DIR also writes contact sheets of every icon into DIR: icons.png with all of them and
+// icons_<family>.png per icon folder, each icon with its name under it.
 
 #include "tools/picgen/PicGen.h"
 
@@ -51,8 +54,7 @@ std::string readAll(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// 0 unchanged, 1 written, -1 failed.
-int render(const Job& job, const fs::path& outDir) {
+cairo_surface_t* draw(const Job& job) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, job.width, job.height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
@@ -62,6 +64,12 @@ int render(const Job& job, const fs::path& outDir) {
     }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
+    return surface;
+}
+
+// 0 unchanged, 1 written, -1 failed.
+int render(const Job& job, const fs::path& outDir) {
+    cairo_surface_t* surface = draw(job);
     std::string png;
     const auto status = cairo_surface_write_to_png_stream(surface, appendBytes, &png);
     cairo_surface_destroy(surface);
@@ -89,6 +97,75 @@ int render(const Job& job, const fs::path& outDir) {
         return -1;
     }
     return 1;
+}
+
+// A grid of icons on a dark cloth, each shown at `cell` pixels with its file name beneath.
+bool writeSheet(const std::vector<const Job*>& icons, const fs::path& target, const std::string& title) {
+    constexpr int cell = 72, caption = 14, pad = 8;
+    const int columns = std::min<int>(16, std::max<int>(1, static_cast<int>(icons.size())));
+    const int rows = (static_cast<int>(icons.size()) + columns - 1) / columns;
+    const int w = columns * (cell + pad) + pad, h = 34 + rows * (cell + caption + pad) + pad;
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.12, 0.1, 0.09);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 18);
+    cairo_set_source_rgb(cr, 0.95, 0.85, 0.6);
+    cairo_move_to(cr, pad, 24);
+    cairo_show_text(cr, title.c_str());
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 9);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const Job& job = *icons[i];
+        const double x = pad + static_cast<double>(i % columns) * (cell + pad);
+        const double y = 34 + static_cast<double>(i / columns) * (cell + caption + pad);
+        cairo_surface_t* icon = draw(job);
+        const double scale = std::min(static_cast<double>(cell) / job.width, static_cast<double>(cell) / job.height);
+        cairo_save(cr);
+        cairo_translate(cr, x + (cell - job.width * scale) / 2, y + (cell - job.height * scale) / 2);
+        cairo_scale(cr, scale, scale);
+        cairo_set_source_surface(cr, icon, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(icon);
+        std::string name = fs::path(job.path).stem().string();
+        if (name.starts_with("icon_")) name = name.substr(5);
+        if (name.size() > 14) name = name.substr(0, 13) + "~";
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, name.c_str(), &ext);
+        cairo_set_source_rgb(cr, 0.85, 0.8, 0.72);
+        cairo_move_to(cr, x + (cell - ext.width) / 2 - ext.x_bearing, y + cell + 11);
+        cairo_show_text(cr, name.c_str());
+    }
+    cairo_destroy(cr);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    const bool ok = cairo_surface_write_to_png(sheet, target.string().c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(sheet);
+    if (!ok) std::cerr << "picgen: cannot write " << target << "\n";
+    return ok;
+}
+
+// Every icon the game can show: the pictures under graphics/ui/icons/, by folder.
+bool writeSheets(const std::vector<Job>& jobs, const fs::path& dir) {
+    const std::string root = "graphics/ui/icons/";
+    std::map<std::string, std::vector<const Job*>> families;
+    std::vector<const Job*> all;
+    for (const Job& job : jobs) {
+        if (!job.path.starts_with(root)) continue;
+        const std::string rest = job.path.substr(root.size());
+        const auto slash = rest.find('/');
+        families[slash == std::string::npos ? "general" : rest.substr(0, slash)].push_back(&job);
+    }
+    for (auto& [family, list] : families) {
+        std::sort(list.begin(), list.end(), [](const Job* a, const Job* b) { return a->path < b->path; });
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    bool ok = true;
+    for (const auto& [family, list] : families)
+        ok = writeSheet(list, dir / ("icons_" + family + ".png"), "Icons: " + family + " (" + std::to_string(list.size()) + ")") && ok;
+    return writeSheet(all, dir / "icons.png", "Every icon (" + std::to_string(all.size()) + ")") && ok;
 }
 
 }  // namespace
@@ -122,15 +199,17 @@ const nlohmann::json& Context::gameData() {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: picgen OUTPUT_DIR RESOURCES_DIR [--kind NAME]... [--list]\n";
+        std::cerr << "usage: picgen OUTPUT_DIR RESOURCES_DIR [--kind NAME]... [--list] [--sheets DIR]\n";
         return 2;
     }
     const fs::path outDir = argv[1];
     std::set<std::string> only;
     bool list = false;
+    fs::path sheets;
     for (int i = 3; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--list") list = true;
+        else if (a == "--sheets" && i + 1 < argc) sheets = argv[++i];
         else if (a == "--kind" && i + 1 < argc) only.insert(argv[++i]);
         else {
             std::cerr << "picgen: unknown argument " << a << "\n";
@@ -186,6 +265,7 @@ int main(int argc, char** argv) {
     if (only.empty() && picgen::readAll(manifestPath) != manifest) {
         std::ofstream(manifestPath, std::ios::binary | std::ios::trunc) << manifest;
     }
+    if (!sheets.empty() && !picgen::writeSheets(jobs, sheets)) failed = true;
     std::cout << "picgen: " << jobs.size() << " pictures, " << written << " written\n";
     return failed ? 1 : 0;
 }

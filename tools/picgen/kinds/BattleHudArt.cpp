@@ -3,12 +3,14 @@
 // distance arrow, the fighter panel's header boxes, dice, armour diagram, health potions,
 // portrait frame, speech bubble, special-bonus mark and the portrait's homeland backdrop.
 
+#include "tools/picgen/Glyphs.h"
 #include "tools/picgen/PicGen.h"
 
 #include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,7 +81,8 @@ bool drawSymbol(Painter& p, const std::string& file) {
     if (file == "rest") {
         p.ellipse(44, 48, 24, 24).fill(rgb(0xf0e080));
         p.ellipse(56, 40, 20, 20).fill(rgb(0x2a2018));
-        p.text("z", 66, 28, 18, light);
+        p.star(66, 30, 9, 3.5, 5).fill(light);
+        p.star(74, 56, 6, 2.5, 5).fill(light);
     } else if (file == "walk_forward") {
         arrow(p, 1, light);
     } else if (file == "walk_backward") {
@@ -117,32 +120,15 @@ bool drawSymbol(Painter& p, const std::string& file) {
     return true;
 }
 
-std::string initials(const std::string& key) {
-    std::string out;
-    bool start = true;
-    for (char ch : key) {
-        if (ch == '_') {
-            start = true;
-        } else if (start && std::isalpha(static_cast<unsigned char>(ch)) && out.size() < 2) {
-            out += ch;
-            start = false;
-        } else {
-            start = false;
-        }
-    }
-    return out.empty() ? "?" : out;
-}
-
-void talentIcon(Painter& p, const std::string& file, const std::string& key, const std::string& tree) {
+// The universal commands keep their drawn symbol; every other skill its emblem.
+void talentIcon(Painter& p, const std::string& file, const picgen::Emblem& emblem, const std::string& tree) {
     const Rgba frame = treeColour(tree);
     p.roundRect(3, 3, 90, 90, 14).fillVertical(frame.shade(0.25), frame.shade(-0.45), 3, 93);
     p.roundRect(3, 3, 90, 90, 14).stroke(frame.shade(-0.7), 3);
     p.roundRect(10, 10, 76, 76, 10).stroke(frame.shade(0.45).alpha(0.6), 2);
     if (drawSymbol(p, file)) return;
-    picgen::Rng rng(file);
-    const int spikes = rng.whole(4, 8);
-    p.star(48, 48, 36, rng.real(16, 26), spikes).fill(frame.shade(0.35).alpha(0.55));
-    p.text(initials(key), 48, 50, 34, rgb(0xfff4dc));
+    p.ellipse(48, 46, 34, 30).fillRadial(picgen::grey(1, 0.2), picgen::grey(1, 0), 48, 46, 36);
+    picgen::drawEmblem(p, emblem, 48, 48, 30);
 }
 
 void itemPicture(Painter& p, const std::string& file, const std::string& kind) {
@@ -167,7 +153,7 @@ void itemPicture(Painter& p, const std::string& file, const std::string& kind) {
     if (kind == "rune") {
         p.blob({{w * 0.5, h * 0.1}, {w * 0.85, h * 0.4}, {w * 0.7, h * 0.9}, {w * 0.25, h * 0.85}, {w * 0.15, h * 0.4}})
             .fillOutlined(rgb(0x6a6a78), 2);
-        p.text("R", w / 2, h / 2, h * 0.4, rgb(0x80f0ff));
+        picgen::drawGlyph(p, picgen::Glyph::SPARK, w / 2, h / 2, h * 0.26, rgb(0x80f0ff));
         return;
     }
     // Crystals, medallions and other trinkets.
@@ -267,17 +253,17 @@ void bonusMark(Painter& p) {
 void makeBattleHud(picgen::Context& ctx) {
     const nlohmann::json& data = ctx.gameData();
     if (data.contains("SkillsTable")) {
+        const auto emblems = picgen::skillAndTalentEmblems(data);
         for (const auto& [id, row] : data["SkillsTable"].items()) {
             const std::string file = row.value("fileName", "");
             if (file.empty()) continue;
-            const std::string key = row.value("skillName", "");
             const std::string tree = row.value("talentTree", "");
-            ctx.add("graphics/ui/icons/talents/" + file + ".png", 96, 96,
-                    [file, key, tree](Painter& p) { talentIcon(p, file, key, tree); });
-            if (file == "attack_quick" || file == "attack_medium" || file == "attack_power") {
-                const std::string ranged = file + "_ranged";
-                ctx.add("graphics/ui/icons/talents/" + ranged + ".png", 96, 96,
-                        [ranged, key, tree](Painter& p) { talentIcon(p, ranged, key, tree); });
+            std::vector<std::string> files{file};
+            if (file == "attack_quick" || file == "attack_medium" || file == "attack_power") files.push_back(file + "_ranged");
+            for (const std::string& f : files) {
+                const picgen::Emblem emblem = emblems.at(f);
+                ctx.add("graphics/ui/icons/talents/" + f + ".png", 96, 96,
+                        [f, emblem, tree](Painter& p) { talentIcon(p, f, emblem, tree); });
             }
         }
     }

@@ -3,10 +3,12 @@
 // kind, the three spirit splats, the icons' cooldown ring and sheen, and
 // the parchment of the fighter panel's statistics pop-up and the essence-shield orb.
 
+#include "tools/picgen/Glyphs.h"
 #include "tools/picgen/PicGen.h"
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -169,126 +171,50 @@ Rgba kindColour(std::string_view k) {
     return rgb(0x8a7050);
 }
 
-void flame(Painter& p, double cx, double cy, double s, Rgba c) {
-    p.blob({{cx, cy - s}, {cx + s * 0.5, cy - s * 0.2}, {cx + s * 0.6, cy + s * 0.5}, {cx, cy + s * 0.8},
-            {cx - s * 0.6, cy + s * 0.5}, {cx - s * 0.5, cy - s * 0.2}})
-        .fillOutlined(c, 2);
-}
+// Kinds whose sign is not in their name, or that share one: the main sign and the badge.
+struct StatusSign {
+    std::string_view kind;
+    picgen::Glyph main, badge;
+};
+using G = picgen::Glyph;
+constexpr std::array<StatusSign, 22> STATUS_SIGNS{{
+    {"immolated", G::FLAME, G::NONE},       {"fusing", G::FLAME, G::ORB},
+    {"frozen", G::FROST, G::NONE},          {"slowed", G::FROST, G::HOURGLASS},
+    {"electrified", G::BOLT, G::NONE},      {"galvanized", G::BOLT, G::SHIELD},
+    {"healing", G::PLUS, G::NONE},          {"second_wind", G::HEART, G::WIND},
+    {"shield_block", G::SHIELD, G::NONE},   {"essence_shield", G::SHIELD, G::ORB},
+    {"phalanx", G::SHIELD, G::SPEAR},       {"impervious", G::SHIELD, G::STAR},
+    {"iron_will", G::FIST, G::SHIELD},      {"enraged", G::FIST, G::FLAME},
+    {"battle_rage", G::SWORD, G::FLAME},    {"ferocious", G::FANG, G::NONE},
+    {"stunned", G::STAR, G::SPIRAL},        {"scared", G::MASK, G::DROP},
+    {"boundless_energy", G::BOLT, G::ORB},  {"normal", G::LEAF, G::NONE},
+    {"bleeding", G::DROP, G::SWORD},        {"hastened", G::WING, G::NONE},
+}};
 
-void bolt(Painter& p, double cx, double cy, double s, Rgba c) {
-    p.polygon({{cx + s * 0.2, cy - s}, {cx - s * 0.5, cy + s * 0.1}, {cx, cy + s * 0.1}, {cx - s * 0.2, cy + s},
-               {cx + s * 0.5, cy - s * 0.15}, {cx, cy - s * 0.15}})
-        .fillOutlined(c, 2);
-}
-
-void snowflake(Painter& p, double cx, double cy, double s, Rgba c) {
-    for (int i = 0; i < 3; ++i) {
-        const double a = PI / 3 * i;
-        p.line({{cx - std::cos(a) * s, cy - std::sin(a) * s}, {cx + std::cos(a) * s, cy + std::sin(a) * s}}).stroke(c, s * 0.18);
-    }
-    p.ellipse(cx, cy, s * 0.22, s * 0.22).fill(c);
-}
-
-void drop(Painter& p, double cx, double cy, double s, Rgba c) {
-    p.blob({{cx, cy - s}, {cx + s * 0.55, cy + s * 0.2}, {cx, cy + s * 0.75}, {cx - s * 0.55, cy + s * 0.2}}).fillOutlined(c, 2);
-}
-
-void skull(Painter& p, double cx, double cy, double s, Rgba c) {
-    p.ellipse(cx, cy - s * 0.15, s * 0.7, s * 0.62).fillOutlined(c, 2);
-    p.rect(cx - s * 0.35, cy + s * 0.3, s * 0.7, s * 0.4).fillOutlined(c, 2);
-    for (double dx : {-0.28, 0.28}) p.ellipse(cx + dx * s, cy - s * 0.15, s * 0.17, s * 0.19).fill(rgb(0x201018));
-}
-
-void starsRing(Painter& p, double cx, double cy, double s, Rgba c) {
-    for (int i = 0; i < 3; ++i) {
-        const double a = 2 * PI * i / 3 - PI / 2;
-        p.star(cx + std::cos(a) * s * 0.55, cy + std::sin(a) * s * 0.4, s * 0.36, s * 0.15, 5).fillOutlined(c, 2);
-    }
-}
-
-void spiral(Painter& p, double cx, double cy, double s, Rgba c) {
-    cairo_t* cr = p.cr();
-    cairo_new_path(cr);
-    for (int i = 0; i <= 60; ++i) {
-        const double t = i / 60.0;
-        const double a = t * 4 * PI;
-        const double r = s * t;
-        if (i == 0) cairo_move_to(cr, cx, cy);
-        else cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-    }
-    p.stroke(c, s * 0.16);
-}
-
-void arrowUpDown(Painter& p, double cx, double cy, double s, bool up, Rgba c) {
-    const double d = up ? -1 : 1;
-    p.polygon({{cx, cy + d * s}, {cx + s * 0.7, cy}, {cx + s * 0.28, cy}, {cx + s * 0.28, cy - d * s * 0.9},
-               {cx - s * 0.28, cy - d * s * 0.9}, {cx - s * 0.28, cy}, {cx - s * 0.7, cy}})
-        .fillOutlined(c, 2);
-}
-
-std::string initials(std::string_view kind) {
-    std::string out;
-    bool next = true;
-    for (char ch : kind) {
-        if (ch == '_') {
-            next = true;
-        } else if (next) {
-            out += static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-            next = false;
+// Every kind's emblem, kept apart from the others'.
+const picgen::Emblem& statusEmblem(std::string_view k) {
+    static const std::map<std::string, picgen::Emblem, std::less<>> emblems = [] {
+        std::map<std::string, picgen::Emblem, std::less<>> m;
+        picgen::EmblemBook book;
+        for (std::string_view kind : KINDS) {
+            picgen::Emblem e = picgen::emblemFor(kind, {});
+            for (const StatusSign& sign : STATUS_SIGNS)
+                if (sign.kind == kind) {
+                    e.main = sign.main;
+                    e.badge = sign.badge;
+                    e.ink = picgen::glyphInk(sign.main);
+                    e.badgeInk = picgen::glyphInk(sign.badge);
+                }
+            if (kind == "bleeding") e.ink = rgb(0xe02020);
+            m[std::string(kind)] = book.unique(e);
         }
-    }
-    return out.substr(0, 2);
+        return m;
+    }();
+    return emblems.find(k)->second;
 }
 
 // The sign of a kind, centred on (cx, cy) at size s.
-void kindGlyph(Painter& p, std::string_view k, double cx, double cy, double s) {
-    const Rgba light = rgb(0xfff4e0);
-    if (k == "immolated" || k == "fusing") return flame(p, cx, cy, s, rgb(0xffd040));
-    if (k == "frozen" || k == "slowed") return snowflake(p, cx, cy, s, light);
-    if (k == "poisoned") return drop(p, cx, cy, s, rgb(0xb8f060));
-    if (k == "bleeding") return drop(p, cx, cy, s, rgb(0xff4040));
-    if (k == "necrotized") return skull(p, cx, cy, s, light);
-    if (k == "electrified" || k == "galvanized") return bolt(p, cx, cy, s, rgb(0xfffff0));
-    if (k == "stunned") return starsRing(p, cx, cy, s, rgb(0xfff060));
-    if (k == "confused") return spiral(p, cx, cy, s, light);
-    if (k == "healing" || k == "second_wind") {
-        p.rect(cx - s * 0.22, cy - s * 0.75, s * 0.44, s * 1.5).fillOutlined(light, 2);
-        p.rect(cx - s * 0.75, cy - s * 0.22, s * 1.5, s * 0.44).fillOutlined(light, 2);
-        return;
-    }
-    if (k == "essence_shield" || k == "shield_block" || k == "phalanx" || k == "impervious" || k == "iron_will") {
-        shieldShape(p, cx, cy - s * 0.1, s * 0.75);
-        p.fillOutlined(light, 2);
-        return;
-    }
-    if (k == "detonating") {
-        p.ellipse(cx, cy + s * 0.1, s * 0.62, s * 0.62).fillOutlined(rgb(0x181818), 2);
-        p.line({{cx + s * 0.35, cy - s * 0.4}, {cx + s * 0.6, cy - s * 0.8}}).stroke(rgb(0xc8a060), s * 0.12);
-        p.star(cx + s * 0.65, cy - s * 0.85, s * 0.3, s * 0.12, 6).fill(rgb(0xffd040));
-        return;
-    }
-    if (k == "rest") {
-        p.text("z", cx - s * 0.3, cy + s * 0.2, s * 0.9, light);
-        p.text("z", cx + s * 0.35, cy - s * 0.3, s * 0.6, light);
-        return;
-    }
-    if (k == "enraged" || k == "battle_rage" || k == "ferocious") {
-        p.star(cx, cy, s, s * 0.45, 7).fillOutlined(rgb(0xffa040), 2);
-        return;
-    }
-    if (k == "scared") {
-        p.text("!", cx, cy, s * 1.6, light);
-        return;
-    }
-    if (k.starts_with("extra_") || k.starts_with("penalty_")) {
-        const bool up = k.starts_with("extra_");
-        const std::string_view stat = k.substr(up ? 6 : 8);
-        arrowUpDown(p, cx - s * 0.4, cy, s * 0.6, up, light);
-        p.text(std::string(1, static_cast<char>(stat[0] - 32)), cx + s * 0.45, cy, s * 0.95, light);
-        return;
-    }
-    p.text(initials(k), cx, cy, s * 0.9, light);
-}
+void kindGlyph(Painter& p, std::string_view k, double cx, double cy, double s) { picgen::drawEmblem(p, statusEmblem(k), cx, cy, s); }
 
 void statusIcon(Painter& p, std::string_view k) {
     const Rgba c = kindColour(k);

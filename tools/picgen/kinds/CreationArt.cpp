@@ -2,6 +2,7 @@
 // class badges and sketches, talent-tree sketches, the talent icons, swatch cells
 // and the navigation icons.
 
+#include "tools/picgen/Glyphs.h"
 #include "tools/picgen/PicGen.h"
 #include "tools/picgen/kinds/TitleArt.h"
 
@@ -106,26 +107,6 @@ void swatchButton(Painter& p) {
 }
 
 // --- species, classes, trees and talents ---
-
-// A framed medallion with a symbol drawn from a seed: every icon differs, and related ones share
-// a palette.
-void medallion(Painter& p, const std::string& seed, Rgba base, const std::string& letters) {
-    const double w = p.width();
-    picgen::Rng rng(seed);
-    p.roundRect(2, 2, w - 4, w - 4, w * 0.16).fillVertical(base.shade(0.25), base.shade(-0.45), 2, w - 2);
-    const int kind = static_cast<int>(rng.real(0, 5));
-    const Rgba sym = ICON;
-    const double c = w / 2;
-    switch (kind) {
-        case 0: p.star(c, c, w * 0.34, w * 0.15, 5 + static_cast<int>(rng.real(0, 4))).fillOutlined(sym, 2); break;
-        case 1: p.ellipse(c, c, w * 0.28, w * 0.28).fillOutlined(sym, 2);
-                p.ellipse(c, c, w * 0.14, w * 0.14).fill(base.shade(-0.3)); break;
-        case 2: p.polygon({{c, w * 0.16}, {w * 0.82, c}, {c, w * 0.84}, {w * 0.18, c}}).fillOutlined(sym, 2); break;
-        case 3: titleart::sword(p, {w * 0.24, w * 0.78}, {w * 0.78, w * 0.2}, w * 0.08); break;
-        default: p.polygon({{c, w * 0.14}, {w * 0.8, w * 0.8}, {w * 0.2, w * 0.8}}).fillOutlined(sym, 2); break;
-    }
-    if (!letters.empty()) p.text(letters, c, w * 0.86, w * 0.18, rgb(0x1a120a));
-}
 
 Rgba treeColour(const std::string& tree) {
     if (tree == "arcane") return rgb(0x4a3aa8);
@@ -255,18 +236,16 @@ void makeCreationPictures(picgen::Context& ctx) {
             made.insert(file);
             made.insert(file + "_ranged");
         }
-    auto addIcon = [&](const std::string& file, const std::string& tree, const std::string& name) {
+    const auto emblems = picgen::skillAndTalentEmblems(data);
+    auto addIcon = [&](const std::string& file, const std::string& tree) {
         if (file.empty() || !made.insert(file).second) return;
         const Rgba base = treeColour(tree);
-        std::string letters;
-        for (std::size_t i = 0; i < name.size() && letters.size() < 2; ++i)
-            if (i == 0 || name[i - 1] == '_') letters += name[i];
+        const picgen::Emblem emblem = emblems.at(file);
         ctx.add(icons + "talents/" + file + ".png", 64, 64,
-                [file, base, letters](Painter& p) { medallion(p, file, base, letters); });
+                [emblem, base](Painter& p) { picgen::drawEmblemTile(p, emblem, p.width(), base); });
     };
     if (data.contains("TalentsTable"))
-        for (const auto& [id, row] : data["TalentsTable"].items())
-            addIcon(row.value("fileName", ""), row.value("talentTree", ""), row.value("talentName", ""));
+        for (const auto& [id, row] : data["TalentsTable"].items()) addIcon(row.value("fileName", ""), row.value("talentTree", ""));
 }
 
 }  // namespace
