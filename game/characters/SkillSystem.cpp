@@ -80,6 +80,9 @@ bool loadBattleBar(SkillSystem& s, const engine::Json& v, const LoadGuard& g) {
             id = SkillSystem::NO_SKILL_ID;
         }
         if (isForeignClassSkill(id, granted)) id = SkillSystem::NO_SKILL_ID;
+        // Older saves may hold a skill past the shown entries: it goes back to the skills grid.
+        if (static_cast<std::int64_t>(s.battleBarArray1.size()) >= SkillSystem::shownBattleBarEntries)
+            id = SkillSystem::NO_SKILL_ID;
         s.battleBarArray1.push_back(id);
     }
     return true;
@@ -335,17 +338,29 @@ std::int64_t SkillSystem::getSkillAtBattleBarSlot(std::size_t pos) const {
     return pos < battleBarArray1.size() ? battleBarArray1[pos] : NO_SKILL_ID;
 }
 
+namespace {
+
+// The entries the ring shows, as a range of the bar list.
+std::vector<std::int64_t>::const_iterator shownEnd(const std::vector<std::int64_t>& bar) {
+    const auto shown = static_cast<std::size_t>(SkillSystem::shownBattleBarEntries);
+    return bar.begin() + static_cast<std::ptrdiff_t>(std::min(bar.size(), shown));
+}
+
+}  // namespace
+
 std::int64_t SkillSystem::checkFreeBattleBarSlot() const {
-    auto it = std::find(battleBarArray1.begin(), battleBarArray1.end(), NO_SKILL_ID);
-    return it == battleBarArray1.end() ? 1 : (it - battleBarArray1.begin()) + 1;
+    auto it = std::find(battleBarArray1.cbegin(), shownEnd(battleBarArray1), NO_SKILL_ID);
+    return it == shownEnd(battleBarArray1) ? 1 : (it - battleBarArray1.cbegin()) + 1;
 }
 
 bool SkillSystem::addSkillToBattleBar(std::int64_t skillID, std::optional<std::int64_t> pos) {
+    const auto entries = std::min(static_cast<std::int64_t>(battleBarArray1.size()), shownBattleBarEntries);
+    if (pos && (*pos < 1 || *pos > entries)) return false;
     removeSkillFromBattleBar(skillID);
     if (!pos) {
-        auto it = std::find(battleBarArray1.begin(), battleBarArray1.end(), NO_SKILL_ID);
-        if (it != battleBarArray1.end()) *it = skillID;
-    } else if (*pos >= 1 && *pos <= static_cast<std::int64_t>(battleBarArray1.size())) {
+        auto it = std::find(battleBarArray1.cbegin(), shownEnd(battleBarArray1), NO_SKILL_ID);
+        if (it != shownEnd(battleBarArray1)) battleBarArray1[static_cast<std::size_t>(it - battleBarArray1.cbegin())] = skillID;
+    } else {
         battleBarArray1[static_cast<std::size_t>(*pos - 1)] = skillID;
     }
     return true;

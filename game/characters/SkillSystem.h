@@ -23,6 +23,10 @@ public:
     static constexpr std::int64_t NO_SKILL_ID = 100;
     static constexpr std::size_t maxBattleBarEntries = 100;
     static constexpr std::size_t activeSkillCells = 100;
+    // The ring shows entry e at position e + 1 of twelve, so only entries 1 to 11 can be seen
+    // and reached; a skill is never put on a later entry, where it would be on neither the bar
+    // nor the skills grid.
+    static constexpr std::int64_t shownBattleBarEntries = 11;
 
     GladiatorObject* myGladiatorObject = nullptr;  // owner, not owned
     std::vector<SkillPtr> skillsArray;             // in the order added; at most one per id
@@ -62,8 +66,11 @@ public:
     [[nodiscard]] std::vector<SkillPtr> makeArrayFromBattleBar();
     [[nodiscard]] bool checkBattleBarHasSkill(std::int64_t skillID) const;
     [[nodiscard]] std::int64_t getSkillAtBattleBarSlot(std::size_t pos) const;
-    // Position (counted from 1) of the first empty entry; 1 when the bar is full.
+    // Position (counted from 1) of the first empty shown entry; 1 when those are full.
     [[nodiscard]] std::int64_t checkFreeBattleBarSlot() const;
+    // Moves the skill to entry `pos` (1 to shownBattleBarEntries), or without one to the first
+    // empty shown entry. False, with the bar unchanged, for any other entry; true otherwise,
+    // also when a full bar leaves the skill off it.
     bool addSkillToBattleBar(std::int64_t skillID, std::optional<std::int64_t> pos = std::nullopt);
     void removeSkillFromBattleBar(std::int64_t skillID);
     void doNPCAddSkillsToBattleBar();

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game::test {
 
@@ -96,6 +97,61 @@ TEST_F(Systems, SkillBarAndCooldowns) {
     s.addSkillToBattleBar(S::CHARGE, 5);
     EXPECT_EQ(std::count(s.battleBarArray1.begin(), s.battleBarArray1.end(), S::CHARGE), 1) << "placing moves";
     EXPECT_EQ(s.battleBarArray1[4], S::CHARGE);
+}
+
+// Only entries 1 to 11 are shown on the ring (entry e at position e + 1 of twelve), so no road
+// may leave a skill on entry 12 or later, where it would be on neither the bar nor the grid.
+TEST_F(Systems, BattleBarFillsOnlyTheShownEntries) {
+    constexpr std::int64_t NO = SkillSystem::NO_SKILL_ID;
+    struct Row {
+        int filledBefore;                 // entries 1..n hold other skills first
+        std::optional<std::int64_t> pos;  // where CHARGE is asked to go
+        bool accepted;
+        std::int64_t chargeEntry;         // 0: not on the bar
+        const char* why;
+    };
+    const Row rows[] = {
+        {0, std::nullopt, true, 1, "an empty bar takes it on entry 1"},
+        {10, std::nullopt, true, 11, "entry 11 is the last shown entry"},
+        {11, std::nullopt, true, 0, "all eleven shown entries full: it stays in the grid, never on entry 12"},
+        {0, 11, true, 11, "entry 11 can be asked for"},
+        {0, 12, false, 0, "entry 12 is refused"},
+        {0, 0, false, 0, "there is no entry 0"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.why);
+        auto g = bareRecord();
+        auto& s = *g->mySkills;
+        ASSERT_EQ(s.battleBarArray1.size(), 12u);
+        for (int e = 0; e < r.filledBefore; ++e) s.battleBarArray1[static_cast<std::size_t>(e)] = 2000 + e;
+        EXPECT_EQ(s.addSkillToBattleBar(S::CHARGE, r.pos), r.accepted);
+        const auto it = std::find(s.battleBarArray1.begin(), s.battleBarArray1.end(), S::CHARGE);
+        EXPECT_EQ(it == s.battleBarArray1.end() ? 0 : (it - s.battleBarArray1.begin()) + 1, r.chargeEntry);
+        EXPECT_EQ(s.battleBarArray1[11], NO) << "entry 12 stays empty";
+    }
+
+    auto g = bareRecord();
+    auto& s = *g->mySkills;
+    ASSERT_TRUE(s.addSkillToBattleBar(S::CHARGE, 3));
+    EXPECT_FALSE(s.addSkillToBattleBar(S::CHARGE, 12));
+    EXPECT_EQ(s.battleBarArray1[2], S::CHARGE) << "a refused move leaves the skill where it was";
+    for (int e = 0; e < 11; ++e) s.battleBarArray1[static_cast<std::size_t>(e)] = 2000 + e;
+    EXPECT_EQ(s.checkFreeBattleBarSlot(), 1) << "entry 12 is not offered as free";
+}
+
+TEST_F(Systems, ASavedSkillOnEntryTwelveLoadsIntoTheGrid) {
+    auto g = bareRecord();
+    g->setCharacterClass("WARRIOR", "FIGHTER");
+    engine::Json skills = {{"1003", {{"ID", 1003}, {"skillID", 1003}, {"itemID", 0}}}};
+    engine::Json stored = engine::Json::array();
+    for (int e = 1; e <= 11; ++e) stored.push_back(SkillSystem::NO_SKILL_ID);
+    stored.push_back(1003);
+    stored.push_back(SkillSystem::NO_SKILL_ID);
+    g->mySkills->loadData(skills, {{"currentBattleBarNumber", 1}, {"battleBarArray1", stored}}, g.get());
+    auto& s = *g->mySkills;
+    EXPECT_EQ(s.battleBarArray1.size(), 13u) << "the stored length is kept";
+    EXPECT_TRUE(s.checkForSkill(S::CHARGE)) << "still learned";
+    EXPECT_FALSE(s.checkBattleBarHasSkill(S::CHARGE)) << "off the bar, so the skills grid lists it";
 }
 
 TEST_F(Systems, SkillLoadDropsSpecialsAndForeignClassSkills) {
