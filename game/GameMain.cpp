@@ -8,8 +8,12 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/menus/BattleIntroScene.h"
 #include "game/menus/CampfireScene.h"
+#include "game/menus/ChapterIntroScene.h"
+#include "game/menus/Corvalon3IntroScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/DoomtrekIntroScene.h"
+#include "game/menus/EndGameSummaryScene.h"
+#include "game/menus/EndGameWinScene.h"
 #include "game/menus/FightSelectorScene.h"
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
@@ -48,6 +52,10 @@ void registerGameScenes() {
     registry.addScreen<CampfireScene>(SceneNames::CAMPFIRE_SCENE);
     registry.addScreen<DoomtrekIntroScene>(SceneNames::DOOMTREK_INTRO_SCENE);
     registry.addScreen<LocalChampionIntroScene>(SceneNames::LOCAL_CHAMPION_INTRO_SCENE);
+    registry.addScreen<Corvalon3IntroScene>(SceneNames::CORVALON3_INTRO_SCENE);
+    registry.addScreen<ChapterIntroScene>(SceneNames::CHAPTER_INTRO_SCENE);
+    registry.addScreen<EndGameWinScene>(SceneNames::ENDGAME_WIN_SCENE);
+    registry.addScreen<EndGameSummaryScene>(SceneNames::ENDGAME_SUMMARY_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);
     registry.addPanel<DaysRemaining>(DaysRemaining::SCENE_NAME);
     registerMenuPanels();

@@ -27,4 +27,32 @@ TEST_F(ChampionRoadScreenshot, TowerAndEntrance) {
     shot("champion_entrance.png");
 }
 
+TEST_F(ChampionRoadScreenshot, StoryCardsAndEnding) {
+    game::GameData& story = harness::beginArmedCampaign(1);
+    story.myGladiatorObject->characterName = "Aurelia";
+    open(game::SceneNames::CORVALON3_INTRO_SCENE);
+    frames(60 * 6);
+    shot("opening_story.png");
+
+    game::GameData& card = harness::beginArmedCampaign(9);
+    card.currentChapter = 7;
+    open(game::SceneNames::CHAPTER_INTRO_SCENE);
+    frames(60 * 8);
+    shot("chapter_card.png");
+
+    game::GameData& end = harness::beginArmedCampaign(30);
+    end.myGladiatorObject->characterName = "Aurelia";
+    end.currentChapter = 25;
+    open(game::SceneNames::ENDGAME_WIN_SCENE);
+    frames(60 * 7);
+    shot("ending.png");
+
+    game::GameData& summary = harness::beginArmedCampaign(30);
+    summary.currentChapter = 25;
+    summary.endGameReached = true;
+    open(game::SceneNames::ENDGAME_SUMMARY_SCENE);
+    frames(60 * 3);
+    shot("end_summary.png");
+}
+
 }  // namespace
