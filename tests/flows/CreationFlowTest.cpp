@@ -96,6 +96,16 @@ struct CreationFlow : ::testing::Test {
         EXPECT_EQ(loaded.characterName, name);
         game.advanceSeconds(3.0);
         EXPECT_FALSE(console.contains("Screen not available yet"));
+        // With cut-scenes on the road goes through the opening story and the first card.
+        if (game::SettingsData::get().showCutscenes) {
+            EXPECT_EQ(game.currentSceneName(), game::SceneNames::CORVALON3_INTRO_SCENE);
+            for (int i = 0; i < 600 && game.currentSceneName() != game::SceneNames::BATTLE_CARAVAN_SCENE; ++i) {
+                if (game::JEXButton* b = game.findButton("ButtonContinue"); b != nullptr && b->isVisibleInTree())
+                    game.pressButton("ButtonContinue");
+                game.advanceSeconds(0.1);
+            }
+            game.advanceSeconds(1.0);
+        }
         ASSERT_EQ(game.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
         auto* hub = dynamic_cast<game::BattleCaravanScene*>(game.tree().getCurrentScene());
         ASSERT_NE(hub, nullptr);
@@ -181,7 +191,7 @@ TEST_F(CreationFlow, AHumanWarriorFromTheTitleToItsSave) {
     press("ButtonContinue");
     EXPECT_TRUE(campaign->gameSetup);
     EXPECT_GT(made->getMyInventory().size(), itemsBefore) << "the starting weapon";
-    EXPECT_TRUE(console.contains("The opening story is not there yet")) << "cutscenes are on";
+    EXPECT_FALSE(console.contains("The opening story is not there yet")) << "cutscenes are on";
     expectSavedAndAtTheHub(made);
 }
 
