@@ -2,6 +2,7 @@
 // versions), the shopkeepers' round icons and the portal and campfire icons.
 
 #include "tools/picgen/PicGen.h"
+#include "tools/picgen/kinds/KeeperArt.h"
 
 #include <array>
 #include <string>
@@ -67,15 +68,13 @@ void town(Painter& p, bool day, bool retro) {
 
 struct Keeper {
     const char* word;
-    unsigned colour;
-    const char* letters;
+    unsigned colour;  // behind the keeper's head
 };
 
 constexpr std::array<Keeper, 11> KEEPERS = {{
-    {"bors", 0x8a5a2a, "B"},          {"brunhilda", 0xb04050, "Br"},   {"cycladian", 0x4a6a9a, "U"},
-    {"father_painbringer", 0x5a2a5a, "FP"}, {"forest_brat", 0x3a7a3a, "FB"}, {"hechaos", 0xa06a1a, "H"},
-    {"mr_muji", 0x2a7a8a, "M"},       {"lfk", 0x6a4a8a, "L"},          {"gabs_deej", 0x2a2a3a, "GT"},
-    {"sir_berran", 0x7a7a7a, "SB"},   {"graag", 0x9a2a1a, "A"},
+    {"bors", 0x8a5a2a},    {"brunhilda", 0xb04050}, {"cycladian", 0x4a6a9a}, {"father_painbringer", 0x5a2a5a},
+    {"forest_brat", 0x3a7a3a}, {"hechaos", 0xa06a1a}, {"mr_muji", 0x2a7a8a}, {"lfk", 0x6a4a8a},
+    {"gabs_deej", 0x2a2a3a}, {"sir_berran", 0x7a7a7a}, {"graag", 0x9a2a1a},
 }};
 
 void roundIcon(Painter& p, Rgba c, bool retro) {
@@ -84,13 +83,9 @@ void roundIcon(Painter& p, Rgba c, bool retro) {
     p.stroke(retro ? rgb(0xc0c0c0) : rgb(0xe8c070), 4);
 }
 
+// The keeper's own face, as the shop shows it.
 void keeperFace(Painter& p, const Keeper& k, bool retro) {
-    const double s = p.width();
-    roundIcon(p, rgb(k.colour), retro);
-    // A head and shoulders in silhouette with the keeper's initials.
-    p.ellipse(s / 2, s * 0.42, s * 0.16, s * 0.18).fill(rgb(0xf0d0a8, 0.9));
-    p.ellipse(s / 2, s * 0.82, s * 0.3, s * 0.2).fill(rgb(0x000000, 0.35));
-    p.text(k.letters, s / 2, s * 0.8, s * 0.2, rgb(0xfff4d8));
+    if (!picgen::keepers::drawRoundIcon(p, k.word, retro, rgb(k.colour))) roundIcon(p, rgb(k.colour), retro);
 }
 
 void colosseum(Painter& p, bool retro) {

@@ -1,6 +1,8 @@
 // The shopkeepers' portraits, large (beside the shop's lists) and small (a bust in a frame),
 // in the new and the classic art sets, and the two speech bubbles they talk in.
 
+#include "tools/picgen/kinds/KeeperArt.h"
+
 #include "tools/picgen/PicGen.h"
 
 #include <array>
@@ -12,7 +14,7 @@ using picgen::Painter;
 using picgen::Rgba;
 using picgen::rgb;
 
-enum class Hair { BALD, SHORT, LONG, HOOD, HELMET, MOHAWK, TOPKNOT };
+enum class Hair { BALD, SHORT, LONG, HOOD, HELMET, KNIGHT, MOHAWK, TOPKNOT };
 
 struct Keeper {
     const char* stem;
@@ -22,9 +24,11 @@ struct Keeper {
     Hair style;
     double width;  // how broad the keeper is, 1 is an ordinary build
     bool beard;
+    bool shop = true;  // has a shop's portraits; else only the town's round icon
 };
 
-constexpr std::array<Keeper, 11> KEEPERS = {{
+// Each keeper's looks, the same in the shop, on the town's buttons and in both art sets.
+constexpr std::array<Keeper, 12> KEEPERS = {{
     {"bors", 0xd8a878, 0x7a4a22, 0x5a3018, Hair::SHORT, 1.25, true},
     {"brunhilda", 0xe8b890, 0x8a2a3a, 0xe0b040, Hair::LONG, 1.3, false},
     {"cycladian", 0x9a8a7a, 0x3a4a6a, 0x2a2a2a, Hair::HELMET, 1.2, true},
@@ -36,13 +40,23 @@ constexpr std::array<Keeper, 11> KEEPERS = {{
     {"mr_muji", 0xe8c89a, 0x2a5a6a, 0x202020, Hair::TOPKNOT, 0.95, true},
     {"training_dummy", 0xc8a878, 0x8a6a40, 0x6a5030, Hair::BALD, 1.1, false},
     {"graag", 0x7f9a62, 0x5c3a22, 0x2a2018, Hair::BALD, 1.25, false},
+    {"sir_berran", 0xe0b894, 0x8a8e98, 0xd8d8d0, Hair::KNIGHT, 1.15, true, false},
 }};
 
-// One keeper, drawn into a frame of the given size; the bust fills the lower part.
-void drawKeeper(Painter& p, const Keeper& k, bool classic, bool mini) {
+enum class Frame { FULL, MINI, ROUND };
+
+// One keeper, drawn into a frame of the given size; the bust fills the lower part. The round
+// frame is the town's button: the keeper's colour behind the head, cut to a circle.
+void drawKeeper(Painter& p, const Keeper& k, bool classic, Frame frame, Rgba backing = rgb(0x2c2a34)) {
+    const bool mini = frame != Frame::FULL;
     const double w = p.width(), h = p.height();
     const Rgba bg = classic ? rgb(0x6a5038) : rgb(0x2c2a34);
-    if (mini) p.roundRect(0, 0, w, h, w * 0.1).fillVertical(bg.shade(0.2), bg.shade(-0.3), 0, h);
+    if (frame == Frame::MINI) p.roundRect(0, 0, w, h, w * 0.1).fillVertical(bg.shade(0.2), bg.shade(-0.3), 0, h);
+    if (frame == Frame::ROUND) {
+        p.ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3)
+            .fillRadial(backing.shade(0.35), backing.shade(-0.35), w * 0.4, h * 0.35, w * 0.6, true);
+        p.save().clip();
+    }
     const Rgba skin = classic ? rgb(k.skin).mix(rgb(0xc0a070), 0.3) : rgb(k.skin);
     const Rgba cloth = classic ? rgb(k.cloth).mix(rgb(0x8a6a40), 0.35) : rgb(k.cloth);
     const Rgba hair = rgb(k.hair);
@@ -113,6 +127,17 @@ void drawKeeper(Painter& p, const Keeper& k, bool classic, bool mini) {
             p.polygon({{cx + head * 0.9, headY - head * 0.6}, {cx + head * 1.4, headY - head * 1.3}, {cx + head * 0.7, headY - head * 0.85}})
                 .fillOutlined(rgb(0xf0e8d0), outline * 0.6);
             break;
+        case Hair::KNIGHT:
+            // A knight's polished helm with a red plume and a nose guard.
+            p.blob({{cx - head * 1.02, headY - head * 0.3}, {cx - head * 0.92, headY - head * 0.98}, {cx, headY - head * 1.22},
+                    {cx + head * 0.92, headY - head * 0.98}, {cx + head * 1.02, headY - head * 0.3}})
+                .fillOutlined(rgb(0xd8dce4), outline);
+            p.rect(cx - head * 1.02, headY - head * 0.44, head * 2.04, head * 0.14).fill(rgb(0xc8a040));
+            p.rect(cx - head * 0.07, headY - head * 0.4, head * 0.14, head * 0.5).fillOutlined(rgb(0xb8bcc4), outline * 0.5);
+            p.blob({{cx - head * 0.1, headY - head * 1.18}, {cx + head * 0.3, headY - head * 1.75}, {cx + head * 0.95, headY - head * 1.6},
+                    {cx + head * 0.5, headY - head * 1.3}, {cx + head * 0.15, headY - head * 1.12}})
+                .fillOutlined(rgb(0xc02828), outline * 0.6);
+            break;
         case Hair::MOHAWK:
             p.polygon({{cx - head * 0.2, headY - head * 0.8}, {cx - head * 0.1, headY - head * 1.5}, {cx + head * 0.05, headY - head * 0.95},
                        {cx + head * 0.18, headY - head * 1.45}, {cx + head * 0.25, headY - head * 0.8}})
@@ -133,7 +158,11 @@ void drawKeeper(Painter& p, const Keeper& k, bool classic, bool mini) {
             p.line({{cx + s * ex + head * 0.12, ey - head * 0.1}, {cx + s * ex - head * 0.12, ey + head * 0.1}}).stroke(rgb(0x2a1a10), outline);
         }
     }
-    if (mini) p.roundRect(1, 1, w - 2, h - 2, w * 0.1).stroke(classic ? rgb(0xc0c0c0) : rgb(0xe8c070), 4);
+    if (frame == Frame::MINI) p.roundRect(1, 1, w - 2, h - 2, w * 0.1).stroke(classic ? rgb(0xc0c0c0) : rgb(0xe8c070), 4);
+    if (frame == Frame::ROUND) {
+        p.restore();
+        p.ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3).stroke(classic ? rgb(0xc0c0c0) : rgb(0xe8c070), 4);
+    }
 }
 
 void bubble(Painter& p, bool mini) {
@@ -147,10 +176,11 @@ void makeKeeperPictures(picgen::Context& ctx) {
     for (const bool classic : {false, true}) {
         const std::string folder = classic ? "graphics/shopkeepers/corvalon3_retro/" : "graphics/shopkeepers/corvalon3/";
         for (const Keeper& k : KEEPERS) {
-            ctx.add(folder + k.stem + ".png", 400, 550, [k, classic](Painter& p) { drawKeeper(p, k, classic, false); });
+            if (!k.shop) continue;
+            ctx.add(folder + k.stem + ".png", 400, 550, [k, classic](Painter& p) { drawKeeper(p, k, classic, Frame::FULL); });
             // The arena keeper's small portrait belongs to the arena entrance's own pictures.
             if (std::string(k.stem) == "graag") continue;
-            ctx.add(folder + "mini_" + k.stem + ".png", 128, 128, [k, classic](Painter& p) { drawKeeper(p, k, classic, true); });
+            ctx.add(folder + "mini_" + k.stem + ".png", 128, 128, [k, classic](Painter& p) { drawKeeper(p, k, classic, Frame::MINI); });
         }
     }
     ctx.add("graphics/ui/misc/speech_bubble.png", 400, 220, [](Painter& p) { bubble(p, false); });
@@ -158,5 +188,18 @@ void makeKeeperPictures(picgen::Context& ctx) {
 }
 
 }  // namespace
+
+namespace picgen::keepers {
+
+bool drawRoundIcon(Painter& p, std::string_view stem, bool classic, Rgba backing) {
+    for (const Keeper& k : KEEPERS)
+        if (stem == k.stem) {
+            drawKeeper(p, k, classic, Frame::ROUND, backing);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace picgen::keepers
 
 PICGEN_KIND("keeper_art", makeKeeperPictures);
