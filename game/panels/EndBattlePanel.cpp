@@ -39,7 +39,6 @@ constexpr float EBP_X = 390, EBP_Y = 150, EBP_W = 500, EBP_H = 380;
 constexpr float XP_BAR_W = 420;
 
 constexpr std::string_view ORGANIZER = "graphics/shopkeepers/organizer_bot/mini_organizer_bot.png";
-constexpr std::string_view ORGANIZER_RETRO = "graphics/shopkeepers/organizer_bot/mini_organizer_bot_retro.png";
 constexpr std::string_view GOOD_ICON = "graphics/ui/misc/alignmentGoodIcon.png";
 constexpr std::string_view EVIL_ICON = "graphics/ui/misc/alignmentEvilIcon.png";
 constexpr std::string_view CROSS_ICON = "graphics/ui/icons/inventoryTypeIcons/icon_cross.png";
@@ -196,9 +195,10 @@ engine::Task<> EndBattlePanel::setupPanel(Gladiator* winnerActor, Gladiator* los
 
     // --- preparation ---
     const bool classic = gv.settingsBound() && gv.settings().useClassicShopkeepers;
-    organizerBot_->setTexturePath(classic ? ORGANIZER_RETRO : ORGANIZER);
     game->changeBattlesUntilRestock();
     const bool playerWon = winner->isPlayer;
+    organizerBot_->setTexturePath(outcomePicture(classic, playerWon, spared, stalemate,
+                                                 game->battleType == GameData::TRAINING_DUMMY));
     const auto& opponent = playerWon ? loser : winner;
     const bool botFight = opponent->isBot;
     if (botFight) GameModes::get().setGameMode(GameModes::gameModes::MULTIPLAYER);

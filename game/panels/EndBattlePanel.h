@@ -83,6 +83,9 @@ public:
     // The rewards in their order: multiply, round up, cap, champion double, choice bonus,
     // minimum, then the level rules of the reward line.
     [[nodiscard]] static Rewards computeRewards(const RewardFacts& facts);
+    // The panel's picture: the organiser in the classic set, else the outcome's own picture.
+    [[nodiscard]] static std::string_view outcomePicture(bool classic, bool playerWon, bool spared, bool stalemate,
+                                                         bool training);
     // The reward line as the player reads it.
     [[nodiscard]] static std::string rewardLine(const Rewards& rewards);
     // The experience bar's text key once the rewards are in, and whether experience is added.

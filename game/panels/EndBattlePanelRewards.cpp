@@ -85,6 +85,14 @@ void defeatRewards(const EndBattlePanel::RewardFacts& f, EndBattlePanel::Rewards
 
 }  // namespace
 
+std::string_view EndBattlePanel::outcomePicture(bool classic, bool playerWon, bool spared, bool stalemate, bool training) {
+    if (classic) return "graphics/shopkeepers/organizer_bot/mini_organizer_bot_retro.png";
+    if (training) return "graphics/ui/battle/outcome_training.png";
+    if (stalemate) return "graphics/ui/battle/outcome_stalemate.png";
+    if (playerWon) return spared ? "graphics/ui/battle/outcome_mercy.png" : "graphics/ui/battle/outcome_victory.png";
+    return spared ? "graphics/ui/battle/outcome_spared.png" : "graphics/ui/battle/outcome_defeat.png";
+}
+
 EndBattlePanel::Rewards EndBattlePanel::computeRewards(const RewardFacts& f) {
     Rewards r;
     r.stars = f.mobile ? 1 : 3;

@@ -165,6 +165,28 @@ TEST(EndBattleRewardsTest, DisplaysFollowTheBattle) {
     EXPECT_FALSE(EndBattlePanel::computeRewards(training).showGold);
 }
 
+TEST(EndBattleRewardsTest, ThePanelsPictureTellsTheOutcome) {
+    struct Case {
+        bool classic, won, spared, stalemate, training;
+        std::string_view picture;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, true, false, false, false, "graphics/ui/battle/outcome_victory.png", "a win, the loser slain"},
+        {false, true, true, false, false, "graphics/ui/battle/outcome_mercy.png", "a win, the loser spared"},
+        {false, false, false, false, false, "graphics/ui/battle/outcome_defeat.png", "a defeat"},
+        {false, false, true, false, false, "graphics/ui/battle/outcome_spared.png", "a defeat, the player spared"},
+        {false, true, false, true, false, "graphics/ui/battle/outcome_stalemate.png", "a stalemate, whoever is named winner"},
+        {false, true, false, false, true, "graphics/ui/battle/outcome_training.png", "the training dummy"},
+        {true, true, false, false, false, "graphics/shopkeepers/organizer_bot/mini_organizer_bot_retro.png",
+         "the classic set keeps its organiser"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(EndBattlePanel::outcomePicture(c.classic, c.won, c.spared, c.stalemate, c.training), c.picture);
+    }
+}
+
 TEST(EndBattleRewardsTest, RewardLineFillsItsNumbers) {
     engine::translation().clear();
     ASSERT_TRUE(engine::translation().loadCsv(

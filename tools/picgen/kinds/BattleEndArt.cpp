@@ -1,10 +1,13 @@
 // Pictures of a battle's end: the guillotine of the time limit, the angel over the spare-or-slay
-// choice, the rewards panel's organiser and money marks, the toggle's tick and cross and the
-// campfire mark of the level-up button.
+// choice, the rewards panel's organiser, its picture of each outcome and money marks, the
+// toggle's tick and cross and the campfire mark of the level-up button.
 
+#include "tools/picgen/Glyphs.h"
 #include "tools/picgen/PicGen.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -71,6 +74,65 @@ void organizer(Painter& p, bool retro) {
     p.roundRect(w * 0.28, w * 0.68, w * 0.44, w * 0.28, w * 0.06).fillOutlined(metal.shade(-0.15), 3);
 }
 
+enum class Outcome { VICTORY, MERCY, DEFEAT, SPARED, STALEMATE, TRAINING };
+
+// A sword broken in two: the hilt half upright, the point fallen beside it.
+void brokenSword(Painter& p, double cx, double cy, double s) {
+    const auto steel = rgb(0xd8dce4);
+    p.save().translate(cx - s * 0.2, cy).rotate(-0.25);
+    p.polygon({{-s * 0.12, s * 0.3}, {-s * 0.12, -s * 0.45}, {0, -s * 0.3}, {s * 0.1, -s * 0.55}, {s * 0.12, s * 0.3}})
+        .fillOutlined(steel, 2.5);
+    p.rect(-s * 0.38, s * 0.3, s * 0.76, s * 0.13).fillOutlined(rgb(0xc8a040), 2);
+    p.rect(-s * 0.08, s * 0.43, s * 0.16, s * 0.42).fillOutlined(rgb(0x6a4020), 2);
+    p.restore();
+    p.save().translate(cx + s * 0.5, cy + s * 0.55).rotate(1.2);
+    p.polygon({{-s * 0.12, s * 0.2}, {-s * 0.12, -s * 0.3}, {0, -s * 0.45}, {s * 0.12, -s * 0.3}, {s * 0.12, s * 0.1}})
+        .fillOutlined(steel.shade(-0.1), 2.5);
+    p.restore();
+}
+
+// The rewards panel's picture of how the fight ended, on a medallion of its own colour.
+void outcome(Painter& p, Outcome o) {
+    using picgen::Glyph;
+    const double w = p.width(), c = w / 2;
+    const picgen::Rgba disc = o == Outcome::VICTORY   ? rgb(0xd8a030)
+                              : o == Outcome::MERCY    ? rgb(0x5a9ad0)
+                              : o == Outcome::DEFEAT   ? rgb(0x7a1a1a)
+                              : o == Outcome::SPARED   ? rgb(0x6a7a8a)
+                              : o == Outcome::STALEMATE ? rgb(0x8a6a40)
+                                                       : rgb(0xb89a5a);
+    p.ellipse(c, c, c - 4, c - 4).fillRadial(disc.shade(0.4), disc.shade(-0.4), c * 0.8, c * 0.7, c * 1.1, true);
+    p.stroke(disc.shade(-0.7), 4);
+    p.ellipse(c, c, c - 12, c - 12).stroke(disc.shade(0.55).alpha(0.6), 2);
+    switch (o) {
+        case Outcome::VICTORY:
+            picgen::drawGlyph(p, Glyph::LAUREL, c, c + w * 0.04, w * 0.4, rgb(0x70b040));
+            picgen::drawGlyph(p, Glyph::TWIN_BLADES, c, c, w * 0.26, rgb(0xeef0f4));
+            picgen::drawGlyph(p, Glyph::CROWN, c, c - w * 0.3, w * 0.12, rgb(0xffd24a));
+            break;
+        case Outcome::MERCY:
+            picgen::drawGlyph(p, Glyph::LAUREL, c, c + w * 0.04, w * 0.4, rgb(0x70b040));
+            picgen::drawGlyph(p, Glyph::HAND, c, c, w * 0.24, rgb(0xf0d4b0));
+            picgen::drawGlyph(p, Glyph::HEART, c + w * 0.17, c + w * 0.17, w * 0.1, rgb(0xf04050));
+            break;
+        case Outcome::DEFEAT:
+            brokenSword(p, c, c - w * 0.04, w * 0.3);
+            for (int i = 0; i < 5; ++i) p.ellipse(c - w * 0.2 + i * w * 0.1, c + w * 0.3, w * 0.025, w * 0.025).fill(rgb(0xc02020));
+            break;
+        case Outcome::SPARED:
+            brokenSword(p, c - w * 0.08, c, w * 0.26);
+            picgen::drawGlyph(p, Glyph::FLAG, c + w * 0.16, c - w * 0.12, w * 0.18, rgb(0xf8f8f0));
+            break;
+        case Outcome::STALEMATE:
+            picgen::drawGlyph(p, Glyph::TWIN_BLADES, c, c, w * 0.28, rgb(0xd8dce4));
+            picgen::drawGlyph(p, Glyph::HOURGLASS, c, c + w * 0.16, w * 0.14, rgb(0xe8d090));
+            break;
+        case Outcome::TRAINING:
+            picgen::drawGlyph(p, Glyph::TARGET, c, c, w * 0.3, rgb(0xf05a4a));
+            break;
+    }
+}
+
 void gold(Painter& p) {
     const double w = p.width();
     const auto coin = rgb(0xf0c040);
@@ -116,6 +178,11 @@ void makeBattleEndArt(picgen::Context& ctx) {
             [](Painter& p) { organizer(p, false); });
     ctx.add("graphics/shopkeepers/organizer_bot/mini_organizer_bot_retro.png", 80, 80,
             [](Painter& p) { organizer(p, true); });
+    const std::pair<const char*, Outcome> outcomes[] = {{"victory", Outcome::VICTORY}, {"mercy", Outcome::MERCY},
+                                                        {"defeat", Outcome::DEFEAT},   {"spared", Outcome::SPARED},
+                                                        {"stalemate", Outcome::STALEMATE}, {"training", Outcome::TRAINING}};
+    for (const auto& [name, o] : outcomes)
+        ctx.add("graphics/ui/battle/outcome_" + std::string(name) + ".png", 160, 160, [o](Painter& p) { outcome(p, o); });
     ctx.add("graphics/ui/icons/icon_gold.png", 64, 64, gold);
     ctx.add("graphics/ui/icons/icon_campfire.png", 64, 64, campfire);
     ctx.add("graphics/ui/icons/inventoryTypeIcons/icon_tick.png", 32, 32, tick);

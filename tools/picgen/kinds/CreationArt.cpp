@@ -175,16 +175,26 @@ void classSketch(Painter& p, int n) {
     classSymbol(p, n, w / 2, w / 2, w * 0.28, rgb(0x8a6a44));
 }
 
+// A tree's picture: its branches, and the tree's own sign at the crown, so each tree reads apart.
 void treeSketch(Painter& p, const std::string& tree) {
+    using picgen::Glyph;
     const double w = p.width();
     const Rgba c = treeColour(tree).shade(0.2);
     p.ellipse(w / 2, w / 2, w * 0.46, w * 0.46).fillRadial(c.alpha(0.5), c.alpha(0), w / 2, w / 2, w * 0.46);
-    for (int i = 0; i < 5; ++i) {
-        const double y = w * (0.2 + 0.15 * i);
-        p.line({{w * 0.5, y}, {w * (0.3 - 0.03 * i), y + w * 0.12}}).stroke(ICON.alpha(0.6), 3);
-        p.line({{w * 0.5, y}, {w * (0.7 + 0.03 * i), y + w * 0.12}}).stroke(ICON.alpha(0.6), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double y = w * (0.5 + 0.1 * i);
+        p.line({{w * 0.5, y}, {w * (0.3 - 0.03 * i), y + w * 0.1}}).stroke(ICON.alpha(0.6), 3);
+        p.line({{w * 0.5, y}, {w * (0.7 + 0.03 * i), y + w * 0.1}}).stroke(ICON.alpha(0.6), 3);
     }
-    p.line({{w * 0.5, w * 0.12}, {w * 0.5, w * 0.9}}).stroke(ICON.alpha(0.7), 6);
+    p.line({{w * 0.5, w * 0.46}, {w * 0.5, w * 0.92}}).stroke(ICON.alpha(0.7), 6);
+    const Glyph sign = tree == "arcane"      ? Glyph::RUNE
+                       : tree == "warfare"   ? Glyph::TWIN_BLADES
+                       : tree == "survival"  ? Glyph::SHIELD
+                       : tree == "theatrics" ? Glyph::MASK
+                       : tree == "robotics"  ? Glyph::GEAR
+                                             : Glyph::STAR;
+    p.ellipse(w / 2, w * 0.3, w * 0.22, w * 0.22).fillOutlined(c.shade(-0.2), 4, -0.6);
+    picgen::drawGlyph(p, sign, w / 2, w * 0.3, w * 0.15, picgen::glyphInk(sign));
 }
 
 void makeCreationPictures(picgen::Context& ctx) {
