@@ -148,7 +148,9 @@ TEST_F(VersusFlow, TheBackdropIsLitByTheHourOfTheFight) {
         world.advanceSeconds(2);
         const engine::Color lit = scene->background()->getModulate();
         EXPECT_EQ(lit.b < 0.9f, r.dark) << lit.r << " " << lit.g << " " << lit.b;
-        if (r.hour == 4 && r.dark) EXPECT_LT(lit.r, 0.5f) << "night, not a day sky";
+        if (r.hour == 4 && r.dark) {
+            EXPECT_LT(lit.r, 0.5f) << "night, not a day sky";
+        }
     }
 }
 
