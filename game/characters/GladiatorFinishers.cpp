@@ -49,13 +49,18 @@ std::int64_t Gladiator::spareAnimNumber(std::int64_t drawn, const GladiatorObjec
     return drawn;
 }
 
+// Unlike the spare's, every rule here applies in turn to the number the one before left.
 std::int64_t Gladiator::slayAnimNumber(std::int64_t drawn, const GladiatorObject& winner, bool arenaHasChasm) {
-    if (winner.lostWeaponArm) return 2;
-    if (winner.lostShieldArm && drawn == 2) return 1;
-    if (lostBothLegs(winner)) return 6;
-    if (winner.lostFrontLeg || winner.lostBackLeg) return 1;
-    if (arenaHasChasm && drawn == 5) return 1;
-    return drawn;
+    std::int64_t num = drawn;
+    if (winner.lostWeaponArm) num = 2;
+    if (winner.lostShieldArm && num == 2) num = 1;
+    if (lostBothLegs(winner)) {
+        num = 6;
+    } else if (winner.lostFrontLeg || winner.lostBackLeg) {
+        num = 1;
+    }
+    if (arenaHasChasm && num == 5) num = 1;
+    return num;
 }
 
 engine::Task<std::vector<bool>> Gladiator::doMoveToEnemy() {

@@ -209,6 +209,10 @@ TEST(FinisherAnimationTest, NumbersFollowTheBody) {
         {3, false, false, false, true, false, false, 3, 1, "one leg lost: slay 1"},
         {3, false, false, false, false, true, false, 4, 3, "a legless loser is spared with 4"},
         {5, false, false, false, false, false, true, 5, 1, "a chasm arena never uses slay 5"},
+        {4, true, true, false, false, false, false, 2, 1, "both arms lost: the weapon arm's 2, then the shield arm's 1"},
+        {3, true, false, true, false, false, false, 5, 6, "weapon arm and both legs lost: 2, then the legs' 6"},
+        {5, true, false, false, true, false, true, 2, 1, "weapon arm and one leg lost: 2, then the leg's 1"},
+        {2, false, true, true, false, false, false, 5, 6, "shield arm and legs lost: 1, then the legs' 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -222,6 +226,15 @@ TEST(FinisherAnimationTest, NumbersFollowTheBody) {
         EXPECT_EQ(Gladiator::spareAnimNumber(c.drawn, winner, loser), c.spare);
         EXPECT_EQ(Gladiator::slayAnimNumber(c.drawn, winner, c.chasm), c.slay);
     }
+}
+
+TEST_F(FighterFateTest, ALeglessWinnersSlayPairsWithTheLosersHighest) {
+    hero->myGladiatorObject->lostBothLegs = true;
+    hero->doKillEnemy();
+    world->advanceSeconds(0.3);
+    ASSERT_TRUE(hero->animationPlayer && enemy->animationPlayer);
+    EXPECT_EQ(hero->animationPlayer->getCurrentAnimation(), "WinnerSlay6");
+    EXPECT_EQ(enemy->animationPlayer->getCurrentAnimation(), "LoserSlain5") << "the loser's number is the winner's, at most 5";
 }
 
 TEST_F(FighterFateTest, FinishersMoveTheAlignmentAndReportOnce) {
