@@ -146,6 +146,8 @@ bool Check::checkSingles() const {
         if (dual()) return refuseKey("CANNOT_USE_DUAL_WIELDING");
         if (g_.lostWeaponArm) return refuseKey("CANNOT_USE_MISSING_WEAPON_ARM");
         if (ranged_) return refuseKey("CANNOT_USE_THROW");
+        // Refused here, not in the attack, so a throw with empty hands writes no fight-log line.
+        if (!inv_ || !inv_->getCurrentWeapon()) return refuseKey("CANNOT_USE_NO_MELEE_WEAPON");
     } else if (id_ == S::SWITCH_WEAPON) {
         if (multiplayerOrBot()) return refuseKey("CANNOT_USE_MULTIPLAYER");
         if (!ranged_ && !(inv_ && inv_->checkInventoryHasRangedWeapon())) return refuseKey("CANNOT_USE_NO_RANGED_WEAPON");

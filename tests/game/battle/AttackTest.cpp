@@ -192,6 +192,18 @@ TEST_F(AttackTest, ThrowingWithoutAWeaponIsRefused) {
     EXPECT_EQ(roundsEnded, 1);
 }
 
+TEST_F(AttackTest, ARefusedThrowWritesNoFightLogLine) {
+    hero->doAction(S::THROW_WEAPON);
+    world->advanceSeconds(1.0);
+    EXPECT_TRUE(splatArena.logged.empty()) << "refused before the action entry logs it";
+    EXPECT_EQ(splatArena.projectiles, 0);
+
+    wear(hero, 10001);
+    hero->doAction(S::THROW_WEAPON);
+    ASSERT_EQ(splatArena.logged.size(), 1u) << "a held weapon is thrown and logged";
+    EXPECT_EQ(splatArena.logged[0].skillID, S::THROW_WEAPON);
+}
+
 TEST_F(AttackTest, ALostArmStrikesWithWhatIsLeft) {
     struct Case {
         bool weaponArm, shieldArm, frontLeg, backLeg;

@@ -116,6 +116,8 @@ TEST(TomeOfSkillsUsable, TheFirstFailingCheckNamesTheReason) {
         {S::JUMP, [](World& x) { x.g.lostBothLegs = true; }, false, "CANNOT_USE_MISSING_LEGS", "no legs, no jump"},
         {S::THROW_WEAPON, [](World& x) { x.equip(testing::SHORT_BOW); }, false, "CANNOT_USE_THROW",
          "a bow is not thrown"},
+        {S::THROW_WEAPON, {}, true, "CANNOT_USE_NO_MELEE_WEAPON", "empty hands have nothing to throw"},
+        {S::THROW_WEAPON, [](World& x) { x.equip(testing::DAGGER); }, true, "", "a dagger is thrown"},
         {S::SWITCH_WEAPON,
          [](World& x) {
              GameModes::get().setGameMode(GameModes::gameModes::MULTIPLAYER);
