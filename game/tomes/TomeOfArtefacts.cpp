@@ -18,6 +18,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/TextureRect.h"
 
 #include <algorithm>
@@ -470,7 +471,8 @@ std::string_view TomeOfArtefacts::getMoneyIcon(std::string_view currency) {
 
 std::string TomeOfArtefacts::getItemPicTexture(const InventoryItem& item) {
     std::string path = "graphics/inventoryIcons/" + item.fileName + ".png";
-    if (engine::fileExists(engine::resourcePath(path))) return path;
+    // Generated pictures live beside the build, authored ones under resources/: ask both.
+    if (engine::Textures::get().exists(path)) return path;
     return "graphics/ui/icons/missingAsset.png";
 }
 
