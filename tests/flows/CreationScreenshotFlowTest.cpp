@@ -35,6 +35,11 @@ TEST_F(CreationScreenshot, WizardPagesAndTalentTree) {
     frames(60);
     shot("creation_looks.png");
     frames(20);
+    press("ButtonHair");
+    frames(40);
+    shot("creation_hair.png");
+    press("ButtonSwatchSelect");
+    frames(20);
     press("ButtonContinue");
     frames(60);
     shot("creation_details.png");

@@ -100,7 +100,8 @@ int render(const Job& job, const fs::path& outDir) {
 }
 
 // A grid of icons on a dark cloth, each shown at `cell` pixels with its file name beneath.
-bool writeSheet(const std::vector<const Job*>& icons, const fs::path& target, const std::string& title) {
+bool writeSheet(const std::vector<const Job*>& icons, const fs::path& target, const std::string& title,
+                bool framed = false) {
     constexpr int cell = 72, caption = 14, pad = 8;
     const int columns = std::min<int>(16, std::max<int>(1, static_cast<int>(icons.size())));
     const int rows = (static_cast<int>(icons.size()) + columns - 1) / columns;
@@ -127,6 +128,12 @@ bool writeSheet(const std::vector<const Job*>& icons, const fs::path& target, co
         cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, icon, 0, 0);
         cairo_paint(cr);
+        if (framed) {  // the picture's own edges, to see that nothing is cut by them
+            cairo_rectangle(cr, 0, 0, job.width, job.height);
+            cairo_set_source_rgba(cr, 0.5, 0.7, 1.0, 0.5);
+            cairo_set_line_width(cr, 1.0 / scale);
+            cairo_stroke(cr);
+        }
         cairo_restore(cr);
         cairo_surface_destroy(icon);
         std::string name = fs::path(job.path).stem().string();
@@ -165,7 +172,22 @@ bool writeSheets(const std::vector<Job>& jobs, const fs::path& dir) {
     bool ok = true;
     for (const auto& [family, list] : families)
         ok = writeSheet(list, dir / ("icons_" + family + ".png"), "Icons: " + family + " (" + std::to_string(list.size()) + ")") && ok;
-    return writeSheet(all, dir / "icons.png", "Every icon (" + std::to_string(all.size()) + ")") && ok;
+    ok = writeSheet(all, dir / "icons.png", "Every icon (" + std::to_string(all.size()) + ")") && ok;
+    // The creation page's pictures, framed by their edges.
+    for (const std::string set : {"gladiator", "gladiator_classic"})
+        for (const std::string part : {"hair", "beard", "features"}) {
+            const std::string folder = "graphics/" + set + "/" + part + "/";
+            std::vector<const Job*> list;
+            for (const Job& job : jobs)
+                if (job.path.starts_with(folder)) list.push_back(&job);
+            std::sort(list.begin(), list.end(), [](const Job* a, const Job* b) {
+                return a->path.size() != b->path.size() ? a->path.size() < b->path.size() : a->path < b->path;
+            });
+            if (!list.empty())
+                ok = writeSheet(list, dir / ("creation_" + set + "_" + part + ".png"),
+                                "Creation: " + set + " " + part + " (" + std::to_string(list.size()) + ")", true) && ok;
+        }
+    return ok;
 }
 
 }  // namespace

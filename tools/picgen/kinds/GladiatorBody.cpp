@@ -347,117 +347,160 @@ void drawMouth(Painter& p, std::string_view name, const Style& st) {
 
 // --- hair, beards, features, racial features ---
 
+// Hair is a cap, a crown and a back, chosen by the number's remainders by 6, 5 and 7, so
+// every number up to 210 has a shape of its own and two neighbours differ in all three. Every
+// point stays inside the picture (x -36..36, y 0..76), so nothing is cut at its edges.
 void drawHair(Painter& p, int n, const Style& st) {
     if (n == 0) return;
     RigPainter r(p, spriteCentre("hair").x, spriteCentre("hair").y);
     Rng rng("hair" + std::to_string(n));
     const double w = st.line();
     const Rgba f = grey(0.93);
-    const int style = n % 8;
-    const double vol = 2 + rng.real(0, 6);
-    const double len = style >= 5 ? 40 + rng.real(0, 28) : rng.real(0, 14);
-    switch (style) {
-        case 0:  // cropped
-            r.blob({{24, 54}, {8, 64 + vol * 0.4}, {-16, 58}, {-27, 40}, {-24, 28}, {-10, 44}, {10, 54}}, f, w);
+    const double v = rng.real(0, 4);
+    switch (n % 7) {  // the back, drawn first: it hangs behind the cap
+        case 1:  // a short nape
+            r.blob({{-20, 46}, {-30, 36}, {-31, 22}, {-24, 16}, {-18, 30}}, f, w);
             break;
-        case 1:  // mohawk
-            r.poly({{22, 56}, {14, 70 + vol}, {2, 74 + vol}, {-12, 70 + vol}, {-24, 56}, {-14, 58}, {4, 62}}, f, w);
+        case 2:  // to the jaw
+            r.blob({{-18, 52}, {-32, 42}, {-34, 16}, {-28, 4}, {-18, 6}, {-17, 30}}, f, w);
             break;
-        case 2:  // spikes
-            r.poly({{26, 52}, {22, 68}, {12, 60}, {8, 76}, {-2, 62}, {-10, 74}, {-14, 58}, {-26, 66}, {-24, 46}, {-28, 30},
-                    {-14, 44}, {8, 54}},
-                   f, w);
+        case 3:  // long and straight, with strands
+            r.blob({{-16, 54}, {-33, 46}, {-35, 18}, {-34, 1}, {-22, 1}, {-19, 14}, {-15, 36}}, f, w);
+            for (double x : {-30.0, -25.0}) r.line({{x, 40}, {x - 1, 6}}, grey(0.72), 1.0);
             break;
-        case 3:  // swept back
-            r.blob({{26, 56}, {10, 66 + vol}, {-18, 62 + vol * 0.5}, {-34, 40}, {-30, 22 - len * 0.5}, {-22, 32},
-                    {-8, 50}, {14, 56}},
-                   f, w);
+        case 4:  // a ponytail with its band
+            r.blob({{-26, 48}, {-35, 42}, {-36, 20}, {-31, 2}, {-27, 10}, {-29, 36}}, f, w);
+            r.ellipse(-30, 43, 4, 3, grey(0.6), w * 0.6);
             break;
-        case 4:  // top knot
-            r.blob({{24, 54}, {6, 64}, {-18, 58}, {-27, 38}, {-22, 30}, {-8, 46}, {12, 54}}, f, w);
-            r.ellipse(-10, 68 + vol * 0.5, 8, 7, f, w);
+        case 5:  // a braid
+            for (int i = 0; i < 6; ++i) r.ellipse(-31 + 0.4 * i, 40 - 7.0 * i, 5, 4.4, f.shade(i % 2 == 0 ? 0 : -0.05), w * 0.8);
             break;
-        case 5:  // long
-            r.blob({{26, 56}, {8, 68 + vol * 0.5}, {-20, 62}, {-34, 38}, {-34, 10 - len * 0.4}, {-22, 0 - len * 0.3},
-                    {-20, 30}, {-8, 50}, {14, 58}},
-                   f, w);
+        case 6:  // a low bun
+            r.ellipse(-30, 30, 7, 7, f, w);
+            r.line({{-34, 27}, {-26, 34}}, grey(0.7), 1.0);
             break;
-        case 6:  // ponytail
-            r.blob({{24, 54}, {6, 66}, {-18, 60}, {-27, 40}, {-22, 32}, {-8, 48}, {12, 54}}, f, w);
-            r.blob({{-24, 46}, {-36, 40}, {-38, 10 - len * 0.3}, {-30, 4 - len * 0.3}, {-28, 36}}, f.shade(-0.05), w);
+        default: break;  // none
+    }
+    switch (n % 6) {  // the cap
+        case 0:  // cropped close
+            r.blob({{24, 54}, {8, 64 + v * 0.4}, {-16, 58}, {-27, 40}, {-24, 28}, {-10, 44}, {10, 54}}, f, w);
             break;
-        default:  // curls
-            for (int i = 0; i < 7; ++i) {
-                const double a = M_PI * (0.2 + i * 0.14);
-                r.ellipse(-2 + 28 * std::cos(a), 34 + 28 * std::sin(a), 8 + vol * 0.3, 8 + vol * 0.3, f, w * 0.8);
-            }
+        case 1:  // thick
+            r.blob({{26, 56}, {10, 70 + v * 0.5}, {-14, 67}, {-31, 44}, {-29, 24}, {-20, 30}, {-8, 50}, {14, 58}}, f, w);
+            break;
+        case 2:  // a fringe over the brow
+            r.blob({{31, 44}, {28, 58}, {12, 68 + v * 0.3}, {-14, 64}, {-30, 42}, {-26, 24}, {-14, 40}, {4, 50}, {18, 46}}, f, w);
+            break;
+        case 3:  // parted and swept back
+            r.blob({{22, 58}, {6, 68 + v * 0.4}, {-18, 63}, {-32, 38}, {-28, 22}, {-18, 36}, {-4, 52}, {12, 54}}, f, w);
+            r.line({{14, 62}, {-2, 60}}, grey(0.68), 1.2);
+            break;
+        case 4:  // shaved sides, a strip on top
+            r.blob({{20, 60}, {6, 68 + v * 0.3}, {-14, 65}, {-23, 54}, {-8, 60}, {10, 62}}, f, w);
+            break;
+        default:  // receding: the back and the sides only
+            r.blob({{-4, 61}, {-18, 59}, {-28, 40}, {-25, 26}, {-14, 42}, {-6, 55}}, f, w);
             break;
     }
-    r.line({{-6, 58}, {8, 60}}, grey(0.7), 1.0);
+    switch (n % 5) {  // the crown
+        case 1:  // a mohawk ridge
+            r.poly({{16, 63}, {10, 72 + v * 0.4}, {0, 76}, {-12, 73}, {-20, 61}, {-8, 65}, {4, 67}}, f, w);
+            break;
+        case 2:  // spikes
+            r.poly({{20, 60}, {16, 71}, {10, 64}, {4, 75}, {-2, 66}, {-10, 74}, {-12, 63}, {-22, 69}, {-22, 56}}, f, w);
+            break;
+        case 3:  // a top knot
+            r.ellipse(-8, 69, 7, 6, f, w);
+            break;
+        case 4:  // a quiff over the brow
+            r.blob({{30, 54}, {34, 63}, {22, 71}, {6, 70}, {10, 62}}, f, w);
+            break;
+        default: break;  // none
+    }
 }
 
+// A beard is a chin, a moustache and sideburns, chosen by the number's digits in a mixed base
+// (4, 3, 2): up to 24 shapes, each its own. Kept inside the picture (x -6..34, y -6..34).
 void drawBeard(Painter& p, int n, const Style& st) {
     if (n == 0) return;
     RigPainter r(p, spriteCentre("beard").x, spriteCentre("beard").y);
     Rng rng("beard" + std::to_string(n));
     const Rgba f = grey(0.92);
     const double w = st.line() * 0.9;
-    const double len = rng.real(0, 14);
-    switch (n % 6) {
-        case 0:  // stubble
-            for (int i = 0; i < 14; ++i) r.ellipse(rng.real(12, 32), rng.real(4, 20), 0.9, 0.9, grey(0.6), 0);
-            break;
+    const int k = n - 1;
+    const int chin = k % 4, tache = (k / 4) % 3, sides = (k / 12) % 2;
+    if (chin == 0 && tache == 0 && sides == 0) {  // stubble
+        for (int i = 0; i < 16; ++i) r.ellipse(rng.real(10, 32), rng.real(2, 20), 0.9, 0.9, grey(0.6), 0);
+        return;
+    }
+    if (sides == 1) r.blob({{2, 28}, {8, 30}, {15, 14}, {12, 6}, {4, 14}}, f, w);
+    switch (chin) {
         case 1:  // goatee
-            r.blob({{18, 12}, {30, 12}, {30, 2 - len * 0.5}, {22, -2 - len * 0.6}, {18, 4}}, f, w);
+            r.blob({{18, 12}, {30, 12}, {30, 2}, {23, -3}, {18, 4}}, f, w);
             break;
         case 2:  // full
-            r.blob({{6, 24}, {14, 14}, {30, 12}, {32, 4}, {26, -6 - len}, {12, -4 - len * 0.7}, {2, 10}}, f, w);
+            r.blob({{6, 24}, {14, 14}, {30, 12}, {32, 4}, {26, -4}, {12, -2}, {2, 10}}, f, w);
             break;
-        case 3:  // moustache
-            r.blob({{18, 20}, {32, 20}, {34, 15}, {26, 17}, {18, 16}}, f, w);
+        case 3:  // long and pointed
+            r.blob({{8, 22}, {16, 14}, {30, 14}, {33, 2}, {26, -6}, {14, -5}, {4, 8}}, f, w);
+            r.line({{20, 6}, {22, -4}}, grey(0.7), 1.0);
             break;
-        case 4:  // chops
-            r.blob({{2, 28}, {8, 30}, {16, 12}, {12, 4}, {4, 12}}, f, w);
-            r.blob({{18, 20}, {32, 20}, {33, 16}, {20, 16}}, f, w);
+        default: break;
+    }
+    switch (tache) {
+        case 1:  // a thin moustache
+            r.blob({{20, 19}, {32, 19}, {33, 16}, {20, 16}}, f, w * 0.8);
             break;
-        default:  // long
-            r.blob({{8, 22}, {16, 14}, {30, 14}, {33, 2}, {24, -14 - len}, {12, -8 - len}, {4, 8}}, f, w);
-            r.line({{20, 4}, {22, -8 - len * 0.8}}, grey(0.7), 1.0);
+        case 2:  // a handlebar
+            r.blob({{16, 20}, {24, 21}, {32, 20}, {35, 24}, {34, 15}, {26, 16}, {18, 15}, {13, 19}}, f, w);
             break;
+        default: break;
     }
 }
 
+// Features are a scar, a marking and a mark of age or battle, by the number's digits in a
+// mixed base (3, 4, 3): up to 36 faces, each its own.
 void drawFeatures(Painter& p, int n) {
     if (n == 0) return;
     RigPainter r(p, spriteCentre("features").x, spriteCentre("features").y);
     Rng rng("features" + std::to_string(n));
     const Rgba mark = grey(0.45);
-    switch (n % 7) {
-        case 0:  // scar across the eye
-            r.line({{10, 48}, {26, 26}}, mark, 2.2);
-            break;
-        case 1:  // cheek scar
+    const int k = n - 1;
+    const int extra = k % 3, scar = (k / 3) % 4, marking = (k / 12) % 3;
+    if (scar == 0 && marking == 0 && extra == 0) {  // a mole on the cheek
+        r.ellipse(22, 22, 1.8, 1.8, grey(0.3), 0);
+        return;
+    }
+    switch (scar) {
+        case 1: r.line({{10, 48}, {26, 26}}, mark, 2.2); break;  // across the eye
+        case 2:                                                   // on the cheek, stitched
             r.line({{10, 22}, {24, 16}}, mark, 2.0);
             r.line({{14, 23}, {15, 17}}, mark, 1.0);
+            r.line({{19, 21}, {20, 15}}, mark, 1.0);
             break;
-        case 2:  // war paint stripes
+        case 3: r.line({{18, 50}, {24, 44}}, mark, 1.8); break;  // a nick in the brow
+        default: break;
+    }
+    switch (marking) {
+        case 1:  // war paint stripes
             for (int i = 0; i < 3; ++i) r.line({{6.0 + i * 7, 30}, {10.0 + i * 7, 22}}, grey(0.3, 0.8), 2.5);
             break;
-        case 3:  // freckles
+        case 2:  // freckles
             for (int i = 0; i < 10; ++i) r.ellipse(rng.real(8, 28), rng.real(20, 30), 1.1, 1.1, grey(0.55), 0);
             break;
-        case 4:  // tattoo on the temple
-            r.blob({{-4, 50}, {4, 56}, {10, 48}, {4, 42}}, grey(0.4, 0.85), 1.2);
-            break;
-        case 5:  // eye patch
+        default: break;
+    }
+    switch (extra) {
+        case 1:  // an eye patch
             r.line({{-20, 52}, {30, 40}}, grey(0.2), 2.0);
             r.ellipse(20, 36, 7, 6, grey(0.15), 0);
             break;
-        default:  // wrinkles
+        case 2:  // wrinkles
             r.line({{22, 44}, {30, 43}}, mark, 1.2);
             r.line({{20, 48}, {30, 47}}, mark, 1.2);
             r.line({{26, 24}, {32, 18}}, mark, 1.2);
             break;
+        default: break;
     }
 }
 
