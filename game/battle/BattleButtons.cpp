@@ -465,11 +465,20 @@ void BattleButtons::layoutDropHolders() {
 
 DropHolder* BattleButtons::checkHitDropHolders(const BattleButton* button) const {
     if (button == nullptr || getTree() == nullptr) return nullptr;
+    // Neighbouring targets 30 degrees apart can both touch a button dropped on one of them: the
+    // one it covers most is meant (the first in group order on a tie).
+    DropHolder* best = nullptr;
+    float bestArea = 0;
     for (engine::Node* node : getTree()->getNodesInGroup(DropHolder::GROUP)) {
         auto* zone = dynamic_cast<DropHolder*>(node);
-        if (zone != nullptr && zone->isVisibleInTree() && button->doHitTest(zone)) return zone;
+        if (zone == nullptr || !zone->isVisibleInTree() || !button->doHitTest(zone)) continue;
+        const float area = button->dragOverlapArea(zone);
+        if (best == nullptr || area > bestArea) {
+            best = zone;
+            bestArea = area;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 // --- presses ---

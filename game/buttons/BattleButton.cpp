@@ -198,6 +198,12 @@ bool BattleButton::doHitTest(const engine::Control* body) const {
     return overlap.size.x > 0 && overlap.size.y > 0;
 }
 
+float BattleButton::dragOverlapArea(const engine::Control* body) const {
+    if (body == nullptr) return 0;
+    const engine::Rect2 overlap = dragArea_->getGlobalRect().intersection(body->getGlobalRect());
+    return overlap.size.x > 0 && overlap.size.y > 0 ? overlap.size.x * overlap.size.y : 0;
+}
+
 void BattleButton::setInactive(bool keepVisible) {
     buttonActive = false;
     set_btn_enabled(false, true);

@@ -52,6 +52,8 @@ public:
     void setItemQty();
     // Whether a control overlaps the button's drag area.
     [[nodiscard]] bool doHitTest(const engine::Control* body) const;
+    // How much of a control the drag area covers, in square pixels.
+    [[nodiscard]] float dragOverlapArea(const engine::Control* body) const;
     void _on_JEXButton_pressed() override;
 
     void process(double delta) override;
