@@ -9,6 +9,7 @@
 #include "game/menus/BattleIntroScene.h"
 #include "game/menus/CampfireScene.h"
 #include "game/menus/ChapterIntroScene.h"
+#include "game/menus/CharacterPanelScene.h"
 #include "game/menus/Corvalon3IntroScene.h"
 #include "game/menus/CreateCharacterScene.h"
 #include "game/menus/DoomtrekIntroScene.h"
@@ -50,6 +51,7 @@ void registerGameScenes() {
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
     registry.addScreen<CampfireScene>(SceneNames::CAMPFIRE_SCENE);
+    registry.addScreen<CharacterPanelScene>(SceneNames::CHARACTER_PANEL_SCENE);
     registry.addScreen<DoomtrekIntroScene>(SceneNames::DOOMTREK_INTRO_SCENE);
     registry.addScreen<LocalChampionIntroScene>(SceneNames::LOCAL_CHAMPION_INTRO_SCENE);
     registry.addScreen<Corvalon3IntroScene>(SceneNames::CORVALON3_INTRO_SCENE);

@@ -8,6 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/misc/Transition.h"
 #include "game/panels/DoomsdayClock.h"
+#include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
@@ -121,6 +122,8 @@ void BattleCaravanScene::buildLayout() {
     campfire_ = place("ButtonCampfire");
     save_ = PanelKit::button(ui_, sceneName, "ButtonSaveGame", {{1080, 650}, {180, 52}}, 18);
     clock_ = ui_->addChild(std::make_unique<DoomsdayClock>());
+    // Beside the button column, above the road.
+    ui_->addChild(makeWorldMiniPanel({548, 586}));
 
     newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {NEW_DAY_PANEL_AT, {600, 500}});
     auto* header = PanelKit::box(newDayPanel_, "NinePatchRoyalBlueHeaderPanel", {{20, -30}, {560, 60}});

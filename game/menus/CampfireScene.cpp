@@ -8,6 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
+#include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/RestPanel.h"
 #include "game/panels/YouMustRestPanel.h"
@@ -79,6 +80,7 @@ void CampfireScene::buildLayout() {
 
     // Layers of their own: the rigs' parts draw by z index, which would put them over panels.
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
+    ui->addChild(makeWorldMiniPanel({12, 12}));
     restPanel_ = ui->addChild(std::make_unique<RestPanel>());
     youMustRest_ = ui->addChild(std::make_unique<YouMustRestPanel>());
     youMustRest_->quitChosen.connect(tracker(), [this] { quit_.run(doQuitToTitleScreen()); });
@@ -183,6 +185,8 @@ void CampfireScene::doRest(bool /*fromAwake*/) {
     // One night per visit, whichever of the panels asked for it.
     if (night_.running() || nightsBegun > 0) return;
     ++nightsBegun;
+    // Once the night has begun the sheet would only bring the hero back to a second one.
+    if (auto* mini = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode())) mini->set_panel_enabled(false);
     GameData* game = GlobalVars::get().gameData.get();
     if (game != nullptr && game->currentHour < BEDTIME_HOUR) TomeOfTime::get().setHour(BEDTIME_HOUR);
     setupCampfire();

@@ -8,6 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/misc/Transition.h"
 #include "game/panels/ArenaRulesPanel.h"
+#include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/TomeOfStoryCast.h"
@@ -21,6 +22,7 @@
 
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/CanvasLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
@@ -113,6 +115,9 @@ void FightSelectorScene::buildLayout() {
     exit_ = PanelKit::button(this, sceneName, std::string(BTN_EXIT), {{20, 656}, {160, 52}}, 18);
     beforeBattle_ = PanelKit::button(this, sceneName, std::string(BTN_BEFORE_BATTLE), {{880, 656}, {180, 52}}, 18);
     toBattle_ = PanelKit::button(this, sceneName, std::string(BTN_TO_BATTLE), {{1080, 656}, {180, 52}}, 18);
+    // Under the arena's picture, drawn over the figures.
+    auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
+    ui->addChild(makeWorldMiniPanel({8, 186}, 0.7f));
 }
 
 void FightSelectorScene::doStartSpecials() {

@@ -26,6 +26,18 @@ GameScene::GameScene(std::string sceneName_, std::string nodeName) : BaseScene(s
 
 GameScene::~GameScene() = default;
 
+std::unique_ptr<CharacterMiniPanel> GameScene::makeWorldMiniPanel(engine::Vec2 at, float scale) {
+    auto panel = std::make_unique<CharacterMiniPanel>();
+    panel->setName("CharacterMiniPanel");
+    panel->showMoneyPanel = true;
+    panel->showSummaryPanel = true;
+    panel->showHealthPanel = false;
+    panel->showArmourPanel = false;
+    panel->setPosition(at);
+    panel->setScale({scale, scale});
+    return panel;
+}
+
 engine::Node* GameScene::getCharacterMiniPanelNode() const {
     engine::Node* ui = getUILayer();
     return ui != nullptr ? ui->findChild("CharacterMiniPanel", false) : nullptr;
@@ -39,6 +51,12 @@ void GameScene::doSceneReady() {
     if (game != nullptr) {
         game->arenaData = TomeOfArenas::get().getArenaData(game->arenaName);
         arenaData = game->arenaData;
+    }
+    // A world screen's panel shows the player; the arena binds its two fighters itself.
+    if (auto* mini = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode());
+        mini != nullptr && !isArena && game != nullptr && game->myGladiatorObject) {
+        mini->setup_panel(game->myGladiatorObject);
+        mini->set_visible(true);
     }
     if (canShowCharacterMiniPanel)
         showCharacterMiniPanel();

@@ -14,7 +14,11 @@
 
 #include "engine/core/Json.h"
 
+#include <memory>
+
 namespace game {
+
+class CharacterMiniPanel;
 
 class GameScene : public BaseScene {
 public:
@@ -51,6 +55,10 @@ public:
     engine::Task<> toggleCharacterPanel();
     [[nodiscard]] bool checkInDoomtrek() const;
     void doShowDaysRemainingPanel();
+
+    // The fighter panel of the world screens (portrait, purse, summary and the info button that
+    // opens the character sheet), for a screen's UILayer.
+    [[nodiscard]] static std::unique_ptr<CharacterMiniPanel> makeWorldMiniPanel(engine::Vec2 at, float scale = 1);
 
     // The mini panel node inside UILayer.
     [[nodiscard]] engine::Node* getCharacterMiniPanelNode() const;

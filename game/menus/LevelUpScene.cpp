@@ -59,6 +59,8 @@ const SettingsData* settings() {
 }  // namespace
 
 LevelUpScene::LevelUpScene() : CampfireScene(std::string(SceneNames::LEVELUP_SCENE)) {
+    // The ceremony runs on by itself; leaving for the sheet halfway would start it again.
+    canShowCharacterMiniPanel = false;
     buildLayout();
     buildAnimations();
 }
