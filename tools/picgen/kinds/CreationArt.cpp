@@ -4,6 +4,7 @@
 
 #include "tools/picgen/Glyphs.h"
 #include "tools/picgen/PicGen.h"
+#include "tools/picgen/kinds/GladiatorArt.h"
 #include "tools/picgen/kinds/TitleArt.h"
 
 #include <cmath>
@@ -118,17 +119,44 @@ Rgba treeColour(const std::string& tree) {
     return rgb(0x6a4a6a);
 }
 
-void speciesIcon(Painter& p, int n) {
+// Each species' head as the rig draws it, in the species' own colours.
+void speciesIcon(Painter& p, int n, bool classic) {
+    using picgen::gladiator::SpeciesHead;
+    struct Row {
+        int avatar, hair, beard;
+        bool uniqueEyes;
+        std::uint32_t skin, hair_, eyes;
+    };
+    static constexpr Row rows[16] = {
+        {2, 9, 0, false, 0xe0ac69, 0x5a3a1a, 0},      {2, 14, 0, false, 0x6d99ff, 0x00c448, 0},
+        {2, 3, 0, false, 0x392945, 0x460099, 0},      {2, 0, 7, false, 0x5474b1, 0xffffff, 0},
+        {2, 20, 0, false, 0x003366, 0x0066ff, 0},     {2, 1, 10, false, 0xff0000, 0x660066, 0},
+        {2, 0, 0, false, 0x669900, 0x003300, 0},      {2, 25, 0, false, 0x890066, 0x26163b, 0},
+        {12, 33, 0, false, 0xf5b248, 0xf1f2b1, 0},    {5, 0, 0, false, 0xc7d3e2, 0x000000, 0},
+        {9, 0, 0, true, 0xe7faff, 0xffffff, 0x30ff00}, {8, 0, 0, true, 0xb1beca, 0xb1beca, 0xf6ff00},
+        {10, 0, 0, true, 0x4e674c, 0xffffff, 0xd40808}, {7, 0, 0, false, 0x34752d, 0x34752d, 0},
+        {11, 0, 0, true, 0xb17a4a, 0x554d20, 0xff0000}, {6, 0, 0, true, 0xa8b4bc, 0xffffff, 0xc2ff87},
+    };
+    const Row& r = rows[n];
     const double w = p.width();
-    const Rgba skin = rgb(0xe0b080).mix(rgb(0x60a0c0), (n % 5) / 5.0).mix(rgb(0x80a060), (n % 3) / 4.0);
     p.roundRect(2, 2, w - 4, w - 4, 10).fillVertical(rgb(0x3a2e22), rgb(0x140e0a), 2, w - 2);
-    const double hx = w * (0.3 + 0.03 * (n % 4)), hy = w * (0.3 + 0.025 * (n % 3));
-    p.ellipse(w / 2, w * 0.48, hx, hy).fillOutlined(skin, 2);
-    p.ellipse(w * 0.4, w * 0.44, 3 + n % 3, 3 + n % 3).fill(INK);
-    p.ellipse(w * 0.6, w * 0.44, 3 + n % 3, 3 + n % 3).fill(INK);
-    if (n % 2 == 0) p.polygon({{w * 0.3, w * 0.24}, {w * 0.22, w * 0.06}, {w * 0.4, w * 0.2}}).fillOutlined(skin.shade(-0.2), 1);
-    if (n % 2 == 0) p.polygon({{w * 0.7, w * 0.24}, {w * 0.78, w * 0.06}, {w * 0.6, w * 0.2}}).fillOutlined(skin.shade(-0.2), 1);
-    p.line({{w * 0.4, w * 0.62}, {w * 0.6, w * 0.62}}).stroke(INK, 2);
+    SpeciesHead h;
+    h.avatar = r.avatar;
+    h.skull = 1 + n % picgen::gladiator::SKULL_TYPES;
+    h.racial = n + 1;
+    h.hair = r.hair;
+    h.beard = r.beard;
+    h.longHairBehind = r.hair % 7 >= 2;
+    h.uniqueEyes = r.uniqueEyes;
+    h.classic = classic;
+    h.skin = rgb(r.skin);
+    h.hairColour = rgb(r.hair_);
+    h.eyes = rgb(r.eyes);
+    p.save();
+    p.roundRect(2, 2, w - 4, w - 4, 10).clip();
+    picgen::gladiator::drawSpeciesHead(p, h, w * 0.46, w * 0.58, w / 96.0);
+    p.restore();
+    p.roundRect(2, 2, w - 4, w - 4, 10).stroke(rgb(0x8a6a3a), 2);
 }
 
 void classBadge(Painter& p, int n) {
@@ -218,7 +246,7 @@ void makeCreationPictures(picgen::Context& ctx) {
                              "hallian", "glamourzon", "undead", "yeren", "golem", "floralisk", "sagan_blob",
                              "haxxapod", "automaton"};
     for (int i = 0; i < 16; ++i)
-        ctx.add(icons + "character_species/icon_" + species[i] + ".png", 64, 64, [i](Painter& p) { speciesIcon(p, i); });
+        ctx.add(icons + "character_species/icon_" + species[i] + ".png", 64, 64, [i](Painter& p) { speciesIcon(p, i, false); });
     const char* classes[] = {"knight", "warrior", "wizard", "rogue", "bard", "priest"};
     for (int i = 0; i < 6; ++i) {
         ctx.add(icons + "character_classes/badge_" + classes[i] + ".png", 100, 100, [i](Painter& p) {

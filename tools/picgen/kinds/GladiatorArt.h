@@ -62,6 +62,22 @@ struct Material {
 [[nodiscard]] Material setMaterial(int setNumber, std::string_view fileName);
 [[nodiscard]] Rgba rarityColour(std::string_view rarity);
 
+// A head as the rig draws it, coloured, for portraits and icons: the avatar's skull with the
+// species' racial features, eyes, mouth, hair and beard.
+struct SpeciesHead {
+    int avatar = 2;
+    int skull = 1;       // 1..SKULL_TYPES
+    int racial = 0;      // the species number whose racial features it wears, 0 none
+    int hair = 0, beard = 0;
+    bool longHairBehind = false;
+    bool uniqueEyes = false;  // the species' own eyes, tinted by `eyes`
+    bool mouth = true;
+    bool classic = false;
+    Rgba skin = grey(0.9), hairColour = grey(0.3), eyes = grey(1.0);
+};
+// Centres the head's picture on (cx, cy) at `scale` times the rig's size.
+void drawSpeciesHead(Painter& p, const SpeciesHead& head, double cx, double cy, double scale);
+
 // Light greys for anything the game tints (skin, hair): multiplied by the tint later.
 inline const Rgba SKIN_LIGHT = grey(0.97);
 inline const Rgba SKIN_SHADE = grey(0.78);

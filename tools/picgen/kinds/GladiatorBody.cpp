@@ -628,6 +628,53 @@ void addFace(Context& ctx, const std::string& folder, const Style& st) {
     }
 }
 
+// Draws a part in the rig's light greys, then multiplies it by its tint, as the game does.
+template <typename F>
+void tinted(Painter& p, Rgba tint, F draw) {
+    cairo_t* cr = p.cr();
+    cairo_push_group(cr);
+    draw();
+    cairo_pattern_t* part = cairo_pop_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source(cr, part);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, 1.0);
+    cairo_mask(cr, part);
+    cairo_pattern_t* done = cairo_pop_group(cr);
+    cairo_set_source(cr, done);
+    cairo_paint(cr);
+    cairo_pattern_destroy(done);
+    cairo_pattern_destroy(part);
+}
+
+}  // namespace
+
+void drawSpeciesHead(Painter& p, const SpeciesHead& h, double cx, double cy, double scale) {
+    const Style st{h.classic};
+    const Pt head = spriteCentre("head_skull");
+    const AvatarLook look = avatarLook(h.avatar);
+    // Every part is drawn from its own sprite's centre; shift each onto the head's.
+    auto part = [&](std::string_view sprite, Rgba tint, auto draw) {
+        const Pt c = spriteCentre(sprite);
+        p.save().translate(c.x - head.x, -(c.y - head.y));
+        tinted(p, tint, draw);
+        p.restore();
+    };
+    p.save().translate(cx, cy).scale(scale, scale).translate(-p.width() / 2.0, -p.height() / 2.0);
+    if (h.hair > 0 && h.longHairBehind) part("hair", h.hairColour, [&] { drawHair(p, h.hair, st); });
+    part("head_skull", h.skin, [&] { drawHead(p, look, h.skull, st); });
+    if (h.racial > 0) part("racial_features", h.skin, [&] { drawRacial(p, h.racial, st); });
+    if (h.uniqueEyes) part("eyes", h.eyes, [&] { drawUniqueEyes(p, h.skull); });
+    else part("eyes", grey(1.0), [&] { drawEyes(p, "eyes_camera", st); });
+    if (h.mouth) part("mouth", grey(1.0), [&] { drawMouth(p, "mouth_calm", st); });
+    if (h.beard > 0) part("beard", h.hairColour, [&] { drawBeard(p, h.beard, st); });
+    if (h.hair > 0 && !h.longHairBehind) part("hair", h.hairColour, [&] { drawHair(p, h.hair, st); });
+    p.restore();
+}
+
+namespace {
+
 void makeGladiatorBody(Context& ctx) {
     for (std::size_t s = 0; s < std::size(ART_SETS); ++s) {
         const std::string set(ART_SETS[s]);
