@@ -123,7 +123,7 @@ void BattleCaravanScene::buildLayout() {
     save_ = PanelKit::button(ui_, sceneName, "ButtonSaveGame", {{1080, 650}, {180, 52}}, 18);
     clock_ = ui_->addChild(std::make_unique<DoomsdayClock>());
     // Beside the button column, above the road.
-    ui_->addChild(makeWorldMiniPanel({548, 586}));
+    ui_->addChild(makeWorldMiniPanel({548, 552}));
 
     newDayPanel_ = PanelKit::box(ui_, "NewDayPanel", {NEW_DAY_PANEL_AT, {600, 500}});
     auto* header = PanelKit::box(newDayPanel_, "NinePatchRoyalBlueHeaderPanel", {{20, -30}, {560, 60}});

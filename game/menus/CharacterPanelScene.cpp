@@ -94,7 +94,8 @@ void CharacterPanelScene::buildLayout() {
     inventoryReason_->hide();
 
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
-    ui->addChild(makeWorldMiniPanel({12, 12}));
+    // A little smaller than on the hub, so it keeps to the band above the tabs' panels.
+    ui->addChild(makeWorldMiniPanel({8, 4}, 0.78f));
 }
 
 CharacterMiniPanel* CharacterPanelScene::miniPanel() const {

@@ -31,6 +31,7 @@ using engine::HAlign;
 constexpr engine::Vec2 RING_CENTRE{836, 424};
 constexpr engine::Rect2 GRID_AREA{{56, 204}, {500, 500}};
 constexpr float BUTTON = 88;
+constexpr float GRID_TOP = 16;
 
 bool listedInGrid(const Skill& skill) {
     return skill.talentTree != ButtonPhases::UNIVERSAL && skill.talentTree != ButtonPhases::USE_ITEMS;
@@ -131,7 +132,8 @@ void SkillsPanel::buildGrid() {
                                                    "SkillButton" + std::to_string(number + 1));
         BattleButton* b = grid_->addChild(std::move(made));
         const float x = CELL_W * static_cast<float>(number % GRID_COLUMNS) + (CELL_W - BUTTON) / 2;
-        const float y = CELL_H * static_cast<float>(number / GRID_COLUMNS);
+        // Room above the first row for the cost and hit badges.
+        const float y = GRID_TOP + CELL_H * static_cast<float>(number / GRID_COLUMNS);
         b->setRect({{x, y}, {BUTTON, BUTTON}});
         b->clearButton();
         b->set_btn_enabled(true, true);
@@ -148,7 +150,7 @@ void SkillsPanel::buildGrid() {
         }
     }
     const int rows = (number + GRID_COLUMNS - 1) / GRID_COLUMNS;
-    grid_->setSize({GRID_AREA.size.x, CELL_H * static_cast<float>(rows)});
+    grid_->setSize({GRID_AREA.size.x, GRID_TOP + CELL_H * static_cast<float>(rows)});
 }
 
 void SkillsPanel::showSkill(const Skill& skill) {

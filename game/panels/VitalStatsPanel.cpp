@@ -58,7 +58,7 @@ VitalStatsPanel::VitalStatsPanel() : BaseScene(std::string(SCENE_NAME)) {
 VitalStatsPanel::~VitalStatsPanel() = default;
 
 std::string VitalStatsPanel::statIcon(std::string_view stat) {
-    return "graphics/ui/icons/stats/icon_" + std::string(stat) + ".png";
+    return "graphics/ui/icons/stats/" + std::string(stat) + ".png";
 }
 
 void VitalStatsPanel::buildLayout() {

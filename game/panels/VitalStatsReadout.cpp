@@ -57,6 +57,10 @@ std::string VitalStatsReadout::itemName(std::string_view name) {
 
 std::string VitalStatsReadout::number(double value) { return JEXUtils::numberText(value); }
 
+std::string VitalStatsReadout::sign(std::string_view name) {
+    return "[img]graphics/ui/icons/stats/sheet_" + std::string(name) + ".png[/img]";
+}
+
 VitalStatsReadout VitalStatsReadout::build(GladiatorObject& g, GameData* game, bool metric) {
     VitalStatsReadout r;
     r.primaryHeader = tr("PRIMARY");
@@ -152,60 +156,60 @@ void VitalStatsReadout::buildMisc(GladiatorObject& g, GameData* game, bool metri
         if (level < 0 || level > GameDifficulties::maxDifficultyLevel) return std::string();
         return tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)]);
     };
-    line(heading(title("MISC") + " " + tr("STATS")));
-    line(label(tr("GAME_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->gameDifficultyLevel : 0));
-    line(label(tr("BOSSES_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->bossDifficultyLevel : 0));
+    line(sign("misc") + heading(title("MISC") + " " + tr("STATS")));
+    line(sign("difficulty") + label(tr("GAME_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->gameDifficultyLevel : 0));
+    line(sign("difficulty") + label(tr("BOSSES_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->bossDifficultyLevel : 0));
     if (game != nullptr && game->permadeathMode)
         line(warning(tr("PERMADEATH_ON")) + (dead ? warning(", " + tr("DEAD")) : std::string()));
     if (game != nullptr && game->boostChampions) line(warning(tr("BOOST_CHAMPIONS_ON")));
     if (!multiplayer) {
-        line(label(title("DAY")) + std::to_string(game != nullptr ? game->currentDay : 1));
-        line(label(title("GOLD")) + std::to_string(g.getGold()));
+        line(sign("day") + label(title("DAY")) + std::to_string(game != nullptr ? game->currentDay : 1));
+        line(sign("gold") + label(title("GOLD")) + std::to_string(g.getGold()));
     }
-    line(label(title("STARS")) + std::to_string(g.getStars()));
+    line(sign("stars") + label(title("STARS")) + std::to_string(g.getStars()));
     const int remain = game != nullptr ? game->maxChapter - game->getGrandChampionsDefeated() : 0;
-    line(label(title("CHAMPIONS_REMAIN")) + std::to_string(remain));
-    line(label(title("POWER_SCORE")) + number(g.getPowerScore()));
+    line(sign("champions") + label(title("CHAMPIONS_REMAIN")) + std::to_string(remain));
+    line(sign("power_score") + label(title("POWER_SCORE")) + number(g.getPowerScore()));
     const std::int64_t nextXP = g.getNextXP();
-    line(label(tr("XP")) + std::to_string(g.currentXP) + " / " + std::to_string(nextXP));
+    line(sign("xp") + label(tr("XP")) + std::to_string(g.currentXP) + " / " + std::to_string(nextXP));
     const double xpPercent = std::floor(JEXUtils::getPercent(static_cast<double>(g.currentXP), static_cast<double>(nextXP)));
     line(engine::format(tr("XP_PERCENT"), {number(xpPercent), std::to_string(g.characterLevel + 1)}));
-    line(label(title("DISCOUNT")) + " " + number(100 - g.getDiscount(100)) + "%");
+    line(sign("discount") + label(title("DISCOUNT")) + " " + number(100 - g.getDiscount(100)) + "%");
     const std::string played = dead ? game->timeOfDeath : (game != nullptr ? game->getTimePlayed() : std::string());
-    line(label(title("TIME_PLAYED")) + " " + played + "\n");
+    line(sign("time_played") + label(title("TIME_PLAYED")) + " " + played + "\n");
 
-    line(heading(tr("BATTLE") + " " + tr("STATS")));
-    line(label(title("FIGHT_RECORD")) + " " + std::to_string(g.fightsWon) + " " + tr("WINS") + ", " +
+    line(sign("battle") + heading(tr("BATTLE") + " " + tr("STATS")));
+    line(sign("fight_record") + label(title("FIGHT_RECORD")) + " " + std::to_string(g.fightsWon) + " " + tr("WINS") + ", " +
          std::to_string(g.fightsLost) + " " + tr("LOSSES"));
     const double health = g.getHealthValue(true);
-    line(label(title("HEALTH")) + " " + number(health) + " / " + number(g.getHealthValue(false)));
-    line(label(tr("HEALTH") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(true)));
+    line(sign("health") + label(title("HEALTH")) + " " + number(health) + " / " + number(g.getHealthValue(false)));
+    line(sign("health_regained") + label(tr("HEALTH") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(true)));
     const double essence = g.getEssenceValue(true);
-    line(label(title("ESSENCE")) + " " + number(essence) + " / " + number(g.getEssenceValue(false)));
-    line(label(tr("ESSENCE") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(false)));
-    line(label(title("MOVEMENT_PER_TURN")) + " " + g.getMoveSpeedText());
-    line(label(title("PUSH_POWER")) + g.getPushPowerText());
-    line(label(title("BONUS_ELEMENTAL_DAMAGE")) + std::to_string(g.getElementalStatusDamageBonus()) + "%");
+    line(sign("essence") + label(title("ESSENCE")) + " " + number(essence) + " / " + number(g.getEssenceValue(false)));
+    line(sign("essence_regained") + label(tr("ESSENCE") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(false)));
+    line(sign("movement") + label(title("MOVEMENT_PER_TURN")) + " " + g.getMoveSpeedText());
+    line(sign("push_power") + label(title("PUSH_POWER")) + g.getPushPowerText());
+    line(sign("elemental_damage") + label(title("BONUS_ELEMENTAL_DAMAGE")) + std::to_string(g.getElementalStatusDamageBonus()) + "%");
     line({});
 
-    line(heading(tr("HIT_CHANCE") + " " + tr("STATS")));
+    line(sign("hit_chance") + heading(tr("HIT_CHANCE") + " " + tr("STATS")));
     const std::string base = title("BASE_STAT");
-    line(label(base + " " + title("HIT_CHANCE")) + " " + percent(g.showHitChance()));
-    line(label(base + " " + title("CRITICAL") + " " + title("HIT_CHANCE")) + " " + percent(g.getCriticalHitChance()));
-    line(label(base + " " + title("CRITICAL_HIT") + " " + title("RESIST")) + " " + percent(g.getCriticalHitResistChance()));
-    const std::array<std::array<const char*, 3>, 4> defences = {{
-        {"MELEE", "PARRY", "parry"},
-        {"RANGED", "DODGE", "dodge"},
-        {"MAGIC", "RESIST", "resist"},
-        {"SONIC", "IGNORE", "ignore"},
+    line(sign("hit_chance") + label(base + " " + title("HIT_CHANCE")) + " " + percent(g.showHitChance()));
+    line(sign("critical") + label(base + " " + title("CRITICAL") + " " + title("HIT_CHANCE")) + " " + percent(g.getCriticalHitChance()));
+    line(sign("critical_resist") + label(base + " " + title("CRITICAL_HIT") + " " + title("RESIST")) + " " + percent(g.getCriticalHitResistChance()));
+    const std::array<std::array<const char*, 4>, 4> defences = {{
+        {"MELEE", "PARRY", "parry", "parry"},
+        {"RANGED", "DODGE", "dodge", "dodge"},
+        {"MAGIC", "RESIST", "resist", "magic_resist"},
+        {"SONIC", "IGNORE", "ignore", "sonic_ignore"},
     }};
     for (const auto& d : defences)
-        line(label(base + " " + title(d[0]) + " " + tr("DEFENCE") + " [" + title(d[1]) + "]") +
+        line(sign(d[3]) + label(base + " " + title(d[0]) + " " + tr("DEFENCE") + " [" + title(d[1]) + "]") +
              percent(g.getDefendChance(0, d[2]).first));
-    line(label(title("SHIELD") + " " + tr("BLOCK") + " " + tr("CHANCE")) + percent(g.getShieldBlockChance()));
+    line(sign("shield_block") + label(title("SHIELD") + " " + tr("BLOCK") + " " + tr("CHANCE")) + percent(g.getShieldBlockChance()));
     line({});
 
-    line(heading(tr("PROTECTIONS")));
+    line(sign("protections") + heading(tr("PROTECTIONS")));
     const std::array<std::pair<const char*, std::int64_t>, 7> protections = {{
         {"PHYSICAL", g.physicalResist},
         {"FIRE", g.fireResist},
@@ -216,23 +220,23 @@ void VitalStatsReadout::buildMisc(GladiatorObject& g, GameData* game, bool metri
         {"NECROTIC", g.necroticResist},
     }};
     for (const auto& [key, value] : protections)
-        line(label(title(key) + " " + tr("PROTECTION")) + std::to_string(value) + "%");
+        line(sign(engine::utf8::asciiLower(key)) + label(title(key) + " " + tr("PROTECTION")) + std::to_string(value) + "%");
     line({});
 
-    line(heading(tr("APPEARANCE")));
-    line(label(tr("ALIGNMENT")) + TitleCase::capitalised(TomeOfKnowledge::getAlignmentString(g.alignmentValue)) + " ( " +
+    line(sign("appearance") + heading(tr("APPEARANCE")));
+    line(sign("alignment") + label(tr("ALIGNMENT")) + TitleCase::capitalised(TomeOfKnowledge::getAlignmentString(g.alignmentValue)) + " ( " +
          TomeOfKnowledge::getAlignmentDesc(g.alignmentValue) + ", " + std::to_string(g.alignmentValue) + " )");
     // Two bonus lines, each beginning with its own line break.
     const std::string bonuses = TomeOfKnowledge::getHeightWeightBonusText(g);
     const std::size_t split = bonuses.find('\n', 1);
     const std::string heightBonus = bonuses.substr(0, split);
     const std::string weightBonus = split == std::string::npos ? std::string() : bonuses.substr(split);
-    line(label(tr("HEIGHT")) + TomeOfKnowledge::getCharacterHeight(g.characterHeight, metric) + " : " + heightBonus);
-    line(label(tr("WEIGHT")) + TomeOfKnowledge::getCharacterWeight(g.characterWeight, g.characterHeight, metric) + " : " +
+    line(sign("height") + label(tr("HEIGHT")) + TomeOfKnowledge::getCharacterHeight(g.characterHeight, metric) + " : " + heightBonus);
+    line(sign("weight") + label(tr("WEIGHT")) + TomeOfKnowledge::getCharacterWeight(g.characterWeight, g.characterHeight, metric) + " : " +
          weightBonus);
-    line(label(tr("SPECIES_TYPE")) + g.speciesName.value_or(""));
+    line(sign("species") + label(tr("SPECIES_TYPE")) + g.speciesName.value_or(""));
     line(g.speciesDesc.value_or(""));
-    line(label(tr("HOMELAND")) + g.homelandName.value_or(""));
+    line(sign("homeland") + label(tr("HOMELAND")) + g.homelandName.value_or(""));
     line(g.homelandDesc.value_or(""));
     misc = t;
 }

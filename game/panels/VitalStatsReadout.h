@@ -61,6 +61,8 @@ public:
     // A name cut to MAX_ITEM_NAME characters and "..." when longer.
     [[nodiscard]] static std::string itemName(std::string_view name);
     [[nodiscard]] static std::string number(double value);
+    // The small sign that stands before a figure ("health", "fire"...), as inline markup.
+    [[nodiscard]] static std::string sign(std::string_view name);
 
 private:
     void buildWeapons(GladiatorObject& g);
