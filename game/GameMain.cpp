@@ -25,6 +25,7 @@
 #include "game/menus/SettingsOverlay.h"
 #include "game/menus/TitleScene.h"
 #include "game/misc/Transition.h"
+#include "game/net/JEXServerUtils.h"
 #include "game/panels/DaysRemaining.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
@@ -75,6 +76,7 @@ void prepareGameTree(engine::SceneTree& tree) {
             panel->queueFree();
     };
     Transition::attachToTree(tree);
+    JEXServerUtils::get().attachToTree(tree);
     if (!ScreenRegistry::get().hasScreen(SceneNames::TITLE_SCENE)) registerGameScenes();
     ScreenRegistry::get().registerAll(tree);
 }

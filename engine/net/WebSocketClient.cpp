@@ -119,6 +119,9 @@ struct WebSocketClient::Session : std::enable_shared_from_this<Session> {
             endpoints, [self = shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
                 if (self->ended) return;
                 if (ec) return self->fail(ec, "connecting");
+                // A turn's small message must not wait for the last one's acknowledgement.
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
                 self->handshake();
             });
     }

@@ -74,6 +74,8 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
     takeEnv(getEnv, "CORVALON3_LIVE_SERVER_ADDRESS", s.liveServerAddress);
     takeEnv(getEnv, "CORVALON3_TEST_SERVER_ADDRESS", s.testServerAddress);
     takeEnv(getEnv, "CORVALON3_SERVER_ADDRESS", s.serverAddress);
+    s.serverAddressGiven = getEnv && getEnv("CORVALON3_SERVER_ADDRESS") != nullptr &&
+                           *getEnv("CORVALON3_SERVER_ADDRESS") != '\0';
     takeEnv(getEnv, "CORVALON3_SAVE_PASSPHRASE", s.savePassPhrase);
     if (s.serverAddress.empty()) s.serverAddress = s.liveServerAddress;
     return s;
@@ -104,6 +106,7 @@ void GlobalVars::applyBuildSettings(const BuildSettings& settings) {
     liveServerAddress = settings.liveServerAddress;
     testServerAddress = settings.testServerAddress;
     serverAddress = settings.serverAddress.empty() ? settings.liveServerAddress : settings.serverAddress;
+    serverAddressGiven = settings.serverAddressGiven;
     savePassPhrase = settings.savePassPhrase;
 }
 

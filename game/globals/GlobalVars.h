@@ -35,6 +35,8 @@ struct BuildSettings {
     std::string testServerAddress = "ws://127.0.0.1:4422";
     // Empty means the live address.
     std::string serverAddress;
+    // CORVALON3_SERVER_ADDRESS was set: the player's own choice, used as given.
+    bool serverAddressGiven = false;
     // Never printed or logged.
     std::string savePassPhrase;
 
@@ -115,6 +117,7 @@ public:
     std::string liveServerAddress;
     std::string testServerAddress;
     std::string serverAddress;
+    bool serverAddressGiven = false;
     std::string savePassPhrase;  // never shown or logged
 
     // The screen framework supplies how the settings overlay is made (placed over whatever

@@ -231,7 +231,8 @@ TEST(WorldReset, TheSecondWorldStartsLikeTheFirst) {
 // and dirtyEverything().
 const std::vector<std::string> kInstances = {
     "game::Achievements",   "game::AdService",      "game::ArenaRules",       "game::GameModes",
-    "game::GlobalVars",     "game::JEXSoundManager", "game::JEXUtils",        "game::MobileGameServices",
+    "game::GlobalVars",     "game::JEXServerUtils", "game::JEXSoundManager", "game::JEXUtils",
+    "game::MobileGameServices",
     "game::SaveGamesData",  "game::ScreenRegistry", "game::SettingsData",     "game::SignalManager",
     "game::SoundsList",     "game::TomeOfArenas",   "game::TomeOfSpecies",    "game::TomeOfTime",
     "game::Transition",

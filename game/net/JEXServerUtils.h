@@ -1,0 +1,129 @@
+#pragma once
+
+// The game's one link to the game server: one WebSocket, JSON envelopes {"type", "data"},
+// polled on every tenth frame from a node under the root, so every handler runs inside a poll
+// on the game's thread. Outside multiplayer it is inert: no connecting, sending, polling or
+// time-out counting (and no console lines about it). It never retries or reconnects by itself:
+// the lobby connects when it opens, the title screen disconnects.
+//
+//   auto& server = JEXServerUtils::get();
+//   server.setMultiplayerLobbyScene(this);      // a screen that is a ServerLobby
+//   server.connectToServer();                   // about 40 s later doCannotConnect() if silent
+
+#include "game/globals/SingleInstance.h"
+#include "game/net/ServerMessages.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/NodeHandle.h"
+#include "engine/core/Task.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+class SceneTree;
+class WebSocketClient;
+}  // namespace engine
+
+namespace game {
+
+class GladiatorObject;
+class ServerLobby;
+
+class JEXServerUtils : public SingleInstance<JEXServerUtils> {
+public:
+    JEXServerUtils();
+    ~JEXServerUtils();
+    JEXServerUtils(const JEXServerUtils&) = delete;
+    JEXServerUtils& operator=(const JEXServerUtils&) = delete;
+
+    // --- connection ---
+    void connectToServer();
+    // A clean close; the socket is polled every frame until it completes or times out, so a
+    // new connection never reuses a socket that is still closing.
+    void disconnectFromServer();
+    // The lobby screen; it must also be a ServerLobby (checked at each call).
+    void setMultiplayerLobbyScene(engine::Node* lobby);
+    void setArena(engine::Node* arena);
+    // One envelope; outside multiplayer nothing. A refused write logs "error sending data".
+    void sendData(std::string_view type, engine::Json payload = engine::Json::object());
+    // The frame hook: polls on every tenth frame and counts the connect time-out.
+    void onFrame(double delta);
+    // The client's node under the root, made once per tree (its frame hook drives onFrame).
+    engine::Node* attachToTree(engine::SceneTree& tree);
+    // The address connected to: "ws://" and serverAddress, unless that names its scheme.
+    [[nodiscard]] std::string serverUrl() const;
+
+    // --- messages the game sends ---
+    void authenticate();
+    void updateServerGladiatorData(GladiatorObject& gladiator);
+    void uploadMyStats();
+    void getGladiatorsInRoom(std::string_view roomname);
+    void joinRoom(std::string_view roomname);
+    void leaveRoom(std::string_view roomname);
+    void sendChatMessage(std::string_view text, std::string_view roomname);
+    // Waits one frame, then asks for the ranks minRank..maxRank.
+    void getLeaderboards(std::int64_t minRank, std::int64_t maxRank, std::string_view rankBy);
+
+    // One received text, read and handed to its type's handler (the socket's data event runs
+    // it; a text that is no envelope, or of a type with no handler, is dropped with a line).
+    void handleMessageText(std::string_view text);
+
+    // --- state ---
+    std::unique_ptr<engine::WebSocketClient> ws;
+    std::mt19937_64 rng;
+    std::string curuid;
+    bool connectedToServer = false;
+    bool tryingtodisconnect = false;
+    int pollCounter = 0;
+    static constexpr double serverconnecttimeout = 4;
+    double serverconnecttimer = 0;
+    bool timeouttimerstarted = false;
+    bool signalsConnected = false;
+    engine::NodeHandle<engine::Node> multiplayerLobbyScene;
+    engine::NodeHandle<engine::Node> currentArena;
+
+    std::optional<engine::Json> generalinfogobject;
+    std::string lastgladiatorchallenged;
+    std::optional<std::int64_t> enemyPreferredArenaNumber;
+    std::int64_t arenaCode = 1;
+    std::string opponentuid;
+    std::int64_t totalgamesplayed = -1;
+    std::int64_t playersonline = -1;
+    // A close that has not completed within this many seconds of frame time is dropped.
+    static constexpr double DISCONNECT_TIMEOUT_SECONDS = 5;
+
+private:
+    void hookSocket();
+    void _connected();
+    void _closed(std::string_view why);
+    void _on_data();
+    [[nodiscard]] bool isMultiplayer() const;
+    // The lobby, when the remembered one still stands.
+    [[nodiscard]] ServerLobby* lobby() const;
+    // Whether a screen of this name stands directly under the root.
+    [[nodiscard]] bool screenOpen(std::string_view name) const;
+    void takeOpenLobby();
+
+    void onAuthResult(const engine::Json& data);
+    void onChatMessage(const engine::Json& data);
+    void recGladiatorsInRoom(const engine::Json& data);
+    void addGladiatorPanel(const engine::Json& data);
+    void removeGladiatorPanel(const engine::Json& data);
+    void gotRoomPopulations(const engine::Json& data);
+    void gotLeaderboardData(const engine::Json& data);
+    void doBanned();
+    void updateRoomCount();
+
+    engine::NodeHandle<engine::Node> treeNode_;
+    // A lobby was registered at some time (its handle turns empty when it is freed).
+    bool lobbyRemembered_ = false;
+    double disconnectTimer_ = 0;
+};
+
+}  // namespace game
