@@ -558,38 +558,38 @@ struct Word {
 constexpr std::array WORDS = std::to_array<Word>({
     {"sword", Glyph::SWORD}, {"blade*", Glyph::SWORD}, {"strike", Glyph::SWORD}, {"warrior", Glyph::SWORD},
     {"axe", Glyph::AXE}, {"hack", Glyph::AXE}, {"sunder", Glyph::AXE}, {"limb", Glyph::AXE},
-    {"club", Glyph::CLUB}, {"concussive", Glyph::CLUB}, {"blackjack", Glyph::CLUB},
+    {"club", Glyph::CLUB}, {"concussive", Glyph::BURST}, {"blackjack", Glyph::CLUB},
     {"smash", Glyph::HAMMER}, {"hammer", Glyph::HAMMER}, {"judgement", Glyph::HAMMER}, {"forged", Glyph::HAMMER}, {"craftsman", Glyph::HAMMER},
     {"polearm", Glyph::SPEAR}, {"charge", Glyph::SPEAR}, {"pierce", Glyph::SPEAR}, {"juggernaut", Glyph::SPEAR},
     {"dagger", Glyph::DAGGER}, {"shadow", Glyph::DAGGER}, {"cheap", Glyph::DAGGER}, {"trickster", Glyph::DAGGER}, {"shred", Glyph::DAGGER},
     {"dual", Glyph::TWIN_BLADES}, {"weapons", Glyph::TWIN_BLADES}, {"combatant", Glyph::TWIN_BLADES}, {"two", Glyph::TWIN_BLADES}, {"switch", Glyph::TWIN_BLADES},
-    {"shield", Glyph::SHIELD}, {"phalanx", Glyph::SHIELD}, {"defensive", Glyph::SHIELD}, {"protection", Glyph::SHIELD}, {"armour", Glyph::SHIELD},
+    {"shield", Glyph::SHIELD}, {"phalanx", Glyph::SHIELD}, {"defensive", Glyph::CHAIN}, {"protection", Glyph::SHIELD}, {"armour", Glyph::SHIELD},
     {"block", Glyph::SHIELD}, {"unarmoured", Glyph::SHIELD}, {"plating", Glyph::SHIELD}, {"impervious", Glyph::SHIELD},
     {"bow", Glyph::BOW}, {"sniper", Glyph::BOW}, {"ranged", Glyph::BOW}, {"shot", Glyph::BOW},
     {"arrow", Glyph::ARROW}, {"talon", Glyph::ARROW}, {"suppressive", Glyph::ARROW}, {"hamstring", Glyph::ARROW}, {"throw", Glyph::ARROW},
-    {"gun", Glyph::GUN}, {"reload", Glyph::GUN}, {"pneumatic", Glyph::GUN},
+    {"gun", Glyph::GUN}, {"reload", Glyph::GUN}, {"pneumatic", Glyph::WIND},
     {"fire", Glyph::FLAME}, {"flame", Glyph::FLAME}, {"molten", Glyph::FLAME}, {"meteor", Glyph::FLAME}, {"immolated", Glyph::FLAME},
     {"heat", Glyph::FLAME}, {"heating", Glyph::FLAME}, {"fusing", Glyph::FLAME}, {"fusion", Glyph::FLAME}, {"desert", Glyph::SUN},
     {"frost", Glyph::FROST}, {"frozen", Glyph::FROST}, {"cold", Glyph::FROST}, {"cooling", Glyph::FROST}, {"slowed", Glyph::FROST},
-    {"lightning", Glyph::BOLT}, {"electrified", Glyph::BOLT}, {"galvanized", Glyph::BOLT}, {"storm*", Glyph::BOLT}, {"overload", Glyph::BOLT},
+    {"lightning", Glyph::BOLT}, {"electrified", Glyph::BOLT}, {"galvanized", Glyph::BOLT}, {"storm*", Glyph::BOLT}, {"overload", Glyph::SPARK},
     {"energy", Glyph::BOLT}, {"battery", Glyph::BATTERY}, {"atomic", Glyph::BURST}, {"neutron", Glyph::BURST},
     {"poison", Glyph::DROP}, {"poisoned", Glyph::DROP}, {"parasitic", Glyph::FANG}, {"marsh", Glyph::DROP},
-    {"blood", Glyph::DROP}, {"bleeding", Glyph::DROP}, {"bargain", Glyph::SKULL},
+    {"blood", Glyph::HEART}, {"bleeding", Glyph::DROP}, {"bargain", Glyph::SKULL},
     {"heal", Glyph::HEART}, {"healing", Glyph::HEART}, {"cure", Glyph::HEART}, {"wounds", Glyph::HEART}, {"heart", Glyph::HEART},
-    {"constitution", Glyph::HEART}, {"hardy", Glyph::HEART}, {"vitality", Glyph::HEART}, {"respite", Glyph::HEART}, {"second", Glyph::HEART},
+    {"constitution", Glyph::HEART}, {"hardy", Glyph::ROCK}, {"vitality", Glyph::HEART}, {"respite", Glyph::HEART}, {"second", Glyph::HEART},
     {"death", Glyph::SKULL}, {"necro*", Glyph::SKULL}, {"necrotic", Glyph::SKULL}, {"undead", Glyph::SKULL}, {"grave", Glyph::SKULL},
     {"dead", Glyph::SKULL}, {"reapers", Glyph::SKULL}, {"detonate", Glyph::BOMB}, {"detonating", Glyph::BOMB},
-    {"eye*", Glyph::EYE}, {"falcon", Glyph::EYE}, {"unseen", Glyph::EYE}, {"stargazer", Glyph::EYE}, {"prophet", Glyph::EYE},
-    {"chameleon", Glyph::EYE}, {"true", Glyph::EYE},
+    {"eye*", Glyph::EYE}, {"falcon", Glyph::EYE}, {"unseen", Glyph::EYE}, {"stargazer", Glyph::MOON}, {"prophet", Glyph::EYE},
+    {"chameleon", Glyph::MASK}, {"true", Glyph::EYE},
     {"wing*", Glyph::WING}, {"gale", Glyph::WIND}, {"air", Glyph::WIND}, {"weather", Glyph::CLOUD}, {"fleet", Glyph::WING},
     {"swift", Glyph::WING}, {"hastened", Glyph::WING}, {"acrobatics", Glyph::WING}, {"athletic", Glyph::BOOT}, {"catlike", Glyph::WING},
     {"taunt*", Glyph::MASK}, {"boast", Glyph::CROWN}, {"provoke", Glyph::MASK}, {"intimidate", Glyph::FANG}, {"fartacus", Glyph::CLOUD},
-    {"chord", Glyph::LUTE}, {"guitar", Glyph::LUTE}, {"solo", Glyph::LUTE}, {"balladeer", Glyph::LUTE}, {"virtuoso", Glyph::LUTE},
+    {"chord", Glyph::LUTE}, {"guitar", Glyph::LUTE}, {"solo", Glyph::LUTE}, {"balladeer", Glyph::LUTE}, {"virtuoso", Glyph::HAND},
     {"wail", Glyph::HORN}, {"warcry", Glyph::HORN}, {"sonic", Glyph::NOTE}, {"requiem", Glyph::NOTE}, {"aria", Glyph::NOTE},
-    {"harmonies", Glyph::NOTE}, {"amplify", Glyph::NOTE}, {"encore", Glyph::NOTE}, {"hit", Glyph::NOTE}, {"entertainer", Glyph::MASK},
-    {"entertained", Glyph::MASK}, {"captivation", Glyph::EYE}, {"alluring", Glyph::HEART}, {"celebrity", Glyph::STAR}, {"peoples", Glyph::CROWN},
-    {"forked", Glyph::FANG}, {"tongue", Glyph::FANG}, {"calm", Glyph::LEAF}, {"serenity", Glyph::LEAF}, {"presence", Glyph::CROWN},
-    {"star*", Glyph::STAR}, {"celestial", Glyph::STAR}, {"astronomer", Glyph::STAR}, {"luck", Glyph::STAR}, {"gods", Glyph::SUN},
+    {"harmonies", Glyph::NOTE}, {"amplify", Glyph::HORN}, {"encore", Glyph::SPARK}, {"hit", Glyph::NOTE}, {"entertainer", Glyph::MASK},
+    {"entertained", Glyph::LAUREL}, {"captivation", Glyph::EYE}, {"alluring", Glyph::HEART}, {"celebrity", Glyph::LAUREL}, {"peoples", Glyph::CROWN},
+    {"forked", Glyph::FANG}, {"tongue", Glyph::FANG}, {"calm", Glyph::LEAF}, {"serenity", Glyph::WAVE}, {"presence", Glyph::CROWN},
+    {"star*", Glyph::STAR}, {"celestial", Glyph::STAR}, {"astronomer", Glyph::STAR}, {"luck", Glyph::LEAF}, {"gods", Glyph::SUN},
     {"stunned", Glyph::STAR}, {"great", Glyph::STAR}, {"excelsior", Glyph::STAR},
     {"moon", Glyph::MOON}, {"lunar", Glyph::MOON}, {"night", Glyph::MOON}, {"rest", Glyph::MOON},
     {"sun", Glyph::SUN}, {"solar", Glyph::SUN}, {"day", Glyph::SUN}, {"holy", Glyph::SUN}, {"heavenly", Glyph::SUN},
@@ -600,11 +600,11 @@ constexpr std::array WORDS = std::to_array<Word>({
     {"boot", Glyph::BOOT}, {"walk", Glyph::BOOT}, {"foot", Glyph::BOOT}, {"jump", Glyph::BOOT}, {"leap", Glyph::BOOT},
     {"plunge", Glyph::BOOT}, {"immobile", Glyph::CHAIN}, {"beast", Glyph::BOOT}, {"rider", Glyph::BOOT},
     {"potion", Glyph::POTION}, {"drink", Glyph::POTION}, {"item", Glyph::POTION}, {"items", Glyph::POTION}, {"alchemy", Glyph::POTION},
-    {"rune", Glyph::RUNE}, {"runes", Glyph::RUNE}, {"arcane", Glyph::RUNE}, {"magi", Glyph::RUNE}, {"sorcery", Glyph::RUNE},
+    {"rune", Glyph::RUNE}, {"runes", Glyph::RUNE}, {"magi", Glyph::RUNE}, {"sorcery", Glyph::RUNE}, {"innate", Glyph::ORB},
     {"sorcerous", Glyph::RUNE}, {"magic", Glyph::RUNE}, {"magical", Glyph::RUNE}, {"wizards", Glyph::RUNE}, {"apprentice", Glyph::SCROLL},
-    {"secrets", Glyph::SCROLL}, {"tendrils", Glyph::SPIRAL}, {"occult", Glyph::EYE}, {"elements", Glyph::ORB}, {"elemental", Glyph::ORB},
+    {"secrets", Glyph::KEY}, {"tendrils", Glyph::SPIRAL}, {"occult", Glyph::EYE}, {"elements", Glyph::ORB}, {"elemental", Glyph::ORB},
     {"gear", Glyph::GEAR}, {"robotic", Glyph::GEAR}, {"system", Glyph::GEAR}, {"industrialist", Glyph::GEAR}, {"cpu", Glyph::CHIP},
-    {"memory", Glyph::CHIP}, {"cores", Glyph::CHIP}, {"core", Glyph::ORB}, {"protocol", Glyph::CHIP}, {"firewall", Glyph::CHIP},
+    {"memory", Glyph::BRAIN}, {"cores", Glyph::ORB}, {"core", Glyph::ORB}, {"protocol", Glyph::CHIP}, {"firewall", Glyph::CHIP},
     {"lockdown", Glyph::CHAIN}, {"cognitive", Glyph::BRAIN}, {"emotive", Glyph::MASK},
     {"cloud", Glyph::CLOUD}, {"fart", Glyph::CLOUD}, {"burp", Glyph::CLOUD}, {"bubble", Glyph::ORB},
     {"confused", Glyph::SPIRAL}, {"vortex", Glyph::SPIRAL}, {"altered", Glyph::SPIRAL}, {"reality", Glyph::SPIRAL}, {"wild", Glyph::SPIRAL},
@@ -612,8 +612,8 @@ constexpr std::array WORDS = std::to_array<Word>({
     {"mind", Glyph::BRAIN}, {"genius", Glyph::BRAIN}, {"supragenius", Glyph::BRAIN}, {"stupify", Glyph::BRAIN}, {"psyche", Glyph::BRAIN},
     {"wise", Glyph::BRAIN}, {"ignorance", Glyph::BRAIN}, {"big", Glyph::BRAIN}, {"head", Glyph::BRAIN}, {"intellect", Glyph::BRAIN},
     {"crown", Glyph::CROWN}, {"champion", Glyph::CROWN}, {"ultimate", Glyph::CROWN}, {"master", Glyph::CROWN}, {"colossus", Glyph::CROWN},
-    {"command", Glyph::FLAG}, {"surrender", Glyph::FLAG}, {"zezarir", Glyph::FLAG}, {"order", Glyph::FLAG}, {"honoured", Glyph::FLAG},
-    {"resolve", Glyph::FLAG}, {"knightly", Glyph::FLAG}, {"ready", Glyph::FLAG},
+    {"command", Glyph::FLAG}, {"surrender", Glyph::FLAG}, {"zezarir", Glyph::FLAG}, {"order", Glyph::FLAG}, {"honoured", Glyph::LAUREL},
+    {"resolve", Glyph::FLAG}, {"knightly", Glyph::SHIELD}, {"ready", Glyph::FLAG},
     {"mask", Glyph::MASK}, {"scared", Glyph::MASK}, {"anguished", Glyph::MASK}, {"despairing", Glyph::MASK}, {"hopeless", Glyph::MASK},
     {"demoralized", Glyph::MASK}, {"wretched", Glyph::MASK}, {"repugnus", Glyph::MASK}, {"fear", Glyph::MASK}, {"creative", Glyph::SCROLL},
     {"hourglass", Glyph::HOURGLASS}, {"cooldown", Glyph::HOURGLASS}, {"lethargy", Glyph::HOURGLASS}, {"sluggish", Glyph::HOURGLASS},
@@ -622,7 +622,7 @@ constexpr std::array WORDS = std::to_array<Word>({
     {"mountain", Glyph::MOUNTAIN}, {"rock", Glyph::ROCK}, {"wooden", Glyph::TREE}, {"brittle", Glyph::BONE}, {"squishy", Glyph::DROP},
     {"massive", Glyph::ROCK}, {"burden", Glyph::ROCK}, {"underground", Glyph::ROCK}, {"dungeoneer", Glyph::KEY}, {"urban", Glyph::TOWER},
     {"beach", Glyph::WAVE}, {"sea", Glyph::WAVE}, {"call", Glyph::HORN}, {"mercantile", Glyph::COIN}, {"gold", Glyph::COIN},
-    {"games", Glyph::TARGET}, {"critical", Glyph::TARGET}, {"intensify", Glyph::BURST}, {"blast", Glyph::BURST}, {"power", Glyph::BURST},
+    {"games", Glyph::TARGET}, {"critical", Glyph::TARGET}, {"intensify", Glyph::SUN}, {"blast", Glyph::BURST}, {"power", Glyph::BURST},
     {"storm", Glyph::BOLT}, {"spirit*", Glyph::FEATHER}, {"human", Glyph::FEATHER}, {"spiritual", Glyph::HAMMER}, {"ghost", Glyph::FEATHER},
     {"will", Glyph::FIST}, {"iron", Glyph::FIST}, {"unyielding", Glyph::FIST}, {"indomitable", Glyph::FIST}, {"unwavering", Glyph::FIST},
     {"unshakeable", Glyph::SUN}, {"conviction", Glyph::SUN}, {"valour", Glyph::HEART}, {"pact", Glyph::SKULL}, {"bane", Glyph::SKULL},
@@ -643,6 +643,20 @@ int sizePips(std::string_view w) {
     if (w == "superior") return 2;
     return 0;
 }
+
+// Whole names whose words would read like a neighbour's: their main sign and badge.
+struct Named {
+    std::string_view name;
+    Glyph main, badge;
+};
+constexpr std::array NAMED = std::to_array<Named>({
+    {"weather_the_storm", Glyph::WIND, Glyph::BOLT},
+    {"arcane_tendrils", Glyph::WAVE, Glyph::RUNE},
+    {"two_handed_weapon_mastery", Glyph::SWORD, Glyph::HAND},
+    {"two_handed_expert", Glyph::SWORD, Glyph::FIST},
+    {"weapons_master", Glyph::CROWN, Glyph::TWIN_BLADES},
+    {"dual_mastery", Glyph::TWIN_BLADES, Glyph::STAR},
+});
 
 bool matches(std::string_view entry, std::string_view w) {
     if (entry.ends_with('*')) return w.starts_with(entry.substr(0, entry.size() - 1));
@@ -712,6 +726,11 @@ Emblem emblemFor(std::string_view name, const IconFacts& facts) {
         if (e.main == Glyph::NONE) e.main = g;
         else if (e.badge == Glyph::NONE && g != e.main) e.badge = g;
     }
+    for (const Named& n : NAMED)
+        if (n.name == name) {
+            e.main = n.main;
+            e.badge = n.badge;
+        }
     const Glyph element = signOfElement(facts.element);
     if (e.main == Glyph::NONE) e.main = element != Glyph::NONE ? element : signOfTree(facts.tree);
     else if (e.badge == Glyph::NONE && element != Glyph::NONE && element != e.main) e.badge = element;
