@@ -8,7 +8,9 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
+#include "game/panels/CharacterInventoryPanel.h"
 #include "game/panels/CharacterMiniPanel.h"
+#include "game/panels/EquipPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/SkillsPanel.h"
 #include "game/panels/TalentTreePanel.h"
@@ -88,12 +90,14 @@ void CharacterPanelScene::buildLayout() {
         x += tab.width + TAB_GAP;
     }
     for (const char* name : HIDDEN) PanelKit::button(tabBar_, sceneName, name, {{0, 0}, {1, 1}}, 14)->hide();
-    inventoryReason_ = PanelKit::label(this, "InventoryReason", {{BAR_X, BAR_Y + TAB_H + 4}, {400, 20}}, 12,
-                                       engine::HAlign::LEFT, false);
-    inventoryReason_->setFontColor(PanelKit::DIM);
-    inventoryReason_->hide();
 
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
+    inventory_ = ui->addChild(std::make_unique<CharacterInventoryPanel>());
+    equip_ = ui->addChild(std::make_unique<EquipPanel>());
+    // Right of the item card, which stands beside the backpack.
+    equip_->setPosition({1014, 180});
+    equip_->setScale({0.84f, 0.84f});
+    equip_->hide();
     // A little smaller than on the hub, so it keeps to the band above the tabs' panels.
     ui->addChild(makeWorldMiniPanel({8, 4}, 0.78f));
 }
@@ -108,7 +112,7 @@ JEXButton* CharacterPanelScene::getTabButton(std::string_view buttonName) const 
     return nullptr;
 }
 
-engine::Node* CharacterPanelScene::getInventoryPanel() const { return nullptr; }
+engine::Node* CharacterPanelScene::getInventoryPanel() const { return inventory_; }
 
 void CharacterPanelScene::doGameSceneReady() {
     // No day or night tint over the sheet.
@@ -127,11 +131,6 @@ void CharacterPanelScene::doGameSceneReady() {
     }
     const GlobalVars& gv = GlobalVars::get();
     getTabButton("ButtonCheatConsole")->setVisible(GameBuilds::isMobile(gv.gameBuild) && !gv.QUORVEL);
-    // The backpack is the shop front's inventory mode; until it exists the tab says so.
-    const bool inventoryOpen = getInventoryPanel() != nullptr;
-    getTabButton("ButtonInventory")->set_btn_enabled(inventoryOpen);
-    inventoryReason_->setText(engine::tr("SHEET_INVENTORY_CLOSED"));
-    inventoryReason_->setVisible(!inventoryOpen);
     hideAllPanels();
     getTabButton("ButtonLeaderboards")->hide();
     getTabButton("ButtonAchievements")->hide();
@@ -160,23 +159,21 @@ void CharacterPanelScene::hideAllPanels() {
     togglePanel(vitalStats_, false);
     togglePanel(talentTree_, false);
     togglePanel(skills_, false);
-    if (engine::Node* inventory = getInventoryPanel()) togglePanel(inventory, false);
+    togglePanel(inventory_, false);
+    togglePanel(equip_, false);
 }
 
 void CharacterPanelScene::hideAllButtonsExceptExit() {
     for (engine::Node* node : tabBar_->getChildren())
         if (auto* b = dynamic_cast<JEXButton*>(node); b != nullptr && b->buttonName != "ButtonDone") b->hide();
-    inventoryReason_->hide();
 }
 
 void CharacterPanelScene::showInventoryPanel() {
-    engine::Node* inventory = getInventoryPanel();
-    if (inventory == nullptr) {
-        // Nothing to show yet: the sheet opens on the figures instead.
-        showVitalStats();
-        return;
-    }
-    togglePanel(inventory, true);
+    togglePanel(inventory_, true);
+    inventory_->showCharacterInventory();
+    togglePanel(equip_, true);
+    equip_->updatePanels();
+    equip_->scaleGladiator();
     openTab_ = std::string(T::PANEL_INVENTORY);
 }
 
@@ -195,7 +192,6 @@ void CharacterPanelScene::showtalentTreePanel() {
         }
         if (CharacterMiniPanel* mini = miniPanel()) mini->set_panel_enabled(false);
         tabBar_->hide();
-        inventoryReason_->hide();
     }
     togglePanel(talentTree_, true);
     talentTree_->selectCurrentTree();

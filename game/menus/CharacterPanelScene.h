@@ -24,7 +24,9 @@ class TextureRect;
 
 namespace game {
 
+class CharacterInventoryPanel;
 class CharacterMiniPanel;
+class EquipPanel;
 class SkillsPanel;
 class TalentTreePanel;
 class VitalStatsPanel;
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] TalentTreePanel* getTalentTreePanel() const { return talentTree_; }
     [[nodiscard]] SkillsPanel* getSkillsPanel() const { return skills_; }
     [[nodiscard]] engine::Node* getInventoryPanel() const;
+    [[nodiscard]] CharacterInventoryPanel* getCharacterInventory() const { return inventory_; }
+    [[nodiscard]] EquipPanel* getEquipPanel() const { return equip_; }
     [[nodiscard]] JEXButton* getTabButton(std::string_view buttonName) const;
     [[nodiscard]] engine::Node* getTabBar() const { return tabBar_; }
 
@@ -77,7 +81,8 @@ private:
 
     engine::TextureRect* backdrop_ = nullptr;
     engine::Control* tabBar_ = nullptr;
-    engine::Label* inventoryReason_ = nullptr;
+    CharacterInventoryPanel* inventory_ = nullptr;
+    EquipPanel* equip_ = nullptr;
     VitalStatsPanel* vitalStats_ = nullptr;
     TalentTreePanel* talentTree_ = nullptr;
     SkillsPanel* skills_ = nullptr;

@@ -13,10 +13,18 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/CharacterPanelScene.h"
 #include "game/misc/Transition.h"
+#include "game/characters/Gladiator.h"
+#include "game/characters/InventorySystem.h"
+#include "game/panels/BackpackPanel.h"
+#include "game/panels/CharacterInventoryPanel.h"
 #include "game/panels/CharacterMiniPanel.h"
+#include "game/panels/EquipPanel.h"
+#include "game/panels/InvSlot.h"
+#include "game/panels/ItemPanel.h"
 #include "game/panels/SkillsPanel.h"
 #include "game/panels/TalentTreePanel.h"
 #include "game/panels/VitalStatsPanel.h"
+#include "game/panels/VitalStatsReadout.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfSkills.h"
 
@@ -27,7 +35,9 @@
 #include "engine/core/SceneTree.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +135,10 @@ TEST_F(SheetFlow, OpensFromEachWorldScreenGoesThroughItsTabsAndBack) {
     openSheetFrom(SceneNames::BATTLE_CARAVAN_SCENE);
     CharacterPanelScene* s = sheet();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->openTab(), "VITAL_STATS") << "no forced tab and no backpack yet: the figures";
-    EXPECT_TRUE(s->getVitalStatsPanel()->isVisible());
-    EXPECT_EQ(s->getVitalStatsPanel()->getStatHeading()->getText(), hero().getCharDetails());
+    EXPECT_EQ(s->openTab(), "INVENTORY") << "no forced tab: the backpack";
+    EXPECT_TRUE(s->getCharacterInventory()->isVisible());
+    EXPECT_TRUE(s->getEquipPanel()->isVisible()) << "the preview beside the backpack";
+    EXPECT_FALSE(s->getVitalStatsPanel()->isVisible());
     EXPECT_FALSE(s->getTabButton("ButtonCheatConsole")->isVisible()) << "a desktop build";
     EXPECT_FALSE(s->getTabButton("ButtonLeaderboards")->isVisible());
 
@@ -145,6 +156,11 @@ TEST_F(SheetFlow, OpensFromEachWorldScreenGoesThroughItsTabsAndBack) {
     world.stepFrames(2);
     press("ButtonVitalStats");
     EXPECT_EQ(s->openTab(), "VITAL_STATS");
+    EXPECT_TRUE(s->getVitalStatsPanel()->isVisible());
+    EXPECT_FALSE(s->getEquipPanel()->isVisible());
+    EXPECT_EQ(s->getVitalStatsPanel()->getStatHeading()->getText(), hero().getCharDetails());
+    press("ButtonInventory");
+    EXPECT_EQ(s->openTab(), "INVENTORY");
     leaveSheetTo(SceneNames::BATTLE_CARAVAN_SCENE);
 
     goTo(SceneNames::FIGHT_SELECTOR_SCENE);
@@ -249,6 +265,50 @@ TEST_F(SheetFlow, SkillsAreDraggedOntoTheBarSwappedAndKeptForTheNextFight) {
         ASSERT_TRUE(b != nullptr && b->skill);
         EXPECT_EQ(b->skill->ID, id) << "the fight's bar shows the sheet's arrangement";
     }
+}
+
+TEST_F(SheetFlow, EquippingFromTheBackpackDressesThePreviewAndChangesTheFigures) {
+    hero().characterLevel = 10;
+    hero().updateGladiatorStats();
+    auto helmet = hero().myInventory->addItemToInventoryByID(1001, 0, 0, false, 0, true);
+    ASSERT_TRUE(helmet);
+    ASSERT_FALSE(helmet->itemEquipped);
+    const double armourBefore = hero().myInventory->tallyArmourValues();
+    goTo(SceneNames::BATTLE_CARAVAN_SCENE);
+    world.advanceSeconds(2.5);
+    openSheetFrom(SceneNames::BATTLE_CARAVAN_SCENE);
+    CharacterPanelScene* s = sheet();
+    ASSERT_EQ(s->openTab(), "INVENTORY");
+    game::CharacterInventoryPanel* inventory = s->getCharacterInventory();
+    game::InvSlot* cell = nullptr;
+    for (game::InvSlot* c : inventory->getGrid()->cells())
+        if (c->invItem == helmet) cell = c;
+    ASSERT_NE(cell, nullptr) << "the helmet is in the backpack grid";
+    inventory->getGrid()->scroll()->ensureControlVisible(cell);
+    world.stepFrames(1);
+    const engine::Rect2 at = cell->getGlobalRect();
+    world.advanceSeconds(0.3);
+    ASSERT_TRUE(world.clickAt(at.position + at.size * 0.5f));
+    world.stepFrames(1);
+    EXPECT_EQ(inventory->selectedItem(), helmet);
+    game::Gladiator* preview = s->getEquipPanel()->gladiator();
+    ASSERT_NE(preview->helmetNode, nullptr);
+    const engine::TexturePtr bareHead = preview->helmetNode->getTexture();
+
+    press("ButtonItemMain");
+    EXPECT_TRUE(helmet->itemEquipped) << "the card equips on the sheet, it never sells";
+    EXPECT_EQ(hero().getGold(), 300) << "no money changed hands";
+    EXPECT_NE(preview->helmetNode->getTexture(), bareHead) << "the preview wears it";
+    EXPECT_GT(hero().myInventory->tallyArmourValues(), armourBefore);
+
+    press("ButtonVitalStats");
+    const std::string armour = engine::richTextPlain(s->getVitalStatsPanel()->getArmourLeft()->getText());
+    EXPECT_NE(armour.find(helmet->itemName), std::string::npos) << "the figures list it";
+    EXPECT_NE(s->getVitalStatsPanel()->getArmourMiddle()->getText().find(
+                  game::VitalStatsReadout::number(hero().myInventory->tallyArmourValues())),
+              std::string::npos);
+    leaveSheetTo(SceneNames::BATTLE_CARAVAN_SCENE);
+    EXPECT_TRUE(helmet->itemEquipped);
 }
 
 }  // namespace

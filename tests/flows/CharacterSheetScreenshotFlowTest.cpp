@@ -4,10 +4,14 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
+#include "game/menus/CharacterPanelScene.h"
+#include "game/panels/CharacterInventoryPanel.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 
 #include "support/ScreenshotStage.h"
+
+#include "engine/core/SceneTree.h"
 
 namespace {
 
@@ -32,6 +36,8 @@ TEST_F(SheetScreenshot, EveryTab) {
     hero.addStartingWeapon();
     hero.myInventory->addItemToInventoryByID(1003);
     hero.myInventory->addItemToInventoryByID(2003);
+    auto boots = hero.myInventory->addItemToInventoryByID(6002, 0, 0, false, 0, true);
+    hero.myInventory->addItemToInventoryByID(11001);
     for (std::int64_t id : {S::TAUNT, S::SHOVE, S::GRAPPLE, S::THROW_WEAPON}) hero.mySkills->addSkill(id);
     hero.mySkills->addSkillToBattleBar(S::SHOVE, 5);
     hero.updateGladiatorStats();
@@ -45,6 +51,13 @@ TEST_F(SheetScreenshot, EveryTab) {
     press("ButtonSkills");
     frames(30);
     shot("sheet_skills.png");
+    press("ButtonInventory");
+    frames(30);
+    auto* sheet = dynamic_cast<game::CharacterPanelScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(sheet, nullptr);
+    if (boots) sheet->getCharacterInventory()->itemSelected(boots);
+    frames(30);
+    shot("sheet_inventory.png");
 }
 
 }  // namespace
