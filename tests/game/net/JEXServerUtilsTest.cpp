@@ -31,6 +31,7 @@ using engine::Json;
 using game::JEXServerUtils;
 
 const std::vector<std::string> kRooms = {"Mordecai", "Dunmarrow", "Saltreach"};
+constexpr auto kPatience = std::chrono::seconds(20);
 
 // A lobby that only writes down what it was told.
 class RecordingLobby : public engine::Node, public game::ServerLobby {
@@ -84,7 +85,8 @@ public:
         return found;
     }
     bool pollUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
             ws.poll();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -127,9 +129,11 @@ protected:
         gv.serverAddressGiven = true;
     }
 
-    // Frames of 1/60 s with real time between them, so the socket's thread gets to work.
-    bool framesUntil(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int i = 0; i < maxFrames; ++i) {
+    // Frames of 1/60 s with real time between them, so the socket's thread gets to work; a busy
+    // machine gets up to 20 s of real time.
+    bool framesUntil(const std::function<bool()>& done, int maxFrames = 1 << 30) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < deadline; ++i) {
             world.stepFrames(1);
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -185,6 +189,7 @@ TEST_F(ServerClientTest, RoomListPutsTheOwnRowFirstOnceAndTheBotLast) {
     other.send("joinroom", {{"username", "rival-7"}, {"roomname", "Dunmarrow"}});
     // Our own client in the room too, so the server's list holds us and the rival.
     client().joinRoom("Dunmarrow");
+    ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 2; }));
     client().getGladiatorsInRoom("Dunmarrow");
     ASSERT_TRUE(framesUntil([&] { return !lobby->roomLists.empty() && lobby->roomLists.back().size() == 3; }));
     const auto& rows = lobby->roomLists.back();
