@@ -311,4 +311,71 @@ TEST_F(SheetFlow, EquippingFromTheBackpackDressesThePreviewAndChangesTheFigures)
     EXPECT_TRUE(helmet->itemEquipped);
 }
 
+TEST_F(SheetFlow, AfterAPaidResetOnlyExitIsLeftOnceThePointsAreSpent) {
+    g->forceResetTalents = true;
+    g->forceCharacterPanelSection = "TALENTS";
+    goTo(SceneNames::BATTLE_CARAVAN_SCENE);
+    world.advanceSeconds(2.5);
+    game::CharacterPanelScene::openOnTab("TALENTS");
+    ASSERT_TRUE(arriveAt(SceneNames::CHARACTER_PANEL_SCENE));
+    CharacterPanelScene* s = sheet();
+    ASSERT_TRUE(s->getTalentTreePanel()->isResetTalentsPanel);
+    EXPECT_EQ(s->openTab(), "TALENTS");
+    EXPECT_FALSE(s->getTabBar()->isVisible()) << "no way out but spending the points";
+    auto* mini = dynamic_cast<game::CharacterMiniPanel*>(GlobalVars::get().characterMiniPanel.get());
+    ASSERT_NE(mini, nullptr);
+    EXPECT_FALSE(mini->isEnabled);
+    s->getTalentTreePanel()->keepOldTalents();  // reports the reset as finished
+    world.stepFrames(1);
+    EXPECT_TRUE(s->getTabBar()->isVisible());
+    EXPECT_TRUE(mini->isEnabled);
+    for (std::string_view name : {"ButtonInventory", "ButtonVitalStats", "ButtonTalents", "ButtonSkills", "ButtonSettings"})
+        EXPECT_FALSE(s->getTabButton(name)->isVisible()) << name;
+    EXPECT_TRUE(s->getTabButton("ButtonDone")->isVisible());
+    leaveSheetTo(SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(SheetFlow, ExitStartsAPreparedBossRushAndEndsAGameLostForGood) {
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::BOSS_RUSH);
+    g->setupBossRush(true, false);
+    goTo(SceneNames::CHARACTER_PANEL_SCENE);
+    press("ButtonDone");
+    EXPECT_TRUE(arriveAt(SceneNames::ARENA_SCENE)) << "the rush's first round";
+    EXPECT_EQ(g->bossRushMaxRounds, 25);
+    EXPECT_FALSE(g->bossRushRandomized) << "always in the fixed order from the sheet";
+
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
+    g = GlobalVars::get().gameData.get();
+    g->permadeathMode = true;
+    g->characterDiedForever = true;
+    g->myGladiatorObject->characterName = "Fallen Vesta";
+    goTo(SceneNames::CHARACTER_PANEL_SCENE);
+    press("ButtonDone");
+    EXPECT_TRUE(arriveAt(SceneNames::TITLE_SCENE));
+    ASSERT_NE(GlobalVars::get().gameData, nullptr);
+    EXPECT_FALSE(GlobalVars::get().gameData->permadeathMode) << "a fresh game";
+    if (const auto& now = GlobalVars::get().gameData->myGladiatorObject)
+        EXPECT_NE(now->characterName, "Fallen Vesta") << "the fallen gladiator is dropped";
+}
+
+TEST_F(SheetFlow, TheInfoButtonLeavesTheSheetAndInABattleOpensTheSettings) {
+    goTo(SceneNames::FIGHT_SELECTOR_SCENE);
+    world.advanceSeconds(1.0);
+    openSheetFrom(SceneNames::FIGHT_SELECTOR_SCENE);
+    press("ButtonCharacterPanel");
+    EXPECT_TRUE(arriveAt(SceneNames::FIGHT_SELECTOR_SCENE)) << "the same button goes back";
+
+    game::ArenaScene* arena = harness::openTrainingArena(world, *g);
+    ASSERT_NE(arena, nullptr);
+    world.advanceSeconds(1.5);
+    auto* mini = dynamic_cast<game::CharacterMiniPanel*>(GlobalVars::get().characterMiniPanel.get());
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(mini->getInfoButton()->isVisibleInTree());
+    press("ButtonCharacterPanel");
+    world.stepFrames(2);
+    EXPECT_NE(GlobalVars::get().settingsPanel.get(), nullptr) << "in a battle: the settings";
+    EXPECT_EQ(world.currentSceneName(), SceneNames::ARENA_SCENE) << "and no sheet";
+    GlobalVars::get().toggleSettingsPanel();
+}
+
 }  // namespace
