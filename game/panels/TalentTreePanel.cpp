@@ -87,6 +87,12 @@ void TalentTreePanel::buildLayout() {
     for (std::size_t i = 0; i < choosers().size(); ++i) {
         JEXButton* b = PanelKit::button(treeSelector_, scene, choosers()[i].first,
                                         {{60.0f + 280.0f * static_cast<float>(i % 4), 160}, {250, 200}}, 22);
+        // Each tree's own picture above its name, so the choice reads without the words.
+        engine::TextureRect* art = PanelKit::picture(b, "TreeArt", {{55, 6}, {140, 140}},
+                                                     "graphics/ui/sketches/talent_trees/sketch_" +
+                                                         std::string(choosers()[i].second) + "_tree.png");
+        art->setMouseFilter(engine::MouseFilter::IGNORE);
+        if (engine::Label* caption = b->getLabel()) caption->setVerticalAlignment(engine::VAlign::BOTTOM);
         chooserButtons_.emplace_back(choosers()[i].second, b);
     }
     chooserSpecial_ = PanelKit::button(treeSelector_, scene, "ButtonSpecial", {{480, 400}, {250, 60}}, 18);
@@ -98,10 +104,11 @@ void TalentTreePanel::buildLayout() {
     classSketch_ = PanelKit::picture(treeMenu_, "TalentClassSketch", {{800, 100}, {380, 380}}, {});
     for (std::size_t i = 0; i < schools().size(); ++i) {
         JEXButton* b = PanelKit::button(treeMenu_, scene, schools()[i].first,
-                                        {{16, 56.0f + 62.0f * static_cast<float>(i)}, {130, 52}}, 15);
+                                        {{16, 56.0f + 62.0f * static_cast<float>(i)}, {150, 52}}, 15);
+        b->setIconPath("graphics/ui/icons/inventoryTypeIcons/" + std::string(schools()[i].second) + ".png");
         schoolButtons_.emplace_back(schools()[i].second, b);
     }
-    specialButton_ = PanelKit::button(treeMenu_, scene, "ButtonSpecial", {{16, 56 + 62 * 5}, {130, 52}}, 15);
+    specialButton_ = PanelKit::button(treeMenu_, scene, "ButtonSpecial", {{16, 56 + 62 * 5}, {150, 52}}, 15);
     for (int t = 0; t < TIERS; ++t) {
         const float y = 48.0f + 104.0f * static_cast<float>(t);
         auto* tierBox = treeMenu_->createChild<engine::Control>("TalentBox" + std::to_string(t + 1));

@@ -33,6 +33,7 @@ TEST_F(LevelUpScreenshot, StrikeStatisticsAndTalents) {
     frames(20);
     press("ButtonContinue");
     frames(60);
+    shot("levelup_tree_choice.png");
     press("ButtonSurvivalTree");
     frames(20);
     press("TalentButton2_1");

@@ -595,7 +595,7 @@ constexpr std::array WORDS = std::to_array<Word>({
     {"sun", Glyph::SUN}, {"solar", Glyph::SUN}, {"day", Glyph::SUN}, {"holy", Glyph::SUN}, {"heavenly", Glyph::SUN},
     {"light", Glyph::SUN}, {"divine", Glyph::SUN}, {"photosynthesis", Glyph::LEAF}, {"higher", Glyph::SUN}, {"faith", Glyph::SUN},
     {"unholy", Glyph::SKULL}, {"malevolent", Glyph::SKULL}, {"dark", Glyph::SKULL}, {"hex", Glyph::SKULL},
-    {"fist", Glyph::FIST}, {"shove", Glyph::HAND}, {"grapple", Glyph::HAND}, {"punch", Glyph::FIST}, {"salute", Glyph::HAND},
+    {"fist", Glyph::FIST}, {"shove", Glyph::HAND}, {"grapple", Glyph::FIST}, {"punch", Glyph::FIST}, {"salute", Glyph::HAND},
     {"chi", Glyph::FIST}, {"primal", Glyph::FIST}, {"rage*", Glyph::FIST}, {"enraged", Glyph::FIST}, {"ferocious", Glyph::FANG},
     {"boot", Glyph::BOOT}, {"walk", Glyph::BOOT}, {"foot", Glyph::BOOT}, {"jump", Glyph::BOOT}, {"leap", Glyph::BOOT},
     {"plunge", Glyph::BOOT}, {"immobile", Glyph::CHAIN}, {"beast", Glyph::BOOT}, {"rider", Glyph::BOOT},

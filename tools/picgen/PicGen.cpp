@@ -173,10 +173,16 @@ bool writeSheets(const std::vector<Job>& jobs, const fs::path& dir) {
     for (const auto& [family, list] : families)
         ok = writeSheet(list, dir / ("icons_" + family + ".png"), "Icons: " + family + " (" + std::to_string(list.size()) + ")") && ok;
     ok = writeSheet(all, dir / "icons.png", "Every icon (" + std::to_string(all.size()) + ")") && ok;
-    // The creation page's pictures, framed by their edges.
+    // The creation page's pictures and the portraits, framed by their edges.
+    std::vector<std::pair<std::string, std::string>> folders = {
+        {"portraits_champions", "champions/corvalon3/"},
+        {"portraits_keepers", "graphics/shopkeepers/corvalon3/"},
+        {"portraits_keepers_classic", "graphics/shopkeepers/corvalon3_retro/"}};
     for (const std::string set : {"gladiator", "gladiator_classic"})
-        for (const std::string part : {"hair", "beard", "features"}) {
-            const std::string folder = "graphics/" + set + "/" + part + "/";
+        for (const std::string part : {"hair", "beard", "features"})
+            folders.emplace_back("creation_" + set + "_" + part, "graphics/" + set + "/" + part + "/");
+    for (const auto& [sheet, folder] : folders) {
+        {
             std::vector<const Job*> list;
             for (const Job& job : jobs)
                 if (job.path.starts_with(folder)) list.push_back(&job);
@@ -184,9 +190,9 @@ bool writeSheets(const std::vector<Job>& jobs, const fs::path& dir) {
                 return a->path.size() != b->path.size() ? a->path.size() < b->path.size() : a->path < b->path;
             });
             if (!list.empty())
-                ok = writeSheet(list, dir / ("creation_" + set + "_" + part + ".png"),
-                                "Creation: " + set + " " + part + " (" + std::to_string(list.size()) + ")", true) && ok;
+                ok = writeSheet(list, dir / (sheet + ".png"), sheet + " (" + std::to_string(list.size()) + ")", true) && ok;
         }
+    }
     return ok;
 }
 

@@ -1,9 +1,11 @@
 // The champions' portraits: a head-and-shoulders picture for every packed champion record
-// (resources/champion_sources/*.json), named after its id as the game asks for it. The head
-// follows the record's species, hair and beard, coloured from the record's own skin and hair
-// colours when it has them; the training dummy is a straw dummy on its post.
+// (resources/champion_sources/*.json), named after its id as the game asks for it. The head is
+// the rig's own, as the champion looks in the arena: the species' avatar and racial features,
+// the record's hair and beard, coloured from the record's own skin and hair colours when it has
+// them; the training dummy is a straw dummy on its post.
 
 #include "tools/picgen/PicGen.h"
+#include "tools/picgen/kinds/GladiatorArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,167 +130,29 @@ void shoulders(Painter& p, const Champion& c) {
     }
 }
 
-void neck(Painter& p, Rgba skin) {
-    p.rect(78, 112, 36, 42).fillOutlined(skin.shade(-0.15), kLine);
-}
-
-void eyes(Painter& p, double y, double spread, Rgba iris, bool lashes) {
-    for (double s : {-1.0, 1.0}) {
-        const double x = 96 + s * spread;
-        p.ellipse(x, y, 8, 5.5).fillOutlined(grey(0.97), 1.6);
-        p.ellipse(x + s * 0.5, y + 0.5, 3.4, 3.4).fill(iris);
-        p.ellipse(x + s * 0.5, y + 0.5, 1.5, 1.5).fill(grey(0.05));
-        if (lashes) p.line({{x - 8, y - 4}, {x, y - 7}, {x + 8, y - 4}}).stroke(grey(0.1), 2.2);
-    }
-}
-
-void humanFace(Painter& p, const Champion& c, Rgba skin, Rgba hair) {
-    const bool female = c.gender == 2;
-    const bool pig = c.species == GUNTERIAN;
-    const bool longEars = c.species == ELDOR_HATHIAN || c.species == FAE || c.species == HALLIAN;
-    // Ears behind the head.
-    for (double s : {-1.0, 1.0}) {
-        if (longEars) p.polygon({{96 + s * 30, 78}, {96 + s * 60, 52}, {96 + s * 34, 98}}).fillOutlined(skin.shade(-0.05), kLine);
-        else if (pig) p.polygon({{96 + s * 22, 50}, {96 + s * 48, 34}, {96 + s * 40, 66}}).fillOutlined(skin.shade(-0.05), kLine);
-        else p.ellipse(96 + s * 36, 86, 8, 12).fillOutlined(skin.shade(-0.05), kLine);
-    }
-    const double jaw = female ? 30 : 36;
-    p.blob({{96, 36}, {132, 56}, {134, 92}, {96 + jaw * 0.6, 122}, {96, 130}, {96 - jaw * 0.6, 122}, {58, 92}, {60, 56}})
-        .fillOutlined(skin, kLine);
-    p.ellipse(82, 104, 8, 5).fill(rgb(0xe07060, female ? 0.35 : 0.15));
-    p.ellipse(110, 104, 8, 5).fill(rgb(0xe07060, female ? 0.35 : 0.15));
-    eyes(p, 84, 16, c.species == KLERGISH ? rgb(0xf0c020) : rgb(0x406080), female);
-    for (double s : {-1.0, 1.0})
-        p.line({{96 + s * 8, 74}, {96 + s * 24, female ? 72.0 : 70.0}}).stroke(hair.shade(-0.2), female ? 2.5 : 4.5);
-    if (pig) {
-        p.ellipse(96, 104, 14, 10).fillOutlined(skin.shade(0.1), kLine * 0.8);
-        p.ellipse(91, 104, 2.5, 3.5).fill(grey(0.2));
-        p.ellipse(101, 104, 2.5, 3.5).fill(grey(0.2));
-    } else {
-        p.line({{96, 86}, {92, 102}, {99, 104}}).stroke(skin.shade(-0.45), 2.2);
-    }
-    p.line({{84, 116}, {96, female ? 119.0 : 117.0}, {108, 116}}).stroke(female ? rgb(0xa03040) : skin.shade(-0.5), female ? 3.2 : 2.4);
-    if (c.species == KLERGISH)
-        for (double s : {-1.0, 1.0})
-            p.polygon({{96 + s * 18, 46}, {96 + s * 44, 12}, {96 + s * 30, 52}}).fillOutlined(rgb(0x302820), kLine);
-}
-
-void hairOnTop(Painter& p, const Champion& c, Rgba hair) {
-    if (c.hair <= 0) return;
-    picgen::Rng rng("champion_portrait_hair" + std::to_string(c.hair));
-    const bool longHair = c.gender == 2 || c.hair % 3 == 0;
-    const double height = 26 + rng.real(0, 12);
-    if (longHair) {
-        p.blob({{96, 36 - height * 0.3}, {140, 50}, {146, 110}, {136, 150}, {126, 96}, {124, 60}, {96, 52}, {68, 60}, {66, 96},
-                {56, 150}, {46, 110}, {52, 50}})
-            .fillOutlined(hair, kLine);
-    } else {
-        p.blob({{96, 48 - height}, {124, 42 - height * 0.4}, {136, 66}, {130, 76}, {120, 58}, {96, 54}, {72, 58}, {62, 76},
-                {56, 66}, {68, 42 - height * 0.4}})
-            .fillOutlined(hair, kLine);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const double x = 74 + i * 14 + rng.real(-3, 3);
-        p.line({{x, 50 - height * 0.5}, {x + 6, 58}}).stroke(hair.shade(-0.35), 1.6);
-    }
-}
-
-void beard(Painter& p, const Champion& c, Rgba hair) {
-    if (c.beard <= 0) return;
-    picgen::Rng rng("champion_portrait_beard" + std::to_string(c.beard));
-    const double length = 14 + rng.real(0, 26);
-    p.blob({{60, 96}, {72, 112}, {96, 116}, {120, 112}, {132, 96}, {128, 126}, {96, 130 + length}, {64, 126}}).fillOutlined(hair, kLine);
-    p.blob({{78, 112}, {96, 108}, {114, 112}, {96, 120}}).fill(rgb(0x502020));  // the mouth through it
-}
-
-void creatureHead(Painter& p, const Champion& c, Rgba skin) {
-    switch (c.species) {
-        case UNDEAD:
-            p.blob({{96, 34}, {134, 56}, {132, 96}, {116, 112}, {112, 130}, {80, 130}, {76, 112}, {60, 96}, {58, 56}})
-                .fillOutlined(skin, kLine);
-            for (double s : {-1.0, 1.0}) {
-                p.ellipse(96 + s * 16, 84, 11, 12).fill(grey(0.12));
-                p.ellipse(96 + s * 16, 86, 3, 3).fill(rgb(0x60e0c0));
-            }
-            p.polygon({{96, 96}, {90, 108}, {102, 108}}).fill(grey(0.2));
-            for (int i = 0; i < 5; ++i) p.line({{82.0 + i * 7, 118}, {82.0 + i * 7, 128}}).stroke(grey(0.35), 1.6);
-            break;
-        case YEREN:
-            for (int i = 0; i < 14; ++i) {
-                const double a = M_PI * 2 * i / 14;
-                p.ellipse(96 + 40 * std::cos(a), 84 + 44 * std::sin(a), 14, 14).fillOutlined(skin.shade(-0.05), kLine * 0.6);
-            }
-            p.ellipse(96, 84, 42, 46).fill(skin);
-            p.ellipse(96, 92, 26, 28).fillOutlined(rgb(0x8aa0b8), kLine * 0.6);
-            eyes(p, 84, 11, rgb(0x202840), false);
-            p.blob({{84, 106}, {96, 102}, {108, 106}, {96, 114}}).fill(rgb(0x302838));
-            break;
-        case CRAGGITE:
-        case GOLEM:
-            p.polygon({{62, 48}, {90, 32}, {126, 38}, {136, 70}, {130, 110}, {106, 130}, {80, 128}, {58, 104}}).fillOutlined(skin, kLine);
-            p.polygon({{66, 72}, {128, 70}, {126, 78}, {68, 80}}).fill(skin.shade(-0.3));
-            for (double s : {-1.0, 1.0}) p.ellipse(96 + s * 16, 88, 6, 4).fill(rgb(0xf0a030));
-            p.line({{80, 112}, {112, 112}}).stroke(skin.shade(-0.5), 3);
-            p.line({{70, 56}, {84, 64}, {80, 44}}).stroke(skin.shade(-0.4), 1.6);
-            break;
-        case FLORALISK:
-            for (int i = 0; i < 7; ++i) {
-                const double a = M_PI * (1.1 + i * 0.135);
-                const double x = 96 + 40 * std::cos(a), y = 84 + 44 * std::sin(a);
-                p.blob({{x, y}, {x + 22 * std::cos(a) - 8, y + 22 * std::sin(a)}, {x + 34 * std::cos(a), y + 34 * std::sin(a)},
-                        {x + 22 * std::cos(a) + 8, y + 22 * std::sin(a)}})
-                    .fillOutlined(skin.shade(-0.15), kLine * 0.7);
-            }
-            p.blob({{96, 38}, {132, 58}, {132, 100}, {96, 128}, {60, 100}, {60, 58}}).fillOutlined(skin, kLine);
-            eyes(p, 82, 15, rgb(0xc02040), false);
-            p.line({{82, 112}, {96, 108}, {110, 112}}).stroke(skin.shade(-0.5), 2.4);
-            break;
-        case SAGAN_BLOB:
-            p.blob({{96, 30}, {138, 60}, {142, 112}, {96, 136}, {50, 112}, {54, 60}}).fillRadial(skin.shade(0.3), skin.shade(-0.2), 86, 70, 70, true);
-            p.stroke(skin.shade(-0.55), kLine);
-            p.ellipse(80, 58, 8, 14).fill(grey(1.0, 0.5));
-            p.ellipse(96, 86, 14, 14).fillOutlined(grey(0.97), 2);
-            p.ellipse(98, 88, 6, 6).fill(grey(0.08));
-            p.line({{80, 114}, {96, 120}, {112, 114}}).stroke(skin.shade(-0.6), 2.4);
-            break;
-        case HAXXAPOD:
-            for (double s : {-1.0, 1.0}) {
-                p.line({{96 + s * 12, 44}, {96 + s * 30, 14}, {96 + s * 46, 8}}).stroke(skin.shade(-0.4), 3);
-                p.polygon({{96 + s * 8, 118}, {96 + s * 26, 124}, {96 + s * 12, 140}}).fillOutlined(skin.shade(-0.2), kLine * 0.7);
-            }
-            p.blob({{96, 40}, {128, 56}, {132, 92}, {112, 124}, {80, 124}, {60, 92}, {64, 56}}).fillOutlined(skin, kLine);
-            for (double s : {-1.0, 1.0}) p.ellipse(96 + s * 20, 80, 14, 17).fillRadial(rgb(0xe04030), rgb(0x401010), 96 + s * 16, 74, 18);
-            break;
-        case AUTOMATON:
-        default:
-            p.rect(92, 16, 8, 24).fillOutlined(skin.shade(-0.2), 2);
-            p.ellipse(96, 16, 6, 6).fill(rgb(0xe04040));
-            p.roundRect(58, 38, 76, 88, 12).fillVertical(skin.shade(0.3), skin.shade(-0.25), 38, 126, true);
-            p.stroke(skin.shade(-0.6), kLine);
-            p.roundRect(66, 70, 60, 20, 6).fillOutlined(grey(0.12), 2, 0.3);
-            p.rect(72, 76, 48, 8).fill(c.id % 2 == 0 ? rgb(0x40a0ff) : rgb(0xff5030));
-            for (int i = 0; i < 4; ++i) p.line({{76.0 + i * 13, 104}, {76.0 + i * 13, 116}}).stroke(skin.shade(-0.5), 3);
-            break;
-    }
-}
-
+// The champion's own head as the rig draws it in the arena, over the armoured shoulders.
 void drawChampion(Painter& p, const Champion& c) {
-    const Rgba skin = skinOf(c);
-    const Rgba hair = hairOf(c);
-    background(p, skin);
-    shoulders(p, c);
-    const bool creature = c.species == UNDEAD || c.species == YEREN || c.species == CRAGGITE || c.species == GOLEM ||
-                          c.species == FLORALISK || c.species == SAGAN_BLOB || c.species == HAXXAPOD || c.species == AUTOMATON;
-    neck(p, creature && c.species == AUTOMATON ? grey(0.4) : skin);
-    if (creature) {
-        creatureHead(p, c, skin);
-        return;
+    picgen::gladiator::SpeciesHead h = picgen::gladiator::speciesHead(c.species);
+    if (c.skin) h.skin = *c.skin;
+    else if (c.species == HUMAN) h.skin = skinOf(c);
+    if (h.avatar == 2 && c.gender == 2) h.avatar = 0;
+    if (h.avatar == 2 || h.avatar == 0 || h.avatar == 12) {
+        h.hair = c.hair;
+        h.beard = c.gender == 2 ? 0 : c.beard;
+        h.longHairBehind = c.hair % 7 >= 2;
+        h.hairColour = c.hairColour ? *c.hairColour : hairOf(c);
     }
-    if (c.gender == 2 && c.hair > 0)  // long hair falls behind the shoulders
-        p.blob({{56, 70}, {136, 70}, {148, 150}, {96, 158}, {44, 150}}).fillOutlined(hair.shade(-0.15), kLine);
-    humanFace(p, c, skin, hair);
-    beard(p, c, hair);
-    hairOnTop(p, c, hair);
+    h.skull = 1 + c.id % picgen::gladiator::SKULL_TYPES;
+    if (!c.skin && c.species != HUMAN) {
+        // Champions of one species are told apart by a shade of skin and their eyes' colour.
+        h.skin = h.skin.shade(((c.id % 5) - 2) * 0.1);
+        const std::uint32_t eyes[] = {0xff4030, 0x40c8ff, 0xffd040};
+        if (h.uniqueEyes && c.id % 4 != 0) h.eyes = rgb(eyes[static_cast<std::size_t>(c.id) % 3]);
+    }
+    background(p, h.skin);
+    shoulders(p, c);
+    p.rect(80, 118, 32, 40).fillOutlined(h.skin.shade(-0.2), kLine);  // the neck
+    picgen::gladiator::drawSpeciesHead(p, h, 92, 90, 1.95);
 }
 
 // A sack head on a post with a crossbar, straw sticking out of every seam.

@@ -121,37 +121,10 @@ Rgba treeColour(const std::string& tree) {
 
 // Each species' head as the rig draws it, in the species' own colours.
 void speciesIcon(Painter& p, int n, bool classic) {
-    using picgen::gladiator::SpeciesHead;
-    struct Row {
-        int avatar, hair, beard;
-        bool uniqueEyes;
-        std::uint32_t skin, hair_, eyes;
-    };
-    static constexpr Row rows[16] = {
-        {2, 9, 0, false, 0xe0ac69, 0x5a3a1a, 0},      {2, 14, 0, false, 0x6d99ff, 0x00c448, 0},
-        {2, 3, 0, false, 0x392945, 0x460099, 0},      {2, 0, 7, false, 0x5474b1, 0xffffff, 0},
-        {2, 20, 0, false, 0x003366, 0x0066ff, 0},     {2, 1, 10, false, 0xff0000, 0x660066, 0},
-        {2, 0, 0, false, 0x669900, 0x003300, 0},      {2, 25, 0, false, 0x890066, 0x26163b, 0},
-        {12, 33, 0, false, 0xf5b248, 0xf1f2b1, 0},    {5, 0, 0, false, 0xc7d3e2, 0x000000, 0},
-        {9, 0, 0, true, 0xe7faff, 0xffffff, 0x30ff00}, {8, 0, 0, true, 0xb1beca, 0xb1beca, 0xf6ff00},
-        {10, 0, 0, true, 0x4e674c, 0xffffff, 0xd40808}, {7, 0, 0, false, 0x34752d, 0x34752d, 0},
-        {11, 0, 0, true, 0xb17a4a, 0x554d20, 0xff0000}, {6, 0, 0, true, 0xa8b4bc, 0xffffff, 0xc2ff87},
-    };
-    const Row& r = rows[n];
     const double w = p.width();
     p.roundRect(2, 2, w - 4, w - 4, 10).fillVertical(rgb(0x3a2e22), rgb(0x140e0a), 2, w - 2);
-    SpeciesHead h;
-    h.avatar = r.avatar;
-    h.skull = 1 + n % picgen::gladiator::SKULL_TYPES;
-    h.racial = n + 1;
-    h.hair = r.hair;
-    h.beard = r.beard;
-    h.longHairBehind = r.hair % 7 >= 2;
-    h.uniqueEyes = r.uniqueEyes;
+    picgen::gladiator::SpeciesHead h = picgen::gladiator::speciesHead(n + 1);
     h.classic = classic;
-    h.skin = rgb(r.skin);
-    h.hairColour = rgb(r.hair_);
-    h.eyes = rgb(r.eyes);
     p.save();
     p.roundRect(2, 2, w - 4, w - 4, 10).clip();
     picgen::gladiator::drawSpeciesHead(p, h, w * 0.46, w * 0.58, w / 96.0);
@@ -209,20 +182,20 @@ void treeSketch(Painter& p, const std::string& tree) {
     const double w = p.width();
     const Rgba c = treeColour(tree).shade(0.2);
     p.ellipse(w / 2, w / 2, w * 0.46, w * 0.46).fillRadial(c.alpha(0.5), c.alpha(0), w / 2, w / 2, w * 0.46);
-    for (int i = 0; i < 4; ++i) {
-        const double y = w * (0.5 + 0.1 * i);
+    for (int i = 0; i < 3; ++i) {
+        const double y = w * (0.6 + 0.1 * i);
         p.line({{w * 0.5, y}, {w * (0.3 - 0.03 * i), y + w * 0.1}}).stroke(ICON.alpha(0.6), 3);
         p.line({{w * 0.5, y}, {w * (0.7 + 0.03 * i), y + w * 0.1}}).stroke(ICON.alpha(0.6), 3);
     }
-    p.line({{w * 0.5, w * 0.46}, {w * 0.5, w * 0.92}}).stroke(ICON.alpha(0.7), 6);
+    p.line({{w * 0.5, w * 0.57}, {w * 0.5, w * 0.92}}).stroke(ICON.alpha(0.7), 6);
     const Glyph sign = tree == "arcane"      ? Glyph::RUNE
                        : tree == "warfare"   ? Glyph::TWIN_BLADES
                        : tree == "survival"  ? Glyph::SHIELD
                        : tree == "theatrics" ? Glyph::MASK
                        : tree == "robotics"  ? Glyph::GEAR
                                              : Glyph::STAR;
-    p.ellipse(w / 2, w * 0.3, w * 0.22, w * 0.22).fillOutlined(c.shade(-0.2), 4, -0.6);
-    picgen::drawGlyph(p, sign, w / 2, w * 0.3, w * 0.15, picgen::glyphInk(sign));
+    p.ellipse(w / 2, w * 0.3, w * 0.27, w * 0.27).fillOutlined(c.shade(-0.2), 5, -0.6);
+    picgen::drawGlyph(p, sign, w / 2, w * 0.3, w * 0.19, picgen::glyphInk(sign));
 }
 
 void makeCreationPictures(picgen::Context& ctx) {

@@ -75,6 +75,8 @@ struct SpeciesHead {
     bool classic = false;
     Rgba skin = grey(0.9), hairColour = grey(0.3), eyes = grey(1.0);
 };
+// A species' usual head (species 1 to 16): its avatar, racial features and colours.
+[[nodiscard]] SpeciesHead speciesHead(int species);
 // Centres the head's picture on (cx, cy) at `scale` times the rig's size.
 void drawSpeciesHead(Painter& p, const SpeciesHead& head, double cx, double cy, double scale);
 

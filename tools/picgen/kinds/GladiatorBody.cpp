@@ -650,6 +650,40 @@ void tinted(Painter& p, Rgba tint, F draw) {
 
 }  // namespace
 
+SpeciesHead speciesHead(int species) {
+    struct Row {
+        int avatar, hair, beard;
+        bool uniqueEyes;
+        std::uint32_t skin, hair_, eyes;
+    };
+    // Species 1 to 16: the avatar the species wears and its usual colours, with a hair and
+    // beard that suit it.
+    static constexpr Row rows[16] = {
+        {2, 9, 0, false, 0xe0ac69, 0x5a3a1a, 0},      {2, 14, 0, false, 0x6d99ff, 0x00c448, 0},
+        {2, 3, 0, false, 0x392945, 0x460099, 0},      {2, 0, 7, false, 0x5474b1, 0xffffff, 0},
+        {2, 20, 0, false, 0x003366, 0x0066ff, 0},     {2, 1, 10, false, 0xff0000, 0x660066, 0},
+        {2, 0, 0, false, 0x669900, 0x003300, 0},      {2, 25, 0, false, 0x890066, 0x26163b, 0},
+        {12, 33, 0, false, 0xf5b248, 0xf1f2b1, 0},    {5, 0, 0, false, 0xc7d3e2, 0x000000, 0},
+        {9, 0, 0, true, 0xe7faff, 0xffffff, 0x30ff00}, {8, 0, 0, true, 0xb1beca, 0xb1beca, 0xf6ff00},
+        {10, 0, 0, true, 0x4e674c, 0xffffff, 0xd40808}, {7, 0, 0, false, 0x34752d, 0x34752d, 0},
+        {11, 0, 0, true, 0xb17a4a, 0x554d20, 0xff0000}, {6, 0, 0, true, 0xa8b4bc, 0xffffff, 0xc2ff87},
+    };
+    const int n = std::clamp(species, 1, 16) - 1;
+    const Row& r = rows[n];
+    SpeciesHead h;
+    h.avatar = r.avatar;
+    h.skull = 1 + n % SKULL_TYPES;
+    h.racial = n + 1;
+    h.hair = r.hair;
+    h.beard = r.beard;
+    h.longHairBehind = r.hair % 7 >= 2;
+    h.uniqueEyes = r.uniqueEyes;
+    h.skin = rgb(r.skin);
+    h.hairColour = rgb(r.hair_);
+    h.eyes = rgb(r.eyes);
+    return h;
+}
+
 void drawSpeciesHead(Painter& p, const SpeciesHead& h, double cx, double cy, double scale) {
     const Style st{h.classic};
     const Pt head = spriteCentre("head_skull");
