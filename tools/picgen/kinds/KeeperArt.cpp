@@ -70,10 +70,26 @@ void drawKeeper(Painter& p, const Keeper& k, bool classic, Frame frame, Rgba bac
             {cx + sw, h}})
         .fillOutlined(cloth, outline);
     if (!mini) {
-        // Arms folded over the belly, a belt with a buckle.
-        p.roundRect(cx - sw * 0.8, h * 0.62, sw * 1.6, h * 0.08, h * 0.03).fillOutlined(skin.shade(-0.05), outline);
+        // A collar, sleeves down the sides, forearms folded over the belly with their hands, and
+        // a belt with a buckle.
+        p.blob({{cx - head * 0.7, headY + head * 1.05}, {cx, headY + head * 1.6}, {cx + head * 0.7, headY + head * 1.05},
+                {cx, headY + head * 1.3}})
+            .fill(cloth.shade(-0.35));
+        for (double sd : {-1.0, 1.0}) {
+            p.blob({{cx + sd * sw * 0.95, headY + head * 1.6}, {cx + sd * sw * 1.02, h * 0.62}, {cx + sd * sw * 0.7, h * 0.7},
+                    {cx + sd * sw * 0.6, headY + head * 1.9}})
+                .fillOutlined(cloth.shade(-0.12), outline);
+        }
+        p.save().translate(cx, h * 0.645).rotate(0.08);
+        p.roundRect(-sw * 0.82, -h * 0.035, sw * 1.3, h * 0.07, h * 0.03).fillOutlined(skin.shade(-0.08), outline);
+        p.restore().save().translate(cx, h * 0.675).rotate(-0.08);
+        p.roundRect(-sw * 0.48, -h * 0.035, sw * 1.3, h * 0.07, h * 0.03).fillOutlined(skin.shade(-0.02), outline);
+        p.restore();
+        p.ellipse(cx + sw * 0.62, h * 0.64, h * 0.04, h * 0.035).fillOutlined(skin, outline);
+        p.ellipse(cx - sw * 0.62, h * 0.68, h * 0.04, h * 0.035).fillOutlined(skin, outline);
         p.rect(cx - sw * 0.85, h * 0.78, sw * 1.7, h * 0.04).fill(cloth.shade(-0.5));
         p.rect(cx - w * 0.04, h * 0.775, w * 0.08, h * 0.05).fill(rgb(0xe0c060));
+        p.line({{cx, headY + head * 1.6}, {cx, h * 0.6}}).stroke(cloth.shade(-0.3), outline * 0.7);
     }
     if (k.style == Hair::LONG) p.ellipse(cx, headY + head * 0.4, head * 1.15, head * 1.5).fill(hair);
     p.ellipse(cx, headY, head * 0.92, head).fillOutlined(skin, outline);
