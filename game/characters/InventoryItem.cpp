@@ -22,6 +22,16 @@ namespace {
 
 std::int64_t blueprintTier(std::int64_t id) { return TomeOfBlueprints::getBlueprintTier(id).value_or(0); }
 
+// A blueprint is priced by its enchantment's tier (250 x 6 x tier), so the blueprint a shop
+// makes, its copies in stock and backpack, and the one a load rebuilds all cost the same; a
+// template without an enchantment costs 250 x its level.
+std::int64_t blueprintGold(std::int64_t prefix, std::int64_t suffix, std::int64_t level) {
+    std::int64_t tierLevel = 0;
+    if (prefix != 0) tierLevel = 6 * blueprintTier(prefix);
+    if (suffix != 0) tierLevel = 6 * blueprintTier(suffix);
+    return 250 * (tierLevel > 0 ? tierLevel : level);
+}
+
 Vector2D pairAt(const std::vector<std::int64_t>& v, std::size_t i) {
     return {static_cast<double>(v[i]), static_cast<double>(v[i + 1])};
 }
@@ -120,7 +130,7 @@ void InventoryItem::createItem(const ItemRow& src, std::int64_t prefix, std::int
         if (suffix != 0) level = 6 * blueprintTier(suffix);
         if (sourceLevel > level) level = sourceLevel;
         itemLevel = level;
-        itemGoldCost = 250 * level;
+        itemGoldCost = blueprintGold(prefix, suffix, level);
         itemRarity = std::string(TomeOfArtefacts::Rarities::COMMON);
     }
 
@@ -350,14 +360,21 @@ void InventoryItem::takeEntry(const ItemEntry& saved) {
     if (saved.alignmentValue != 0) alignmentValue = saved.alignmentValue;
 
     const bool isRune = itemMiscType == "rune";
+    const bool isBlueprint = itemMiscType == "blueprint";
     const std::string runeName = itemName;
     if (!isRune && (itemPrefix != 0 || itemSuffix != 0 || rune != 0)) {
         ItemRow src = toRow();
         src.itemRarity = rarity;
         setItemName(itemPrefix, itemSuffix, &src);
     }
-    if (rarity == TomeOfArtefacts::Rarities::COMMON) itemRarity = TomeOfArtefacts::getItemRarity(*this);
+    // The saved rarity is in place before damage, armour and price are worked out: they all
+    // carry its factor. A blueprint's or rune's rarity is what was saved, never worked out.
+    if (isRune || isBlueprint || rarity != TomeOfArtefacts::Rarities::COMMON)
+        itemRarity = rarity;
+    else
+        itemRarity = TomeOfArtefacts::getItemRarity(*this);
     updateItemProps(*this);
+    if (isBlueprint) itemGoldCost = blueprintGold(itemPrefix, itemSuffix, itemLevel);
     if (isRune) itemName = runeName;
     if ((itemType == "weapon" || itemType == "armour") && itemStarCost == 0 && itemPowerOrbCost == 0) {
         itemGoldCost = TomeOfArtefacts::setItemCost(*this);
