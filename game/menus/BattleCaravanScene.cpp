@@ -10,6 +10,7 @@
 #include "game/panels/DoomsdayClock.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/PanelKit.h"
+#include "game/panels/ShopPanel.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
@@ -140,6 +141,10 @@ void BattleCaravanScene::buildLayout() {
     PanelKit::label(festivalPanel_, "FestivalText", {{10, 10}, {240, 140}}, 16, HAlign::CENTER);
     festivalPanel_->hide();
     newDayPanel_->hide();
+    // Above the column and the clock: the shop front covers the town while a shop is open.
+    shop_ = ui_->addChild(std::make_unique<ShopPanel>());
+    shop_->enterShopSignal.connect(tracker(), [this] { shopEntered(); });
+    shop_->exitShopSignal.connect(tracker(), [this] { shopExited(); });
 
     auto* black = createChild<engine::Control>("BlackImage");
     auto* cover = black->createChild<engine::ColorRect>("TextureRect", engine::Color{0, 0, 0, 1});
@@ -350,6 +355,7 @@ void BattleCaravanScene::showButtons(bool doShow) {
 }
 
 void BattleCaravanScene::continueShowButtons() {
+    if (shop_->isVisible()) return;
     buttons_->setModulate({1, 1, 1, 1});
     save_->setModulate({1, 1, 1, 1});
     buttons_->show();
@@ -367,6 +373,23 @@ engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
         clock_->showDoomsdayClock(true, true);
     }
     setupButtons();
+    shop_->hide();
+    GlobalVars& gv = GlobalVars::get();
+    if (multiplayer) {
+        showButtons(true);
+        co_await engine::delay(0.1);
+        clock_->hide();
+        shop_->enterShop(gv.lastShopName);
+        co_return;
+    }
+    if (gv.lastSceneName == SceneNames::CHARACTER_PANEL_SCENE && !gv.lastShopName.empty()) {
+        // Back from the sheet (a lesson or a talent reset): the same shop opens again.
+        showButtons(true);
+        co_await engine::delay(0.1);
+        showButtons(false);
+        shop_->enterShop(gv.lastShopName);
+        co_return;
+    }
     co_await engine::delay(0.2);
     co_await checkIsNewDay();
     if (game != nullptr && game->returnFromSave) {
@@ -417,8 +440,10 @@ void BattleCaravanScene::onButtonPressed(JEXButton* /*button*/, const std::strin
     if (GameData* game = currentGame()) game->setLoadingPicNum();
     for (const KeeperButton& k : KEEPERS) {
         if (bName != k.buttonName) continue;
-        // The shop front is not built: it is refused as a screen would be, the column stays.
-        Transition::get().refuseUnbuiltScreen("ShopPanel/" + std::string(k.shopKey));
+        showButtons(false);
+        buttons_->hide();
+        save_->hide();
+        shop_->enterShop(k.shopKey);
         return;
     }
     if (bName == "ButtonFightSelector") {
@@ -454,6 +479,31 @@ engine::Task<> BattleCaravanScene::doCampfireRoad() {
         if (GameData* game = currentGame()) game->enforcedSlumber = false;
     // On arrival the hub's own fade may still run: the road waits for it rather than being lost.
     co_await Transition::get().transitionWhenIdle(std::string(due ? SceneNames::LEVELUP_SCENE : SceneNames::CAMPFIRE_SCENE));
+}
+
+void BattleCaravanScene::shopEntered() {
+    clock_->hide();
+    buttons_->hide();
+    save_->hide();
+    beginBlur();
+}
+
+void BattleCaravanScene::shopExited() {
+    endBlur();
+    if (GameModes::get().isMultiplayer()) {
+        road_.run([](BattleCaravanScene* hub) -> engine::Task<> {
+            co_await hub->doSaveGladiator();
+            Transition::get().transition_to(SceneNames::MULTIPLAYER_LOBBY_SCENE, 0);
+        }(this));
+        return;
+    }
+    clock_->show();
+    TomeOfTime::get().addHours(1);
+    setupHubBackdrop();
+    showButtons(true);
+    const GameData* game = currentGame();
+    // A visit that ends the day goes on to the campfire, or the level-up night when one is due.
+    if (game != nullptr && game->readyToBeginNextDay) road_.run(doCampfireRoad());
 }
 
 engine::Task<> BattleCaravanScene::doManualSave() {
@@ -492,6 +542,11 @@ void BattleCaravanScene::process(double delta) {
     if (--ambienceCountdown <= 0) playAmbienceSound();
     if (++watchdogFrames_ < 60) return;
     watchdogFrames_ = 0;
+    if (shop_->isVisible()) {
+        buttons_->hide();
+        save_->hide();
+        return;
+    }
     if (!newDayPanel_->isVisible() && !buttons_->isVisible() && !road_.running() && !screenPlayer_->isPlaying())
         showButtons(true);
 }

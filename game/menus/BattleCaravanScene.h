@@ -23,6 +23,7 @@ class TextureRect;
 namespace game {
 
 class DoomsdayClock;
+class ShopPanel;
 
 class BattleCaravanScene : public GameScene, public engine::MethodTarget {
 public:
@@ -52,11 +53,15 @@ public:
     void doCheckLevelUpButton();
     // The day's end: after a save, the level-up night when one is due, else the campfire.
     engine::Task<> doCampfireRoad();
+    // The shop front's two signals: a keeper was bound; the panel closed.
+    void shopEntered();
+    void shopExited();
 
     [[nodiscard]] engine::Control* getButtonsContainer() const { return buttons_; }
     [[nodiscard]] engine::Node* getNewDayPanel() const { return newDayPanel_; }
     [[nodiscard]] JEXButton* getSaveButton() const { return save_; }
     [[nodiscard]] DoomsdayClock* getDoomsdayClock() const { return clock_; }
+    [[nodiscard]] ShopPanel* getShopPanel() const { return shop_; }
     // "FadeInButtons" / "FadeOutButtons"; "ButtonsAppear"; "SavingGame"; "ShowNewDayPanel".
     [[nodiscard]] engine::AnimationPlayer* getScreenAnimations() const { return screenPlayer_; }
     [[nodiscard]] engine::AnimationPlayer* getButtonsAnimations() const { return buttonsPlayer_; }
@@ -85,6 +90,7 @@ private:
     engine::TextureRect* arenaPortrait_ = nullptr;
     engine::Node* festivalPanel_ = nullptr;
     DoomsdayClock* clock_ = nullptr;
+    ShopPanel* shop_ = nullptr;
     JEXButton* save_ = nullptr;
     JEXButton* campfire_ = nullptr;
     JEXButton* portal_ = nullptr;

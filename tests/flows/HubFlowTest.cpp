@@ -177,8 +177,6 @@ TEST_F(HubFlow, EachButtonLeadsToItsScreenOrIsRefusedAndTheHubStaysUsable) {
     const std::vector<Row> rows = {
         {"ButtonFightSelector", std::string(SceneNames::FIGHT_SELECTOR_SCENE), 0},
         {"ButtonPortal", std::string(SceneNames::DOOMTREK_INTRO_SCENE), 3},
-        {"ButtonBors", "ShopPanel/BORS", 0},
-        {"ButtonTrainingArena", "ShopPanel/TRAINING_ARENA", 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.button);
