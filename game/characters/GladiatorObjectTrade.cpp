@@ -101,7 +101,8 @@ void GladiatorObject::changeMoney(const InventoryItem& item, bool gainMoney) {
 
 PurchaseResult GladiatorObject::buyItem(const InventoryItemPtr& item) {
     if (!item || !myInventory) return {};
-    const bool equip = item->itemEquippable && RC::doShowCharacterAfterEquip();
+    // A piece above the buyer's level goes into the backpack unworn.
+    const bool equip = item->itemEquippable && RC::doShowCharacterAfterEquip() && item->itemLevel <= characterLevel;
     // The item goes in first: when the backpack refuses it nothing is paid.
     InventoryItemPtr added =
         myInventory->addItemToInventory(*item, equip, item->itemPrefix, item->itemSuffix, item->runeID);
