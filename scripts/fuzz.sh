@@ -24,7 +24,8 @@ TARGETS=$(cd "$BUILD/tests/fuzz" && ls fuzz_* | grep -v '\.' || true)
 SECONDS_EACH=${2:-600}
 export CORVALON3_RESOURCES=$ROOT/resources
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1
+# Leaks are findings too (a decoder that leaks on a damaged file was found this way).
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 seed() {
@@ -47,13 +48,15 @@ seed() {
     fuzz_typed_text) printf 'Maximus' > "$dir/name.txt"; printf 'Max\xe2\x80\xaeimus' > "$dir/rtl.txt"
                      printf '\xc3\x89p\xc3\xa9e \xf0\x9f\x94\xa5' > "$dir/emoji.txt" ;;
     fuzz_sound_stream) find build/generated/sounds/ui build/generated/sounds/flourishes -name '*.ogg' \
-                         -exec cp {} "$dir/" \; 2>/dev/null || true ;;
+                         -exec cp {} "$dir/" \; 2>/dev/null || true
+                       cp tests/fixtures/sounds/*.ogg "$dir/" ;;
     fuzz_jump_direction) printf '(0.5,-0.8)' > "$dir/jump.txt"; printf '(-0.99,-0.8)' > "$dir/back.txt" ;;
     fuzz_picture) for f in build/generated/graphics/ui/icons/icon_exit.png build/generated/graphics/ui/misc/*.png \
                      build/generated/graphics/backgrounds/arenas/bone_pit/*.jpg; do
                     [ -f "$f" ] && [ "$(stat -c %s "$f")" -lt 65536 ] && cp "$f" "$dir/"
                   done; true ;;
     fuzz_sound_effect) find build/generated/sounds/ui -name '*.ogg' -size -64k -exec cp {} "$dir/" \; 2>/dev/null || true
+                       cp tests/fixtures/sounds/*.ogg "$dir/"
                        # A mono 22 kHz WAV with 64 frames: the WAV reader and the rate conversion.
                        { printf 'RIFF\xa4\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00'
                          printf '\x44\xac\x00\x00\x02\x00\x10\x00data\x80\x00\x00\x00'; head -c 128 /dev/zero; } > "$dir/tiny.wav" ;;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/audio/OggPages.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -110,6 +112,12 @@ long memoryTell(void* source) { return static_cast<long>(static_cast<MemoryFile*
 // The OGG decoder inside SDL_mixer decodes everything before anyone sees the length; the
 // reference decoder reads the stream's header and its claimed length first.
 bool oggFits(std::string_view b, std::string& error) {
+    // Neither library below sees a page that is not whole and plain (OggPages.h).
+    std::string why;
+    if (!checkOggPages(b, why)) {
+        error = "is a damaged OGG file (" + why + ")";
+        return false;
+    }
     MemoryFile file{b, 0};
     OggVorbis_File vf{};
     const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};

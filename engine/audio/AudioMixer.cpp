@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// Sounds up to this size stay decoded for the whole run (about five seconds of stereo).
+// Sounds up to this size are kept decoded while there is room (about five seconds of stereo).
 constexpr std::size_t SMALL_SOUND_BYTES = 2u * 1024u * 1024u;
 // OGG files longer than this are read while they play (music); shorter ones are decoded once.
 constexpr double STREAM_SECONDS = 20.0;
@@ -75,9 +75,36 @@ void AudioMixer::shutdown() {
 }
 
 void AudioMixer::mixCallback(void* user, float* out, int frames) {
-    auto* self = static_cast<AudioMixer*>(user);
-    std::lock_guard lock(self->mutex_);
-    self->core_.render(out, frames);
+    static_cast<AudioMixer*>(user)->mixBlock(out, frames);
+}
+
+void AudioMixer::mixBlock(float* out, int frames) {
+    // In blocks of a sound card's size, so what a stream decodes ahead stays small.
+    constexpr int BLOCK = 1024;
+    for (int done = 0; done < frames; done += BLOCK) {
+        const int n = std::min(BLOCK, frames - done);
+        {
+            std::lock_guard lock(mutex_);
+            core_.streamNeeds(n, streamNeeds_);
+        }
+        // Decoding may be slow on a damaged file; the game thread must not wait for it.
+        for (auto& need : streamNeeds_) need.stream->prepare(need.from, need.count, need.loop);
+        streamNeeds_.clear();  // the streams are let go with their players
+        std::lock_guard lock(mutex_);
+        core_.render(out + static_cast<std::ptrdiff_t>(done) * SoundBuffer::CHANNELS, n);
+    }
+}
+
+void AudioMixer::giveUpFailedStreams() {
+    std::vector<std::string> given;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& v : core_.voices())
+            if (v.stream && v.stream->failed()) given.push_back(v.source);
+    }
+    for (const auto& path : given) {
+        if (failed_.insert(path).second) log("Audio: gave up on " + path + ": it keeps failing to decode");
+    }
 }
 
 void AudioMixer::update(double seconds) {
@@ -91,6 +118,7 @@ void AudioMixer::update(double seconds) {
         core_.render(nullptr, frames);
     }
     stepFades(seconds);
+    giveUpFailedStreams();
     std::lock_guard lock(mutex_);
     core_.takeFinished();
 }
@@ -123,7 +151,9 @@ void AudioMixer::stepFades(double seconds) {
 void AudioMixer::setSoundRoots(std::vector<std::filesystem::path> roots) {
     soundRoots_ = std::move(roots);
     cache_.clear();
+    cachedBytes_ = 0;
     bigCache_.clear();
+    failed_.clear();
 }
 
 void AudioMixer::setSoundRoot(const std::filesystem::path& root) {
@@ -144,7 +174,7 @@ std::size_t AudioMixer::bytesHeld() const {
     auto buffer = [&](const std::shared_ptr<const SoundBuffer>& b) {
         if (b && counted.insert(b.get()).second) total += b->bytes();
     };
-    for (const auto& [path, b] : cache_) buffer(b);
+    for (const auto& [path, c] : cache_) buffer(c.buffer);
     for (const auto& [path, weak] : bigCache_) buffer(weak.lock());
     std::lock_guard lock(mutex_);
     for (const auto& v : core_.voices()) {
@@ -168,9 +198,13 @@ AudioMixer::Loaded AudioMixer::load(std::string_view path) {
         warnOnce("Audio: refused sound path \"" + std::string(path) + "\"");
         return {};
     }
-    if (auto it = cache_.find(path); it != cache_.end()) return {it->second, nullptr};
+    if (auto it = cache_.find(path); it != cache_.end()) {
+        it->second.lastUse = ++useCounter_;
+        return {it->second.buffer, nullptr};
+    }
     if (auto it = bigCache_.find(path); it != bigCache_.end())
         if (auto held = it->second.lock()) return {held, nullptr};
+    if (failed_.contains(path)) return {};
 
     const auto found = findSound(path);
     if (!found) {
@@ -182,6 +216,7 @@ AudioMixer::Loaded AudioMixer::load(std::string_view path) {
         std::string why;
         auto stream = SoundStream::open(file, why);
         if (!stream) {
+            failed_.emplace(path);
             warnOnce("Audio: could not read sound file " + std::string(path) + ": " + why);
             return {};
         }
@@ -194,15 +229,30 @@ AudioMixer::Loaded AudioMixer::load(std::string_view path) {
     std::string error;
     auto decoded = device_.decode(file, error);
     if (!decoded) {
+        // "no decoder" is the sound card's fault, not the file's: that one may be tried again.
+        if (device_.isOpen()) failed_.emplace(path);
         warnOnce("Audio: could not read sound file " + std::string(path) + ": " + error);
         return {};
     }
     auto buffer = std::make_shared<const SoundBuffer>(std::move(*decoded));
     if (buffer->bytes() <= SMALL_SOUND_BYTES)
-        cache_.emplace(std::string(path), buffer);
+        remember(path, buffer);
     else
         bigCache_[std::string(path)] = buffer;
     return {buffer, nullptr};
+}
+
+void AudioMixer::remember(std::string_view path, std::shared_ptr<const SoundBuffer> buffer) {
+    const std::size_t bytes = buffer->bytes();
+    // The least recently played go first; a player still sounding keeps its own copy alive.
+    while (!cache_.empty() && cachedBytes_ + bytes > SHORT_SOUND_CACHE_BYTES) {
+        auto oldest = std::min_element(cache_.begin(), cache_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        cachedBytes_ -= oldest->second.buffer->bytes();
+        cache_.erase(oldest);
+    }
+    cachedBytes_ += bytes;
+    cache_.emplace(std::string(path), Cached{std::move(buffer), ++useCounter_});
 }
 
 void AudioMixer::logPlay(PlayRecord record) {
@@ -223,9 +273,11 @@ PlayerId AudioMixer::play(std::string_view path, std::string_view bus, const Pla
     logPlay({std::string(path), options.tag, std::string(bus), volume, pitch, clock_, sound.ok()});
     if (!sound.ok()) return 0;
     std::lock_guard lock(mutex_);
-    if (sound.stream)
-        return core_.addStreamVoice(std::move(sound.stream), AudioDevice::RATE, index, volume, pitch, options.loop).id;
-    return core_.addVoice(std::move(sound.buffer), index, volume, pitch, options.loop).id;
+    MixerCore::Voice& v =
+        sound.stream ? core_.addStreamVoice(std::move(sound.stream), AudioDevice::RATE, index, volume, pitch, options.loop)
+                     : core_.addVoice(std::move(sound.buffer), index, volume, pitch, options.loop);
+    v.source = std::string(path);
+    return v.id;
 }
 
 void AudioMixer::stop(PlayerId id) {
@@ -343,8 +395,7 @@ bool AudioMixer::isBusMuted(std::string_view bus) const {
 }
 
 void AudioMixer::render(std::span<float> stereo) {
-    std::lock_guard lock(mutex_);
-    core_.render(stereo.data(), static_cast<int>(stereo.size() / SoundBuffer::CHANNELS));
+    mixBlock(stereo.data(), static_cast<int>(stereo.size() / SoundBuffer::CHANNELS));
 }
 
 }  // namespace engine

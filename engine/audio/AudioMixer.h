@@ -82,6 +82,10 @@ public:
     void setStreaming(bool on) { streaming_ = on; }
     // Decoded samples kept and decoders of live players: what sound costs in memory now.
     [[nodiscard]] std::size_t bytesHeld() const;
+    // Decoded short sounds are kept up to this many bytes, the least recently played let go
+    // first; a sound that is playing stays whole until it ends.
+    static constexpr std::size_t SHORT_SOUND_CACHE_BYTES = 24u * 1024u * 1024u;
+    [[nodiscard]] std::size_t cachedBytes() const { return cachedBytes_; }
 
     // Returns the new player, or 0 when nothing plays (missing file, bad path).
     PlayerId play(std::string_view path, std::string_view bus, const PlayOptions& options = {});
@@ -137,6 +141,10 @@ private:
     };
 
     static void mixCallback(void* user, float* out, int frames);
+    // Decodes what the streams need outside the lock, then mixes under it.
+    void mixBlock(float* out, int frames);
+    void giveUpFailedStreams();
+    void remember(std::string_view path, std::shared_ptr<const SoundBuffer> buffer);
     Loaded load(std::string_view path);
     int busIndex(std::string_view bus) const;
     void logPlay(PlayRecord record);
@@ -155,8 +163,20 @@ private:
 
     std::vector<std::filesystem::path> soundRoots_;  // empty: the default folders
     bool streaming_ = true;
-    // Short sounds stay decoded; long ones (music) only while something plays them.
-    std::map<std::string, std::shared_ptr<const SoundBuffer>, std::less<>> cache_;
+    std::vector<MixerCore::StreamNeed> streamNeeds_;  // used by whichever thread mixes
+
+    // Short sounds stay decoded while there is room (most recently played last); long ones
+    // (music) only while something plays them.
+    struct Cached {
+        std::shared_ptr<const SoundBuffer> buffer;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::string, Cached, std::less<>> cache_;
+    std::size_t cachedBytes_ = 0;
+    std::uint64_t useCounter_ = 0;
+    // Files that could not be read are not opened again (some leak a little in the decoder
+    // each time); cleared when the sound folders change.
+    std::set<std::string, std::less<>> failed_;
     std::map<std::string, std::weak_ptr<const SoundBuffer>, std::less<>> bigCache_;
     std::set<std::string, std::less<>> warned_;
     std::vector<PlayRecord> playLog_;

@@ -79,12 +79,24 @@ void MixerCore::removeVoice(PlayerId id) {
     std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
 }
 
+void MixerCore::streamNeeds(int frames, std::vector<StreamNeed>& out) const {
+    out.clear();
+    if (frames <= 0) return;
+    for (const auto& v : voices_) {
+        if (!v.stream || v.paused || v.finished || v.stream->failed()) continue;
+        const double step = static_cast<double>(frames) * v.pitch * v.rateRatio;
+        // Two frames more: the one mixed between and the rounding of the step.
+        out.push_back({v.stream, static_cast<std::size_t>(std::max(0.0, v.position)),
+                       static_cast<std::size_t>(std::ceil(step)) + 2, v.loop});
+    }
+}
+
 void MixerCore::render(float* out, int frames) {
     if (frames <= 0) return;
     if (out != nullptr) std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * SoundBuffer::CHANNELS, 0.0f);
     for (auto& v : voices_) {
         if (v.paused || v.finished) continue;
-        if (v.frames() == 0) {
+        if (v.frames() == 0 || (v.stream && v.stream->failed())) {
             v.finished = true;
             continue;
         }
@@ -153,10 +165,11 @@ void MixerCore::mixVoice(Voice& v, float* out, int frames) const {
 }
 
 void MixerCore::mixStreamVoice(Voice& v, float* out, int frames) const {
-    SoundStream& s = *v.stream;
+    // Only what streamNeeds() asked for was decoded; anything else reads as silence.
+    const SoundStream& s = *v.stream;
     const float target = dbToLinear(v.volumeDb) * busGain(v.bus);
     mixFrames(v, target, out, frames, s.frames(), v.pitch * v.rateRatio,
-              [&s](std::size_t i) { return s.frame(i); });
+              [&s](std::size_t i) { return s.peek(i); });
 }
 
 std::vector<PlayerId> MixerCore::takeFinished() {

@@ -44,6 +44,7 @@ public:
             return stream ? stream->frames() : buffer ? buffer->frames() : 0;
         }
         float appliedGain = -1.0f;  // gain used at the end of the last block; <0 before the first
+        std::string source;         // the sound path it plays, for the console
     };
 
     // Starts with "Master" and the four buses that feed it.
@@ -64,6 +65,15 @@ public:
     void removeVoice(PlayerId id);
     void clearVoices() { voices_.clear(); }
     [[nodiscard]] const std::vector<Voice>& voices() const { return voices_; }
+
+    // What one block of `frames` will read from a stream: decoded outside the mixer's lock.
+    struct StreamNeed {
+        std::shared_ptr<SoundStream> stream;
+        std::size_t from = 0;
+        std::size_t count = 0;
+        bool loop = false;
+    };
+    void streamNeeds(int frames, std::vector<StreamNeed>& out) const;
 
     // Mixes `frames` stereo frames into `out` (overwritten). A null `out` only moves the
     // voices on, as the silent back end does, with the same end points as a real render.

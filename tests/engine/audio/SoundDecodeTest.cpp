@@ -54,7 +54,7 @@ TEST(SoundDecode, HeadersThatClaimTooMuchAreRefusedBeforeDecoding) {
         {wavBytes(0, 48000, 16, 100, 100), "strange format (0 channels", "no channels"},
         {wavBytes(1, 1000, 8, 700000, 700000), "more than ten minutes", "a file that converts to more than the limit"},
         {std::string("RIFF\x04\x00\x00\x00WAVX", 12), "damaged WAV sound (no header)", "RIFF of another kind"},
-        {std::string("OggS\0\x02", 6) + std::string(64, '\x7f'), "not a readable OGG Vorbis", "an OGG page over junk"},
+        {std::string("OggS\0\x02", 6) + std::string(64, '\x7f'), "damaged OGG file", "an OGG page over junk"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
