@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,6 +148,49 @@ std::optional<std::string> readFile(const fs::path& path, std::size_t maxBytes) 
     return std::move(readRegularFile(path, maxBytes).bytes);
 }
 
+namespace {
+
+// ".<name>.XXXXXX.tmp", as mkstemps makes it for `name`.
+bool isOwnTemporary(std::string_view candidate, std::string_view name) {
+    constexpr std::size_t UNIQUE = 6;
+    constexpr std::string_view TAIL = ".tmp";
+    if (candidate.size() != 1 + name.size() + 1 + UNIQUE + TAIL.size()) return false;
+    if (candidate[0] != '.' || candidate.substr(1, name.size()) != name || candidate[1 + name.size()] != '.') return false;
+    if (!candidate.ends_with(TAIL)) return false;
+    const std::string_view unique = candidate.substr(2 + name.size(), UNIQUE);
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+}  // namespace
+
+int removeStaleTemporaries(const fs::path& path, std::chrono::seconds olderThan) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string name = path.filename().string();
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path candidate = it->path();
+        if (!isOwnTemporary(candidate.filename().string(), name)) continue;
+        struct stat before {};
+        if (::lstat(candidate.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) continue;
+        const auto modified = std::chrono::system_clock::time_point(std::chrono::seconds(before.st_mtime));
+        if (now - modified < olderThan) continue;  // perhaps another writer's, still at work
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        const FdCloser closer{fd};
+        // A writer holds its temporary locked until it is renamed: a free lock means its
+        // writer is gone (killed, or the machine went down).
+        struct stat held {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0) continue;
+        if (held.st_ino != before.st_ino || held.st_dev != before.st_dev) continue;
+        if (::unlink(candidate.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
@@ -159,6 +203,8 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
         return false;
     }
     const fs::path tmp(pattern);
+    // Held until the rename, so a later writer can tell a live temporary from a stale one.
+    (void)::flock(fd, LOCK_EX);
     (void)::fchmod(fd, 0644);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -174,16 +220,19 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
         left -= static_cast<std::size_t>(n);
     }
     if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
+    // Renamed while still open and locked; closing first would leave an unlocked temporary.
     if (err == 0) {
         fs::rename(tmp, path, ec);
         if (ec) err = ec.value();
     }
+    if (err != 0) fs::remove(tmp, ec);
+    if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) {
-        fs::remove(tmp, ec);
         log("Could not write " + path.string() + " (" + std::strerror(err) + ")");
         return false;
     }
+    // Writes cut short by a kill leave their temporaries; the next good write clears them.
+    (void)removeStaleTemporaries(path, STALE_TEMPORARY_AGE);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // File access for the game: the player's data folder, the read-only resources folder and
 // atomic writes. Failures print one plain line and return false or nullopt; nothing throws.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -57,7 +58,15 @@ struct FileRead {
 // Writes a temporary file of its own beside `path`, flushes it to disk and renames it over
 // `path`, so an interrupted write never damages the previous file and two writers at once
 // never meet in the same temporary file: the last rename wins, whole.
+// After a good write it removes what writes of the same file cut short left behind (see
+// removeStaleTemporaries).
 [[nodiscard]] bool writeFileAtomic(const fs::path& path, std::string_view bytes);
+// A temporary older than this whose writer holds no lock on it is stale.
+inline constexpr std::chrono::seconds STALE_TEMPORARY_AGE{60};
+// Removes writeFileAtomic's own temporaries for `path` (".<name>.XXXXXX.tmp" beside it) that
+// are older than `olderThan` and no longer held by a writer; nothing else is touched. Returns
+// how many went.
+int removeStaleTemporaries(const fs::path& path, std::chrono::seconds olderThan);
 
 [[nodiscard]] bool fileExists(const fs::path& path);
 bool removeFile(const fs::path& path);

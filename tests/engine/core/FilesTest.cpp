@@ -7,14 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +104,46 @@ TEST(Files, TwoWritersAtOnceNeverFailAndNeverLeaveAHalfFile) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(world.dataDir())) left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"gladiator1.dat"}) << "no temporary file is left behind";
+}
+
+TEST(Files, AGoodWriteClearsOnlyItsOwnStaleTemporaries) {
+    harness::HeadlessWorld world;
+    const fs::path dir = world.dataDir();
+    const fs::path path = dir / "gladiator1001.dat";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case { const char* name; bool old; bool locked; bool removed; const char* why; };
+    const Case cases[] = {
+        {".gladiator1001.dat.a1B2c3.tmp", true, false, true, "a killed save's temporary"},
+        {".gladiator1001.dat.ZZZZZZ.tmp", true, false, true, "an empty one, too"},
+        {".gladiator1001.dat.x9y8z7.tmp", false, false, false, "just made: perhaps a save at work"},
+        {".gladiator1001.dat.q1w2e3.tmp", true, true, false, "its writer still holds it"},
+        {".gladiator1002.dat.a1B2c3.tmp", true, false, false, "another file's temporary"},
+        {".gladiator1001.dat.a1B2c.tmp", true, false, false, "not our pattern: five letters"},
+        {".gladiator1001.dat.a1-2c3.tmp", true, false, false, "not our pattern: a dash"},
+        {"gladiator1001.dat.a1B2c3.tmp", true, false, false, "not hidden: not ours"},
+        {".gladiator1001.dat.a1B2c3.bak", true, false, false, "another ending"},
+    };
+    std::vector<int> locks;
+    for (const auto& c : cases) {
+        writePlain(dir / c.name, std::string(c.name).find("ZZZ") != std::string::npos ? "" : "half a save");
+        if (c.old) fs::last_write_time(dir / c.name, old);
+        if (c.locked) {
+            const int fd = ::open((dir / c.name).c_str(), O_RDONLY);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            locks.push_back(fd);
+        }
+    }
+    ASSERT_TRUE(engine::writeFileAtomic(path, "the new save"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed);
+    }
+    EXPECT_EQ(*engine::readFile(path), "the new save");
+    for (int fd : locks) ::close(fd);
+    // Once its writer is gone, the held one goes with the next write.
+    ASSERT_TRUE(engine::writeFileAtomic(path, "again"));
+    EXPECT_FALSE(fs::exists(dir / ".gladiator1001.dat.q1w2e3.tmp"));
+    EXPECT_TRUE(fs::exists(dir / ".gladiator1001.dat.x9y8z7.tmp"));
 }
 
 }  // namespace
