@@ -1,9 +1,10 @@
 // Packs the readable champion sources (resources/champion_sources/*.json) into the encrypted
-// champion records the game reads (resources/champions/<mode folder>/gladiator<id>.dat).
+// champion records the game reads (<generated folder>/champions/<mode folder>/gladiator<id>.dat),
+// sealed under the records' own pass phrase, not the player's.
 // A source holds "championID" and the record's save sections; each section is read through the
 // same checked loaders as a save, so a packed record always loads.
 //
-// Usage: pack_champions [SOURCE_DIR [OUTPUT_DIR]]
+// Usage: pack_champions [SOURCE_DIR [GENERATED_DIR]]
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GlobalVars.h"
@@ -48,7 +49,7 @@ bool packOne(const fs::path& source, const fs::path& outDir) {
 
     const Json dict = game::SaveGamesData::buildSaveDictionary(record, nullptr);
     const fs::path out = outDir / ("gladiator" + std::to_string(id) + ".dat");
-    if (!game::SaveGamesData::writeRecordFile(out, dict, game::SaveGamesData::passPhrase())) {
+    if (!game::SaveGamesData::writeRecordFile(out, dict, game::SaveGamesData::CHAMPION_PASS_PHRASE)) {
         engine::log(out.string() + ": could not be written");
         return false;
     }
@@ -60,9 +61,8 @@ bool packOne(const fs::path& source, const fs::path& outDir) {
 
 int main(int argc, char** argv) {
     const fs::path sources = argc > 1 ? fs::path(argv[1]) : engine::resourcesDir() / "champion_sources";
-    const fs::path outDir = argc > 2 ? fs::path(argv[2])
-                                     : engine::resourcesDir() / "champions" /
-                                           std::string(game::GameModes::getChampionSavePath());
+    const fs::path generated = argc > 2 ? fs::path(argv[2]) : engine::generatedDir();
+    const fs::path outDir = generated / "champions" / std::string(game::GameModes::getChampionSavePath());
     std::error_code ec;
     fs::create_directories(outDir, ec);
     // The item, skill and talent tables come with a current game.

@@ -56,11 +56,13 @@ void takeEnv(const std::function<const char*(const char*)>& getEnv, const char* 
 BuildSettings BuildSettings::fromText(std::string_view jsonText,
                                       const std::function<const char*(const char*)>& getEnv) {
     BuildSettings s;
+    std::string damaged;
     if (!jsonText.empty()) {
         engine::JsonRead read = engine::readJson(jsonText, MAX_BUILD_SETTINGS_BYTES);
         if (read && !read.value->is_object()) read = {std::nullopt, "not a JSON object", 0};
         const auto& parsed = read.value;
         if (!read) {
+            damaged = read.reason();
             engine::log("Build settings are damaged (" + read.reason() + "); defaults used");
         } else {
             takeText(*parsed, "localServerAddress", s.localServerAddress);
@@ -78,6 +80,15 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
                            *getEnv("CORVALON3_SERVER_ADDRESS") != '\0';
     takeEnv(getEnv, "CORVALON3_SAVE_PASSPHRASE", s.savePassPhrase);
     if (s.serverAddress.empty()) s.serverAddress = s.liveServerAddress;
+    if (s.savePassPhrase.empty()) {
+        // Anyone could open a save sealed under an empty phrase, and the player's own saves
+        // would no longer open: saving is refused until a phrase is given.
+        s.passPhraseFault = jsonText.empty()   ? "SAVE_REFUSED_SETTINGS_MISSING"
+                            : !damaged.empty() ? "SAVE_REFUSED_SETTINGS_DAMAGED"
+                                               : "SAVE_REFUSED_NO_PASS_PHRASE";
+        engine::log("Build settings name no save pass phrase: games are not saved until " +
+                    std::string(BUILD_SETTINGS_FILE) + " names one or CORVALON3_SAVE_PASSPHRASE is set");
+    }
     return s;
 }
 
@@ -92,7 +103,10 @@ BuildSettings BuildSettings::load() {
     } else {
         engine::log("Build settings " + path.string() + " " + file.reason + "; defaults used");
     }
-    return fromText(text, [](const char* name) { return std::getenv(name); });
+    BuildSettings s = fromText(text, [](const char* name) { return std::getenv(name); });
+    if (!file && file.fault != engine::FileFault::MISSING && !s.passPhraseFault.empty())
+        s.passPhraseFault = "SAVE_REFUSED_SETTINGS_DAMAGED";
+    return s;
 }
 
 GlobalVars::GlobalVars() : openWebPage([](std::string_view url) { engine::openUrl(url); }) {
@@ -108,6 +122,7 @@ void GlobalVars::applyBuildSettings(const BuildSettings& settings) {
     serverAddress = settings.serverAddress.empty() ? settings.liveServerAddress : settings.serverAddress;
     serverAddressGiven = settings.serverAddressGiven;
     savePassPhrase = settings.savePassPhrase;
+    passPhraseFault = settings.passPhraseFault;
 }
 
 void GlobalVars::createNewGameData() {

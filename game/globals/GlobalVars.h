@@ -39,6 +39,9 @@ struct BuildSettings {
     bool serverAddressGiven = false;
     // Never printed or logged.
     std::string savePassPhrase;
+    // Why no save may be sealed, as a translation key, when the phrase is empty: the file is
+    // missing or damaged, or it names none. Empty when the phrase can be used.
+    std::string passPhraseFault;
 
     // Reads the file (missing or damaged: keep the defaults, one console line) and then the
     // variables CORVALON3_LOCAL_SERVER_ADDRESS, CORVALON3_LIVE_SERVER_ADDRESS,
@@ -119,6 +122,7 @@ public:
     std::string serverAddress;
     bool serverAddressGiven = false;
     std::string savePassPhrase;  // never shown or logged
+    std::string passPhraseFault;  // see BuildSettings
 
     // The screen framework supplies how the settings overlay is made (placed over whatever
     // screen shows, returned so it can be closed) and closed (its closePanel).

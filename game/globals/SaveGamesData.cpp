@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SecureFile.h"
+#include "engine/core/Translation.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -32,6 +33,12 @@ std::string fileName(std::int64_t id, std::string_view ext) {
 
 std::string SaveGamesData::passPhrase() { return GlobalVars::get().savePassPhrase; }
 
+std::string SaveGamesData::passPhraseFault() {
+    const GlobalVars& gv = GlobalVars::get();
+    if (!gv.savePassPhrase.empty()) return {};
+    return gv.passPhraseFault.empty() ? "SAVE_REFUSED_NO_PASS_PHRASE" : gv.passPhraseFault;
+}
+
 fs::path SaveGamesData::getSaveFolder() const {
     const fs::path folder = engine::dataDir() / std::string(saveFolderName);
     std::error_code ec;
@@ -44,7 +51,8 @@ fs::path SaveGamesData::getSavePath(std::int64_t gID) const { return getSaveFold
 fs::path SaveGamesData::getImagePath(std::int64_t gID) const { return getSaveFolder() / fileName(gID, ".png"); }
 
 fs::path SaveGamesData::getChampionPath(std::int64_t championID) {
-    return engine::resourcesDir() / "champions" / std::string(GameModes::getChampionSavePath()) /
+    // Packed by the build from resources/champion_sources, into its own generated folder.
+    return engine::generatedDir() / "champions" / std::string(GameModes::getChampionSavePath()) /
            fileName(championID, ".dat");
 }
 
@@ -90,6 +98,10 @@ int SaveGamesData::doSaveGladiator(std::optional<std::int64_t> /*gID*/, const en
         engine::log("Saving went wrong");
         return 0;
     }
+    if (const std::string fault = passPhraseFault(); !fault.empty()) {
+        engine::log("Saving refused: " + engine::tr(fault));
+        return 0;
+    }
     const std::int64_t id = player->getGladiatorID();
     lastPath = getSavePath(id);
     const Json dict = buildSaveDictionary(*player, game);
@@ -114,7 +126,14 @@ std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> g
     }
     if (loadChampion) g.setIsPlayer(false);
     lastPath = loadChampion ? getChampionPath(*gID) : getSavePath(*gID);
-    const engine::SecureRead read = engine::SecureFile::readFile(lastPath, passPhrase(), MAX_SAVE_BYTES);
+    const std::string fault = loadChampion ? std::string() : passPhraseFault();
+    if (!fault.empty()) {
+        // Opening with no phrase could only fail as "damaged"; say what is really wrong.
+        engine::log("Loading refused: " + engine::tr(fault));
+        return false;
+    }
+    const std::string phrase = loadChampion ? std::string(CHAMPION_PASS_PHRASE) : passPhrase();
+    const engine::SecureRead read = engine::SecureFile::readFile(lastPath, phrase, MAX_SAVE_BYTES);
     std::optional<Json> dict;
     if (read.error == engine::SecureFileError::NOT_FOUND) {
         engine::log("No save data. " + lastPath.string() + " does not exist.");

@@ -65,6 +65,12 @@ public:
     [[nodiscard]] static bool writeRecordFile(const std::filesystem::path& path, const engine::Json& dict,
                                               std::string_view passPhrase);
     [[nodiscard]] static std::string passPhrase();
+    // Why the player's games cannot be saved or opened now, as a translation key: no usable
+    // pass phrase (see BuildSettings). Empty when they can.
+    [[nodiscard]] static std::string passPhraseFault();
+    // Champion records ship with the game and are sealed under a phrase of their own, so the
+    // player's phrase, whatever it is, never stops them opening.
+    static constexpr std::string_view CHAMPION_PASS_PHRASE = "corvalon3 champion records";
 
     // The path of the file last touched.
     std::filesystem::path lastPath;

@@ -121,7 +121,10 @@ engine::Task<bool> GameScene::doSaveGladiator(bool overrideSave) {
         co_return true;
     }
     const bool written = co_await writePlayerSave();
-    if (!written) Transition::get().doNotification(engine::tr("SAVE_FAILED"), true);
+    if (!written) {
+        const std::string fault = SaveGamesData::passPhraseFault();
+        Transition::get().doNotification(engine::tr(fault.empty() ? "SAVE_FAILED" : fault), true);
+    }
     co_return written;
 }
 

@@ -6,17 +6,22 @@
 
 #include "game/tomes/CampaignTestWorld.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace game {
 namespace {
 
 using testing::CampaignTestWorld;
 using C = TomeOfChampions;
+namespace fs = std::filesystem;
 
 TEST(ChampionRecords, EveryLadderChampionLoadsCleanAndPassesTheRecordChecks) {
     CampaignTestWorld w;
@@ -77,12 +82,31 @@ TEST(ChampionRecords, TheNextChampionSetsTheChampionLevelAndAFailedReadIsRefused
     ASSERT_FALSE(g.setupArenaChampion());
     EXPECT_EQ(g.enemyGladiatorObject->championID, C::THE_FEARFUL_PRISONER);
 
-    // A record that cannot be read refuses the fight and leaves the day as it was.
+    // The records open whatever the player's own pass phrase is.
     g.currentChapter = 4;
+    GlobalVars::get().savePassPhrase = "not the build's phrase";
+    ASSERT_FALSE(g.setupArenaChampion());
+    EXPECT_EQ(g.enemyGladiatorObject->championID, C::getGrandChampionID(4));
+
+    // A record that cannot be read refuses the fight and leaves the day as it was.
     g.setBattleType(GameData::NO_BATTLE);
     g.arenaName = "ARENA_THE_BONE_PIT";
     auto before = g.enemyGladiatorObject;
-    GlobalVars::get().savePassPhrase = "not the build's phrase";
+    // A torn copy of the record, in a generated folder of its own (the build's stays whole
+    // for the tests that run beside this one).
+    const std::string packed = *engine::readFile(SaveGamesData::getChampionPath(C::getGrandChampionID(4)));
+    const fs::path torn = fs::temp_directory_path() / ("corvalon3-torn-champion-" + std::to_string(::getpid()));
+    struct Restore {
+        fs::path dir;
+        ~Restore() {
+            engine::setGeneratedDirOverride({});
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } restore{torn};
+    engine::setGeneratedDirOverride(torn);
+    ASSERT_TRUE(engine::writeFileAtomic(SaveGamesData::getChampionPath(C::getGrandChampionID(4)),
+                                        packed.substr(0, packed.size() / 2)));
     engine::LogCapture log;
     const auto refusal = g.setupArenaChampion();
     ASSERT_TRUE(refusal);

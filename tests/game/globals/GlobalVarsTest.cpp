@@ -227,12 +227,42 @@ TEST(BuildSettingsTest, FileThenEnvironment) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("from-"), std::string::npos) << "no secret logged";
 }
 
+TEST(BuildSettingsTest, APhraseThatCannotBeUsedIsNamedNeverFallenBackOn) {
+    struct Case { const char* file; const char* envPhrase; const char* fault; const char* why; };
+    const Case cases[] = {
+        {"", nullptr, "SAVE_REFUSED_SETTINGS_MISSING", "no build settings file"},
+        {"{ damaged", nullptr, "SAVE_REFUSED_SETTINGS_DAMAGED", "a damaged file"},
+        {"[1, 2]", nullptr, "SAVE_REFUSED_SETTINGS_DAMAGED", "not a dictionary"},
+        {"{}", nullptr, "SAVE_REFUSED_NO_PASS_PHRASE", "no phrase named"},
+        {R"({"savePassPhrase": ""})", nullptr, "SAVE_REFUSED_NO_PASS_PHRASE", "an empty phrase"},
+        {R"({"savePassPhrase": 12})", nullptr, "SAVE_REFUSED_NO_PASS_PHRASE", "not a text"},
+        {"", "from-env", "", "the variable stands in for a missing file"},
+        {"{ damaged", "from-env", "", "and for a damaged one"},
+        {R"({"savePassPhrase": "from-file"})", nullptr, "", "the shipped way"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto getEnv = [&](const char* name) -> const char* {
+            return std::string_view(name) == "CORVALON3_SAVE_PASSPHRASE" ? c.envPhrase : nullptr;
+        };
+        engine::LogCapture log;
+        const auto s = BuildSettings::fromText(c.file, getEnv);
+        EXPECT_EQ(s.passPhraseFault, c.fault);
+        EXPECT_EQ(s.savePassPhrase.empty(), *c.fault != '\0');
+        EXPECT_EQ(log.contains("no save pass phrase"), *c.fault != '\0');
+        GlobalVars vars;
+        vars.applyBuildSettings(s);
+        EXPECT_EQ(vars.passPhraseFault, c.fault);
+    }
+}
+
 TEST_F(GlobalVarsTest, ShippedBuildSettingsLoadWithoutWarnings) {
     engine::LogCapture log;
     GlobalVars::reset();
     auto& vars = GlobalVars::get();
     EXPECT_TRUE(log.lines().empty());
     EXPECT_FALSE(vars.savePassPhrase.empty());
+    EXPECT_TRUE(vars.passPhraseFault.empty());
     EXPECT_NE(vars.liveServerAddress.find(":4421"), std::string::npos);
     EXPECT_NE(vars.testServerAddress.find(":4422"), std::string::npos);
     EXPECT_NE(vars.localServerAddress.find(":4421"), std::string::npos);

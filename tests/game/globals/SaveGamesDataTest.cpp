@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SecureFile.h"
+#include "engine/core/Translation.h"
 
 #include <algorithm>
 #include <fstream>
@@ -123,6 +124,50 @@ TEST_F(SaveFiles, OlderSaveWithoutNewerKeysTakesDefaults) {
     EXPECT_EQ(loaded->levelSeal, 0);
     EXPECT_TRUE(loaded->automatonCoreStat.empty());
     EXPECT_EQ(loaded->botFightsLeft, 12) << "a new day refills the bot fights";
+}
+
+TEST_F(SaveFiles, NoSaveIsSealedWithoutAPassPhraseAndTheOldOneIsKept) {
+    auto p = richPlayer();
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    const fs::path path = SaveGamesData::get().getSavePath(*p->gladiatorID);
+    const std::string sealed = *engine::readFile(path);
+    const std::string phrase = GlobalVars::get().savePassPhrase;
+    engine::Translation english;
+    ASSERT_TRUE(english.loadFolder(engine::resourcePath("translations")));
+
+    struct Case { const char* fault; const char* why; };
+    const Case cases[] = {
+        {"SAVE_REFUSED_SETTINGS_MISSING", "no build settings file"},
+        {"SAVE_REFUSED_SETTINGS_DAMAGED", "a damaged one"},
+        {"SAVE_REFUSED_NO_PASS_PHRASE", "one that names no phrase"},
+        {"", "an empty phrase however it came"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        GlobalVars::get().savePassPhrase.clear();
+        GlobalVars::get().passPhraseFault = c.fault;
+        const std::string expected = *c.fault != '\0' ? c.fault : "SAVE_REFUSED_NO_PASS_PHRASE";
+        EXPECT_EQ(SaveGamesData::passPhraseFault(), expected);
+        EXPECT_TRUE(english.has(expected)) << "the reason has a text";
+        engine::LogCapture log;
+        p->gold = 99999;
+        EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0);
+        EXPECT_TRUE(log.contains("Saving refused: " + engine::tr(expected)));
+        EXPECT_EQ(*engine::readFile(path), sealed) << "the player's save is untouched";
+        auto loaded = std::make_shared<GladiatorObject>();
+        EXPECT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *loaded), false);
+        EXPECT_TRUE(log.contains("Loading refused: " + engine::tr(expected)));
+        EXPECT_FALSE(log.contains("wrong pass phrase")) << "it is not the file's fault";
+    }
+    // Given a phrase again, the save opens as it was written and the next save goes through.
+    GlobalVars::get().savePassPhrase = phrase;
+    GlobalVars::get().passPhraseFault.clear();
+    EXPECT_TRUE(SaveGamesData::passPhraseFault().empty());
+    auto loaded = std::make_shared<GladiatorObject>();
+    loaded->setIsPlayer(true);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(*p->gladiatorID, *loaded), true);
+    EXPECT_EQ(loaded->gold, 1234);
+    EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
 }
 
 TEST_F(SaveFiles, DamagedFilesAreRefusedWhole) {
@@ -298,8 +343,10 @@ TEST_F(SaveFiles, ShopSectionIsReadOnlyWhenLoadingToPlay) {
 
 TEST_F(SaveFiles, TrainingDummyChampionRecord) {
     ASSERT_TRUE(fs::exists(SaveGamesData::getChampionPath(1))) << "the packed training dummy ships";
-    // Champion records are sealed with the build's own pass phrase.
-    GlobalVars::get().savePassPhrase = BuildSettings::load().savePassPhrase;
+    EXPECT_EQ(SaveGamesData::getChampionPath(1).parent_path().parent_path().parent_path(), engine::generatedDir())
+        << "packed into the build's generated folder, not the checkout";
+    // Champion records are sealed under their own phrase, not the player's.
+    GlobalVars::get().savePassPhrase = "whatever the player chose";
     makePlayer();
     auto dummy = std::make_shared<GladiatorObject>();
     dummy->gladiatorID = 555;
