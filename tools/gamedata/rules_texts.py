@@ -136,9 +136,9 @@ RULES = OrderedDict([
     ("RULE_NO_ESSENCE_LOST", ("Endless Essence", "Essence is never used up.")),
     ("RULE_NO_COOLDOWNS", ("No Cooldowns", "Skills cool down at once.")),
     ("RULE_NO_WEAPON_NO_ENTRY", ("No Weapon", "You need a weapon in your main hand to enter the arena.")),
-    ("NO_SPECIALS", ("No Special Rules", "Every day is fought under the standard rules.")),
-    ("STANDARD_RULES", ("Standard Rules", "Each day brings its own arena rules.")),
-    ("RANDOM_RULES", ("Random Rules", "Each day brings its own arena rules.")),
+    ("NO_SPECIALS", ("No Special Rules", "No special rules: every battle is fought under the standard rules.")),
+    ("STANDARD_RULES", ("Daily Special Rules", "Each day the arena may bring its own special rules, such as a turn limit or doubled fire damage.")),
+    ("RANDOM_RULES", ("Random Special Rules", "Each day the arena may bring its own special rules, such as a turn limit or doubled fire damage.")),
 ])
 
 CLASSES = OrderedDict([
@@ -282,8 +282,8 @@ def texts():
     for stat in STATS:
         out["STATUS_EXTRA_" + stat.upper()] = "Extra " + stat.capitalize()
         out["STATUS_PENALTY_" + stat.upper()] = "Weakened " + stat.capitalize()
-    out["STATUS_BONUS_STAT"] = "Raised by %s for %s rounds."
-    out["STATUS_PENALTY_STAT"] = "Lowered by %s for %s rounds."
+    out["STATUS_BONUS_STAT"] = "%s raised by %s."
+    out["STATUS_PENALTY_STAT"] = "%s lowered by %s."
     for tree in TREES:
         out[tree + "_TREE"] = TREE_NAMES.get(tree, tree.capitalize())
     for el in ELEMENTS:
