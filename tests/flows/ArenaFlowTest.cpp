@@ -27,8 +27,8 @@
 
 #include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
+#include "support/TornChampionRecord.h"
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
@@ -36,19 +36,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
 using game::ArenaScene;
 using game::GameData;
 using game::GlobalVars;
-using game::SaveGamesData;
-namespace fs = std::filesystem;
 
 // A campaign on its first day with a player of level 5 holding a weapon, and the opponent the
 // caller asks for.
@@ -246,14 +242,10 @@ TEST_F(ArenaFlow, AnOpponentsChampionNumberIsCheckedAndAFailedReadEndsTheSetUp) 
         auto before = g().enemyGladiatorObject;
         before->championID = r.championID;
         g().setBattleType(GameData::ARENA_CHAMPION_BATTLE);
-        // A torn record, in a generated folder of its own (the build's stays whole for the
-        // tests beside this one).
-        const fs::path torn = fs::temp_directory_path() / ("corvalon3-torn-records-" + std::to_string(::getpid()));
+        std::optional<harness::TornChampionRecord> torn;
         if (r.breakTheFiles) {
-            const auto packed = engine::readFile(SaveGamesData::getChampionPath(r.championID));
-            ASSERT_TRUE(packed);
-            engine::setGeneratedDirOverride(torn);
-            ASSERT_TRUE(engine::writeFileAtomic(SaveGamesData::getChampionPath(r.championID), packed->substr(0, 100)));
+            torn.emplace(r.championID);
+            ASSERT_TRUE(torn->ok());
         }
         const auto fights = g().myGladiatorObject->totalFights;
         engine::LogCapture log;
@@ -275,11 +267,7 @@ TEST_F(ArenaFlow, AnOpponentsChampionNumberIsCheckedAndAFailedReadEndsTheSetUp) 
             EXPECT_EQ(g().enemyGladiatorObject != before, r.championID != 0) << "a champion is read from its file";
             EXPECT_EQ(g().myGladiatorObject->totalFights, fights + 1);
         }
-        if (r.breakTheFiles) {
-            engine::setGeneratedDirOverride({});
-            std::error_code ec;
-            fs::remove_all(torn, ec);
-        }
+        torn.reset();
         TearDown();
         world.tree().getCurrentScene()->queueFree();
         world.stepFrames(1);

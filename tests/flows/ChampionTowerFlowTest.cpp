@@ -18,6 +18,7 @@
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/TornChampionRecord.h"
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -203,8 +205,11 @@ TEST_F(ChampionTowerFlow, RefusalsAreShownOnTheTowerAndLeadBackToTown) {
             data().myGladiatorObject->myInventory->unequipWeapon(false);
             data().myGladiatorObject->myInventory->unequipWeapon(true);
         }
-        const std::string phrase = GlobalVars::get().savePassPhrase;
-        if (r.unreadable) GlobalVars::get().savePassPhrase = "not the build's phrase";
+        std::optional<harness::TornChampionRecord> torn;
+        if (r.unreadable) {
+            torn.emplace(TomeOfChampions::getGrandChampionID(6));
+            ASSERT_TRUE(torn->ok());
+        }
         engine::LogCapture log;
         DoomtrekIntroScene* tower = open();
         ASSERT_NE(tower, nullptr);
@@ -220,7 +225,6 @@ TEST_F(ChampionTowerFlow, RefusalsAreShownOnTheTowerAndLeadBackToTown) {
         ASSERT_TRUE(world.pressButton("ButtonYes"));
         world.advanceSeconds(0.1);
         EXPECT_EQ(GlobalVars::get().currentSceneName, SceneNames::BATTLE_CARAVAN_SCENE);
-        GlobalVars::get().savePassPhrase = phrase;
     }
 }
 

@@ -6,22 +6,19 @@
 
 #include "game/tomes/CampaignTestWorld.h"
 
-#include "engine/core/Files.h"
+#include "support/TornChampionRecord.h"
+
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace game {
 namespace {
 
 using testing::CampaignTestWorld;
 using C = TomeOfChampions;
-namespace fs = std::filesystem;
 
 TEST(ChampionRecords, EveryLadderChampionLoadsCleanAndPassesTheRecordChecks) {
     CampaignTestWorld w;
@@ -92,21 +89,8 @@ TEST(ChampionRecords, TheNextChampionSetsTheChampionLevelAndAFailedReadIsRefused
     g.setBattleType(GameData::NO_BATTLE);
     g.arenaName = "ARENA_THE_BONE_PIT";
     auto before = g.enemyGladiatorObject;
-    // A torn copy of the record, in a generated folder of its own (the build's stays whole
-    // for the tests that run beside this one).
-    const std::string packed = *engine::readFile(SaveGamesData::getChampionPath(C::getGrandChampionID(4)));
-    const fs::path torn = fs::temp_directory_path() / ("corvalon3-torn-champion-" + std::to_string(::getpid()));
-    struct Restore {
-        fs::path dir;
-        ~Restore() {
-            engine::setGeneratedDirOverride({});
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } restore{torn};
-    engine::setGeneratedDirOverride(torn);
-    ASSERT_TRUE(engine::writeFileAtomic(SaveGamesData::getChampionPath(C::getGrandChampionID(4)),
-                                        packed.substr(0, packed.size() / 2)));
+    harness::TornChampionRecord torn(C::getGrandChampionID(4));
+    ASSERT_TRUE(torn.ok());
     engine::LogCapture log;
     const auto refusal = g.setupArenaChampion();
     ASSERT_TRUE(refusal);

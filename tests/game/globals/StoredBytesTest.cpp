@@ -12,6 +12,7 @@
 #include "engine/core/SecureFile.h"
 #include "engine/platform/Os.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -39,9 +40,17 @@ bool updating() {
     return v != nullptr && std::string_view(v) == "1";
 }
 
-// Equal bytes, or the place where they part (whole files are too long to print).
-void expectFixtureBytes(const std::string& got, std::string_view name) {
+// A save as a reviewer reads it: one key a line, in the order written. The game writes saves on
+// one line; the fixtures hold them this way so a change shows as the lines it touches.
+std::string pretty(const std::string& save) {
+    return Json::parse(save).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+// Equal, or the place where they part (whole files are too long to print). Saves (".json") are
+// compared pretty-printed; anything else byte for byte.
+void expectFixtureBytes(const std::string& written, std::string_view name) {
     const fs::path path = fixturePath(name);
+    const std::string got = path.extension() == ".json" ? pretty(written) : written;
     if (updating()) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << got;
@@ -52,10 +61,11 @@ void expectFixtureBytes(const std::string& got, std::string_view name) {
     if (got == want) return;
     std::size_t at = 0;
     while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+    const auto line = std::count(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
     const std::size_t from = at < 60 ? 0 : at - 60;
-    ADD_FAILURE() << name << " differs at byte " << at << " (" << got.size() << " bytes written, "
-                  << want.size() << " in the fixture)\n  written: ..." << got.substr(from, 120)
-                  << "\n  fixture: ..." << want.substr(from, 120);
+    ADD_FAILURE() << name << " differs on line " << line << " (" << got.size() << " bytes written, "
+                  << want.size() << " in the fixture; CORVALON3_UPDATE_GOLDEN=1 rewrites it)\n  written: ..."
+                  << got.substr(from, 120) << "\n  fixture: ..." << want.substr(from, 120);
 }
 
 // The login day is written as today's day of the month; the fixtures hold 0 there.
@@ -109,7 +119,7 @@ protected:
         p->speciesNum = 3;
         p->homelandNum = 7;
         p->characterClassName = "WARRIOR";
-        p->characterSubClassName = "BERSERKER";
+        p->characterSubClassName = "FIGHTER";
         p->speciesName = "HUMAN";
         p->homelandBGPic = "homeland_07";
         p->featuresAvailable = true;
@@ -272,9 +282,19 @@ TEST_F(StoredBytes, ASaveIsWrittenAsBefore) {
 }
 
 TEST_F(StoredBytes, ASaveLoadedAndSavedAgainKeepsItsBytes) {
-    const std::string written = readBytes(fixturePath("save_written.json"));
-    ASSERT_FALSE(written.empty());
-    sealSave(GOLDEN_ID, written);
+    // The filled record as the game would have saved it: its totals, health and armour
+    // worked out by the game's own rules, not set by hand.
+    auto p = filledRecord();
+    p->currentXP = 123;  // below the next level's mark, whole heights and weights
+    p->characterHeight = 188;
+    p->characterWeight = 92;
+    p->updateGladiatorStats();
+    game->myGladiatorObject = p;
+    GameData scratch;
+    fillGame(scratch);
+    ASSERT_TRUE(SaveGamesData::writeRecordFile(SaveGamesData::get().getSavePath(GOLDEN_ID),
+                                               SaveGamesData::buildSaveDictionary(*p, &scratch),
+                                               SaveGamesData::passPhrase()));
     // Loading recomputes what the record derives (totals, health, the next champion), so the
     // first save after a load differs from the fixture in those places only ...
     const std::string once = loadAndSaveAgain(GOLDEN_ID);
