@@ -334,7 +334,9 @@ void ItemPanel::setupRewardPanel(RewardEntry entry, double delay) {
         } else {
             auto item = std::make_shared<InventoryItem>();
             item->createItem(*row, entry.wholeAt(2), entry.wholeAt(3));
-            item->itemCurrentQty = item->itemType == "armour" ? 1 : std::max<std::int64_t>(1, entry.wholeAt(4));
+            // The card shows what choosing it gives, not the quantity the champion's record stores.
+            item->itemCurrentQty =
+                item->itemType == "armour" ? 1 : TomeOfRewards::grantedQuantity(std::max<std::int64_t>(1, entry.wholeAt(4)));
             if (entry.size() > 5 && entry.wholeAt(5) != 0) {
                 item->runeID = entry.wholeAt(5);
                 item->updateItemProps(*row);

@@ -10,16 +10,19 @@
 
 namespace game {
 
+std::int64_t TomeOfRewards::grantedQuantity(std::int64_t stored) {
+    if (stored <= 1) return std::max<std::int64_t>(stored, 1);
+    return static_cast<std::int64_t>(std::ceil(static_cast<double>(stored) * 0.35 - 1e-9));
+}
+
 void TomeOfRewards::grantReward(GladiatorObject& g, RewardEntry& reward) {
     const std::string& kind = reward.kind;
     const std::int64_t amount = reward.wholeAt(1);
     if (kind == RewardTypes::INV_ITEM) {
         const std::int64_t rune = reward.size() == 6 ? reward.wholeAt(5) : 0;
-        std::int64_t qty = std::max<std::int64_t>(reward.wholeAt(4), 1);
-        if (qty > 1) {
-            qty = static_cast<std::int64_t>(std::ceil(static_cast<double>(qty) * 0.35 - 1e-9));
-            reward.setWholeAt(4, qty);
-        }
+        const std::int64_t stored = std::max<std::int64_t>(reward.wholeAt(4), 1);
+        const std::int64_t qty = grantedQuantity(stored);
+        if (stored > 1) reward.setWholeAt(4, qty);
         if (!g.myInventory) return;
         for (std::int64_t i = 0; i < qty; ++i)
             (void)g.myInventory->addItemToInventoryByID(amount, reward.wholeAt(2), reward.wholeAt(3), false, rune,

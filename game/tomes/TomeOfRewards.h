@@ -5,6 +5,7 @@
 
 #include "game/tomes/RewardEntry.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace game {
@@ -26,6 +27,8 @@ public:
     // Applies the entry by its kind. An item entry's quantity above 1 is cut to ceil(q x 0.35)
     // and written back into the entry. Unknown kinds and blueprints grant nothing, with a line.
     static void grantReward(GladiatorObject& gObj, RewardEntry& reward);
+    // How many pieces an item entry of this stored quantity gives: ceil(q x 0.35) above one.
+    [[nodiscard]] static std::int64_t grantedQuantity(std::int64_t stored);
 };
 
 }  // namespace game
