@@ -5,9 +5,11 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/LocalChampionIntroScene.h"
+#include "game/tomes/SoundsList.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"
@@ -115,6 +117,26 @@ TEST_F(ChampionEntranceFlow, ContinueEarlyOrCutScenesOffGoStraightToTheVersusScr
         EXPECT_EQ(timesPlayed("champion_intro_theme"), 1);
         EXPECT_EQ(timesPlayed("DrumFire"), 0);
         EXPECT_TRUE(data().isChampionBattle());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every champion of the ladder has its announcer call and its taunt in the sound catalogue,
+// under the key its English name gives.
+TEST_F(ChampionEntranceFlow, EveryChampionsNameKeysItsAnnouncerAndTaunt) {
+    for (int chapter = 1; chapter <= 24; ++chapter) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter));
+        game::GladiatorObject champion;
+        champion.setIsPlayer(false);
+        const int id = game::TomeOfChampions::getGrandChampionID(chapter);
+        ASSERT_EQ(game::SaveGamesData::get().doLoadGladiator(id, champion, true), std::optional<bool>(true));
+        const std::string key = LocalChampionIntroScene::announcerKey(champion.characterName);
+        const auto& sounds = game::SoundsList::get().SoundsDictionary;
+        EXPECT_TRUE(sounds.contains(key)) << key;
+        EXPECT_TRUE(sounds.contains(key + "_taunt")) << key;
     }
 }
 
