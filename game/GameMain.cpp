@@ -8,6 +8,7 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/menus/BattleIntroScene.h"
 #include "game/menus/CampfireScene.h"
+#include "game/menus/ChampionDefeatedScene.h"
 #include "game/menus/ChapterIntroScene.h"
 #include "game/menus/CharacterPanelScene.h"
 #include "game/menus/Corvalon3IntroScene.h"
@@ -57,6 +58,7 @@ void registerGameScenes() {
     registry.addScreen<LocalChampionIntroScene>(SceneNames::LOCAL_CHAMPION_INTRO_SCENE);
     registry.addScreen<Corvalon3IntroScene>(SceneNames::CORVALON3_INTRO_SCENE);
     registry.addScreen<ChapterIntroScene>(SceneNames::CHAPTER_INTRO_SCENE);
+    registry.addScreen<ChampionDefeatedScene>(SceneNames::CHAMPION_DEFEATED_SCENE);
     registry.addScreen<EndGameWinScene>(SceneNames::ENDGAME_WIN_SCENE);
     registry.addScreen<EndGameSummaryScene>(SceneNames::ENDGAME_SUMMARY_SCENE);
     registry.addPanel<JEXConfirmationBox>(JEXConfirmationBox::SCENE_NAME);

@@ -2,6 +2,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/tomes/RewardEntry.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"
@@ -25,6 +26,19 @@ TEST_F(ChampionRoadScreenshot, TowerAndEntrance) {
     open(game::SceneNames::LOCAL_CHAMPION_INTRO_SCENE);
     frames(static_cast<int>(60 * 3.6));
     shot("champion_entrance.png");
+}
+
+TEST_F(ChampionRoadScreenshot, ChampionDefeatedAndRewards) {
+    game::GameData& g = harness::beginArmedCampaign(14);
+    g.currentChapter = 7;
+    ASSERT_FALSE(g.setupArenaChampion().has_value());
+    g.enemyGladiatorObject->rewardsArray = {
+        game::RewardEntry{"InvItem", {std::int64_t{1008}, std::int64_t{0}, std::int64_t{0}, std::int64_t{1}}},
+        game::RewardEntry{"InvItem", {std::int64_t{11002}, std::int64_t{0}, std::int64_t{0}, std::int64_t{6}}}};
+    g.inCombat = false;  // as the battle's end leaves it
+    open(game::SceneNames::CHAMPION_DEFEATED_SCENE);
+    frames(60 * 8);
+    shot("champion_rewards.png");
 }
 
 TEST_F(ChampionRoadScreenshot, StoryCardsAndEnding) {
