@@ -31,6 +31,8 @@
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/TextureRect.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,11 @@ TEST_F(BattleEndFlow, SpareAndSlayPayByTheirChoice) {
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(panel->goldReward, expectGold);
         EXPECT_EQ(panel->xpReward, expectXP);
+        // The panel's picture is the outcome's own, drawn, not a stand-in.
+        const auto* outcome = panel->findChild<engine::TextureRect>("OrganizerBot");
+        ASSERT_NE(outcome, nullptr);
+        ASSERT_TRUE(outcome->getTexture());
+        EXPECT_FALSE(outcome->getTexture()->isPlaceholder());
         EXPECT_EQ(player.gold, goldBefore + expectGold);
         EXPECT_EQ(panel->starsReward, 3);
         EXPECT_EQ(player.alignmentValue - alignmentBefore, spare ? 3 : -3);
