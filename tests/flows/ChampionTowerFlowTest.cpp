@@ -39,6 +39,14 @@ using game::GlobalVars;
 using game::SceneNames;
 using game::TomeOfChampions;
 
+// Each refusal in a world of its own: a test that replaced the game under a standing hub would
+// leave the hub's sequences reading the old one.
+struct Refusal {
+    bool unarmed;
+    bool unreadable;
+    const char* heading;
+};
+
 struct ChampionTowerFlow : ::testing::Test {
     harness::GameWorld world;
 
@@ -59,6 +67,7 @@ struct ChampionTowerFlow : ::testing::Test {
         world.stepFrames(2);
         return tower;
     }
+    void expectRefusal(const Refusal& r);
     game::JEXConfirmationBox* box(DoomtrekIntroScene* tower) {
         return tower->findChild<game::JEXConfirmationBox>(game::JEXConfirmationBox::SCENE_NAME);
     }
@@ -186,46 +195,40 @@ TEST_F(ChampionTowerFlow, SkippingOrCutScenesOffLoadTheChampionAndOpenTheArena) 
     }
 }
 
-TEST_F(ChampionTowerFlow, RefusalsAreShownOnTheTowerAndLeadBackToTown) {
-    struct Row {
-        bool unarmed;
-        bool unreadable;
-        const char* heading;
-        const char* why;
-    };
-    const Row rows[] = {
-        {true, false, "RULE_NO_WEAPON_NO_ENTRY", "no weapon in hand"},
-        {false, true, "CHAMPION_RECORD_UNREADABLE", "the champion's record cannot be read"},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.why);
-        SetUp();
-        data().currentChapter = 6;
-        if (r.unarmed) {
-            data().myGladiatorObject->myInventory->unequipWeapon(false);
-            data().myGladiatorObject->myInventory->unequipWeapon(true);
-        }
-        std::optional<harness::TornChampionRecord> torn;
-        if (r.unreadable) {
-            torn.emplace(TomeOfChampions::getGrandChampionID(6));
-            ASSERT_TRUE(torn->ok());
-        }
-        engine::LogCapture log;
-        DoomtrekIntroScene* tower = open();
-        ASSERT_NE(tower, nullptr);
-        world.advanceSeconds(1.5);
-        game::JEXConfirmationBox* refusal = box(tower);
-        ASSERT_NE(refusal, nullptr) << "the reason is on screen";
-        EXPECT_EQ(refusal->getHeaderLabel()->getText(), engine::tr(r.heading));
-        EXPECT_NE(engine::tr(r.heading), r.heading) << "an English text";
-        EXPECT_FALSE(tower->buttons()->isVisible()) << "no road leads on";
-        world.advanceSeconds(DoomtrekIntroScene::FIRST_MEETING_AT);
-        EXPECT_EQ(GlobalVars::get().currentSceneName, SceneNames::DOOMTREK_INTRO_SCENE) << "no entrance either";
-        EXPECT_EQ(tower->refusal.empty(), !r.unreadable);
-        ASSERT_TRUE(world.pressButton("ButtonYes"));
-        world.advanceSeconds(0.1);
-        EXPECT_EQ(GlobalVars::get().currentSceneName, SceneNames::BATTLE_CARAVAN_SCENE);
+void ChampionTowerFlow::expectRefusal(const Refusal& r) {
+    data().currentChapter = 6;
+    if (r.unarmed) {
+        data().myGladiatorObject->myInventory->unequipWeapon(false);
+        data().myGladiatorObject->myInventory->unequipWeapon(true);
     }
+    std::optional<harness::TornChampionRecord> torn;
+    if (r.unreadable) {
+        torn.emplace(TomeOfChampions::getGrandChampionID(6));
+        ASSERT_TRUE(torn->ok());
+    }
+    engine::LogCapture log;
+    DoomtrekIntroScene* tower = open();
+    ASSERT_NE(tower, nullptr);
+    world.advanceSeconds(1.5);
+    game::JEXConfirmationBox* refusal = box(tower);
+    ASSERT_NE(refusal, nullptr) << "the reason is on screen";
+    EXPECT_EQ(refusal->getHeaderLabel()->getText(), engine::tr(r.heading));
+    EXPECT_NE(engine::tr(r.heading), r.heading) << "an English text";
+    EXPECT_FALSE(tower->buttons()->isVisible()) << "no road leads on";
+    world.advanceSeconds(DoomtrekIntroScene::FIRST_MEETING_AT);
+    EXPECT_EQ(GlobalVars::get().currentSceneName, SceneNames::DOOMTREK_INTRO_SCENE) << "no entrance either";
+    EXPECT_EQ(tower->refusal.empty(), !r.unreadable);
+    ASSERT_TRUE(world.pressButton("ButtonYes"));
+    world.advanceSeconds(0.1);
+    EXPECT_EQ(GlobalVars::get().currentSceneName, SceneNames::BATTLE_CARAVAN_SCENE);
+}
+
+TEST_F(ChampionTowerFlow, NoWeaponIsRefusedOnTheTowerAndLeadsBackToTown) {
+    expectRefusal({true, false, "RULE_NO_WEAPON_NO_ENTRY"});
+}
+
+TEST_F(ChampionTowerFlow, AnUnreadableChampionRecordIsRefusedOnTheTowerAndLeadsBackToTown) {
+    expectRefusal({false, true, "CHAMPION_RECORD_UNREADABLE"});
 }
 
 }  // namespace
