@@ -1,5 +1,7 @@
 #include "engine/render/Textures.h"
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
@@ -61,6 +63,14 @@ TexturePtr Textures::load(std::string_view path) {
     auto tex = std::make_shared<Texture>(surface, key, placeholder);
     cache_[key] = tex;
     return tex;
+}
+
+std::vector<std::string> Textures::placeholdersInUse() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, tex] : cache_)
+        if (tex->isPlaceholder() && tex.use_count() > 1) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void Textures::releaseUnused() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     // Drops pictures that nothing holds any more.
     void releaseUnused();
     [[nodiscard]] std::size_t cachedCount() const { return cache_.size(); }
+    // Paths of placeholders something still holds, sorted: what would show a stand-in now.
+    [[nodiscard]] std::vector<std::string> placeholdersInUse() const;
 
 private:
     std::unordered_map<std::string, TexturePtr> cache_;

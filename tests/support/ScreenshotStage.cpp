@@ -12,15 +12,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/render/Textures.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollContainer.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace harness {
 
 void ScreenshotStage::SetUp() {
     const char* dir = std::getenv("CORVALON3_SCREENSHOT_DIR");
-    if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "CORVALON3_SCREENSHOT_DIR not set";
-    out_ = dir;
+    out_ = dir != nullptr ? dir : "";
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     data_ = tempPath("shots-" + std::string(info->name()));
     std::filesystem::remove_all(data_);
@@ -54,7 +57,53 @@ void ScreenshotStage::frames(int n) {
 
 void ScreenshotStage::shot(const std::string& name) {
     app_.draw();
-    EXPECT_TRUE(app_.saveScreenshot((out_ / name).string()));
+    expectDrawnWhole(name);
+    if (!out_.empty()) {
+        EXPECT_TRUE(app_.saveScreenshot((out_ / name).string()));
+    }
+}
+
+namespace {
+
+void collectLabels(engine::Node* node, std::vector<engine::Label*>& out) {
+    if (node == nullptr) return;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) out.push_back(label);
+    for (engine::Node* child : node->getChildren()) collectLabels(child, out);
+}
+
+}  // namespace
+
+void ScreenshotStage::expectDrawnWhole(const std::string& name) {
+    SCOPED_TRACE(name);
+    for (const std::string& path : engine::Textures::get().placeholdersInUse()) {
+        ADD_FAILURE() << "a placeholder shows for " << path;
+    }
+    const game::GlobalVars& gv = game::GlobalVars::get();
+    const engine::Rect2 screen{{0, 0}, {static_cast<float>(gv.stageWidth), static_cast<float>(gv.stageHeight)}};
+    std::vector<engine::Label*> labels;
+    collectLabels(&app_.tree().getRoot(), labels);
+    for (engine::Label* label : labels) {
+        if (!label->isVisibleInTree() || label->getText().empty()) continue;
+        const engine::Rect2 box = label->getGlobalRect();
+        const engine::Rect2 shown = box.intersection(screen);
+        // Only text that is on the screen at all can run off it (a scrolled world may hold more).
+        if (shown.size.x <= 0 || shown.size.y <= 0) continue;
+        if (shown == box) continue;
+        // Rows a scrolling list cuts at its own edge are cut on purpose.
+        bool scrolled = false;
+        for (engine::Node* up = label->getParent(); up != nullptr && !scrolled; up = up->getParent())
+            scrolled = dynamic_cast<engine::ScrollContainer*>(up) != nullptr;
+        if (scrolled) continue;
+        // A box may reach past the edge while its text, aligned inside it, does not: the text
+        // (at the box's scale) must fit the part of the box on the screen, to a pixel.
+        const engine::Vec2 local = label->getSize();
+        const engine::Vec2 scale{local.x > 0 ? box.size.x / local.x : 1.0f, local.y > 0 ? box.size.y / local.y : 1.0f};
+        const engine::Vec2 text{label->getMinimumSize().x * scale.x, label->getMinimumSize().y * scale.y};
+        const bool fits = text.x <= shown.size.x + 1.0f && text.y <= shown.size.y + 1.0f;
+        EXPECT_TRUE(fits) << "\"" << label->getText() << "\" (" << label->getName() << ", " << text.x << " by "
+                          << text.y << ") runs off the screen: its box " << box.position.x << "," << box.position.y
+                          << " to " << box.end().x << "," << box.end().y;
+    }
 }
 
 void ScreenshotStage::open(std::string_view name) { ASSERT_TRUE(openSceneNow(app_.tree(), name)); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A test fixture that draws screens through the real headless renderer and saves pictures of
-// them into CORVALON3_SCREENSHOT_DIR, for looking at. Skipped when the variable is not set.
+// A test fixture that draws screens through the real headless renderer and checks each picture
+// it takes: no placeholder shows and no text runs off the screen. With CORVALON3_SCREENSHOT_DIR
+// set (see scripts/test.sh) the pictures are also saved there, for looking at.
 
 #include "engine/platform/App.h"
 
@@ -19,8 +20,10 @@ protected:
     void TearDown() override;
 
     void frames(int n);
-    // Draws the stage and saves it as `name` in the screenshot folder.
+    // Draws the stage, checks what shows and saves it as `name` in the screenshot folder.
     void shot(const std::string& name);
+    // The checks shot() makes, on what is drawn now.
+    void expectDrawnWhole(const std::string& name);
     // Opens a screen at once, as a finished screen change would.
     void open(std::string_view name);
     // Presses the visible button with this buttonName.

@@ -245,7 +245,8 @@ TEST(CommandBarItems, EveryItemIsReachableOnSomePage) {
         SCOPED_TRACE(wanted);
         CommandBarTestWorld w;
         const int given = giveItems(w, wanted);
-        if (given < wanted) GTEST_SKIP() << "only " << given << " usable item kinds";
+        // Fewer kinds in the data would leave the pages this checks untested: that is a failure.
+        ASSERT_GE(given, wanted) << "the data offers only " << given << " usable item kinds";
         w.begin();
         engine::AudioMixer::get().clearPlayLog();
         ASSERT_TRUE(w.pressSkill("USE_ITEM"));

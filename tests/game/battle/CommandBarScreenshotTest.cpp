@@ -80,7 +80,7 @@ TEST_F(CommandBarShots, FightersPanelsAndBar) {
     auto* bar = root.addChild(std::make_unique<game::BattleButtons>());
     bar->linkToArena(&arena);
     bar->doInitBattleButtons();
-    bar->setPosition({470, 440});
+    bar->setPosition({470, 410});  // the wheel reaches about 300 px below its centre
     bar->setButtonPhase(game::ButtonPhases::UNIVERSAL, true);
     frames(30);
     shot("command_bar_standin.png");
