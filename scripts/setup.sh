@@ -2,14 +2,17 @@
 # Installs the Debian packages the game needs, only those that are missing.
 set -euo pipefail
 
+# Each line says what uses it. libgmock-dev carries GoogleTest's CMake package, which the
+# tests' build reads; python3 runs the data generators' check (scripts/check_generated.sh).
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libstb-dev libicu-dev
-  libcairo2-dev
-  fonts-dejavu-core
-  espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools libvorbis-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake ninja-build pkg-config python3                  # the build
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev       # engine: window, pictures, sound, text
+  nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libicu-dev # engine: data, saves, network, physics, text
+  libvorbis-dev                                                          # engine: music streams
+  libcairo2-dev                                                          # tools/picgen
+  fonts-dejavu-core                                                      # engine: the game's font
+  espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools                   # tools/soundgen
+  libgtest-dev libgmock-dev libbenchmark-dev                             # tests and benchmarks
 )
 
 missing=()

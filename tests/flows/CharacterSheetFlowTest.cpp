@@ -354,8 +354,9 @@ TEST_F(SheetFlow, ExitStartsAPreparedBossRushAndEndsAGameLostForGood) {
     EXPECT_TRUE(arriveAt(SceneNames::TITLE_SCENE));
     ASSERT_NE(GlobalVars::get().gameData, nullptr);
     EXPECT_FALSE(GlobalVars::get().gameData->permadeathMode) << "a fresh game";
-    if (const auto& now = GlobalVars::get().gameData->myGladiatorObject)
+    if (const auto& now = GlobalVars::get().gameData->myGladiatorObject) {
         EXPECT_NE(now->characterName, "Fallen Vesta") << "the fallen gladiator is dropped";
+    }
 }
 
 TEST_F(SheetFlow, TheInfoButtonLeavesTheSheetAndInABattleOpensTheSettings) {
