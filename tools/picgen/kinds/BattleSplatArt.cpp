@@ -177,16 +177,19 @@ struct StatusSign {
     picgen::Glyph main, badge;
 };
 using G = picgen::Glyph;
-constexpr std::array<StatusSign, 22> STATUS_SIGNS{{
+constexpr std::array<StatusSign, 27> STATUS_SIGNS{{
+    {"anguished", G::MASK, G::DROP},        {"despairing", G::MASK, G::CLOUD},
+    {"wretched", G::MASK, G::DOWN},         {"hopeless", G::HOURGLASS, G::DOWN},
+    {"demoralized", G::FLAG, G::DOWN},
     {"immolated", G::FLAME, G::NONE},       {"fusing", G::FLAME, G::ORB},
     {"frozen", G::FROST, G::NONE},          {"slowed", G::FROST, G::HOURGLASS},
     {"electrified", G::BOLT, G::NONE},      {"galvanized", G::BOLT, G::SHIELD},
     {"healing", G::PLUS, G::NONE},          {"second_wind", G::HEART, G::WIND},
     {"shield_block", G::SHIELD, G::NONE},   {"essence_shield", G::SHIELD, G::ORB},
-    {"phalanx", G::SHIELD, G::SPEAR},       {"impervious", G::SHIELD, G::STAR},
+    {"phalanx", G::SHIELD, G::TOWER},       {"impervious", G::SHIELD, G::STAR},
     {"iron_will", G::FIST, G::SHIELD},      {"enraged", G::FIST, G::FLAME},
     {"battle_rage", G::SWORD, G::FLAME},    {"ferocious", G::FANG, G::NONE},
-    {"stunned", G::STAR, G::SPIRAL},        {"scared", G::MASK, G::DROP},
+    {"stunned", G::STAR, G::SPIRAL},        {"scared", G::EYE, G::DROP},
     {"boundless_energy", G::BOLT, G::ORB},  {"normal", G::LEAF, G::NONE},
     {"bleeding", G::DROP, G::SWORD},        {"hastened", G::WING, G::NONE},
 }};
