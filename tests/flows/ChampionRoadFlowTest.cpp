@@ -26,6 +26,7 @@
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"
+#include "support/ChampionLadder.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,6 @@ namespace {
 using game::GameData;
 using game::GlobalVars;
 using game::SceneNames;
-
-// Starforged armour from head to cape, and a one-handed blade.
-constexpr std::int64_t GEAR[] = {1024, 2024, 3024, 4024, 5024, 6024, 7024, 8024, 10714};
 
 struct RoadReport {
     std::vector<std::string> scenes;  // every screen in the order the road reached it
@@ -81,31 +79,6 @@ protected:
         return world.pressButton(name);
     }
 
-    // The hero grows with the ladder through its own record's calls: a level-up night's worth
-    // of levels and statistic points, and the best gear the tables hold.
-    static void strengthenHero() {
-        game::GladiatorObject& hero = *data().myGladiatorObject;
-        bool geared = false;
-        for (const auto& item : hero.getMyInventory()) geared = geared || (item && item->ID == GEAR[8]);
-        if (!geared)
-            for (std::int64_t id : GEAR)
-                if (auto item = hero.myInventory->addItemToInventoryByID(id)) hero.equipItem(item);
-        while (hero.characterLevel < data().championLevel + 6 && !hero.isMaxCharacterLevel()) {
-            hero.doLevelUp();
-            hero.doLevelUpComplete();
-            for (std::string_view stat : {game::StatTypes::STAT_STRENGTH, game::StatTypes::STAT_VITALITY,
-                                          game::StatTypes::STAT_ATTACK, game::StatTypes::STAT_DEFENCE,
-                                          game::StatTypes::STAT_AGILITY, game::StatTypes::STAT_STAMINA})
-                hero.change_primary_stat(stat, 8);
-        }
-        // A level-up is taken at once, so no level-up night waits on the road.
-        if (hero.checkCanLevelUp()) {
-            hero.doLevelUp();
-            hero.doLevelUpComplete();
-        }
-        hero.doRejuvinate(false, true);
-    }
-
     // Plays the road from whatever screen is on until the title screen (or `stopAtChapter`'s
     // hub), pressing on every screen what a player would press, and lets the computer fight
     // the hero's side in the arena.
@@ -130,7 +103,7 @@ protected:
                 if (!pressIfShown("ButtonBeginNewDay")) {
                     game::JEXButton* portal = world.findButton("ButtonPortal");
                     if (portal != nullptr && portal->isVisibleInTree() && !portal->isDisabled()) {
-                        strengthenHero();
+                        harness::strengthenHeroForChampion(data());
                         world.pressButton("ButtonPortal");
                     }
                 }
@@ -148,11 +121,7 @@ protected:
                 auto* arena = dynamic_cast<game::ArenaScene*>(world.tree().getCurrentScene());
                 if (arena != nullptr) {
                     // The hero's command bar is up: the computer's own decision plays the round.
-                    game::BattleAI* ai = arena->getBattleAI();
-                    if (ai != nullptr && ai->isHeroRound && arena->buttonsShowing() && arena->heroGladiator != nullptr) {
-                        arena->hideCommandBar();
-                        (void)arena->heroGladiator->doAILogic();
-                    }
+                    harness::playHeroRoundByComputer(*arena);
                     r.maxFinalPhase = std::max(r.maxFinalPhase, arena->starboundBattlePhase);
                     if (arena->moonCutscene) r.moonFlight = true;
                     pressIfShown(game::D20Dice::BUTTON_ROLL);
