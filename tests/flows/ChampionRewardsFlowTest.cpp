@@ -186,6 +186,17 @@ TEST_F(ChampionRewardsFlow, AChampionWithoutItemsOffersTheThreeBonusEntriesToCho
     EXPECT_FALSE(panel->card(5)->content()->isVisible());
 }
 
+TEST(ChampionRewardQuantities, AnItemRewardGivesThirtyFivePerCentOfItsStoredQuantityRoundedUp) {
+    struct Row {
+        std::int64_t stored;
+        std::int64_t given;
+    };
+    for (const Row& r : {Row{1, 1}, Row{2, 1}, Row{4, 2}, Row{6, 3}, Row{20, 7}}) {
+        SCOPED_TRACE(r.stored);
+        EXPECT_EQ(game::TomeOfRewards::grantedQuantity(r.stored), r.given);
+    }
+}
+
 TEST(ChampionChapterTexts, TheClosingTextJoinsTheSpareOrSlayTextAndTheChaptersEnd) {
     harness::GameWorld world;
     EXPECT_EQ(ChampionDefeatedScene::chapterText(3, true), engine::tr("CHAPTER_SPARE_3") + engine::tr("CHAPTER_COMPLETE_3"));
