@@ -231,7 +231,8 @@ void BattleButton::startDrag() {
 bool BattleButton::input(const engine::InputEvent& event) {
     if (event.type != engine::InputEventType::MOUSE_BUTTON || event.button != 1) return false;
     if (event.pressed) {
-        if (!inCombat && !isDisabled() && getGlobalRect().hasPoint(event.position)) startDrag();
+        // A hidden button (the skills page behind another tab) takes no press.
+        if (!inCombat && !isDisabled() && isVisibleInTree() && getGlobalRect().hasPoint(event.position)) startDrag();
         return false;
     }
     if (isDragging) {

@@ -250,6 +250,15 @@ TEST_F(SheetFlow, SkillsAreDraggedOntoTheBarSwappedAndKeptForTheNextFight) {
     EXPECT_EQ(bar()[6], S::TAUNT);
     const std::vector<std::int64_t> arranged = bar();
 
+    // Behind another tab the ring's buttons take no press.
+    const engine::Rect2 hidden = barButton(7)->getGlobalRect();
+    press("ButtonVitalStats");
+    mouse(engine::InputEventType::MOUSE_BUTTON, hidden.position + hidden.size * 0.5f, true);
+    world.stepFrames(1);
+    mouse(engine::InputEventType::MOUSE_BUTTON, hidden.position + hidden.size * 0.5f, false);
+    world.advanceSeconds(0.3);
+    EXPECT_EQ(bar(), arranged) << "a click on the figures moves no skill";
+
     leaveSheetTo(SceneNames::BATTLE_CARAVAN_SCENE);
     EXPECT_EQ(bar(), arranged);
     game::ArenaScene* arena = harness::openTrainingArena(world, *g);
