@@ -392,12 +392,18 @@ engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
     }
     co_await engine::delay(0.2);
     co_await checkIsNewDay();
+    // The game may have been replaced while this waited: take it afresh after every wait.
+    game = currentGame();
+    hero = currentPlayer();
     if (game != nullptr && game->returnFromSave) {
         showButtons(false);
         co_await engine::delay(0.6);
         co_await doSaveGladiator();
-        game->returnFromSave = false;
+        game = currentGame();
+        if (game != nullptr) game->returnFromSave = false;
         co_await checkIsNewDay();
+        game = currentGame();
+        hero = currentPlayer();
     }
     if (engine::Node* cover = findChild("TextureRect")) cover->hide();
     if (hero != nullptr) {
@@ -412,6 +418,7 @@ engine::Task<> BattleCaravanScene::doBattleCaravanReady() {
     else
         JEXSoundManager::get().playAmbient(JEXUtils::randomBetween(1, 2) == 1 ? "HighWind" : "WindLowRumble");
     co_await engine::delay(1.5);
+    game = currentGame();
     if (multiplayer || game == nullptr) co_return;
     const int day = game->currentDay;
     const std::size_t track = day % 3 == 0 ? 2 : (day % 2 == 0 ? 0 : 1);
