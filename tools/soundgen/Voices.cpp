@@ -1,16 +1,32 @@
 #include "tools/soundgen/Voices.h"
 
+#include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/VoiceSets.h"
+
+#include "engine/core/Translation.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace soundgen {
 
 namespace {
+
+struct ChampionLine {
+    std::string name;
+    std::string taunt;
+};
+// By the announcer's key: the English name in lower case without blanks.
+std::map<std::string, ChampionLine, std::less<>>& championLines() {
+    static std::map<std::string, ChampionLine, std::less<>> lines;
+    return lines;
+}
 
 // Part of every voice's signature: raise it when treat() changes, so the voices are made again.
 constexpr int TREATMENT_VERSION = 3;
@@ -165,12 +181,38 @@ Style champion(std::string_view stem) {
 
 }  // namespace
 
+void loadChampionLines(const std::filesystem::path& resources) {
+    std::ifstream in(resources / "translations" / "campaign.csv", std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::map<std::string, std::string, std::less<>> english;
+    for (const auto& row : engine::parseCsv(text.str()))
+        if (row.size() >= 2) english[row[0]] = row[1];
+    for (int id = game::TomeOfChampions::THE_FEARFUL_PRISONER; id <= game::TomeOfChampions::ULTRATUS_OMEGA; ++id) {
+        const std::string champion(game::TomeOfChampions::getChampionKey(id));
+        const auto name = english.find(champion);
+        if (name == english.end()) continue;
+        std::string key;
+        for (char c : name->second)
+            if (c != ' ') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto taunt = english.find(champion + "_TQUOTE");
+        championLines()[key] = {name->second, taunt == english.end() ? std::string() : taunt->second};
+    }
+}
+
 std::optional<Speech> speechFor(std::string_view key, std::string_view path) {
     if (path.starts_with("sounds/voice_sets/voice")) {
         const auto rest = path.substr(std::string_view("sounds/voice_sets/voice").size());
         const int set = std::stoi(std::string(rest.substr(0, rest.find('/'))));
         const std::string clip(key.substr(key.find('_') + 1));
         return speak(styleOf(set), clipText(clip, set));
+    }
+    const std::string_view base = key.ends_with("_taunt") ? key.substr(0, key.size() - 6) : key;
+    if (const auto line = championLines().find(base); line != championLines().end()) {
+        if (path.starts_with("sounds/narrator/")) return speak(announcer(), line->second.name + "!");
+        if (path.starts_with("sounds/boss_taunts/") && !line->second.taunt.empty())
+            return speak(champion(stemOf(path)), line->second.taunt);
     }
     if (path.starts_with("sounds/narrator/")) {
         const std::string stem = stemOf(path);

@@ -7,6 +7,7 @@
 
 #include "tools/soundgen/Synth.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Speech {
 
 // Nothing when the sound is no voice.
 [[nodiscard]] std::optional<Speech> speechFor(std::string_view key, std::string_view path);
+// Reads the grand champions' English names and taunt quotes from the translations under
+// `resources`, so the announcer calls each by name and each taunts in its own words.
+void loadChampionLines(const std::filesystem::path& resources);
 // Everything that decides the result, for the file's signature.
 [[nodiscard]] std::string describe(const Speech& speech);
 [[nodiscard]] Wave treat(Wave spoken, const VoiceTreatment& after);

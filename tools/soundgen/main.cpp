@@ -324,6 +324,7 @@ int main(int argc, char** argv) {
     }
     const auto started = std::chrono::steady_clock::now();
     int recordings = 0;
+    loadChampionLines(resources);
     std::vector<Job> jobs = plan(resources, only, recordings);
     parallel(jobs.size(), threads, [&](std::size_t i) { sign(jobs[i]); });
     if (list) {
