@@ -489,6 +489,8 @@ engine::Task<> BattleCaravanScene::doCampfireRoad() {
 }
 
 void BattleCaravanScene::shopEntered() {
+    // The shop front shows the purse itself, where the fighter panel would sit under its cards.
+    hideCharacterMiniPanel();
     clock_->hide();
     buttons_->hide();
     save_->hide();
@@ -504,6 +506,7 @@ void BattleCaravanScene::shopExited() {
         }(this));
         return;
     }
+    showCharacterMiniPanel();
     clock_->show();
     TomeOfTime::get().addHours(1);
     setupHubBackdrop();

@@ -121,7 +121,7 @@ void InvSlot::layout(bool wide) {
         strip_->setRect({{0, size.y - 8}, {size.x, 8}});
         pic_->setRect({{20, 22}, {100, 84}});
         icon_->setRect({{4, 4}, {24, 24}});
-        equipped_->setRect({{0, 2}, {size.x, 18}});
+        equipped_->setRect({{0, 92}, {size.x, 18}});
         levelBox_->setRect({{size.x - 40, 4}, {36, 22}});
         qtyBox_->setRect({{size.x - 44, 84}, {40, 22}});
         money_->setPosition({8, 112});
@@ -146,6 +146,7 @@ void InvSlot::setupItem(InventoryItemPtr item, std::string_view grid, bool /*inS
     TomeOfArtefacts::setItemPicTexture(*this, "ItemPic", it);
     icon_->show();
     money_->setupPanel(it, false);
+    money_->label()->setFontColor(INK);
     levelLabel_->setText(std::to_string(it.itemLevel));
     levelBox_->setVisible(!wide);
     frame_->setVisible(!wide && it.itemEquippable);
@@ -222,6 +223,7 @@ void InvSlot::setupSkill(SkillPtr learnable) {
     levelLabel_->setText(std::to_string(skill->skillLevel));
     pic_->setTexturePath("graphics/ui/icons/talents/" + skill->fileName + ".png");
     money_->setupPanel(*skill);
+    money_->label()->setFontColor(PanelKit::TEXT);
 }
 
 void InvSlot::mouseEnter() {

@@ -10,6 +10,7 @@
 #include "game/panels/EquipPanel.h"
 #include "game/panels/ItemDisplay.h"
 #include "game/panels/ItemPanel.h"
+#include "game/panels/MoneyPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/GameModes.h"
@@ -76,10 +77,10 @@ constexpr float ROW_W = 280;
 constexpr float ROW_H = 54;
 constexpr engine::Vec2 GRID_AT{10, 100};
 constexpr engine::Vec2 CARD_AT{700, 190};
-constexpr engine::Vec2 COMPARE_AT{1066, 196};
+constexpr engine::Vec2 COMPARE_AT{1066, 244};
 constexpr float COMPARE_SCALE = 0.58f;
-constexpr engine::Vec2 VIEWER_AT{1070, 512};
-constexpr float VIEWER_SCALE = 0.55f;
+constexpr engine::Vec2 VIEWER_AT{1082, 532};
+constexpr float VIEWER_SCALE = 0.5f;
 
 std::vector<std::string_view> servicesOf(std::string_view key, const GladiatorObject* hero) {
     const bool multiplayer = GameModes::get().isMultiplayer();
@@ -151,18 +152,19 @@ void ShopPanel::buildLayout() {
         b->addToGroup(SHOP_BUTTONS);
         if (s.name == "ButtonSwitchShops") switchShops_ = b;
     }
+    // Two columns of keepers, each a portrait icon beside its shop's name.
     chooser_ = createChild<engine::Control>("SwitchShops");
-    chooser_->setRect({{150, 150}, {980, 420}});
+    chooser_->setRect({{320, 110}, {640, 470}});
     chooser_->setMouseFilter(engine::MouseFilter::IGNORE);
-    auto* chooserBox = PanelKit::box(chooser_, "Frame", {{0, 0}, {980, 420}});
+    auto* chooserBox = PanelKit::box(chooser_, "Frame", {{0, 0}, {640, 470}});
     chooserBox->setMouseFilter(engine::MouseFilter::STOP);
     for (std::size_t i = 0; i < DESTINATIONS.size(); ++i) {
-        const float x = 20 + static_cast<float>(i % 5) * 190;
-        const float y = 20 + static_cast<float>(i / 5) * 150;
-        JEXButton* b = PanelKit::button(chooser_, sceneName, std::string(DESTINATIONS[i].buttonName), {{x, y}, {180, 136}}, 15);
+        const float x = 20 + static_cast<float>(i % 2) * 310;
+        const float y = 20 + static_cast<float>(i / 2) * 70;
+        JEXButton* b = PanelKit::button(chooser_, sceneName, std::string(DESTINATIONS[i].buttonName), {{x, y}, {290, 62}}, 17);
         b->getLabel()->setAutowrap(true);
     }
-    PanelKit::button(chooser_, sceneName, "ButtonLeave", {{340, 330}, {300, 60}}, 18);
+    PanelKit::button(chooser_, sceneName, "ButtonLeave", {{170, 386}, {300, 60}}, 18);
 
     buySkill_ = createChild<engine::Control>("BuySkillPanel");
     buySkill_->setRect({CARD_AT, {360, 460}});
@@ -176,6 +178,14 @@ void ShopPanel::buildLayout() {
     buySkillButton_ = PanelKit::button(buySkill_, sceneName, "ButtonBuySkill", {{20, 390}, {320, 54}}, 18);
     back_ = PanelKit::button(this, sceneName, "ButtonBack", {{20, 20}, {200, 56}}, 18);
     exit_ = PanelKit::button(this, sceneName, "ButtonExit", {{240, 20}, {220, 56}}, 18);
+    auto* purse = PanelKit::box(this, "Purse", {{476, 24}, {250, 48}});
+    purse->setMouseFilter(engine::MouseFilter::IGNORE);
+    gold_ = purse->addChild(std::make_unique<MoneyPanel>(engine::Vec2{130, 32}, 18));
+    gold_->setName("GoldPanel");
+    gold_->setPosition({8, 8});
+    stars_ = purse->addChild(std::make_unique<MoneyPanel>(engine::Vec2{100, 32}, 18));
+    stars_->setName("StarsPanel");
+    stars_->setPosition({144, 8});
 }
 
 void ShopPanel::doStartSpecials() {
@@ -268,6 +278,7 @@ engine::Task<> ShopPanel::doEnterShop(std::string key) {
         grid_->setupPanel(key);
     }
     justSwitchedShop = false;
+    refreshMiniPanel();
     card_->hide();
     compare_->hide();
     show();

@@ -12,7 +12,7 @@
 // Node tree: "Backdrop", "Shopkeeper", "BackpackPanel", "ItemCanvasLayer" with "ItemPanel" and
 // "ItemPanelCompare", "ItemDisplay", "EquipPanel", "ShopButtons" (the service row, group
 // "shopButtons"), "SwitchShops" (the chooser and its "ButtonLeave"), "BuySkillPanel" with
-// "SkillName", "TreeSketch" and "ButtonBuySkill", "ButtonBack", "ButtonExit".
+// "SkillName", "TreeSketch" and "ButtonBuySkill", "ButtonBack", "ButtonExit", "Purse" with the gold and star MoneyPanels.
 
 #include "game/menus/BaseScene.h"
 #include "game/panels/ShopFrontHost.h"
@@ -37,6 +37,7 @@ class BackpackPanel;
 class EquipPanel;
 class ItemDisplay;
 class ItemPanel;
+class MoneyPanel;
 class Shopkeeper;
 
 class ShopPanel : public BaseScene, public ShopFrontHost {
@@ -116,6 +117,9 @@ public:
     [[nodiscard]] engine::Control* buySkillPanel() const { return buySkill_; }
     [[nodiscard]] JEXButton* buySkillButton() const { return buySkillButton_; }
     [[nodiscard]] bool entering() const { return entering_.running(); }
+    // The player's gold and stars, shown while a shop is open.
+    [[nodiscard]] MoneyPanel* goldPanel() const { return gold_; }
+    [[nodiscard]] MoneyPanel* starsPanel() const { return stars_; }
 
 private:
     void buildLayout();
@@ -145,6 +149,8 @@ private:
     JEXButton* back_ = nullptr;
     JEXButton* exit_ = nullptr;
     JEXButton* switchShops_ = nullptr;
+    MoneyPanel* gold_ = nullptr;
+    MoneyPanel* stars_ = nullptr;
     engine::TaskSlot entering_;
     engine::TaskSlot leaving_;
     engine::TaskSlot preview_;

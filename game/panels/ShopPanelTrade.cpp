@@ -16,6 +16,7 @@
 #include "game/panels/EquipPanel.h"
 #include "game/panels/ItemDisplay.h"
 #include "game/panels/ItemPanel.h"
+#include "game/panels/MoneyPanel.h"
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfShopKeepers.h"
@@ -234,6 +235,12 @@ void ShopPanel::doEquip(const InventoryItemPtr& item, bool altHand) {
 
 void ShopPanel::refreshMiniPanel() {
     if (auto* mini = GlobalVars::get().characterMiniPanel.get()) mini->updatePanel();
+    if (const GladiatorObject* hero = currentPlayer()) {
+        gold_->setupPanelWithoutItem("Gold", 0);
+        gold_->setCurrency(hero->getGold());
+        stars_->setupPanelWithoutItem("Star", 0);
+        stars_->setCurrency(hero->getStars());
+    }
 }
 
 void ShopPanel::showEquipPanel(const InventoryItem& item) {
