@@ -1,6 +1,6 @@
 // What sound holds in memory over a thousand duels between computer fighters of every species
 // and class (so every voice set and weapon is heard): the mixer's decoded sounds and decoders
-// after 1, 10, 100 and 1,000 duels, and the process's resident memory gained over them. The
+// after 1, 10, 100 and 1,000 duels, and the process's resident memory then. The
 // short-sound cache is bounded, so "held" levels off at its budget instead of growing.
 
 #include "BenchWorld.h"
@@ -48,9 +48,11 @@ void BM_ThousandDuelsSoundMemory(benchmark::State& state) {
             (void)harness::runDuel(tree, hero, enemy, seed + 1);
             const int done = i + 1;
             if (done == 1) rssAfterFirst = residentKb();
-            if (done == 1 || done == 10 || done == 100 || done == 1000 || done == duels)
-                state.counters["held_MB_after_" + std::to_string(done)] =
-                    static_cast<double>(mixer.bytesHeld()) / (1024.0 * 1024.0);
+            if (done == 1 || done == 10 || done == 100 || done == 1000 || done == duels) {
+                const std::string after = std::to_string(done);
+                state.counters["held_MB_after_" + after] = static_cast<double>(mixer.bytesHeld()) / (1024.0 * 1024.0);
+                state.counters["rss_MB_after_" + after] = static_cast<double>(residentKb()) / 1024.0;
+            }
         }
         state.counters["rss_growth_MB_after_first"] = static_cast<double>(residentKb() - rssAfterFirst) / 1024.0;
         state.counters["cache_budget_MB"] =
