@@ -135,10 +135,19 @@ bool oggFits(std::string_view b, std::string& error) {
     return ok;
 }
 
+// An MP3 starts with its tag or straight with a frame (eleven set bits of frame sync).
+bool looksLikeMp3(std::string_view b) {
+    if (b.starts_with("ID3")) return true;
+    return b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && (static_cast<unsigned char>(b[1]) & 0xE0) == 0xE0;
+}
+
 bool soundFits(std::string_view b, std::string& error) {
     if (b.starts_with("RIFF")) return wavFits(b, error);
     if (b.starts_with("OggS")) return oggFits(b, error);
-    return true;
+    if (looksLikeMp3(b)) return true;
+    // Only the game's three formats reach SDL_mixer, whose guess at anything else leaks.
+    error = "is not a WAV, OGG or MP3 sound";
+    return false;
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ TEST(SoundDecode, HeadersThatClaimTooMuchAreRefusedBeforeDecoding) {
         {wavBytes(1, 1000, 8, 700000, 700000), "more than ten minutes", "a file that converts to more than the limit"},
         {std::string("RIFF\x04\x00\x00\x00WAVX", 12), "damaged WAV sound (no header)", "RIFF of another kind"},
         {std::string("OggS\0\x02", 6) + std::string(64, '\x7f'), "damaged OGG file", "an OGG page over junk"},
+        // Found by fuzzing: SDL_mixer leaked on bytes of no format it knows.
+        {std::string("RIFAVEf(mt\0", 11), "not a WAV, OGG or MP3 sound", "no known format"},
+        {"fLaC and more", "not a WAV, OGG or MP3 sound", "a format the game does not use"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
