@@ -7,10 +7,8 @@
 // in the middle of the ladder.
 
 #include "game/battle/ArenaScene.h"
-#include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
@@ -22,7 +20,6 @@
 #include "game/panels/RewardsPanel.h"
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/misc/D20Dice.h"
-#include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"
