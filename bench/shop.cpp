@@ -110,3 +110,21 @@ void BM_StillShopFrame(benchmark::State& state) {
 BENCHMARK(BM_StillShopFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The hub behind the shop, for comparison: what the town costs before a shop is opened.
+void BM_StillHubFrame(benchmark::State& state) {
+    engine::Renderer renderer;
+    if (!openBenchRenderer(renderer, state)) return;
+    ShopStage s = openHub();
+    if (s.hub == nullptr) {
+        state.SkipWithError("no hub");
+        return;
+    }
+    s.world->advanceSeconds(2.0);
+    measureFrames(state, s.world->tree(), renderer);
+}
+BENCHMARK(BM_StillHubFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
