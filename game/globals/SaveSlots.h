@@ -26,6 +26,7 @@
 #include "engine/core/Json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -45,6 +46,8 @@ namespace slots {
 struct Whole {
     std::int64_t lo = std::numeric_limits<std::int64_t>::min();
     std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+    // Also read from a text of digits ("16"), as older saves and the game server may write it.
+    bool fromText = false;
 };
 struct Real {
     double lo = -std::numeric_limits<double>::max();
@@ -82,12 +85,22 @@ struct Carried {
 enum class Way { BOTH, SAVE_ONLY, LOAD_ONLY };
 
 // A stored value into a field, by its check; true when the field took it.
+// The whole number a text of digits stands for; any other value as it is.
+inline engine::Json wholeFromText(const engine::Json& v) {
+    if (!v.is_string()) return v;
+    const std::string& text = v.get_ref<const std::string&>();
+    std::int64_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (text.empty() || error != std::errc{} || stop != end) return v;
+    return engine::Json(n);
+}
 inline bool take(const LoadGuard& g, std::string_view key, const engine::Json& v, std::int64_t& f, const Whole& c) {
-    return g.whole(v, key, f, c.lo, c.hi);
+    return g.whole(c.fromText ? wholeFromText(v) : v, key, f, c.lo, c.hi);
 }
 inline bool take(const LoadGuard& g, std::string_view key, const engine::Json& v, int& f, const Whole& c) {
     std::int64_t n = f;
-    const bool took = g.whole(v, key, n, std::max<std::int64_t>(c.lo, std::numeric_limits<int>::min()),
+    const bool took = g.whole(c.fromText ? wholeFromText(v) : v, key, n, std::max<std::int64_t>(c.lo, std::numeric_limits<int>::min()),
                               std::min<std::int64_t>(c.hi, std::numeric_limits<int>::max()));
     f = static_cast<int>(n);
     return took;

@@ -61,6 +61,35 @@ TEST_F(Record, TheStoreAccountIsAWholeNumberOrNone) {
     }
 }
 
+TEST_F(Record, SpeciesAndHomelandNumbersAreReadFromNumericTexts) {
+    struct Row {
+        const char* key;
+        engine::Json stored;
+        std::int64_t expected;
+        bool said;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"speciesNum", engine::Json("16"), 16, false, "a numeric text is the whole number it writes"},
+        {"speciesNum", engine::Json(16.0), 16, false, "a real is turned into a whole number"},
+        {"speciesNum", engine::Json("16a"), 3, true, "not a number: kept"},
+        {"speciesNum", engine::Json(""), 3, true, "an empty text is not a number"},
+        {"homelandNum", engine::Json("55"), 55, false, "the last homeland"},
+        {"homelandNum", engine::Json("7"), 7, false, "a homeland as a text"},
+        {"homelandNum", engine::Json("x"), 3, true, "not a number: kept"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        auto g = bareRecord();
+        g->speciesNum = 3;
+        g->homelandNum = 3;
+        engine::LogCapture log;
+        g->loadData(engine::Json::object({{r.key, r.stored}}));
+        EXPECT_EQ(std::string(r.key) == "speciesNum" ? g->speciesNum : static_cast<std::int64_t>(g->homelandNum), r.expected);
+        EXPECT_EQ(log.contains("not a number"), r.said);
+    }
+}
+
 TEST_F(Record, TrainingDummyTakesThePlayersLevel) {
     auto player = makePlayer();
     struct Row { std::int64_t playerLevel; double stat; };
