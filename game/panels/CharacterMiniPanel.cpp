@@ -20,12 +20,13 @@
 #include "game/utils/JEXUtils.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plural.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Utf8.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Cursors.h"
@@ -380,7 +381,7 @@ void CharacterMiniPanel::updateSummaryPanel() {
 void CharacterMiniPanel::updateMoneyPanel() {
     if (!showMoneyPanel || !myGladiatorObject) return;
     label("MoneyPanelGold")->setText(engine::format(engine::tr("MINI_PANEL_GOLD"), {std::to_string(myGladiatorObject->getGold())}));
-    label("MoneyPanelStar")->setText(engine::format(engine::tr("MINI_PANEL_STARS"), {std::to_string(myGladiatorObject->getStars())}));
+    label("MoneyPanelStar")->setText(engine::formatCount("MINI_PANEL_STARS", myGladiatorObject->getStars(), {std::to_string(myGladiatorObject->getStars())}));
 }
 
 // --- battle display ---

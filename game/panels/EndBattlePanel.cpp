@@ -15,6 +15,7 @@
 #include "game/utils/JEXUtils.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
@@ -274,19 +275,19 @@ engine::Task<> EndBattlePanel::setupPanel(Gladiator* winnerActor, Gladiator* los
             peoplesChampion_->setText(engine::tr("PEOPLES_CHAMPION"));
             peoplesChampion_->show();
         }
-        std::string heading = engine::format(engine::tr("END_BATTLE_WIN_HEADING"),
-                                             {loser->characterName, std::to_string(turnsPassed)});
+        std::string heading = engine::formatCount("END_BATTLE_WIN_HEADING", turnsPassed,
+                                                  {loser->characterName, std::to_string(turnsPassed)});
         if (loserSurrendered) {
             header_->setText(TitleCase::capitalised(engine::tr("YIELD")) + "!");
-            heading = engine::format(engine::tr("END_BATTLE_WIN_YIELD_HEADING"),
-                                     {loser->characterName, std::to_string(turnsPassed)});
+            heading = engine::formatCount("END_BATTLE_WIN_YIELD_HEADING", turnsPassed,
+                                          {loser->characterName, std::to_string(turnsPassed)});
         }
         if (firstBlood) heading = engine::tr("BATTLE_VICTORY_FIRST_BLOOD");
         if (tagTeamBattle) heading = engine::tr("BATTLE_VICTORY_TAG_TEAM");
         mainText_->setText(heading);
     } else {
-        std::string heading = engine::format(engine::tr("END_BATTLE_LOSE_HEADING"),
-                                             {winner->characterName, std::to_string(turnsPassed)});
+        std::string heading = engine::formatCount("END_BATTLE_LOSE_HEADING", turnsPassed,
+                                                  {winner->characterName, std::to_string(turnsPassed)});
         if (firstBlood) heading = engine::tr("BATTLE_DEFEAT_FIRST_BLOOD");
         if (tagTeamBattle) heading = engine::tr("BATTLE_DEFEAT_TAG_TEAM");
         mainText_->setText(heading);

@@ -14,6 +14,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
@@ -360,7 +361,7 @@ void TalentTreePanel::updatePanels() {
                          " in tree. Points left to spend : " + std::to_string(pointsToSpend));
     } else {
         header_->setText(engine::tr(treeKey(currentTree)) + " : " +
-                         engine::format(engine::tr("POINTS_ASSIGNED"), {std::to_string(treePoints)}));
+                         engine::formatCount("POINTS_ASSIGNED", treePoints, {std::to_string(treePoints)}));
     }
     if (devMode() && g && g->myTalents) bossSummary_->setText(g->myTalents->getTalentsSummary(false));
     const bool automaton = g && g->checkIsAutomaton();
@@ -399,7 +400,7 @@ void TalentTreePanel::showTalent(const TalentRow& talent) {
     }
     description_->setText(text);
     if (!available) {
-        levelLine_->setText(engine::format(engine::tr("POINTS_REQUIRED"), {std::to_string(talent.talentPointsReq)}));
+        levelLine_->setText(engine::formatCount("POINTS_REQUIRED", talent.talentPointsReq, {std::to_string(talent.talentPointsReq)}));
         levelLine_->setFontColor(RED);
     } else {
         levelLine_->setFontColor(WHITE);

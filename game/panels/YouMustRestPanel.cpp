@@ -10,6 +10,7 @@
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/NodeHandle.h"
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -83,8 +84,8 @@ void YouMustRestPanel::doShow() {
     exit_->setText(engine::tr("DONE"));
     if (gameOver && GameModes::get().isBossRush() && game != nullptr) {
         mainText_->setText(engine::tr("BOSS_RUSH_COMPLETE_HEADER"));
-        descText_->setText(engine::format(engine::tr("BOSS_RUSH_COMPLETE_MAIN"),
-                                          {game->bossRushChampionName, std::to_string(game->bossRushTotalRounds)}));
+        descText_->setText(engine::formatCount("BOSS_RUSH_COMPLETE_MAIN", game->bossRushTotalRounds,
+                                               {game->bossRushChampionName, std::to_string(game->bossRushTotalRounds)}));
         game->doBossRushComplete();
     } else if (gameOver && game != nullptr) {
         mainText_->setText(engine::tr("YOU_HAVE_DIED") + ".");
