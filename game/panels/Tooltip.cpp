@@ -5,14 +5,16 @@
 #include "game/globals/SignalManager.h"
 
 #include "engine/core/Utf8.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/NinePatchRect.h"
 #include "engine/ui/RichTextLabel.h"
 
 namespace game {
 
 Tooltip::Tooltip() : engine::Control("Tooltip") {
-    // The parchment grows upward from the tooltip's own point (its bottom line).
-    setPosition({880, 690});
+    // The parchment grows upward from the tooltip's own point (its bottom line); the point
+    // moves with the parchment's size so all of it stays on the stage.
+    setPosition({STAGE_WIDTH - MARGIN - WIDTH, STAGE_HEIGHT - MARGIN - (SHORT_Y + SHORT_HEIGHT)});
     setMouseFilter(engine::MouseFilter::IGNORE);
     setProcessInput(true);
     parchment_ = createChild<engine::NinePatchRect>("NinePatchParchmentPanel");
@@ -21,7 +23,12 @@ Tooltip::Tooltip() : engine::Control("Tooltip") {
     parchment_->setMouseFilter(engine::MouseFilter::IGNORE);
     text_ = createChild<engine::RichTextLabel>("RichTextLabel");
     text_->setMouseFilter(engine::MouseFilter::IGNORE);
-    text_->setFontSize(17);
+    // A thin dark rim keeps the coloured header and figures legible on the light parchment.
+    engine::FontStyle style;
+    style.size = 17;
+    style.outline = 1;
+    text_->setFontStyle(style);
+    text_->setOutlineColor({0.16f, 0.1f, 0.04f, 0.9f});
     text_->setDefaultColor({0.18f, 0.12f, 0.06f, 1});
     hide();
 }
@@ -53,6 +60,7 @@ void Tooltip::onToggleToolTip(bool do_show, engine::Node* /*node*/, const std::s
     const float height = tall ? TALL_HEIGHT : SHORT_HEIGHT;
     const float top = tall ? TALL_Y : SHORT_Y;
     parchment_->setRect({{0, top}, {WIDTH, height}});
+    setPosition({getPosition().x, STAGE_HEIGHT - MARGIN - (top + height)});
     text_->setRect({{14, top + 10}, {WIDTH - 28, height - 10}});
     if (do_show)
         showToolTip();

@@ -25,6 +25,10 @@ public:
     static constexpr float SHORT_HEIGHT = 217;
     static constexpr float SHORT_Y = -148;
     static constexpr float WIDTH = 380;
+    static constexpr float STAGE_WIDTH = 1280;
+    static constexpr float STAGE_HEIGHT = 720;
+    // Between the parchment and the stage's edges.
+    static constexpr float MARGIN = 8;
 
     Tooltip();
     ~Tooltip() override;

@@ -58,6 +58,11 @@ TEST(TooltipWidget, TallParchmentOnlyForLongTextsWithExtraInfo) {
         EXPECT_TRUE(tip->showing);
         EXPECT_FLOAT_EQ(tip->getParchment()->getSize().y, c.height);
         EXPECT_FLOAT_EQ(tip->getParchment()->getPosition().y, c.top) << "it grows upward";
+        const engine::Rect2 onStage = tip->getParchment()->getGlobalRect();
+        EXPECT_GE(onStage.position.x, 0.0f);
+        EXPECT_GE(onStage.position.y, 0.0f);
+        EXPECT_LE(onStage.position.x + onStage.size.x, 1280.0f) << "the whole parchment is on the stage";
+        EXPECT_LE(onStage.position.y + onStage.size.y, 720.0f) << "none of it runs off the bottom";
     }
 }
 
