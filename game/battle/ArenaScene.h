@@ -258,6 +258,8 @@ public:
         bool canLevelUp = false;
         bool playerDead = false;
         bool enforcedSlumber = false;
+        // The fight's hours ended the day.
+        bool dayOver = false;
         bool gotoFightSelector = false;
     };
     // The next screen; empty for the next survival or boss-rush round.

@@ -46,6 +46,7 @@ std::string_view ArenaScene::leaveRoute(const LeaveFacts& f) {
         return f.canLevelUp && !f.playerDead ? SceneNames::LEVELUP_SCENE : std::string_view{};
     }
     if (f.enforcedSlumber) return SceneNames::CAMPFIRE_SCENE;
+    if (f.dayOver) return f.canLevelUp ? SceneNames::LEVELUP_SCENE : SceneNames::CAMPFIRE_SCENE;
     if (f.gotoFightSelector) return SceneNames::FIGHT_SELECTOR_SCENE;
     if (f.canLevelUp) return SceneNames::LEVELUP_SCENE;
     return SceneNames::BATTLE_CARAVAN_SCENE;
@@ -162,6 +163,7 @@ engine::Task<> ArenaScene::leaveBattle(bool gotoFightSelector) {
     facts.canLevelUp = player && player->checkCanLevelUp();
     facts.playerDead = player && player->isDead;
     facts.enforcedSlumber = game->enforcedSlumber;
+    facts.dayOver = TomeOfTime::isDayOver();
     facts.gotoFightSelector = gotoFightSelector;
     const std::string_view route = leaveRoute(facts);
     if (route.empty()) {
@@ -224,6 +226,8 @@ void ArenaScene::showFightSelectorButton() {
             exit->showSparkle(true);
             exit->setText(engine::tr("LEVEL_UP") + "!");
             exit->setIconPath(CAMPFIRE_ICON);
+            // The level-up night ends the day: the button says so before it is pressed.
+            SignalManager::get().register_tooltip(exit, exit->getText(), engine::tr("LEVEL_UP_ENDS_THE_DAY"));
         }
     }
     engine::Node* selector = uiNode(BTN_FIGHT_SELECTOR);

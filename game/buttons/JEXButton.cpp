@@ -1,9 +1,11 @@
 #include "game/buttons/JEXButton.h"
 
+#include "engine/core/SceneTree.h"
 #include "engine/core/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Cursors.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 constexpr engine::Color WHITE{1, 1, 1, 1};
 constexpr engine::Color DISABLED_ICON{0.2f, 0.2f, 0.2f, 1};
-constexpr engine::Color DISABLED_CAPTION{0.1f, 0.1f, 0.1f, 0};
+// A disabled button keeps a legible, dimmed caption: it says what it would do.
+constexpr engine::Color DISABLED_CAPTION{0.72f, 0.68f, 0.6f, 1};
 constexpr engine::Color BATTLE_DISABLED_CAPTION{1, 0.15f, 0.15f, 1};
 constexpr double SHEEN_TIME = 0.45;
 constexpr double MARK_PULSE = 0.6;
@@ -143,7 +146,24 @@ void JEXButton::showSelected(bool doShow) {
     if (highlight_ != nullptr) highlight_->setVisible(doShow);
 }
 
-void JEXButton::setText(std::string text) { label_->setText(std::move(text)); }
+void JEXButton::setText(std::string text) {
+    if (text != label_->getText() && isVisibleInTree()) markArrival();
+    label_->setText(std::move(text));
+}
+
+void JEXButton::visibilityChanged() {
+    engine::BaseButton::visibilityChanged();
+    if (isVisible()) markArrival();
+}
+
+void JEXButton::markArrival() {
+    if (const engine::SceneTree* tree = getTree()) arrivedAt_ = tree->getTime();
+}
+
+bool JEXButton::isSettling() const {
+    const engine::SceneTree* tree = getTree();
+    return tree != nullptr && tree->getTime() - arrivedAt_ < engine::Gui::DOUBLE_CLICK_SECONDS;
+}
 
 const std::string& JEXButton::getText() const { return label_->getText(); }
 
@@ -196,6 +216,8 @@ void JEXButton::_on_JEXButton_mouse_exited() { setPointerCursor(); }
 bool JEXButton::guiInput(const engine::InputEvent& event) {
     const bool isPointer = (event.type == engine::InputEventType::MOUSE_BUTTON && event.button == 1) ||
                            event.type == engine::InputEventType::TOUCH;
+    // The press goes nowhere, and does not fall through to what lies beneath.
+    if (isPointer && event.pressed && isSettling()) return true;
     if (isPointer && !isDisabled()) {
         if (event.pressed) {
             pressdown_position = event.position;

@@ -82,6 +82,10 @@ public:
     void ready() override;
     void process(double delta) override;
     bool guiInput(const engine::InputEvent& event) override;
+    void visibilityChanged() override;
+    // A button that has just come on screen, or just changed its caption there, takes no press
+    // for a double click's time: the click was meant for what stood in its place.
+    [[nodiscard]] bool isSettling() const;
     void draw(engine::Canvas& canvas) override;
 
 protected:
@@ -104,6 +108,8 @@ private:
     engine::Color face_{0.30f, 0.22f, 0.14f, 1};
     bool sheenPlaying_ = false;
     bool markAnimating_ = false;
+    double arrivedAt_ = -1.0e9;
+    void markArrival();
 };
 
 }  // namespace game

@@ -66,6 +66,7 @@ void GameData::eraseOldData() {
     currentChapter = 1;
     weather = WEATHER_FINE;
     readyToBeginNextDay = false;
+    dayOver = false;
     currentAreaType = std::string(areaTypes::BATTLE_CARAVAN);
     // A record read from an earlier save may have another starting place; a new campaign does not.
     currentLocationName = std::string(STARTING_LOCATION);
@@ -362,6 +363,8 @@ void GameData::loadData(const engine::Json& section) {
 
     defeatedStarbound = false;
     defeatedByStarbound = false;
+    // Saved after the clock wrapped: the day is still over.
+    dayOver = currentDay >= 1 && currentHour >= 1 && currentHour < SUNRISE_HOUR;
     isGreatSentinel = checkIsGreatSentinel();
 
     if (GlobalVars::get().loadingGladiatorToPlay) {

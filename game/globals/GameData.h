@@ -204,6 +204,9 @@ public:
     int weather = WEATHER_FINE;
     double temperature = 0.0;
     bool readyToBeginNextDay = false;
+    // The clock has passed the day's last hour and no new day has begun: every road leads to the
+    // campfire (TomeOfTime::isDayOver). Not saved: a load at an hour before sunrise sets it again.
+    bool dayOver = false;
     bool enforcedSlumber = false;
     std::string currentAreaType;  // empty: none yet
     std::string arenaName;        // empty: none yet

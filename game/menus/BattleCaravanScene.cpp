@@ -6,6 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/panels/DoomsdayClock.h"
 #include "game/panels/CharacterMiniPanel.h"
@@ -68,6 +69,8 @@ constexpr std::array<KeeperButton, 10> KEEPERS = {{
 
 constexpr std::string_view BACKGROUNDS = "graphics/backgrounds/corvalon3/";
 constexpr int STARS_AFTER_HOUR = 20;
+constexpr int PORTAL_HOURS = 3;
+constexpr int SHOP_VISIT_HOURS = 1;
 constexpr float COLUMN_BUTTON_W = 250.0f;
 constexpr float COLUMN_BUTTON_H = 74.0f;
 constexpr engine::Vec2 NEW_DAY_PANEL_AT{340, 110};
@@ -214,6 +217,11 @@ void BattleCaravanScene::doStartSpecials() {
         if (game->readyToGenerateNewGladiators) game->generateNPCGladiators();
     }
     ambienceCountdown = static_cast<int>(JEXUtils::randomBetween(100, 2000));
+    // The town follows the clock while the hub is on screen, not only on arrival.
+    SignalManager::get().timeUpdated.connect(tracker(), [this] {
+        setupSceneLights();
+        setupHubBackdrop();
+    });
 }
 
 void BattleCaravanScene::doGameSceneReady() {
@@ -279,15 +287,12 @@ void BattleCaravanScene::setupButtons() {
 }
 
 void BattleCaravanScene::doCheckLevelUpButton() {
-    campfire_->set_btn_enabled(false);
-    campfire_->showSparkle(false);
     const GladiatorObject* hero = currentPlayer();
-    if (hero != nullptr && hero->checkCanLevelUp()) {
-        campfire_->set_btn_enabled(true);
-        campfire_->showSparkle(true);
-        return;
-    }
-    campfire_->getLabel()->setModulate(READABLE_DISABLED_CAPTION);
+    const bool due = hero != nullptr && hero->checkCanLevelUp();
+    campfire_->showSparkle(due);
+    PanelKit::enableOrRefuse(campfire_, due, "LEVEL_UP_NOT_DUE");
+    // Open, the road says before it is taken that the night ends the day.
+    if (due) SignalManager::get().register_tooltip(campfire_, campfire_->getText(), engine::tr("LEVEL_UP_ENDS_THE_DAY"));
 }
 
 void BattleCaravanScene::setupNewDayPanel() {
@@ -430,7 +435,8 @@ engine::Task<> BattleCaravanScene::checkIsNewDay() {
     GameData* game = currentGame();
     // A day ended by force (the last fight of a survival run) ends at the campfire, not with a
     // new-day greeting for a day that has not begun.
-    if (game != nullptr && game->readyToBeginNextDay && game->enforcedSlumber) {
+    // A day over (the clock passed its last hour) is not greeted a second time: the hero rests.
+    if (game != nullptr && ((game->readyToBeginNextDay && game->enforcedSlumber) || TomeOfTime::isDayOver())) {
         road_.run(doCampfireRoad());
         co_return;
     }
@@ -471,21 +477,12 @@ engine::Task<> BattleCaravanScene::doLeave(std::string_view target, int fadeSpee
     const bool portal = target == SceneNames::DOOMTREK_INTRO_SCENE;
     if (portal) co_await engine::delay(0.1);
     co_await doSaveGladiator();
-    Transition::get().transition_to(target, fadeSpeed);
-    // The portal's hours are spent on the road to the tower, never on a road that was refused.
-    if (portal && GlobalVars::get().currentSceneName == target) TomeOfTime::get().addHours(3);
+    if (portal)
+        spendHoursThenGo(PORTAL_HOURS, target, fadeSpeed);
+    else
+        Transition::get().transition_to(target, fadeSpeed);
     // A refused screen leaves the hub on screen: the column comes back.
     if (GlobalVars::get().currentSceneName == SceneNames::BATTLE_CARAVAN_SCENE) showButtons(true);
-}
-
-engine::Task<> BattleCaravanScene::doCampfireRoad() {
-    const GladiatorObject* hero = currentPlayer();
-    const bool due = hero != nullptr && hero->checkCanLevelUp();
-    co_await doSaveGladiator();
-    if (due)
-        if (GameData* game = currentGame()) game->enforcedSlumber = false;
-    // On arrival the hub's own fade may still run: the road waits for it rather than being lost.
-    co_await Transition::get().transitionWhenIdle(std::string(due ? SceneNames::LEVELUP_SCENE : SceneNames::CAMPFIRE_SCENE));
 }
 
 void BattleCaravanScene::shopEntered() {
@@ -508,12 +505,10 @@ void BattleCaravanScene::shopExited() {
     }
     showCharacterMiniPanel();
     clock_->show();
-    TomeOfTime::get().addHours(1);
+    // A visit that ends the day goes on to the campfire, or the level-up night when one is due.
+    spendHoursThenGo(SHOP_VISIT_HOURS);
     setupHubBackdrop();
     showButtons(true);
-    const GameData* game = currentGame();
-    // A visit that ends the day goes on to the campfire, or the level-up night when one is due.
-    if (game != nullptr && game->readyToBeginNextDay) road_.run(doCampfireRoad());
 }
 
 engine::Task<> BattleCaravanScene::doManualSave() {
@@ -526,6 +521,8 @@ engine::Task<> BattleCaravanScene::doManualSave() {
     save_->getLabel()->setModulate(READABLE_DISABLED_CAPTION);
     savePlayer_->play("SavingGame");
     lastManualSaveWritten = co_await doManualSaveGladiator();
+    // A failed write has said so already; a written one says so too.
+    if (lastManualSaveWritten) Transition::get().doNotification(engine::tr("GAME_SAVED"));
     auto animationDone = savePlayer_->waitEnd("SavingGame");
     co_await animationDone;
     ++manualSaves;

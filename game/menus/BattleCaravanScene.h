@@ -51,8 +51,6 @@ public:
     // End of "SavingGame": the save button is usable again and the column comes back.
     void showManualSaveButtonAgain();
     void doCheckLevelUpButton();
-    // The day's end: after a save, the level-up night when one is due, else the campfire.
-    engine::Task<> doCampfireRoad();
     // The shop front's two signals: a keeper was bound; the panel closed.
     void shopEntered();
     void shopExited();

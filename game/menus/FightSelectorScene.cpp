@@ -62,6 +62,7 @@ constexpr float FIGURE_FEET_Y = 540;
 constexpr float FIGURE_SCALE = 0.42f;
 constexpr float WALK_DISTANCE = 30;
 constexpr float WALK_GROWTH = 0.06f;
+constexpr int EXIT_HOURS = 1;
 
 }  // namespace
 
@@ -147,8 +148,6 @@ void FightSelectorScene::doGameSceneReady() {
     setupGladiators();
     countGladiators();
     showGladiators(true);
-    toBattle_->set_btn_enabled(false);
-    beforeBattle_->set_btn_enabled(false);
     slotButtons_->hide();
     intro_.run(displayFightStuff());
     JEXSoundManager::get().playAmbient("Dungeon");
@@ -176,6 +175,8 @@ void FightSelectorScene::doGameSceneReady() {
     toBattle_->setText(engine::tr("SKIP_TO_FIGHT"));
     beforeBattle_->setText(engine::tr("BATTLE_INTRO"));
     exit_->setText(engine::tr("EXIT"));
+    PanelKit::enableOrRefuse(toBattle_, false, "PICK_AN_OPPONENT_FIRST");
+    PanelKit::enableOrRefuse(beforeBattle_, false, "PICK_AN_OPPONENT_FIRST");
     if (isSurvivalBattle) beforeBattle_->set_btn_visible(false);
     resetAllAnims();
     showButtons(false);
@@ -245,7 +246,7 @@ void FightSelectorScene::showButtons(bool doShow) {
         }
     }
     if (isSurvivalBattle) {
-        toBattle_->set_btn_enabled(true);
+        PanelKit::enableOrRefuse(toBattle_, true, {});
         toBattle_->set_btn_visible(true);
     } else {
         slotButtons_->setVisible(doShow);
@@ -346,8 +347,8 @@ void FightSelectorScene::selectGladiator(int gNum) {
     }
     summary += engine::tr("ARE_YOU_READY_TO_FIGHT");
     keeperSay(summary);
-    toBattle_->set_btn_enabled(true);
-    if (!isSurvivalBattle) beforeBattle_->set_btn_enabled(true);
+    PanelKit::enableOrRefuse(toBattle_, true, {});
+    if (!isSurvivalBattle) PanelKit::enableOrRefuse(beforeBattle_, true, {});
 }
 
 engine::Task<> FightSelectorScene::walkSlot(int slot, bool forwards) {
@@ -408,9 +409,9 @@ void FightSelectorScene::prepareEnterArena(bool doNotSkip) {
 }
 
 void FightSelectorScene::doCannotEnterArena() {
-    toBattle_->set_btn_enabled(false);
-    beforeBattle_->set_btn_enabled(false);
     const std::string key = passedArenaEntranceRulesArray.second.value_or("");
+    PanelKit::enableOrRefuse(toBattle_, false, key + "_DESC");
+    PanelKit::enableOrRefuse(beforeBattle_, false, key + "_DESC");
     keeperSay(engine::tr("RULE_DENIED") + "\n\n" + engine::tr(key + "_DESC"));
     JEXSoundManager::get().playUI("button_error");
 }
@@ -435,11 +436,12 @@ void FightSelectorScene::doFightSelected(bool doNotSkip) {
 void FightSelectorScene::doExit() {
     GameData* game = currentGame();
     if (game != nullptr) game->currentSurvivalRound = 0;
-    if (availableGladiators < 1)
+    if (availableGladiators < 1) {
         TomeOfTime::get().beginNewDay();
-    else
-        TomeOfTime::get().addHours(1);
-    Transition::get().transition_to(SceneNames::BATTLE_CARAVAN_SCENE);
+        Transition::get().transition_to(SceneNames::BATTLE_CARAVAN_SCENE);
+        return;
+    }
+    spendHoursThenGo(EXIT_HOURS, SceneNames::BATTLE_CARAVAN_SCENE);
 }
 
 void FightSelectorScene::doChampionIntroPanel(bool /*localChampion*/) {

@@ -3,6 +3,7 @@
 #include "game/menus/PanelInterfaces.h"
 #include "game/menus/ScreenRegistry.h"
 
+#include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
@@ -162,6 +163,31 @@ engine::Task<> GameScene::toggleCharacterPanel() {
     endBlur();
     co_await engine::delay(0.1);
     Transition::get().transition_to(SceneNames::CHARACTER_PANEL_SCENE, 3, false);
+}
+
+bool GameScene::spendHoursThenGo(int hours, std::string_view next, double fadeTime) {
+    const std::string target(next);
+    if (engine::SceneTree* tree = getTree(); tree != nullptr && !target.empty() && !tree->hasScene(target)) {
+        Transition::get().refuseUnbuiltScreen(target);
+        return false;
+    }
+    TomeOfTime::get().addHours(hours);
+    if (TomeOfTime::isDayOver()) {
+        dayEndRoad_.run(doCampfireRoad());
+        return true;
+    }
+    if (!target.empty()) Transition::get().transition_to(target, fadeTime);
+    return true;
+}
+
+engine::Task<> GameScene::doCampfireRoad() {
+    const GladiatorObject* hero = currentPlayer();
+    const bool due = hero != nullptr && hero->checkCanLevelUp();
+    co_await doSaveGladiator();
+    if (due)
+        if (GameData* game = currentGame()) game->enforcedSlumber = false;
+    // The screen's own fade may still run: the road waits for it rather than being lost.
+    co_await Transition::get().transitionWhenIdle(std::string(due ? SceneNames::LEVELUP_SCENE : SceneNames::CAMPFIRE_SCENE));
 }
 
 bool GameScene::checkInDoomtrek() const {

@@ -13,6 +13,9 @@
 #include "game/tomes/ArenaData.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/TaskSlot.h"
+
+#include <string_view>
 
 #include <memory>
 
@@ -53,6 +56,14 @@ public:
     engine::Task<bool> doSaveGladiator(bool overrideSave = false);
     engine::Task<bool> doManualSaveGladiator();
     engine::Task<> toggleCharacterPanel();
+    // The road of every action that costs hours (a shop visit, the fight selector's exit, the
+    // portal, ...). A road to a screen that is not built is refused and costs nothing; otherwise
+    // the hours are spent and, when they end the day, the hero goes to the campfire (the
+    // level-up night when one is due) instead of `next`. An empty `next` stays on this screen.
+    // Answers false when refused.
+    bool spendHoursThenGo(int hours, std::string_view next = {}, double fadeTime = 2);
+    // The day's end: after a save, the level-up night when one is due, else the campfire.
+    engine::Task<> doCampfireRoad();
     [[nodiscard]] bool checkInDoomtrek() const;
     void doShowDaysRemainingPanel();
 
@@ -65,6 +76,7 @@ public:
 
 private:
     engine::Task<bool> writePlayerSave();
+    engine::TaskSlot dayEndRoad_;
 };
 
 }  // namespace game

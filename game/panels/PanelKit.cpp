@@ -1,5 +1,7 @@
 #include "game/panels/PanelKit.h"
 
+#include "game/globals/SignalManager.h"
+
 #include "engine/core/Translation.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Panel.h"
@@ -37,6 +39,16 @@ engine::Panel* PanelKit::box(engine::Node* parent, std::string name, engine::Rec
     p->setBackgroundColor({0.12f, 0.11f, 0.10f, 0.98f});
     p->setMouseFilter(engine::MouseFilter::STOP);
     return p;
+}
+
+void PanelKit::enableOrRefuse(JEXButton* button, bool enabled, std::string_view reasonKey) {
+    if (button == nullptr) return;
+    button->set_btn_enabled(enabled);
+    SignalManager& signals = SignalManager::get();
+    if (enabled || reasonKey.empty())
+        signals.removeToolTip(button);
+    else
+        signals.register_tooltip(button, button->getText(), engine::tr(reasonKey));
 }
 
 engine::ColorRect* PanelKit::backdrop(engine::Node* parent, float alpha) {

@@ -40,6 +40,10 @@ public:
     static engine::Slider* slider(engine::Node* parent, std::string name, engine::Rect2 rect, double lo, double hi,
                                   double step);
 
+    // Enables the button, or disables it with a hover tooltip headed by its caption that gives
+    // the translated reason (nothing when the key is empty).
+    static void enableOrRefuse(JEXButton* button, bool enabled, std::string_view reasonKey);
+
     // The translated "ON" or "OFF".
     [[nodiscard]] static std::string onOff(bool on);
 

@@ -6,6 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXUtils.h"
@@ -43,6 +44,7 @@ void TomeOfTime::beginNewDay(bool /*startAtMidnight*/) {
     GameData* g = currentGame();
     if (g == nullptr) return;
     g->readyToBeginNextDay = true;
+    g->dayOver = false;
     graagQuote = engine::tr("GRAAG_QUOTE_" + std::to_string(JEXUtils::randomBetween(1, 51)));
     g->setLoadingPicNum();
     g->currentDay += 1;
@@ -74,8 +76,12 @@ void TomeOfTime::addHours(int hours, bool allowDayToPass) {
     if (g->currentHour >= middayHour && g->currentHour < midnightHour) g->newDayGoldGiven = false;
     if (g->currentHour >= midnightHour) {
         g->currentHour = 1;
-        if (allowDayToPass) beginNewDay();
-        else g->readyToBeginNextDay = true;
+        if (allowDayToPass) {
+            beginNewDay();
+        } else {
+            g->readyToBeginNextDay = true;
+            g->dayOver = true;
+        }
     }
     SignalManager::get().timeUpdated.emit();
 }
@@ -87,6 +93,7 @@ void TomeOfTime::setHour(int hour) {
     if (g->currentHour >= midnightHour) {
         g->currentHour = 1;
         g->readyToBeginNextDay = true;
+        g->dayOver = true;
     }
     SignalManager::get().timeUpdated.emit();
 }
@@ -146,6 +153,13 @@ bool TomeOfTime::isExtremeCold() { return RecordContext::isExtremeCold(); }
 bool TomeOfTime::isSnowing() { return RecordContext::isSnowing(); }
 bool TomeOfTime::isStormy() { return RecordContext::isStormy(); }
 bool TomeOfTime::isIndoors() { return RecordContext::isIndoors(); }
+
+bool TomeOfTime::isDayOver() {
+    const GameData* g = currentGame();
+    // Multiplayer and boss-rush hours follow their own rules and never end a campaign day.
+    const GameModes& modes = GameModes::get();
+    return g != nullptr && g->dayOver && !modes.isMultiplayer() && !modes.isBossRush();
+}
 
 std::array<std::string, 2> TomeOfTime::getWeatherString() {
     const GameData* g = currentGame();

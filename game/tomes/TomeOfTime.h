@@ -57,6 +57,9 @@ public:
     [[nodiscard]] static bool isSnowing();
     [[nodiscard]] static bool isStormy();
     [[nodiscard]] static bool isIndoors();
+    // The clock has passed the day's last hour and no new day has begun (solo campaigns only).
+    // Every action that costs hours then leads to the campfire: GameScene::spendHoursThenGo.
+    [[nodiscard]] static bool isDayOver();
 
     // [translated text, icon path]; both empty for a weather outside 1..6.
     [[nodiscard]] static std::array<std::string, 2> getWeatherString();

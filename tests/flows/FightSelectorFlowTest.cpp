@@ -17,6 +17,7 @@
 
 #include "support/ArenaFlowFixture.h"
 #include "support/GameWorld.h"
+#include "support/HoverReason.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
@@ -174,9 +175,28 @@ TEST_F(FightSelectorFlow, WithoutAWeaponBothFightButtonsRefuseWithTheReason) {
         EXPECT_TRUE(world.playedSound("button_error"));
         EXPECT_FALSE(usable(scene->fightButton()));
         EXPECT_FALSE(usable(scene->versusButton()));
+        EXPECT_EQ(harness::hoverReason(scene->fightButton()), reason) << "the refused button says why on hover";
         world.advanceSeconds(3);
         EXPECT_EQ(world.currentSceneName(), game::SceneNames::FIGHT_SELECTOR_SCENE);
         EXPECT_FALSE(hero().todaysFightsArray[1]) << "nothing is flagged";
+    }
+}
+
+TEST_F(FightSelectorFlow, BeforeAPickBothFightButtonsKeepTheirCaptionsAndSayWhy) {
+    FightSelectorScene* scene = open();
+    ASSERT_NE(scene, nullptr);
+    for (game::JEXButton* b : {scene->fightButton(), scene->versusButton()}) {
+        SCOPED_TRACE(b->getName());
+        EXPECT_TRUE(b->isDisabled());
+        EXPECT_FALSE(b->getText().empty());
+        EXPECT_FLOAT_EQ(b->getLabel()->getModulate().a, 1.0f) << "the caption shows";
+        EXPECT_EQ(harness::hoverReason(b), engine::tr("PICK_AN_OPPONENT_FIRST"));
+    }
+    press("ButtonGladiator2");
+    for (game::JEXButton* b : {scene->fightButton(), scene->versusButton()}) {
+        SCOPED_TRACE(b->getName());
+        EXPECT_TRUE(usable(b));
+        EXPECT_FALSE(game::SignalManager::get().hasToolTip(b)) << "an open way needs no reason";
     }
 }
 
@@ -283,6 +303,15 @@ TEST_F(FightSelectorFlow, LeavingPassesAnHourOrBeginsANewDayWhenNoFightsRemain) 
         world.advanceSeconds(3);
         EXPECT_EQ(world.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE) << "back to the hub";
     }
+}
+
+TEST_F(FightSelectorFlow, AnExitThatEndsTheDayLeadsToTheCampfire) {
+    g().currentHour = 22;
+    open();
+    press(FightSelectorScene::BTN_EXIT);
+    EXPECT_EQ(g().currentHour, 1);
+    world.advanceSeconds(4);
+    EXPECT_EQ(world.currentSceneName(), game::SceneNames::CAMPFIRE_SCENE) << "not the hub of a day that is over";
 }
 
 TEST_F(FightSelectorFlow, TheArenaKeeperTalksFromHisSmallPortrait) {

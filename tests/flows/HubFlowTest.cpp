@@ -10,10 +10,14 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/misc/Transition.h"
+#include "game/panels/NotificationPopup.h"
 #include "game/tomes/Music.h"
+#include "game/tomes/TomeOfTime.h"
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/HoverReason.h"
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Files.h"
@@ -176,7 +180,7 @@ TEST_F(HubFlow, EachButtonLeadsToItsScreenOrIsRefusedAndTheHubStaysUsable) {
     };
     const std::vector<Row> rows = {
         {"ButtonFightSelector", std::string(SceneNames::FIGHT_SELECTOR_SCENE), 0},
-        {"ButtonPortal", std::string(SceneNames::DOOMTREK_INTRO_SCENE), 3},
+        {"ButtonPortal", std::string(SceneNames::DOOMTREK_INTRO_SCENE), 3},  // only when the tower opens
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.button);
@@ -185,8 +189,9 @@ TEST_F(HubFlow, EachButtonLeadsToItsScreenOrIsRefusedAndTheHubStaysUsable) {
         console.clear();
         press(r.button);
         game.advanceSeconds(3.0);
-        EXPECT_EQ(data().currentHour, 10 + r.hoursLater);
-        if (game.tree().hasScene(r.target)) {
+        const bool opens = game.tree().hasScene(r.target);
+        EXPECT_EQ(data().currentHour, opens ? 10 + r.hoursLater : 10) << "a refused road costs no hours";
+        if (opens) {
             EXPECT_EQ(game.currentSceneName(), r.target);
             continue;
         }
@@ -196,6 +201,79 @@ TEST_F(HubFlow, EachButtonLeadsToItsScreenOrIsRefusedAndTheHubStaysUsable) {
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(again->isVisibleInTree()) << "the hub stays usable";
     }
+}
+
+TEST_F(HubFlow, TheBackdropChangesWhenTheHourDoesWhileTheHubIsOnScreen) {
+    data().currentHour = 12;
+    BattleCaravanScene* hub = openHubColumn();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->skyPath(), "graphics/backgrounds/corvalon3/main_town_sky_day.png");
+    game::TomeOfTime::get().addHours(9);  // 21: after hour 20 the stars are out
+    game.stepFrames(1);
+    EXPECT_EQ(hub->skyPath(), "graphics/backgrounds/corvalon3/main_town_sky_stars.png");
+    EXPECT_EQ(hub->groundPath(), "graphics/backgrounds/corvalon3/main_town_night.png");
+}
+
+TEST_F(HubFlow, ADayOverIsNotGreetedAgainButEndsAtTheCampfire) {
+    struct Row {
+        bool levelUpDue;
+        std::string_view road;
+        const char* why;
+    };
+    for (const Row& r : {Row{false, SceneNames::CAMPFIRE_SCENE, "the clock wrapped: the campfire"},
+                         Row{true, SceneNames::LEVELUP_SCENE, "with a level-up due: the level-up night"}}) {
+        SCOPED_TRACE(r.why);
+        hero().readyToLevelUp = r.levelUpDue;
+        data().currentHour = 21;
+        const int day = data().currentDay;
+        game::TomeOfTime::get().addHours(3);
+        ASSERT_EQ(data().currentHour, 1);
+        ASSERT_TRUE(game::TomeOfTime::isDayOver());
+        engine::NodeHandle<BattleCaravanScene> hub(
+            dynamic_cast<BattleCaravanScene*>(game.openScene(SceneNames::BATTLE_CARAVAN_SCENE)));
+        ASSERT_TRUE(hub.get() != nullptr);
+        bool greeted = false;
+        for (int frame = 0; frame < 180 && hub.get() != nullptr; ++frame) {
+            greeted = greeted || hub.get()->getNewDayPanel()->isVisible();
+            game.stepFrames(1);
+        }
+        EXPECT_FALSE(greeted) << "day " << day << " was greeted once already";
+        bool reached = false;
+        for (int frame = 0; frame < 300 && !reached; ++frame) {
+            reached = game.currentSceneName() == r.road;
+            game.stepFrames(1);
+        }
+        EXPECT_TRUE(reached) << game.currentSceneName();
+    }
+}
+
+TEST_F(HubFlow, ADaySavedAfterTheClockWrappedIsStillOverWhenLoaded) {
+    struct Row {
+        int hour;
+        bool over;
+    };
+    for (const Row& r : {Row{1, true}, Row{5, true}, Row{6, false}, Row{22, false}}) {
+        SCOPED_TRACE(r.hour);
+        data().currentHour = r.hour;
+        data().dayOver = false;
+        engine::Json saved;
+        data().saveData(saved);
+        data().loadData(saved["gameData"]);
+        EXPECT_EQ(game::TomeOfTime::isDayOver(), r.over);
+    }
+}
+
+TEST_F(HubFlow, TheLevelUpButtonSaysWhyItIsClosedAndThatItEndsTheDay) {
+    BattleCaravanScene* hub = openHubColumn();
+    ASSERT_NE(hub, nullptr);
+    game::JEXButton* campfire = game.findButton("ButtonCampfire");
+    ASSERT_TRUE(campfire->isDisabled());
+    EXPECT_EQ(campfire->getText(), engine::tr("LEVEL_UP"));
+    EXPECT_EQ(harness::hoverReason(campfire), engine::tr("LEVEL_UP_NOT_DUE"));
+    hero().readyToLevelUp = true;
+    hub->doCheckLevelUpButton();
+    EXPECT_FALSE(campfire->isDisabled());
+    EXPECT_EQ(harness::hoverReason(campfire), engine::tr("LEVEL_UP_ENDS_THE_DAY")) << "said before it is taken";
 }
 
 TEST_F(HubFlow, TheCampfireOpensOnlyForADueLevelUp) {
@@ -222,6 +300,10 @@ TEST_F(HubFlow, TheManualSaveWritesASaveThatLoads) {
     game.advanceSeconds(2.0);
     EXPECT_EQ(hub->manualSaves, 1);
     EXPECT_TRUE(hub->lastManualSaveWritten);
+    game::NotificationPopup* toast = game::Transition::get().notificationPopup.get();
+    ASSERT_NE(toast, nullptr) << "the save says it happened";
+    EXPECT_EQ(toast->getTextLabel()->getText(), engine::tr("GAME_SAVED"));
+    EXPECT_FALSE(toast->isError);
     EXPECT_TRUE(game.playedSound("harrowind_clink"));
     EXPECT_EQ(hub->getSaveButton()->getText(), engine::tr("SAVE_GAME"));
     EXPECT_FALSE(hub->getSaveButton()->isDisabled());

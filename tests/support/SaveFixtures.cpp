@@ -32,6 +32,8 @@ bool writeFixtureSave(const SaveRecipe& recipe) {
 
     game::GameData scratch;
     scratch.currentDay = recipe.day;
+    // A day under way: a save made after the clock wrapped would load as a day that is over.
+    scratch.currentHour = game::GameData::SUNRISE_HOUR;
     scratch.permadeathMode = recipe.permadeath;
     scratch.characterDiedForever = recipe.diedForever;
     scratch.usedCConsole = recipe.usedCConsole;

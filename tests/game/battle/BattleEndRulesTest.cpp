@@ -81,6 +81,16 @@ TEST(BattleEndRulesTest, TheWayOut) {
         {won([](F& f) { f.survivalBattle = true; }), "", "a survival win: the next round"},
         {won([](F& f) { f.gotoFightSelector = true; f.canLevelUp = true; }), SceneNames::FIGHT_SELECTOR_SCENE,
          "the fight-selector button comes before the level-up night"},
+        {won([](F& f) { f.dayOver = true; f.gotoFightSelector = true; }), SceneNames::CAMPFIRE_SCENE,
+         "the fight's hours ended the day: the campfire, not the fight selector"},
+        {won([](F& f) { f.dayOver = true; }), SceneNames::CAMPFIRE_SCENE, "the day is over: the campfire, not the hub"},
+        {won([](F& f) { f.dayOver = true; f.canLevelUp = true; }), SceneNames::LEVELUP_SCENE,
+         "the day is over with a level-up due: the level-up night, which ends it"},
+        {won([](F& f) {
+             f.dayOver = true;
+             f.championBattle = true;
+         }),
+         SceneNames::CHAMPION_DEFEATED_SCENE, "a champion won still has its scene"},
         {won([](F& f) { f.canLevelUp = true; }), SceneNames::LEVELUP_SCENE, "ready to level up"},
         {won([](F&) {}), SceneNames::BATTLE_CARAVAN_SCENE, "otherwise the hub"},
     };

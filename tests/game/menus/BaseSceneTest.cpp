@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,38 @@ TEST_F(BaseSceneFixture, PressGateDropsPressesWithinAQuarterSecond) {
     game.advanceSeconds(0.15);
     game.pressButton("ButtonB");
     EXPECT_EQ(scene->pressed, (std::vector<std::string>{"ButtonA", "ButtonB"})) << "0.25 s after the first";
+}
+
+TEST_F(BaseSceneFixture, AButtonThatJustAppearedOrWasRelabelledTakesNoClick) {
+    auto* a = game.findButton("ButtonA");
+    ASSERT_NE(a, nullptr);
+    a->setRect({{100, 100}, {200, 50}});
+    a->setText("Done");
+    game.advanceSeconds(1.0);
+    struct Row {
+        std::function<void()> change;
+        const char* why;
+    };
+    const Row rows[] = {
+        {[a] { a->setText("Level up!"); }, "the caption changed under the pointer"},
+        {[a] {
+             a->hide();
+             a->show();
+         },
+         "the button came on screen"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        scene->pressed.clear();
+        r.change();
+        game.stepFrames(1);
+        game.clickAt({200, 125});
+        EXPECT_TRUE(scene->pressed.empty()) << "the click was meant for what stood there";
+        game.advanceSeconds(0.5);
+        game.clickAt({200, 125});
+        EXPECT_EQ(scene->pressed, (std::vector<std::string>{"ButtonA"})) << "a double click's time later it works";
+        game.advanceSeconds(0.5);
+    }
 }
 
 TEST_F(BaseSceneFixture, OnlyOwnVisibleButtonsReachTheScreen) {
@@ -120,7 +153,9 @@ TEST(JEXButtonLooks, DisabledAndInvisibleAndMarks) {
     JEXButton plain("S", "ButtonPlain");
     plain.set_btn_enabled(false);
     EXPECT_TRUE(plain.isDisabled());
-    EXPECT_FLOAT_EQ(plain.getLabel()->getModulate().a, 0.0f) << "caption hidden";
+    const engine::Color dimmed = plain.getLabel()->getModulate();
+    EXPECT_FLOAT_EQ(dimmed.a, 1.0f) << "a disabled button keeps its caption";
+    EXPECT_GE((dimmed.r + dimmed.g + dimmed.b) / 3.0f, 0.5f) << "legible on the sunken face";
     plain.set_btn_enabled(false, true);
     EXPECT_FLOAT_EQ(plain.getLabel()->getModulate().a, 1.0f) << "battle look: red caption";
     EXPECT_GT(plain.getLabel()->getModulate().r, plain.getLabel()->getModulate().g);
