@@ -77,6 +77,10 @@ void prepareGameTree(engine::SceneTree& tree) {
         else
             panel->queueFree();
     };
+    gv.currentScreenTakesBack = [&tree] {
+        auto* screen = dynamic_cast<BaseScene*>(tree.getCurrentScene());
+        return screen != nullptr && screen->doBack();
+    };
     Transition::attachToTree(tree);
     JEXServerUtils::get().attachToTree(tree);
     if (!ScreenRegistry::get().hasScreen(SceneNames::TITLE_SCENE)) registerGameScenes();

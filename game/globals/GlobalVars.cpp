@@ -14,6 +14,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/misc/Transition.h"
 #include "game/utils/StoreBridge.h"
 
 #include <cstdlib>
@@ -109,7 +110,7 @@ BuildSettings BuildSettings::load() {
     return s;
 }
 
-GlobalVars::GlobalVars() : openWebPage([](std::string_view url) { engine::openUrl(url); }) {
+GlobalVars::GlobalVars() : openWebPage([](std::string_view url) { return engine::openUrl(url); }) {
     applyBuildSettings(BuildSettings::load());
 }
 
@@ -175,6 +176,11 @@ void GlobalVars::toggleHiVisCursor(bool useHiVis) {
     cursors.setCursorPicture(engine::CursorShape::FORBIDDEN, cursorDenied);
 }
 
+void GlobalVars::openWebPageOrSay(std::string_view url) const {
+    if (openWebPage && openWebPage(url)) return;
+    Transition::get().doNotification(engine::format(engine::tr("NO_BROWSER_OPENED"), {std::string(url)}), true);
+}
+
 bool GlobalVars::usingTestServer() const { return serverAddress != liveServerAddress; }
 
 bool GlobalVars::isSettingsToggleEvent(const engine::InputEvent& event, bool confirmationShowing,
@@ -195,6 +201,7 @@ engine::Node* GlobalVars::attachToTree(engine::SceneTree& tree) {
 
 bool GlobalVars::handleInput(const engine::InputEvent& event) {
     if (!isSettingsToggleEvent(event, jexConfirmationPromptShowing, currentSceneName)) return false;
+    if (!showSettings && currentScreenTakesBack && currentScreenTakesBack()) return true;
     const bool before = showSettings;
     toggleSettingsPanel();
     return showSettings != before;

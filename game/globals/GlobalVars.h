@@ -128,9 +128,14 @@ public:
     // screen shows, returned so it can be closed) and closed (its closePanel).
     std::function<engine::Node*()> openSettingsPanel;
     std::function<void(engine::Node*)> closeSettingsPanel;
+    // Offers Escape to the current screen first; true when the screen used it.
+    std::function<bool()> currentScreenTakesBack;
     // How the title's and the social panel's links open a web page (the system's browser);
     // tests replace it so no browser starts.
-    std::function<void(std::string_view)> openWebPage;
+    // Opens a web page in the browser; false when none opened.
+    std::function<bool(std::string_view)> openWebPage;
+    // Opens the page; when no browser opens, says so on screen with the address to type.
+    void openWebPageOrSay(std::string_view url) const;
 
     // Replaces the current game: the old one is dropped, the new one is fully prepared
     // (doReady) before it becomes the current game.

@@ -62,6 +62,9 @@ public:
     virtual void updatePanels() {}
     virtual void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams);
     virtual void closePanel() {}
+    // Escape (or a device's back key) while no overlay is open: true when the screen closed
+    // something of its own with it, else the key opens the settings.
+    virtual bool doBack() { return false; }
 
     // --- press routing ---
     // The one receiver of the pressed events of this screen's buttons.

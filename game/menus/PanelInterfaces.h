@@ -21,6 +21,8 @@ public:
     virtual void initPanel() = 0;
     engine::Signal<> allGladiatorsLoaded;
     engine::Signal<> bossRushGladiatorLoaded;
+    // The player closed the list (its Back button): the title's main menu takes over.
+    engine::Signal<> listClosed;
 };
 
 // "DifficultyPanel": the new-campaign options.

@@ -1,5 +1,6 @@
 #include "game/menus/TitleScene.h"
 
+
 #include "game/globals/GameBuilds.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
@@ -11,6 +12,7 @@
 #include "game/misc/CorvalonIIILogo.h"
 #include "game/misc/Transition.h"
 #include "game/panels/CreditsPanel.h"
+#include "game/panels/PanelKit.h"
 #include "game/panels/PatchNotesPanel.h"
 #include "game/panels/SocialPanel.h"
 #include "game/tomes/GameModes.h"
@@ -48,7 +50,7 @@ constexpr engine::Color UNTINTED{1, 1, 1, 1};
 std::string two(std::string_view a, std::string_view b) { return engine::tr(a) + " " + engine::tr(b); }
 
 void openPage(std::string_view url) {
-    if (const auto& open = GlobalVars::get().openWebPage) open(url);
+    GlobalVars::get().openWebPageOrSay(url);
 }
 
 }  // namespace
@@ -238,6 +240,12 @@ void TitleScene::showMainMenu() {
                                                                : "graphics/ui/misc/corvalon_iii_logo_small.png");
 }
 
+bool TitleScene::doBack() {
+    if (loadGamePanel_ == nullptr || !loadGamePanel_->isVisible()) return false;
+    showMainMenu();
+    return true;
+}
+
 int TitleScene::getMaxGladiators() const {
     if (auto* list = dynamic_cast<LoadListInterface*>(loadGamePanel_)) return list->getMaxGladiators();
     // Counted as the load list counts them, before the list has been made.
@@ -275,8 +283,8 @@ void TitleScene::updatePanels() {
     label(BUTTON_PRIVACY_POLICY, engine::tr("PRIVACY_POLICY"));
 
     if (getMaxGladiators() == 0) {
-        if (JEXButton* b = getButton(BUTTON_LOAD_GAME)) b->set_btn_enabled(false);
-        if (JEXButton* b = getButton(BUTTON_LOAD_MULTIPLAYER)) b->set_btn_enabled(false);
+        PanelKit::enableOrRefuse(getButton(BUTTON_LOAD_GAME), false, "NO_SAVED_GLADIATORS");
+        PanelKit::enableOrRefuse(getButton(BUTTON_LOAD_MULTIPLAYER), false, "NO_SAVED_GLADIATORS");
     }
     const bool mobilePlace = isPartnerMobile();
     if (mobilePlace) {
@@ -415,6 +423,7 @@ engine::Task<> TitleScene::doLoadGame() {
         if (auto* list = dynamic_cast<LoadListInterface*>(loadGamePanel_)) {
             list->allGladiatorsLoaded.connect(tracker(), [this] { doAllGladiatorsLoaded(); });
             list->bossRushGladiatorLoaded.connect(tracker(), [this] { prepareBossRush(); });
+            list->listClosed.connect(tracker(), [this] { showMainMenu(); });
         }
     }
     setEmbers(false);

@@ -60,6 +60,8 @@ public:
     void showBigLogo();
     void playYetiSound() {}
     void showMainMenu();
+    // Escape closes the load list back to the main menu.
+    bool doBack() override;
     void hideMainMenuPanels();
     void showCredits(bool doShow);
     void showPatchNotes(bool doShow);

@@ -137,8 +137,9 @@ void DetailsPanel::updatePanels() {
 void DetailsPanel::_on_NameText_text_changed(const std::string& newText, int panel) {
     GladiatorObject* g = player();
     if (!g || panel < PANEL_NAME || panel > PANEL_VICTORY_QUOTE) return;
-    // Names always pass the word filter; quotes only in multiplayer, where others read them.
-    const bool checkWords = panel == PANEL_NAME || GameModes::get().isMultiplayer();
+    // The word filter is for multiplayer, where others read the texts: its substring match
+    // would refuse ordinary solo names ("Titus", "Hancock").
+    const bool checkWords = GameModes::get().isMultiplayer();
     const TypedText::Result result = TypedText::check(newText, limitOf(panel), checkWords);
     if (!result.accepted()) {
         std::string reason = engine::tr(result.reason);

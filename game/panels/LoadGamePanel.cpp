@@ -85,6 +85,9 @@ void LoadGamePanel::buildLayout() {
     loadBoxes_->setRect({{0, 0}, {LoadPanel::ROW_WIDTH, 0}});
     loadBoxes_->setMouseFilter(engine::MouseFilter::PASS);
     buttonConvert_ = PanelKit::button(list, sceneName, "ButtonConvert", {{340, 592}, {320, 50}}, 18);
+    // The way back to the title's menu (Escape does the same).
+    PanelKit::button(list, sceneName, std::string(BUTTON_BACK), {{30, 592}, {200, 50}}, 18)
+        ->setText(TitleCase::capitalised(engine::tr("GO_BACK")));
 
     auto* fg = PanelKit::box(this, "FGImage", {{LIST_X, LIST_Y}, {LIST_W, LIST_H}});
     fg->setBackgroundColor({0.05f, 0.04f, 0.03f, 0.97f});
@@ -456,6 +459,7 @@ void LoadGamePanel::toggleConvertMode() {
 
 void LoadGamePanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
     if (bName == "ButtonConvert") toggleConvertMode();
+    if (bName == BUTTON_BACK) listClosed.emit();
 }
 
 }  // namespace game

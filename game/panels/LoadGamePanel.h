@@ -34,6 +34,7 @@ class LoadPanel;
 class LoadGamePanel : public BaseScene, public LoadListInterface {
 public:
     static constexpr std::string_view SCENE_NAME = LoadListInterface::PANEL_NAME;
+    static constexpr std::string_view BUTTON_BACK = "ButtonBack";
 
     LoadGamePanel();
     ~LoadGamePanel() override;

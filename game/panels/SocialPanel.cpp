@@ -39,7 +39,7 @@ void SocialPanel::doSceneReady() {
 void SocialPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
     for (const Link& link : LINKS) {
         if (bName == link.buttonName) {
-            if (const auto& open = GlobalVars::get().openWebPage) open(link.url);
+            GlobalVars::get().openWebPageOrSay(link.url);
             return;
         }
     }

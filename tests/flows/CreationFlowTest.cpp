@@ -18,6 +18,7 @@
 #include "game/panels/SwatchPanel.h"
 #include "game/panels/SwatchSlot.h"
 #include "game/panels/UpgradeStatsPanel.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
@@ -50,7 +51,7 @@ struct CreationFlow : ::testing::Test {
         GlobalVars::get().bindSettings(&game::SettingsData::get());
         game::SettingsData::get().firstPlaythrough = false;
         GlobalVars::get().createNewGameData();  // as start-up does
-        game::GlobalVars::get().openWebPage = [](std::string_view) {};
+        game::GlobalVars::get().openWebPage = [](std::string_view) { return true; };
     }
     void TearDown() override { game::GlobalVars::get().openWebPage = nullptr; }
 
@@ -162,6 +163,19 @@ TEST_F(CreationFlow, AHumanWarriorFromTheTitleToItsSave) {
         EXPECT_NE(hero().characterName, odd);
         EXPECT_FALSE(details->getReason()->getText().empty());
     }
+    // Solo play keeps ordinary names that merely contain a listed word.
+    for (const std::string name : {"Titus", "Analise", "Dickon", "Hancock"}) {
+        SCOPED_TRACE(name);
+        details->_on_NameText_text_changed(name, game::DetailsPanel::PANEL_NAME);
+        EXPECT_EQ(hero().characterName, name);
+        EXPECT_TRUE(details->getReason()->getText().empty());
+    }
+    // In multiplayer, where others read it, the filter refuses it.
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
+    details->_on_NameText_text_changed("Dickon", game::DetailsPanel::PANEL_NAME);
+    EXPECT_NE(hero().characterName, "Dickon");
+    EXPECT_EQ(details->getReason()->getText(), engine::tr("TEXT_NOT_ALLOWED"));
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
     details->_on_NameText_text_changed("aurelius", game::DetailsPanel::PANEL_NAME);
     EXPECT_EQ(hero().characterName, "Aurelius");
     EXPECT_TRUE(details->getReason()->getText().empty());

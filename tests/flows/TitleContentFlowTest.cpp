@@ -41,7 +41,7 @@ TEST(TitleContentFlow, StartUpAndTitleMenusFindEveryPictureAndSound) {
     ASSERT_TRUE(harness::writeFixtureSave({.id = 2001, .uniqueID = "u-t", .name = "Cassia", .day = 3,
                                            .foughtStarbound = true}));
     GlobalVars::get().bindSettings(&game::SettingsData::get());
-    game::GlobalVars::get().openWebPage = [](std::string_view) {};
+    game::GlobalVars::get().openWebPage = [](std::string_view) { return true; };
 
     struct Step {
         const char* what;

@@ -17,6 +17,7 @@
 #include "game/tomes/GameModes.h"
 
 #include "support/GameWorld.h"
+#include "support/HoverReason.h"
 #include "support/SaveFixtures.h"
 
 #include "engine/core/Files.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/platform/Keys.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -41,7 +43,7 @@ struct TitlePanelsFlow : ::testing::Test {
 
     TitleScene* toMainMenu() {
         GlobalVars::get().bindSettings(&game::SettingsData::get());
-        game::GlobalVars::get().openWebPage = [](std::string_view) {};
+        game::GlobalVars::get().openWebPage = [](std::string_view) { return true; };
         auto* title = dynamic_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         if (title == nullptr) return nullptr;
         game.advanceSeconds(TitleScene::BIG_LOGO_AT + 0.1);
@@ -246,6 +248,59 @@ TEST_F(TitlePanelsFlow, AHeroWhoDiedForGoodLoadsIntoTheDeathSummary) {
     EXPECT_TRUE(fire->getYouMustRestPanel()->isVisible());
     EXPECT_TRUE(fire->getYouMustRestPanel()->gameOver) << "the summary, not a night";
     EXPECT_EQ(fire->nightsBegun, 0);
+}
+
+TEST_F(TitlePanelsFlow, TheLoadListClosesByItsBackButtonOrEscape) {
+    ASSERT_TRUE(harness::writeFixtureSave({.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .day = 5}));
+    TitleScene* title = toMainMenu();
+    ASSERT_NE(title, nullptr);
+    auto escape = [this] {
+        engine::InputEvent key;
+        key.type = engine::InputEventType::KEY;
+        key.key = engine::KEY_ESCAPE;
+        key.pressed = true;
+        game.tree().pushInput(key);
+        key.pressed = false;
+        game.tree().pushInput(key);
+        game.stepFrames(1);
+    };
+    struct Row {
+        bool byEscape;
+        const char* why;
+    };
+    for (const Row& r : {Row{false, "its Back button"}, Row{true, "Escape"}}) {
+        SCOPED_TRACE(r.why);
+        game.advanceSeconds(0.3);
+        ASSERT_TRUE(game.pressButton("ButtonLoadGame"));
+        game.stepFrames(8);
+        ASSERT_TRUE(title->getLoadGamePanel()->isVisible());
+        game.advanceSeconds(0.3);
+        if (r.byEscape)
+            escape();
+        else
+            ASSERT_TRUE(game.pressButton(game::LoadGamePanel::BUTTON_BACK));
+        EXPECT_FALSE(title->getLoadGamePanel()->isVisible());
+        EXPECT_FALSE(GlobalVars::get().showSettings) << "Escape closed the list instead of opening the settings";
+        EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree()) << "the main menu is back";
+    }
+    escape();
+    EXPECT_TRUE(GlobalVars::get().showSettings) << "with the list closed Escape opens the settings again";
+    GlobalVars::get().toggleSettingsPanel();
+    game.stepFrames(1);
+}
+
+TEST_F(TitlePanelsFlow, WithoutASaveTheLoadButtonsKeepTheirCaptionsAndSayWhy) {
+    TitleScene* title = toMainMenu();
+    ASSERT_NE(title, nullptr);
+    for (std::string_view name : {TitleScene::BUTTON_LOAD_GAME, TitleScene::BUTTON_LOAD_MULTIPLAYER}) {
+        SCOPED_TRACE(name);
+        game::JEXButton* b = game.findButton(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isDisabled());
+        EXPECT_FALSE(b->getText().empty());
+        EXPECT_FLOAT_EQ(b->getLabel()->getModulate().a, 1.0f) << "the caption shows";
+        EXPECT_EQ(harness::hoverReason(b), engine::tr("NO_SAVED_GLADIATORS"));
+    }
 }
 
 }  // namespace

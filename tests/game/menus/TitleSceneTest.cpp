@@ -4,7 +4,9 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/PanelInterfaces.h"
 #include "game/menus/TitleScene.h"
+#include "game/misc/Transition.h"
 #include "game/panels/CreditsPanel.h"
+#include "game/panels/NotificationPopup.h"
 #include "game/panels/PatchNotesPanel.h"
 #include "game/panels/SocialPanel.h"
 #include "game/tomes/GameModes.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +37,10 @@ struct TitleFixture : ::testing::Test {
 
     void open() {
         game::GlobalVars::get().bindSettings(&game::SettingsData::get());
-        game::GlobalVars::get().openWebPage = [this](std::string_view url) { pages.emplace_back(url); };
+        game::GlobalVars::get().openWebPage = [this](std::string_view url) {
+            pages.emplace_back(url);
+            return true;
+        };
         title = static_cast<TitleScene*>(game.openScene(game::SceneNames::TITLE_SCENE));
         ASSERT_NE(title, nullptr);
     }
@@ -112,6 +118,31 @@ TEST_F(TitleFixture, InformationPanelsShowOneAtATime) {
         EXPECT_EQ(title->getSocialPanel()->isVisible(), s.social);
     }
     EXPECT_EQ(title->getCreditsPanel()->getHeading()->getText(), "Credits");
+}
+
+TEST_F(TitleFixture, APageNoBrowserOpensIsNamedOnScreen) {
+    open();
+    toMainMenu();
+    game::GlobalVars::get().openWebPage = [](std::string_view) { return false; };
+    struct Row {
+        std::vector<std::string_view> presses;
+        std::string url;
+    };
+    const Row rows[] = {
+        {{TitleScene::BUTTON_MERCH}, std::string(TitleScene::MERCH_URL)},
+        {{"ButtonSocial", "ButtonDiscord"}, std::string(game::SocialPanel::LINKS[0].url)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.url);
+        for (std::string_view press : r.presses) {
+            game.advanceSeconds(0.3);
+            ASSERT_TRUE(game.pressButton(press)) << press;
+        }
+        game::NotificationPopup* toast = game::Transition::get().notificationPopup.get();
+        ASSERT_NE(toast, nullptr) << "the press did something visible";
+        EXPECT_EQ(toast->getTextLabel()->getText(), engine::format(engine::tr("NO_BROWSER_OPENED"), {r.url}));
+        game.advanceSeconds(4.0);
+    }
 }
 
 TEST_F(TitleFixture, SocialPagesOpenThroughTheirHookAndANewMultiplayerGladiatorIsCreated) {
