@@ -71,6 +71,7 @@ void SelectSpeciesPanel::buildLayout() {
     lockedHeading_ = PanelKit::label(lockedBox_, "Heading", {{10, 4}, {290, 28}}, 18, HAlign::CENTER, true);
     lockedHeading_->setFontColor({0.9f, 0.25f, 0.2f, 1});
     lockedText_ = PanelKit::label(lockedBox_, "Text", {{10, 34}, {290, 40}}, 12, HAlign::CENTER);
+    lockedText_->setAutowrap(true);
     lockedBox_->hide();
 }
 

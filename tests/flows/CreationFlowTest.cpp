@@ -238,6 +238,18 @@ TEST_F(CreationFlow, EveryClosedWayOnSaysWhyOnHover) {
     SCOPED_TRACE("species");
     press("Button16");
     expectClosedBecause("AUTOMATONS_LOCKED");
+    {
+        auto* box = dynamic_cast<engine::Control*>(wizard->findChild("AutomatonLockedBox"));
+        ASSERT_NE(box, nullptr);
+        auto* text = dynamic_cast<engine::Label*>(box->findChild("Text", false));
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->getText(), engine::tr("AUTOMATONS_LOCKED"));
+        const engine::Rect2 inner = text->getGlobalRect();
+        const engine::Rect2 outer = box->getGlobalRect();
+        EXPECT_GE(inner.position.x, outer.position.x);
+        EXPECT_LE(inner.end().x, outer.end().x) << "the locked automaton's reason stays in its box";
+        EXPECT_LE(inner.end().y, outer.end().y);
+    }
     press("Button1");
     expectOpen();
     press("ButtonContinue");
