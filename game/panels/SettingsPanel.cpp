@@ -6,6 +6,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
+#include "game/net/JEXServerUtils.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/GameModes.h"
@@ -317,6 +318,7 @@ void SettingsPanel::onConfirmYes() {
     if (!reallyDeletePrompt) return;
     reallyDeletePrompt = false;
     JEXSoundManager::get().playSFX("Voice0_Death1");
+    sendLeaveArena();
     SettingsData& s = GlobalVars::get().settings();
     s.resetGladiatorSaves();
     s.resetToDefaults();
@@ -326,12 +328,16 @@ void SettingsPanel::onConfirmYes() {
 
 void SettingsPanel::onConfirmNo() { reallyDeletePrompt = false; }
 
+void SettingsPanel::sendLeaveArena() {
+    // The client is inert outside multiplayer: a solo game sends and says nothing.
+    if (!GameModes::get().isMultiplayer()) return;
+    JEXServerUtils& server = JEXServerUtils::get();
+    server.sendData("leavearena", engine::Json::object({{"username", server.curuid}}));
+}
+
 engine::Task<> SettingsPanel::quitGame() {
     co_await engine::nextIdleFrame();
-    if (GameModes::get().isMultiplayer()) {
-        // The game-server client is not part of this build yet, so nobody is told we left.
-        engine::log("leavearena not sent: no game-server client");
-    }
+    sendLeaveArena();
     co_await engine::nextIdleFrame();
     engine::requestQuit();
     if (engine::SceneTree* tree = getTree()) tree->quit();

@@ -38,6 +38,9 @@ public:
     // sliderNum: 1 master, 2 music, 3 effects, 4 ambience, 5 interface.
     void _on_HSlider_value_changed(double value, int sliderNum);
     void doSetLanguage();
+    // Tells the game server the player left, before quitting or deleting all data; the client
+    // is inert outside multiplayer, so a solo game sends and says nothing.
+    void sendLeaveArena();
 
     [[nodiscard]] JEXButton* getButton(std::string_view bName) const;
     [[nodiscard]] engine::Label* getRowLabel(std::string_view bName) const;

@@ -13,12 +13,14 @@
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/SettingsPanel.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/Languages.h"
 
 #include "support/GameWorld.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/platform/Os.h"
@@ -257,6 +259,28 @@ struct SettingsFixture : ::testing::Test {
     }
     std::string valueText(std::string_view button) const { return panel->getButton(button)->getText(); }
 };
+
+TEST_F(SettingsFixture, LeavingTellsTheGameServerOnlyInMultiplayer) {
+    open();
+    struct Row {
+        std::string_view mode;
+        bool sent;
+        const char* why;
+    };
+    const Row rows[] = {
+        {game::GameModes::gameModes::SOLO_CORVALON3, false, "the client is inert and says nothing in a solo game"},
+        {game::GameModes::gameModes::MULTIPLAYER, true, "multiplayer: through the client, which has no connection here"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        game::GameModes::get().setGameMode(r.mode);
+        engine::LogCapture console;
+        panel->sendLeaveArena();
+        EXPECT_FALSE(console.contains("no game-server client"));
+        EXPECT_EQ(console.contains("error sending data"), r.sent);
+    }
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
+}
 
 TEST_F(SettingsFixture, EveryToggleFlipsItsSettingAndShowsIt) {
     open();
