@@ -239,7 +239,9 @@ std::optional<SoundBuffer> AudioDevice::decodeBytes(std::string_view bytes, std:
         error = SDL_GetError();
         return std::nullopt;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // Closed here, not by SDL_mixer: a load that fails on some paths leaves its source open.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (chunk == nullptr) {
         error = Mix_GetError();
         return std::nullopt;

@@ -65,6 +65,11 @@ TEST(SoundDecode, HeadersThatClaimTooMuchAreRefusedBeforeDecoding) {
         EXPECT_FALSE(device.decodeBytes(c.bytes, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+    // Found by fuzzing: a failed MP3 load left SDL_mixer's source open (a leak the sanitizer
+    // run reports).
+    std::string mp3Error;
+    EXPECT_FALSE(device.decodeBytes(std::string("\xff\xff\xff\xff\xff\xff\xff\x1d\xe8\xb1\x15", 11), mp3Error));
+    EXPECT_FALSE(mp3Error.empty());
     std::string error;
     const auto fine = device.decodeBytes(wavBytes(2, 44100, 16, 400, 400), error);
     ASSERT_TRUE(fine) << error;
