@@ -8,10 +8,10 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
-#include "game/panels/CharacterInventoryPanel.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/PanelKit.h"
+#include "game/panels/ShopPanel.h"
 #include "game/panels/SkillsPanel.h"
 #include "game/panels/TalentTreePanel.h"
 #include "game/panels/VitalStatsPanel.h"
@@ -92,11 +92,15 @@ void CharacterPanelScene::buildLayout() {
     for (const char* name : HIDDEN) PanelKit::button(tabBar_, sceneName, name, {{0, 0}, {1, 1}}, 14)->hide();
 
     auto* ui = createChild<engine::CanvasLayer>("UILayer", 10);
-    inventory_ = ui->addChild(std::make_unique<CharacterInventoryPanel>());
+    // The shop front in inventory mode; the item cards find it at UILayer/ShopPanel.
+    inventory_ = ui->addChild(std::make_unique<ShopPanel>());
+    // A little smaller and lower than on the hub, below the band of the fighter panel and tabs.
+    inventory_->setPosition({10, 20});
+    inventory_->setScale({0.97f, 0.97f});
     equip_ = ui->addChild(std::make_unique<EquipPanel>());
     // Right of the item card, which stands beside the backpack.
-    equip_->setPosition({1014, 180});
-    equip_->setScale({0.84f, 0.84f});
+    equip_->setPosition({1046, 196});
+    equip_->setScale({0.74f, 0.74f});
     equip_->hide();
     // A little smaller than on the hub, so it keeps to the band above the tabs' panels.
     ui->addChild(makeWorldMiniPanel({8, 4}, 0.78f));

@@ -24,9 +24,9 @@ class TextureRect;
 
 namespace game {
 
-class CharacterInventoryPanel;
 class CharacterMiniPanel;
 class EquipPanel;
+class ShopPanel;
 class SkillsPanel;
 class TalentTreePanel;
 class VitalStatsPanel;
@@ -69,7 +69,7 @@ public:
     [[nodiscard]] TalentTreePanel* getTalentTreePanel() const { return talentTree_; }
     [[nodiscard]] SkillsPanel* getSkillsPanel() const { return skills_; }
     [[nodiscard]] engine::Node* getInventoryPanel() const;
-    [[nodiscard]] CharacterInventoryPanel* getCharacterInventory() const { return inventory_; }
+    [[nodiscard]] ShopPanel* getShopPanel() const { return inventory_; }
     [[nodiscard]] EquipPanel* getEquipPanel() const { return equip_; }
     [[nodiscard]] JEXButton* getTabButton(std::string_view buttonName) const;
     [[nodiscard]] engine::Node* getTabBar() const { return tabBar_; }
@@ -81,7 +81,7 @@ private:
 
     engine::TextureRect* backdrop_ = nullptr;
     engine::Control* tabBar_ = nullptr;
-    CharacterInventoryPanel* inventory_ = nullptr;
+    ShopPanel* inventory_ = nullptr;
     EquipPanel* equip_ = nullptr;
     VitalStatsPanel* vitalStats_ = nullptr;
     TalentTreePanel* talentTree_ = nullptr;

@@ -16,7 +16,7 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/InventorySystem.h"
 #include "game/panels/BackpackPanel.h"
-#include "game/panels/CharacterInventoryPanel.h"
+#include "game/panels/ShopPanel.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/InvSlot.h"
@@ -136,7 +136,7 @@ TEST_F(SheetFlow, OpensFromEachWorldScreenGoesThroughItsTabsAndBack) {
     CharacterPanelScene* s = sheet();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->openTab(), "INVENTORY") << "no forced tab: the backpack";
-    EXPECT_TRUE(s->getCharacterInventory()->isVisible());
+    EXPECT_TRUE(s->getShopPanel()->isVisible());
     EXPECT_TRUE(s->getEquipPanel()->isVisible()) << "the preview beside the backpack";
     EXPECT_FALSE(s->getVitalStatsPanel()->isVisible());
     EXPECT_FALSE(s->getTabButton("ButtonCheatConsole")->isVisible()) << "a desktop build";
@@ -288,18 +288,19 @@ TEST_F(SheetFlow, EquippingFromTheBackpackDressesThePreviewAndChangesTheFigures)
     openSheetFrom(SceneNames::BATTLE_CARAVAN_SCENE);
     CharacterPanelScene* s = sheet();
     ASSERT_EQ(s->openTab(), "INVENTORY");
-    game::CharacterInventoryPanel* inventory = s->getCharacterInventory();
+    game::ShopPanel* inventory = s->getShopPanel();
     game::InvSlot* cell = nullptr;
-    for (game::InvSlot* c : inventory->getGrid()->cells())
+    for (game::InvSlot* c : inventory->grid()->cells())
         if (c->invItem == helmet) cell = c;
     ASSERT_NE(cell, nullptr) << "the helmet is in the backpack grid";
-    inventory->getGrid()->scroll()->ensureControlVisible(cell);
+    inventory->grid()->scroll()->ensureControlVisible(cell);
     world.stepFrames(1);
     const engine::Rect2 at = cell->getGlobalRect();
     world.advanceSeconds(0.3);
     ASSERT_TRUE(world.clickAt(at.position + at.size * 0.5f));
     world.stepFrames(1);
-    EXPECT_EQ(inventory->selectedItem(), helmet);
+    ASSERT_NE(inventory->itemCard(), nullptr);
+    EXPECT_EQ(inventory->itemCard()->invItem, helmet) << "the card shows the pick";
     game::Gladiator* preview = s->getEquipPanel()->gladiator();
     ASSERT_NE(preview->helmetNode, nullptr);
     const engine::TexturePtr bareHead = preview->helmetNode->getTexture();

@@ -5,7 +5,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/menus/CharacterPanelScene.h"
-#include "game/panels/CharacterInventoryPanel.h"
+#include "game/panels/ShopPanel.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 
@@ -55,7 +55,7 @@ TEST_F(SheetScreenshot, EveryTab) {
     frames(30);
     auto* sheet = dynamic_cast<game::CharacterPanelScene*>(app_.tree().getCurrentScene());
     ASSERT_NE(sheet, nullptr);
-    if (boots) sheet->getCharacterInventory()->itemSelected(boots);
+    if (boots) sheet->getShopPanel()->itemSelected(boots);
     frames(30);
     shot("sheet_inventory.png");
 }
