@@ -175,6 +175,8 @@ void CharacterPanelScene::hideAllButtonsExceptExit() {
 void CharacterPanelScene::showInventoryPanel() {
     togglePanel(inventory_, true);
     inventory_->showCharacterInventory();
+    // The fighter panel shows the purse here; the shop's own would lie over the tabs.
+    if (engine::Node* purse = inventory_->findChild("Purse", false)) purse->hide();
     togglePanel(equip_, true);
     equip_->updatePanels();
     equip_->scaleGladiator();

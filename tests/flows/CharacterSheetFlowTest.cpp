@@ -138,6 +138,7 @@ TEST_F(SheetFlow, OpensFromEachWorldScreenGoesThroughItsTabsAndBack) {
     EXPECT_EQ(s->openTab(), "INVENTORY") << "no forced tab: the backpack";
     EXPECT_TRUE(s->getShopPanel()->isVisible());
     EXPECT_TRUE(s->getEquipPanel()->isVisible()) << "the preview beside the backpack";
+    EXPECT_FALSE(s->getShopPanel()->findChild("Purse", false)->isVisible()) << "not over the tabs";
     EXPECT_FALSE(s->getVitalStatsPanel()->isVisible());
     EXPECT_FALSE(s->getTabButton("ButtonCheatConsole")->isVisible()) << "a desktop build";
     EXPECT_FALSE(s->getTabButton("ButtonLeaderboards")->isVisible());
