@@ -310,8 +310,16 @@ TEST_F(FightSelectorFlow, AnExitThatEndsTheDayLeadsToTheCampfire) {
     open();
     press(FightSelectorScene::BTN_EXIT);
     EXPECT_EQ(g().currentHour, 1);
-    world.advanceSeconds(4);
-    EXPECT_EQ(world.currentSceneName(), game::SceneNames::CAMPFIRE_SCENE) << "not the hub of a day that is over";
+    bool throughTheHub = false;
+    bool atTheCampfire = false;
+    for (int frame = 0; frame < 240 && !atTheCampfire; ++frame) {
+        const std::string& next = GlobalVars::get().currentSceneName;
+        throughTheHub = throughTheHub || next == game::SceneNames::BATTLE_CARAVAN_SCENE;
+        atTheCampfire = next == game::SceneNames::CAMPFIRE_SCENE;
+        world.stepFrames(1);
+    }
+    EXPECT_TRUE(atTheCampfire);
+    EXPECT_FALSE(throughTheHub) << "straight to the campfire, not through the hub of a day that is over";
 }
 
 TEST_F(FightSelectorFlow, TheArenaKeeperTalksFromHisSmallPortrait) {
