@@ -3,6 +3,7 @@
 #include "game/characters/RecordContext.h"
 #include "game/tomes/TomeOfSkills.h"
 
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -131,7 +132,7 @@ bool Check::checkSingles() const {
     } else if (id_ == S::USE_ITEM) {
         if (multiplayerOrBot()) return refuseKey("CANNOT_USE_MULTIPLAYER");
         if (g_.potionCooldown > 0)
-            return refuse(engine::format(engine::tr("CANNOT_USE_POTION_COOLDOWN"), {std::to_string(g_.potionCooldown)}));
+            return refuse(engine::formatCount("CANNOT_USE_POTION_COOLDOWN", g_.potionCooldown, {std::to_string(g_.potionCooldown)}));
         if (rule(R::RULE_NO_ITEMS)) return refuseRule(R::RULE_NO_ITEMS);
         if (status(K::IMMOLATED)) return refuseKey("CANNOT_USE_IMMOLATED");
         if (status(K::HOPELESS)) return refuseKey("CANNOT_USE_HOPELESS");
@@ -209,7 +210,7 @@ bool Check::run() {
     if (item_) {
         // A drink blocks the next potions for its rounds, however the potion is reached.
         if (skill_.item->itemMiscType == ItemTypes::itemMagicTypes::POTION && g_.potionCooldown > 0)
-            return refuse(engine::format(engine::tr("CANNOT_USE_POTION_COOLDOWN"), {std::to_string(g_.potionCooldown)}));
+            return refuse(engine::formatCount("CANNOT_USE_POTION_COOLDOWN", g_.potionCooldown, {std::to_string(g_.potionCooldown)}));
         if (rule(R::RULE_NO_ITEMS)) return refuseRule(R::RULE_NO_ITEMS);
         if (status(K::IMMOLATED)) return refuseKey("CANNOT_USE_IMMOLATED");
         if (status(K::HOPELESS)) return refuseKey("CANNOT_USE_HOPELESS");

@@ -90,6 +90,7 @@ SKILL_TEXTS = OrderedDict([
     ("CANNOT_USE_DEMORALIZED", "You are demoralized and cannot use special skills."),
     ("CANNOT_USE_MULTIPLAYER", "Not available in multiplayer."),
     ("CANNOT_USE_POTION_COOLDOWN", "You can drink another potion in %s rounds."),
+    ("CANNOT_USE_POTION_COOLDOWN|one", "You can drink another potion in %s round."),
     ("CANNOT_USE_IMMOLATED", "You are on fire and cannot use items."),
     ("CANNOT_USE_HOPELESS", "You are hopeless and cannot use items."),
     ("CANNOT_USE_IS_MELEE_SKILL", "A melee skill: not with a ranged weapon."),

@@ -110,6 +110,8 @@ TEST(TomeOfSkillsUsable, TheFirstFailingCheckNamesTheReason) {
          "CANNOT_USE_MULTIPLAYER", "no items in multiplayer"},
         {S::USE_ITEM, [](World& x) { x.g.potionCooldown = 2; }, false,
          engine::format(engine::tr("CANNOT_USE_POTION_COOLDOWN"), {"2"}), "the potion cooldown with its rounds"},
+        {S::USE_ITEM, [](World& x) { x.g.potionCooldown = 1; }, false,
+         engine::format(engine::tr("CANNOT_USE_POTION_COOLDOWN|one"), {"1"}), "one round left: the singular form"},
         {S::CHARGE, [](World& x) { x.equip(testing::SHORT_BOW); }, false, "CANNOT_USE_IS_MELEE_SKILL",
          "no charge with a bow"},
         {S::CHARGE, [](World& x) { x.status("frozen"); }, true, "CANNOT_USE_FROZEN", "frozen fighters cannot charge"},
