@@ -6,6 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/panels/AlchemyPanel.h"
 #include "game/panels/BackpackPanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/ItemDisplay.h"
@@ -437,11 +438,32 @@ void ShopPanel::openServicePanel(std::string_view bName) {
         keeper_->say({engine::tr("SHOPKEEPER_LFK_RESET_TALENTS_NOT_YET")});
         return;
     }
-    // The keepers' services are panels of their own; until one is registered the press is
-    // refused with its reason and the row stays.
+    if (bName == "ButtonAlchemize") {
+        auto* panel = openService(std::make_unique<AlchemyPanel>());
+        panel->alchemizeComplete.connect(this, [this] { closeService(); });
+        panel->setupPanel(keeper_);
+        return;
+    }
+    // The services not built yet are refused with their reason and the row stays.
     engine::log("Shop service not available yet: " + std::string(bName));
     JEXSoundManager::get().playUI("button_error");
     keeper_->say({engine::tr("SHOPKEEPER_SERVICE_CLOSED"), prompt("BUY")});
+}
+
+template <typename P>
+P* ShopPanel::openService(std::unique_ptr<P> panel) {
+    closeService();
+    row_->hide();
+    P* raw = addChild(std::move(panel));
+    service_ = engine::NodeHandle<ServicePanel>(raw);
+    return raw;
+}
+
+void ShopPanel::closeService() {
+    if (ServicePanel* panel = service_.get()) panel->removePanel();
+    service_.reset();
+    refreshMiniPanel();
+    if (playerInShop && shopPhase == ShopPhases::INTRO) row_->show();
 }
 
 void ShopPanel::updateBackpack() { grid_->updateBackpack(); }

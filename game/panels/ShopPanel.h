@@ -17,11 +17,13 @@
 #include "game/menus/BaseScene.h"
 #include "game/panels/ShopFrontHost.h"
 
+#include "engine/core/NodeHandle.h"
 #include "engine/core/Signal.h"
 #include "engine/core/TaskSlot.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,7 @@ class EquipPanel;
 class ItemDisplay;
 class ItemPanel;
 class MoneyPanel;
+class ServicePanel;
 class Shopkeeper;
 
 class ShopPanel : public BaseScene, public ShopFrontHost {
@@ -120,6 +123,8 @@ public:
     // The player's gold and stars, shown while a shop is open.
     [[nodiscard]] MoneyPanel* goldPanel() const { return gold_; }
     [[nodiscard]] MoneyPanel* starsPanel() const { return stars_; }
+    // The keeper's service panel open now (alchemy, talent reset, code entry…), or null.
+    [[nodiscard]] ServicePanel* servicePanel() const { return service_.get(); }
 
 private:
     void buildLayout();
@@ -127,6 +132,11 @@ private:
     engine::Task<> doLeaveShop();
     engine::Task<> previewForAWhile();
     void openServicePanel(std::string_view bName);
+    // Hides the row and adds the panel as the one open service.
+    template <typename P>
+    P* openService(std::unique_ptr<P> panel);
+    // The open service reported done: it goes and the row comes back.
+    void closeService();
     void refuse(std::vector<std::string> lines, bool angry = true);
     void sayWithPrompt(const std::string& answer, std::string_view prompt, bool angry);
     [[nodiscard]] std::string prompt(std::string_view kind) const;
@@ -151,6 +161,7 @@ private:
     JEXButton* switchShops_ = nullptr;
     MoneyPanel* gold_ = nullptr;
     MoneyPanel* stars_ = nullptr;
+    engine::NodeHandle<ServicePanel> service_;
     engine::TaskSlot entering_;
     engine::TaskSlot leaving_;
     engine::TaskSlot preview_;

@@ -1,0 +1,38 @@
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/SceneNames.h"
+#include "game/menus/BattleCaravanScene.h"
+#include "game/panels/ShopPanel.h"
+
+#include "support/CampaignFixture.h"
+#include "support/ScreenshotStage.h"
+
+#include "engine/core/SceneTree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The keepers' services as the player sees them, each open beside its keeper.
+using ServicesScreenshot = harness::ScreenshotStage;
+
+TEST_F(ServicesScreenshot, AlchemyTalentResetAndCodeEntry) {
+    game::GameData& game = harness::beginArmedCampaign(9);
+    game.currentHour = 11;
+    game.readyToBeginNextDay = false;
+    game.myGladiatorObject->gold = 2500;
+    game.myGladiatorObject->stars = 37;
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(900);  // the restock and the day's opponents, then the column
+    auto* hub = dynamic_cast<game::BattleCaravanScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(hub, nullptr);
+    game::ShopPanel& shop = *hub->getShopPanel();
+    press("ButtonLFK");
+    frames(150);
+    press("ButtonAlchemize");
+    frames(120);
+    ASSERT_NE(shop.servicePanel(), nullptr);
+    shot("alchemy.png");
+}
+
+}  // namespace
