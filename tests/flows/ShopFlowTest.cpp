@@ -24,6 +24,7 @@
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfSpecies.h"
+#include "game/utils/JEXSoundManager.h"
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
@@ -365,7 +366,7 @@ TEST_F(ShopFlow, ASkillIsLearnedForStarsAndTheSheetIsAskedFor) {
     }
 }
 
-TEST_F(ShopFlow, TheChooserSwitchesShopForAnHourAndLeavesAtOnce) {
+TEST_F(ShopFlow, TheChooserSwitchesShopForAnHourAndLeavingItBringsTheMusicBack) {
     enter("ButtonBors");
     const int hour = data().currentHour;
     press("ButtonSwitchShops");
@@ -380,9 +381,15 @@ TEST_F(ShopFlow, TheChooserSwitchesShopForAnHourAndLeavesAtOnce) {
     game.advanceSeconds(1.0);
     EXPECT_EQ(data().currentHour, hour + 2) << "the open shop costs the hour too";
     press("ButtonSwitchShops");
+    const engine::PlayerId music = game::JEXSoundManager::get().currentBGMStreamPlayer;
+    ASSERT_TRUE(engine::AudioMixer::get().volumeDb(music).has_value()) << "the hub's music plays";
+    EXPECT_LT(*engine::AudioMixer::get().volumeDb(music), -30.0f) << "and is lowered while a keeper is there";
     press("ButtonLeave");
     game.advanceSeconds(0.2);
     EXPECT_FALSE(shop().isVisible()) << "from the chooser the panel closes at once";
+    game.advanceSeconds(2.5);
+    ASSERT_TRUE(engine::AudioMixer::get().volumeDb(music).has_value());
+    EXPECT_GT(*engine::AudioMixer::get().volumeDb(music), -3.0f) << "leaving from the chooser brings the music back";
     EXPECT_EQ(data().currentHour, hour + 3) << "and the hub adds its hour";
     EXPECT_TRUE(GlobalVars::get().lastShopName.empty());
 }
