@@ -148,6 +148,7 @@ void BattleCaravanScene::buildLayout() {
     shop_ = ui_->addChild(std::make_unique<ShopPanel>());
     shop_->enterShopSignal.connect(tracker(), [this] { shopEntered(); });
     shop_->exitShopSignal.connect(tracker(), [this] { shopExited(); });
+    shop_->spendHours = [this](int hours) { (void)spendHoursThenGo(hours); };
 
     auto* black = createChild<engine::Control>("BlackImage");
     auto* cover = black->createChild<engine::ColorRect>("TextureRect", engine::Color{0, 0, 0, 1});

@@ -348,7 +348,10 @@ void ShopPanel::doSwitchShop(std::string_view key) {
     GlobalVars::get().lastShopName = std::string(key);
     grid_->currentCategory.clear();
     grid_->lastItemSubCategory.clear();
-    TomeOfTime::get().addHours(1);
+    if (spendHours)
+        spendHours(1);
+    else
+        TomeOfTime::get().addHours(1);
     enterShop(key);
 }
 

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,9 @@ public:
 
     engine::Signal<> enterShopSignal;
     engine::Signal<> exitShopSignal;
+    // How a switch spends its hour: the hosting screen's road for hours (which takes the hero
+    // to the campfire when the day ends); the clock alone when nobody set one.
+    std::function<void(int)> spendHours;
 
     void doStartSpecials() override;
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;

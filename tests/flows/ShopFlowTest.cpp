@@ -402,4 +402,13 @@ TEST_F(ShopFlow, AVisitThatEndsTheDayGoesToTheCampfire) {
     EXPECT_EQ(game.currentSceneName(), SceneNames::CAMPFIRE_SCENE) << "past midnight the day is over";
 }
 
+TEST_F(ShopFlow, ASwitchThatEndsTheDayGoesToTheCampfire) {
+    data().currentHour = 23;
+    enter("ButtonBors");
+    press("ButtonSwitchShops");
+    press("ButtonLFK");
+    game.advanceSeconds(4.0);
+    EXPECT_EQ(game.currentSceneName(), SceneNames::CAMPFIRE_SCENE) << "the switch's hour ended the day";
+}
+
 }  // namespace
