@@ -20,6 +20,7 @@
 #include "game/menus/FirstRunScene.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/menus/LevelUpScene.h"
+#include "game/menus/MultiplayerLobbyScene.h"
 #include "game/menus/LocalChampionIntroScene.h"
 #include "game/menus/PublisherScene.h"
 #include "game/menus/ScreenRegistry.h"
@@ -53,6 +54,7 @@ void registerGameScenes() {
     registry.addScreen<LevelUpScene>(SceneNames::LEVELUP_SCENE);
     registry.addScreen<BattleCaravanScene>(SceneNames::BATTLE_CARAVAN_SCENE);
     registry.addScreen<CampfireScene>(SceneNames::CAMPFIRE_SCENE);
+    registry.addScreen<MultiplayerLobbyScene>(SceneNames::MULTIPLAYER_LOBBY_SCENE);
     registry.addScreen<CharacterPanelScene>(SceneNames::CHARACTER_PANEL_SCENE);
     registry.addScreen<DoomtrekIntroScene>(SceneNames::DOOMTREK_INTRO_SCENE);
     registry.addScreen<LocalChampionIntroScene>(SceneNames::LOCAL_CHAMPION_INTRO_SCENE);

@@ -60,6 +60,16 @@ seed() {
                        # A mono 22 kHz WAV with 64 frames: the WAV reader and the rate conversion.
                        { printf 'RIFF\xa4\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00'
                          printf '\x44\xac\x00\x00\x02\x00\x10\x00data\x80\x00\x00\x00'; head -c 128 /dev/zero; } > "$dir/tiny.wav" ;;
+    fuzz_server_message)
+      local g='{"characterName":"Cassia","uniqueID":"r7","powerScore":12.5,"characterLevel":3,"speciesName":"HUMAN","characterClassName":"WARRIOR"}'
+      printf '{"type":"authresult","data":{"result":"authsuccess"}}' > "$dir/auth.json"
+      printf '{"type":"recgladiatorsinroom","data":{"gArray":[%s]}}' "$g" > "$dir/room.json"
+      printf '{"type":"newroomeventjoin","data":{"gObject":%s}}' "$g" > "$dir/join.json"
+      printf '{"type":"newroomeventleave","data":{"gObject":{"uniqueID":"r7"}}}' > "$dir/leave.json"
+      printf '{"type":"newchatmessage","data":{"text":"[b]hail[/b]","sender":"r7","senderName":"Cassia"}}' > "$dir/chat.json"
+      printf '{"type":"gotroompopulations","data":{"populationArray":[2,0,1],"totalgamesplayed":40,"playersonline":3}}' > "$dir/pop.json"
+      printf '{"type":"gotleaderboarddata","data":{"leaderboardarray":[{"gladiatorName":"A","characterLevel":4,"fightRecord":"3 - 1","powerScore":9,"speciesName":"HUMAN","characterClassName":"BARD","elo":1200}]}}' > "$dir/board.json"
+      printf '{"type":"banned","data":{}}' > "$dir/ban.json" ;;
     fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["ACH_ADVENTURER","ACH_ANTARES","ACH_COMPLETE_GAME_300_DAYS"]}' > "$dir/store.json" ;;
     fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
                       printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;

@@ -5,6 +5,7 @@
 #include "game/globals/GameDataLoader.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveSlots.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/SeasonalThemes.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfArtefacts.h"
@@ -110,6 +111,14 @@ void GameData::eraseOldData() {
     adventurePositionsUsed = CarriedValue::emptyList();
     demonRiftPositions = CarriedValue::emptyList();
     canPlaceAdventures = true;
+}
+
+void GameData::setupMultiplayerBasics() {
+    gameDifficultyLevel = 3;
+    bossDifficultyLevel = 3;
+    permadeathMode = false;
+    boostChampions = false;
+    GameModes::get().setGameMode(GameModes::gameModes::MULTIPLAYER);
 }
 
 void GameData::setupNewCampaign() {

@@ -78,6 +78,9 @@ public:
     void resetGame();
     void eraseOldData();
     void setupNewCampaign();
+    // The fixed options of an online career: both difficulties 3, no permadeath, no stronger
+    // champions, the multiplayer mode.
+    void setupMultiplayerBasics();
     void setSeason();
 
     void setBattleType(int type);

@@ -1,0 +1,170 @@
+// The multiplayer lobby against the tests' game server: connecting, the realm list, entering
+// the room with its own row first and the bot last, another player coming and going, the way
+// back, the closed exit of the first seconds, and the error box when no server answers.
+
+#include "GameTestServer.h"
+
+#include "game/characters/GladiatorObject.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/menus/MultiplayerLobbyScene.h"
+#include "game/net/JEXServerUtils.h"
+#include "game/tomes/GameModes.h"
+#include "support/CampaignFixture.h"
+#include "support/GameWorld.h"
+
+#include "engine/core/Translation.h"
+#include "engine/net/WebSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using engine::Json;
+using game::MultiplayerLobbyScene;
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+class LobbyFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = &harness::startCampaignDay(world);
+        game->myGladiatorObject->uniqueID = "hero-1";
+        game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
+    }
+
+    void useAddress(const std::string& address) {
+        game::GlobalVars::get().serverAddress = address;
+        game::GlobalVars::get().serverAddressGiven = true;
+    }
+
+    MultiplayerLobbyScene* openLobby() {
+        return dynamic_cast<MultiplayerLobbyScene*>(world.openScene(game::SceneNames::MULTIPLAYER_LOBBY_SCENE));
+    }
+
+    bool framesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            world.stepFrames(1);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return false;
+    }
+
+    std::vector<game::LobbyNamePanel*> rows(MultiplayerLobbyScene* lobby) {
+        std::vector<game::LobbyNamePanel*> out;
+        for (engine::Node* n : lobby->findChild("Rows")->getChildren())
+            if (auto* r = dynamic_cast<game::LobbyNamePanel*>(n); r != nullptr && !r->isQueuedForDeletion())
+                out.push_back(r);
+        return out;
+    }
+
+    harness::GameWorld world;
+    game::GameData* game = nullptr;
+};
+
+TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
+    testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
+    useAddress(server.address());
+    MultiplayerLobbyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->findChild("ConnectingCover")->isVisible());
+    ASSERT_TRUE(framesUntil([&] { return game::JEXServerUtils::get().connectedToServer && server.received("getpopulation") >= 1; }));
+    world.stepFrames(5);
+    EXPECT_FALSE(lobby->findChild("ConnectingCover")->isVisible());
+
+    // The one realm: "ROOM_1", levels 1 to 10.
+    auto realms = rows(lobby);
+    ASSERT_EQ(realms.size(), 1u);
+    EXPECT_TRUE(realms[0]->isRoomPanel);
+    EXPECT_EQ(realms[0]->realm.roomName, "THE_BADLANDS");
+    EXPECT_EQ(realms[0]->realm.roomRealmName, "ROOM_1");
+    EXPECT_EQ(world.labelText("LevelText"), "1-10");
+
+    // The exit is closed for the first two seconds.
+    EXPECT_FALSE(lobby->exitEnabled);
+    world.stepFrames(130);
+    EXPECT_TRUE(lobby->exitEnabled);
+
+    ASSERT_TRUE(world.pressButton("ButtonInvis"));
+    ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
+    auto inRoom = rows(lobby);
+    ASSERT_EQ(inRoom.size(), 2u);
+    EXPECT_TRUE(inRoom[0]->isMyGladiator);
+    EXPECT_TRUE(inRoom[1]->isBot);
+    EXPECT_EQ(world.labelText("OnlineCount"), "1");
+    EXPECT_EQ(world.labelText("Presence"), engine::tr("GLADIATORS_HERE_ALONE"));
+    ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 1; }));
+
+    // Another player walks in, then out again.
+    engine::WebSocketClient other;
+    other.connectToUrl("ws://" + server.address(), 5.0);
+    ASSERT_TRUE(framesUntil([&] {
+        other.poll();
+        return other.getState() == engine::WebSocketClient::State::OPEN;
+    }));
+    const Json who = {{"characterName", "Cassia"}, {"uniqueID", "rival-7"}, {"powerScore", 10},
+                      {"characterLevel", 3},       {"speciesName", "HUMAN"},  {"characterClassName", "WARRIOR"}};
+    ASSERT_TRUE(other.sendText(Json{{"type", "authenticate"},
+                                    {"data", {{"username", "rival-7"}, {"version", "0.0.1"}, {"gladiatorobject", who}}}}.dump()));
+    ASSERT_TRUE(other.sendText(Json{{"type", "joinroom"}, {"data", {{"username", "rival-7"}, {"roomname", "THE_BADLANDS"}}}}.dump()));
+    ASSERT_TRUE(framesUntil([&] { return rows(lobby).size() == 3; }));
+    EXPECT_EQ(rows(lobby)[2]->gladiator.uniqueID, "rival-7") << "a later arrival stands below the bot";
+    EXPECT_EQ(world.labelText("OnlineCount"), "2");
+    ASSERT_TRUE(other.sendText(Json{{"type", "leaveroom"}, {"data", {{"username", "rival-7"}, {"roomname", "THE_BADLANDS"}}}}.dump()));
+    ASSERT_TRUE(framesUntil([&] { return rows(lobby).size() == 2; }));
+
+    // Back to the realms: the room is left on the server.
+    ASSERT_TRUE(world.pressButton("ButtonBack"));
+    ASSERT_TRUE(framesUntil([&] { return server.received("leaveroom") >= 2; }));
+    EXPECT_EQ(lobby->lobbyMode, MultiplayerLobbyScene::LobbyModes::IN_REALMS);
+    EXPECT_EQ(rows(lobby).size(), 1u);
+}
+
+TEST_F(LobbyFlow, ASilentServerEndsInTheErrorBoxAfterAboutFortySeconds) {
+    useAddress("127.0.0.1:1");
+    MultiplayerLobbyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    world.stepFrames(60 * 38);
+    EXPECT_EQ(world.labelText("Text"), engine::tr("ATTEMPTING_TO_CONNECT"));
+    world.stepFrames(60 * 5);
+    EXPECT_EQ(world.labelText("Text"), "") << "the cover's text is emptied";
+    EXPECT_NE(world.tree().getRoot().findChild("JEXConfirmationBox"), nullptr);
+}
+
+TEST(LobbyRules, RealmLevelsRecommendationsAndTheRestockLine) {
+    EXPECT_EQ(MultiplayerLobbyScene::realmLevels(3), (std::vector<int>{1, 11, 21}));
+    EXPECT_EQ(MultiplayerLobbyScene::realmLevels(11), (std::vector<int>{1, 3, 5, 7, 9, 12, 14, 16, 18, 20, 22}));
+
+    const std::vector<game::LobbyNamePanel::RealmRow> two = {{"A", 0, 1, "ROOM_1"}, {"B", 1, 11, "ROOM_2"}};
+    struct Row {
+        std::int64_t level;
+        std::vector<std::string> candidates;
+        const char* why;
+    } rows[] = {
+        {12, {"ROOM_2"}, "11 lies in [7, 12]"},
+        {11, {"ROOM_2"}, "the upper end counts"},
+        {6, {"ROOM_1"}, "the lower end counts: 1 lies in [1, 6]"},
+        {20, {"ROOM_1"}, "none in [15, 20]: the first room"},
+        {5, {"ROOM_1"}, "1 lies in [0, 5]"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        EXPECT_EQ(MultiplayerLobbyScene::recommendationCandidates(two, r.level), r.candidates);
+    }
+
+    engine::translation().loadCsv("key,en\nSHOP,Shop\nSHOPS_RESTOCK,Till shops restock\nFIGHT,fight\nFIGHTS,fights\n"
+                                  "SHOPS_RESTOCKED,Shops restocked\n",
+                                  "lobby test");
+    EXPECT_EQ(MultiplayerLobbyScene::restockText(false, 1), "Shop Till shops restock\n1 Fight ");
+    EXPECT_EQ(MultiplayerLobbyScene::restockText(false, 5), "Shop Till shops restock\n5 Fights ");
+    EXPECT_EQ(MultiplayerLobbyScene::restockText(true, 5), "Shops restocked!");
+}
+
+}  // namespace
