@@ -207,8 +207,7 @@ TEST_F(TitlePanelsFlow, DoubleClickOnSettingsStaysOnThePanel) {
     EXPECT_EQ(underPresses, 1);
 }
 
-TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
-    // A multiplayer hero goes to the lobby, which is not built yet.
+TEST_F(TitlePanelsFlow, AMultiplayerHeroLoadsIntoTheLobby) {
     ASSERT_TRUE(harness::writeFixtureSave(
         {.id = 1001, .uniqueID = "u-a", .name = "Aurelia", .mode = std::string(game::GameModes::gameModes::MULTIPLAYER), .day = 5}));
     TitleScene* title = toMainMenu();
@@ -219,14 +218,10 @@ TEST_F(TitlePanelsFlow, RefusedRoadShowsItsReasonOnScreen) {
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->findRow(1001), nullptr);
     game.advanceSeconds(0.3);
-    list->findRow(1001)->getLoadButton()->pressButton();  // on to the lobby, not built yet
-    game.advanceSeconds(0.5);
-    EXPECT_EQ(game.labelText("NotificationPopupText"), engine::tr("SCREEN_NOT_AVAILABLE"));
-    EXPECT_NE(engine::tr("SCREEN_NOT_AVAILABLE"), "SCREEN_NOT_AVAILABLE") << "an English text, not the key";
-    EXPECT_TRUE(game.playedSound("button_error"));
-    EXPECT_EQ(game.currentSceneName(), game::SceneNames::TITLE_SCENE);
-    ASSERT_NE(game.findButton("ButtonNewGame"), nullptr) << "the menu is back and usable";
-    EXPECT_TRUE(game.findButton("ButtonNewGame")->isVisibleInTree());
+    list->findRow(1001)->getLoadButton()->pressButton();
+    game.advanceSeconds(2.0);
+    EXPECT_EQ(game.currentSceneName(), game::SceneNames::MULTIPLAYER_LOBBY_SCENE);
+    EXPECT_TRUE(game::GameModes::get().isMultiplayer());
 }
 
 TEST_F(TitlePanelsFlow, AHeroWhoDiedForGoodLoadsIntoTheDeathSummary) {
