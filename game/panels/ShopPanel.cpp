@@ -8,6 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/panels/AlchemyPanel.h"
 #include "game/panels/BackpackPanel.h"
+#include "game/panels/EnterCodePanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/ItemDisplay.h"
 #include "game/panels/ItemPanel.h"
@@ -444,6 +445,15 @@ void ShopPanel::openServicePanel(std::string_view bName) {
     if (bName == "ButtonAlchemize") {
         auto* panel = openService(std::make_unique<AlchemyPanel>());
         panel->alchemizeComplete.connect(this, [this] { closeService(); });
+        panel->setupPanel(keeper_);
+        return;
+    }
+    if (bName == "ButtonEnterCode") {
+        auto* panel = openService(std::make_unique<EnterCodePanel>());
+        panel->enterCodePanelComplete.connect(this, [this] {
+            closeService();
+            keeper_->say({prompt("BUY")});
+        });
         panel->setupPanel(keeper_);
         return;
     }

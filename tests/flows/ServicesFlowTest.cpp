@@ -10,7 +10,10 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleCaravanScene.h"
 #include "game/panels/AlchemyPanel.h"
+#include "game/characters/InventoryItem.h"
+#include "game/characters/InventorySystem.h"
 #include "game/panels/Dialogue.h"
+#include "game/panels/EnterCodePanel.h"
 #include "game/panels/ShopPanel.h"
 #include "game/panels/Shopkeeper.h"
 
@@ -18,12 +21,14 @@
 #include "support/GameWorld.h"
 
 #include "engine/core/Translation.h"
+#include "engine/ui/LineEdit.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -178,6 +183,106 @@ TEST_F(ServicesFlow, AlchemyOfEveryStarLeavesNoneAndPaysAllAtTheTopRate) {
     EXPECT_EQ(hero().stars, 0);
     EXPECT_EQ(hero().gold, 13000);
     expectClosed();
+}
+
+// Units of the item of that id in the backpack.
+std::int64_t unitsOf(const game::GladiatorObject& hero, std::int64_t id) {
+    std::int64_t n = 0;
+    for (const auto& i : hero.myInventory->invItems)
+        if (i->ID == id) n += i->itemCurrentQty;
+    return n;
+}
+
+TEST_F(ServicesFlow, EachBonusCodeGrantsItsItemOnceAndTheEasterEggEveryTime) {
+    struct Row {
+        const char* typed;
+        const char* result;
+        std::int64_t item;  // granted, 0 for none
+        const char* sound;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"quorvelx", "CODE_VALID", 1200, "quenley_clink", "the first code, typed in small letters"},
+        {"QUORVELX", "CODE_USED", 0, "button_error", "the same code again"},
+        {"BRASSHELM", "CODE_VALID", 1201, "quenley_clink", "the second code"},
+        {"OmegaFox", "CODE_VALID", 2201, "quenley_clink", "the third code, mixed case"},
+        {"ZANDOR", "CODE_VALID", 1202, "quenley_clink", "the fourth code"},
+        {"KRUG", "CODE_VALID", 2202, "quenley_clink", "the fifth code"},
+        {"STARBOUNDSKY", "CODE_VALID", 2204, "quenley_clink", "the sixth code"},
+        {"STARBOUNDSKY", "CODE_USED", 0, "button_error", "the sixth again"},
+        {" KRUG", "CODE_INVALID", 0, "button_error", "a blank before"},
+        {"KRUG ", "CODE_INVALID", 0, "button_error", "a blank after"},
+        {"", "CODE_INVALID", 0, "button_error", "an empty field"},
+        {"QUORVEL", "CODE_INVALID", 0, "button_error", "one letter short"},
+    };
+    enter("ButtonMrMuji");
+    auto* desk = open<game::EnterCodePanel>("ButtonEnterCode");
+    ASSERT_NE(desk, nullptr);
+    EXPECT_TRUE(game.playedSound("Alert1"));
+    EXPECT_EQ(said().front(), engine::tr("ENTER_CODE_DESC"));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        const std::size_t used = data().codesUsed.size();
+        const std::int64_t before = r.item ? unitsOf(hero(), r.item) : 0;
+        desk->field()->setText(r.typed);
+        game.advanceSeconds(0.3);
+        game.clearSounds();
+        ASSERT_TRUE(own(desk, "ButtonEnterCode")->isVisible());
+        own(desk, "ButtonEnterCode")->pressButton();
+        const std::vector<std::string> lines = {engine::utf8::asciiUpper(r.typed) + " ... ", engine::tr(r.result)};
+        EXPECT_EQ(said(), lines);
+        EXPECT_TRUE(game.playedSound(r.sound));
+        if (r.item) {
+            EXPECT_EQ(unitsOf(hero(), r.item), before + 1) << "the code's item";
+            EXPECT_EQ(data().codesUsed.back(), engine::utf8::asciiUpper(r.typed));
+        } else {
+            EXPECT_EQ(data().codesUsed.size(), used) << "nothing recorded";
+        }
+    }
+    EXPECT_EQ(data().codesUsed.size(), 6u);
+
+    // The easter egg dyes the hair every time and is never refused as used.
+    std::vector<std::string> colours;
+    for (int i = 0; i < 3; ++i) {
+        desk->field()->setText("rainbows");
+        game.advanceSeconds(0.3);
+        game.clearSounds();
+        own(desk, "ButtonEnterCode")->pressButton();
+        EXPECT_EQ(said().back(), engine::tr("CODE_EASTER_EGG"));
+        EXPECT_TRUE(game.playedSound("voice0/laugh")) << "the first voice set's laugh";
+        ASSERT_TRUE(hero().customHairColorHex.has_value());
+        EXPECT_EQ(*hero().customHairColorHex, hero().hairColorHex);
+        EXPECT_EQ(hero().hairColorHex.size(), 8u);
+        colours.push_back(hero().hairColorHex);
+    }
+    EXPECT_NE(colours[0], colours[1]);
+    EXPECT_NE(colours[1], colours[2]);
+    EXPECT_EQ(data().codesUsed.size(), 6u) << "the easter egg is not recorded";
+
+    // Enter in the field tests nothing; only the button does.
+    desk->field()->setText("ZANDOR");
+    const auto before = said();
+    desk->field()->textSubmitted.emit(desk->field()->getText());
+    EXPECT_EQ(said(), before);
+
+    game.advanceSeconds(0.3);
+    own(desk, "ButtonExit")->pressButton();
+    EXPECT_FALSE(own(desk, "ButtonEnterCode")->isVisible());
+    EXPECT_EQ(desk->lastAnimation(), "FadeOut");
+    expectClosed();
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_MR_MUJI_PROMPT"));
+
+    game::GladiatorObject loaded;
+    reload(loaded);
+    EXPECT_EQ(data().codesUsed.size(), 6u);
+    EXPECT_EQ(loaded.hairColorHex, colours[2]);
+    EXPECT_EQ(unitsOf(loaded, 2204), unitsOf(hero(), 2204));
+
+    // A new campaign forgets the used codes: the first is accepted again.
+    data().setupNewCampaign();
+    EXPECT_TRUE(data().codesUsed.empty());
+    EXPECT_TRUE(data().checkCodeValid("QUORVELX"));
+    EXPECT_TRUE(data().addCode("QUORVELX"));
 }
 
 }  // namespace

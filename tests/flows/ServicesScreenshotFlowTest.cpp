@@ -2,12 +2,14 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/panels/EnterCodePanel.h"
 #include "game/panels/ShopPanel.h"
 
 #include "support/CampaignFixture.h"
 #include "support/ScreenshotStage.h"
 
 #include "engine/core/SceneTree.h"
+#include "engine/ui/LineEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,20 @@ TEST_F(ServicesScreenshot, AlchemyTalentResetAndCodeEntry) {
     frames(120);
     ASSERT_NE(shop.servicePanel(), nullptr);
     shot("alchemy.png");
+    press("ButtonExit");
+    frames(90);
+    press("ButtonSwitchShops");
+    frames(20);
+    press("ButtonMrMuji");
+    frames(150);
+    press("ButtonEnterCode");
+    frames(60);
+    auto* desk = dynamic_cast<game::EnterCodePanel*>(shop.servicePanel());
+    ASSERT_NE(desk, nullptr);
+    desk->field()->setText("zandor");
+    press("ButtonEnterCode");
+    frames(150);
+    shot("code_entry.png");
 }
 
 }  // namespace
