@@ -49,6 +49,10 @@ void cancelTask(const std::shared_ptr<TaskFrame>& frame) {
 void wakeTask(const std::weak_ptr<TaskFrame>& weak, std::uint64_t waitId) {
     auto frame = weak.lock();
     if (!frame || !frame->handle || frame->running || frame->waitId != waitId) return;
+    if (auto ended = std::exchange(frame->endIf, nullptr); ended && ended(frame->endIfSubject)) {
+        finishTask(frame->handle, frame);
+        return;
+    }
     frame->running = true;
     frame->handle.resume();
 }

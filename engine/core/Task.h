@@ -59,6 +59,9 @@ struct TaskFrame {
     bool cancelRequested = false;
     bool done = false;    // ran to its end
     bool failed = false;  // ended by an exception or cancelled
+    // Asked once when the current wait ends: true ends the task there, as if it returned.
+    bool (*endIf)(const void* subject) = nullptr;
+    const void* endIfSubject = nullptr;
 };
 
 template <typename T>
@@ -191,6 +194,41 @@ struct DelayAwaiter {
         timer->timeout.connect([w = std::weak_ptr<TaskFrame>(self), id] { wakeTask(w, id); });
     }
     void await_resume() const noexcept {}
+};
+
+template <typename T>
+struct Promise;
+
+// Any wait of a Task<void> that, when it ends, first asks `ended(subject)`: true ends the task
+// there as a `co_return` right after the wait would (whoever awaits it goes on).
+template <typename Inner>
+struct EndingAwaiter {
+    using Ended = bool (*)(const void* subject);
+    Inner inner;
+    Ended ended;
+    const void* subject;
+
+    template <typename... A>
+    EndingAwaiter(Ended e, const void* what, A&&... args) : inner(std::forward<A>(args)...), ended(e), subject(what) {}
+    EndingAwaiter(const EndingAwaiter&) = delete;
+    EndingAwaiter& operator=(const EndingAwaiter&) = delete;
+
+    bool await_ready() const noexcept { return false; }
+    template <typename P>
+    bool await_suspend(std::coroutine_handle<P> h) {
+        static_assert(std::is_same_v<P, Promise<void>>, "only a Task<void> can end at a wait");
+        if (inner.await_ready()) {
+            // Nothing to wait for: the question is asked at once.
+            if (!ended || !ended(subject)) return false;
+            finishTask(h, h.promise().frame);
+            return true;
+        }
+        h.promise().frame->endIf = ended;
+        h.promise().frame->endIfSubject = subject;
+        inner.await_suspend(h);
+        return true;
+    }
+    decltype(auto) await_resume() { return inner.await_resume(); }
 };
 
 struct FrameAwaiter {
@@ -345,6 +383,20 @@ struct TimerAwaiter {
 
 // Game seconds on the owner's clock; holds while the owner is paused.
 [[nodiscard]] inline detail::DelayAwaiter delay(double seconds) { return detail::DelayAwaiter(seconds); }
+// A delay after which the task ends there, as if it returned, when `ended(subject)` holds: a
+// sequence that stops once its subject is gone waits with this instead of checking by hand.
+[[nodiscard]] inline detail::EndingAwaiter<detail::DelayAwaiter> delayUnless(double seconds,
+                                                                            bool (*ended)(const void*),
+                                                                            const void* subject) {
+    return detail::EndingAwaiter<detail::DelayAwaiter>(ended, subject, seconds);
+}
+// The same for waiting on another task.
+template <typename T>
+[[nodiscard]] detail::EndingAwaiter<detail::TaskAwaiter<T>> awaitUnless(const Task<T>& task,
+                                                                       bool (*ended)(const void*),
+                                                                       const void* subject) {
+    return detail::EndingAwaiter<detail::TaskAwaiter<T>>(ended, subject, task.frame() ? std::static_pointer_cast<detail::TaskState<T>>(task.frame()) : nullptr);
+}
 // Resumes on the next frame's idle pass.
 [[nodiscard]] inline detail::FrameAwaiter nextIdleFrame() { return {}; }
 // Goes on at once when `pred` already holds, else checks it once a frame.

@@ -260,3 +260,78 @@ TEST_F(TaskFixture, TweenAndTimerEndsCanBeAwaited) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wait that ends its task when the subject says so, as a return right after the wait would.
+bool stopped(const void* flag) { return *static_cast<const bool*>(flag); }
+
+struct Ending {
+    static Task<int> later(Node*, int value) {
+        co_await engine::delay(0.25);
+        co_return value;
+    }
+    static Task<int> now(Node*, int value) { co_return value; }
+    static Task<> steps(Node* owner, const bool& stop, int& alive, std::vector<std::string>& log) {
+        Witness w(alive);
+        log.push_back("begin");
+        co_await engine::delayUnless(0.5, &stopped, &stop);
+        log.push_back("after the delay");
+        const int got = co_await engine::awaitUnless(later(owner, 3), &stopped, &stop);
+        log.push_back("after the task " + std::to_string(got));
+        const int ready = co_await engine::awaitUnless(now(owner, 4), &stopped, &stop);
+        log.push_back("after the done task " + std::to_string(ready));
+    }
+    static Task<> parent(Node* owner, const bool& stop, int& alive, std::vector<std::string>& log) {
+        co_await steps(owner, stop, alive, log);
+        log.push_back("parent goes on");
+    }
+};
+
+}  // namespace
+
+TEST_F(TaskFixture, AnEndingWaitEndsItsTaskAsAReturnWouldAndItsAwaiterGoesOn) {
+    struct Case {
+        int stopAfterFrames;  // the subject turns at this frame (-1: never)
+        std::vector<std::string> log;
+        const char* why;
+    };
+    const Case cases[] = {
+        {-1, {"begin", "after the delay", "after the task 3", "after the done task 4", "parent goes on"},
+         "never stopped: every wait goes on"},
+        {10, {"begin", "parent goes on"}, "stopped during the delay: asked when it ends"},
+        {35, {"begin", "after the delay", "parent goes on"}, "stopped while the awaited task runs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        bool stop = false;
+        int alive = 0;
+        std::vector<std::string> log;
+        auto task = Ending::parent(actor, stop, alive, log);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame == c.stopAfterFrames) stop = true;
+            world.stepFrames(1);
+        }
+        EXPECT_EQ(log, c.log);
+        EXPECT_TRUE(task.done()) << "ended, not cancelled";
+        EXPECT_FALSE(task.failed());
+        EXPECT_EQ(alive, 0) << "the ended task's locals are gone";
+    }
+}
+
+TEST_F(TaskFixture, AnEndingWaitOnADoneTaskAsksAtOnce) {
+    bool stop = false;
+    std::vector<std::string> log;
+    struct Now {
+        static Task<> run(Node* owner, const bool& stop, std::vector<std::string>& log) {
+            const int v = co_await engine::awaitUnless(Ending::now(owner, 9), &stopped, &stop);
+            log.push_back("got " + std::to_string(v));
+        }
+    };
+    Now::run(actor, stop, log);
+    EXPECT_EQ(log, std::vector<std::string>{"got 9"});
+    stop = true;
+    auto ended = Now::run(actor, stop, log);
+    EXPECT_EQ(log.size(), 1u) << "ended before the next step";
+    EXPECT_TRUE(ended.done());
+}
