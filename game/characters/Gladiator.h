@@ -377,7 +377,8 @@ public:
     // --- attacks and damage ---
     engine::Task<> calculateAttackSuccess();
     // True when the opponent defends the current skill (the given one becomes current); after
-    // one idle frame, with the streaks counted and the die shown.
+    // one idle frame, with the streaks counted, the die shown and the verdict kept in
+    // lastAttackDefended.
     engine::Task<bool> checkDefended(std::shared_ptr<Skill> skill = nullptr);
     // The command bar's preview: [hit chance 0..100, its breakdown], at once, no streak
     // counted. It replaces the current skill and moves the opponent's roll as the real roll.

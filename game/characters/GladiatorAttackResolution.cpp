@@ -108,7 +108,10 @@ std::pair<int, std::string> Gladiator::checkDefended(bool /*simulated*/, std::sh
 engine::Task<bool> Gladiator::checkDefended(std::shared_ptr<Skill> skill) {
     const HitRoll roll = rollToHit(false, std::move(skill));
     Gladiator* enemy = myEnemyGladiator;
-    if (!currentSkill || !myGladiatorObject || !enemy) co_return true;
+    if (!currentSkill || !myGladiatorObject || !enemy) {
+        lastAttackDefended = true;
+        co_return true;
+    }
     const bool person = myGladiatorObject->checkIsPlayer();
     if (roll.defended) {
         ++missesInARow;
@@ -125,6 +128,7 @@ engine::Task<bool> Gladiator::checkDefended(std::shared_ptr<Skill> skill) {
         screen->showDice(enemy, enemy->diceRoll, !roll.defended);
     }
     co_await engine::nextIdleFrame();
+    lastAttackDefended = roll.defended;
     co_return roll.defended;
 }
 
@@ -139,8 +143,7 @@ engine::Task<> Gladiator::calculateAttackSuccess() {
             co_return;
         }
     }
-    const bool defended = co_await checkDefended();
-    lastAttackDefended = defended;
+    co_await checkDefended();
     doAttack();
 }
 

@@ -214,13 +214,11 @@ engine::Task<> Gladiator::doVoiceWeapon() {
     }
     nextFunctionAfterAttack = callback;
     calculateAttackSuccess();
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     if (id == S::PROVOKE || id == S::INTIMIDATE) doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     else if (id == S::TAUNT) doFacialExpression(Eyes::FUNNY, Mouth::LAUGH);
     else doFacialExpression(Eyes::ANGRY, Mouth::HAPPY);
-    co_await engine::delay(4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 4);
     showWeapon(true);
     showShield(true);
     doFacialExpression();
@@ -242,14 +240,12 @@ engine::Task<> Gladiator::doBurp() {
     doFacialExpression(Eyes::CAMERA, Mouth::OPEN);
     kit::anim(*this, "Burp");
     kit::fx(*this, FX::BURP, this);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::sound(RecordContext::coinFlip(0.5) ? "Burp1" : "Burp2");
     if (headNode) kit::shockwave(*this, headNode->getGlobalPosition(), 1);
     calculateAttackSuccess();
     nextFunctionAfterAttack = "doBurped";
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     kit::cameraOn(*this, myEnemyGladiator);
     doFacialExpression(Eyes::DOWN, Mouth::LAUGH);
 }
@@ -265,13 +261,11 @@ engine::Task<> Gladiator::doFart() {
     doFacialExpression(Eyes::FUNNY, Mouth::HAPPY);
     kit::anim(*this, "Fart");
     kit::fx(*this, FX::FART, this);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::BLINK, Mouth::HAPPY);
     kit::sound("Fart" + std::to_string(RecordContext::randomBetween(1, 4)));
     calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     kit::cameraOn(*this, myEnemyGladiator);
     doFacialExpression(Eyes::CAMERA, Mouth::HAPPY);
 }
@@ -281,14 +275,12 @@ engine::Task<> Gladiator::doFartacus() {
     doFacialExpression(Eyes::FUNNY, Mouth::HAPPY);
     kit::anim(*this, myGladiatorObject->genderNum == TomeOfSpecies::GENDER_FEMALE ? "Fartacus2" : "Fartacus");
     kit::fx(*this, FX::FARTACUS_CLOUD, this);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::BLINK, Mouth::HAPPY);
     kit::sound("Fartacus");
     nextFunctionAfterAttack = "doFartacused";
     calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     kit::cameraOn(*this, myEnemyGladiator);
     kit::shake(*this, Shake::HUGE);
     doFacialExpression(Eyes::CAMERA, Mouth::HAPPY);

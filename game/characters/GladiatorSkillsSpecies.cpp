@@ -54,15 +54,12 @@ engine::Task<> spiritBlow(Gladiator& g, std::string_view emotion) {
 engine::Task<> seizeAndHurl(Gladiator& g, double knockback, std::string_view onHit) {
     kit::vocal(&g, "Taunt", 0);
     if (g.myEnemyGladiator) kit::anim(*g.myEnemyGladiator, "WrathOfElitiad");
-    co_await engine::delay(0.2);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.2);
     kit::vocal(g.myEnemyGladiator, "Grunt", 0);
     seizeEnemy(g);
-    co_await engine::delay(0.1);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.1);
     if (Gladiator* enemy = g.myEnemyGladiator) enemy->doKnockback(knockback + knockbackPower(g));
-    co_await engine::delay(0.4);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.4);
     kit::sound("JumpLand");
     g.nextFunctionAfterAttack = std::string(onHit);
     g.calculateAttackSuccess();
@@ -76,8 +73,7 @@ engine::Task<> feedingBlow(Gladiator& g, double damage, double heal, std::string
     kit::anim(*enemy, "DamageTorso1");
     kit::hurtEnemy(g, damage);
     const std::shared_ptr<Skill> skill = g.currentSkill;
-    co_await engine::delay(1);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 1);
     g.doHeal(heal, skill.get(), engine::tr(healKey));
 }
 
@@ -88,13 +84,11 @@ engine::Task<> Gladiator::doHumanSpirit() {
     kit::sound("GreatAura");
     kit::fx(*this, FX::HUMAN_SPIRIT, this);
     kit::anim(*this, "TheHumanSpirit");
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     GladiatorObject& g = *myGladiatorObject;
     if (g.myStatusEffects) g.myStatusEffects->clearAllNegStatusEffects();
     g.changeSpiritValue(kit::percentOf(g.maxSpirit, amountOf(S::THE_HUMAN_SPIRIT, &g)));
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     doEmotion(Emo::HAPPY);
     completeRoundOf(round);
 }
@@ -105,13 +99,11 @@ engine::Task<> Gladiator::doAncestralWarcry() {
     doEmotion(Emo::ANGRY);
     const engine::Vec2 at = getPosition();
     kit::shockwave(*this, {at.x, at.y - 200}, 1);
-    co_await engine::delay(0.75);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.75);
     kit::sound("DrumFire");
     nextFunctionAfterAttack = "doAncestralWarcried";
     calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression();
 }
 
@@ -122,13 +114,11 @@ engine::Task<> Gladiator::doOccultAura() {
     kit::anim(*this, "OccultAura");
     doFacialExpression(Eyes::BLINK, Mouth::ANGRY);
     kit::fx(*this, FX::HEX, myEnemyGladiator);
-    co_await engine::delay(0.8);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.8);
     kit::fx(*this, FX::MIGHTY_SMASH, myEnemyGladiator);
     nextFunctionAfterAttack = "doOccultAurad";
     calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doEmotion(Emo::CALM);
     doFacialExpression();
 }
@@ -154,13 +144,11 @@ engine::Task<> Gladiator::doElementalFusing() {
     kit::fx(*this, FX::WILD_MAGIC, this);
     kit::anim(*this, "ElementalFusing");
     doFacialExpression(Eyes::BLINK, Mouth::CALM);
-    co_await engine::delay(1.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.2);
     kit::fx(*this, FX::GREAT_AURA, this);
     kit::skillEffectOn(*this, this);
     doEmotion(Emo::CALM);
-    co_await engine::delay(1.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.2);
     completeRoundOf(round);
 }
 
@@ -169,8 +157,7 @@ engine::Task<> Gladiator::doMountainAir() {
     doFacialExpression(Eyes::UP, Mouth::CALM);
     kit::anim(*this, "MountainAir");
     kit::sound("Gale");
-    co_await engine::delay(0.6);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.6);
     kit::fx(*this, FX::MOUNTAIN_AIR, this);
     if (Gladiator* enemy = myEnemyGladiator) {
         kit::cameraOn(*this, enemy);
@@ -179,16 +166,14 @@ engine::Task<> Gladiator::doMountainAir() {
         kit::anim(*enemy, "AnimSpiritBad");
     }
     kit::sound("Whoosh");
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     GladiatorObject& g = *myGladiatorObject;
     g.changeSpiritValue(kit::percentOf(g.maxSpirit, amountOf(S::MOUNTAIN_AIR, &g)));
     kit::fx(*this, FX::WILD_MAGIC, this);
     if (g.myStatusEffects) (void)g.myStatusEffects->clearPosOrNegStatusEffect(true);
     kit::sound("JumpLand");
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
-    co_await engine::delay(1.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.1);
     completeRoundOf(round);
 }
 
@@ -198,8 +183,7 @@ engine::Task<> Gladiator::doHogHack() {
     kit::vocal(this, "Grunt", 0);
     kit::anim(*this, "HogHack");
     beginMovement(false, Vector2D{20, 0}, 20);
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.4);
     kit::sound("JumpLand");
     const bool reached = kit::inReach(*this, 1.2);
     kit::vocal(this, "Taunt", 0);
@@ -207,13 +191,12 @@ engine::Task<> Gladiator::doHogHack() {
         nextFunctionAfterAttack = "doHogHacked";
         calculateAttackSuccess();
     }
-    co_await engine::delay(0.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.1);
     if (reached) kit::fx(*this, FX::BLUE_FLASH, this);
     doFacialExpression();
     checkTooCloseToEnemy();
-    co_await engine::delay(1.2);
-    if (kit::halted(*this) || reached) co_return;
+    co_await kit::wait(*this, 1.2);
+    if (reached) co_return;
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     completeRoundOf(round);
 }
@@ -229,17 +212,14 @@ engine::Task<> Gladiator::doFleetFoot() {
     kit::sound("WhooshPower");
     doFacialExpression(Eyes::LEFT, Mouth::OPEN);
     kit::fx(*this, FX::COMMAND, this);
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.4);
     const double allowance = decimalCeil(std::clamp(12 + 0.4 * myGladiatorObject->totalAgility, 12.0, 56.0));
     beginMovement(false, Vector2D{-40, 0}, static_cast<std::int64_t>(allowance));
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     kit::sound("Purify");
     kit::fx(*this, FX::HUMAN_SPIRIT, this);
     kit::skillEffectOn(*this, this);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::DOWN, Mouth::CALM);
     completeRoundOf(round);
 }
@@ -271,24 +251,20 @@ engine::Task<> Gladiator::doGravePact() {
     const double amount = kit::percentOf(g.maxHealth, amountOf(S::GRAVE_PACT, &g));
     kit::sound("GravePact");
     const std::shared_ptr<Skill> skill = currentSkill;
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     if (myShadow) myShadow->hide();
     doHeal(amount, skill.get(), engine::tr("GRAVE_PACT"));
     doChangeEssence(myGladiatorObject->maxEssence, skill.get(), false);
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     kit::fx(*this, FX::SUNDER_ARMOUR, this);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
 }
 
 engine::Task<> Gladiator::doLimbFromLimb() {
     kit::vocal(this, "Grunt", 0);
     kit::anim(*this, "LimbFromLimb");
-    co_await engine::delay(0.33);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.33);
     kit::sound("Shove");
     nextFunctionAfterAttack = "doLimbFromLimbed";
     calculateAttackSuccess();
@@ -324,8 +300,8 @@ engine::Task<> Gladiator::doLimbFromLimbed() {
             enemy->doLoseLimb(skill, side, "arms");
         }
     }
-    co_await engine::delay(1);
-    if (kit::halted(*this) || !(enemy = myEnemyGladiator)) co_return;
+    co_await kit::wait(*this, 1);
+    if (!(enemy = myEnemyGladiator)) co_return;
     kit::hurtEnemy(*this, kit::percentOf(maxHealthOf(enemy), 20));
 }
 
@@ -341,8 +317,7 @@ engine::Task<> Gladiator::doRockOfAges() {
     }
     kit::anim(*this, "RockOfAges");
     kit::fx(*this, FX::PHALANX, this);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     kit::skillEffectOn(*this, this);
     completeRoundOf(round);
 }
@@ -353,12 +328,10 @@ engine::Task<> Gladiator::doPhotoSynthesis() {
     kit::skillEffectOn(*this, this);
     kit::anim(*this, "Photosynthesis");
     kit::fx(*this, FX::PHOTOSYNTHESIS, this);
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doPurifyEffect();
     if (StatusEffectSystem* effects = kit::effectsOf(this)) (void)effects->clearPosOrNegStatusEffect(true);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     completeRoundOf(round);
 }
 
@@ -368,8 +341,7 @@ engine::Task<> Gladiator::doBubbleUp() {
     kit::sound("BubbleUp");
     kit::skillEffectOn(*this, this);
     kit::anim(*this, "BubbleUp");
-    co_await engine::delay(0.8);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.8);
     kit::fx(*this, FX::BUBBLE_UP, this);
     GladiatorObject& g = *myGladiatorObject;
     g.lostFrontLeg = g.lostBackLeg = g.lostHead = g.lostTorso = false;
@@ -378,12 +350,10 @@ engine::Task<> Gladiator::doBubbleUp() {
     if (myShadow) myShadow->regainAllLimbs();
     skinGladiator(myGladiatorObject, true);
     kit::sound("GainHealth");
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     doFacialExpression(Eyes::FUNNY, Mouth::LAUGH);
     kit::vocal(this, "Laugh", 0);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     showWeapon(true);
     completeRoundOf(round);
 }
@@ -391,13 +361,11 @@ engine::Task<> Gladiator::doBubbleUp() {
 engine::Task<> Gladiator::doParasiticBite() {
     doFacialExpression(Eyes::ANGRY, Mouth::OPEN);
     kit::anim(*this, "ParasiticBite");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::fx(*this, FX::PARASITIC_BITE, this);
     if (myEnemyGladiator) kit::anim(*myEnemyGladiator, "Electrified");
     kit::sound("ParasiticBite");
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.4);
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     nextFunctionAfterAttack = "doParasiticBitten";
     calculateAttackSuccess();
@@ -421,21 +389,17 @@ engine::Task<> Gladiator::doGravityPlunge() {
     kit::sound("GravityPlunge");
     kit::emotion(myEnemyGladiator, Emo::ANGRY);
     kit::anim(*this, currentSkill->animUseName);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     if (myEnemyGladiator) kit::anim(*myEnemyGladiator, "GravityPlunged");
     if (kit::bears(myEnemyGladiator, SE::IMPERVIOUS)) {
         completeRoundOf(round);
         co_return;
     }
-    co_await engine::delay(1.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.2);
     if (myEnemyGladiator) myEnemyGladiator->doGravityPlunged();
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     if (myEnemyGladiator) myEnemyGladiator->doGravityPlunged();
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
 }
 
@@ -470,11 +434,9 @@ engine::Task<> Gladiator::doDetonate() {
     detonateTurnsLeft =
         4 + static_cast<std::int64_t>(myGladiatorObject->getTalentAmount(TomeOfTalents::STAR_CORE_ARMOUR_PLATING).first);
     kit::sound("Detonate3");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::fx(*this, FX::SUNDER_ARMOUR, this);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     if (auto* player = getNode<engine::AnimationPlayer>("AnimationPlayerAutomaton")) player->play("Detonating");
     kit::sound("Detonating");
     completeRoundOf(round);
@@ -518,8 +480,7 @@ engine::Task<> Gladiator::doReapersBargain() {
     kit::skillEffectOn(*this, this);
     kit::fx(*this, FX::REAPERS_BARGAIN, this);
     skinGladiator(myGladiatorObject, true);
-    co_await engine::delay(2.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 2.5);
     doEmotion(Emo::ANGRY);
     completeRoundOf(round);
 }
@@ -532,11 +493,9 @@ engine::Task<> Gladiator::doHolyHeal() {
     const bool good = myGladiatorObject->checkIsGood();
     kit::fx(*this, good ? FX::HOLY_HEAL : FX::UNHOLY_HEAL, this);
     kit::sound(good ? "HolyHeal" : "UnholyHeal");
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     doHeal(myGladiatorObject->getHolyAmt(), nullptr, engine::tr(good ? "HOLY_HEAL" : "UNHOLY_HEAL"));
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
 }
 
@@ -544,8 +503,7 @@ engine::Task<> Gladiator::doHolySmite() {
     if (!myGladiatorObject) co_return;
     const bool good = myGladiatorObject->checkIsGood();
     kit::anim(*this, good ? "HolySmite" : "UnholySmite");
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     kit::sound(good ? "HolySmite" : "UnholySmite");
     kit::fx(*this, good ? FX::HOLY_SMITE : FX::UNHOLY_SMITE, myEnemyGladiator);
     nextFunctionAfterAttack = "doHolySmoten";

@@ -50,19 +50,16 @@ engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view 
     g.doEmotion(emotion);
     castMisc(g);
     g.nextFunctionAfterAttack = std::string(onHit);
-    co_await engine::delay(0.75);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.75);
     g.calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 1.5);
     g.doFacialExpression();
 }
 
 // A hex on the enemy: the cast and, 0.5 s later, the hit roll with the on-hit callback named.
 engine::Task<> castHex(Gladiator& g, std::string_view onHit) {
     castMisc(g);
-    co_await engine::delay(0.5);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.5);
     g.nextFunctionAfterAttack = std::string(onHit);
     g.calculateAttackSuccess();
 }
@@ -82,13 +79,12 @@ void burden(Gladiator& g, std::string_view eyes) {
 engine::Task<> Gladiator::doMagicProjectileAttack() {
     if (!currentSkill) co_return;
     didProjectileAttack = true;
-    const bool defended = co_await checkDefended();
-    lastAttackDefended = defended;
-    if (kit::halted(*this) || !currentSkill) co_return;
+    co_await kit::settle(*this, checkDefended());
+    if (!currentSkill) co_return;
     kit::sound(projectileSound(*currentSkill));
     kit::anim(*this, currentSkill->animUseName);
-    co_await engine::delay(0.15);
-    if (kit::halted(*this) || !currentSkill) co_return;
+    co_await kit::wait(*this, 0.15);
+    if (!currentSkill) co_return;
     ArenaServices* screen = kit::screenOf(*this);
     if (!screen || !myEnemyGladiator) {
         // Nowhere to fly: the round ends here rather than wait for a landing.
@@ -106,15 +102,14 @@ engine::Task<> Gladiator::doLightningBoltAttack() {
     kit::anim(*this, currentSkill->animUseName);
     kit::fx(*this, FX::CALL_LIGHTNING, this);
     kit::sound("lightning_bolt");
-    co_await engine::delay(0.5);
-    if (kit::halted(*this) || !currentSkill) co_return;
+    co_await kit::wait(*this, 0.5);
+    if (!currentSkill) co_return;
     calculateAttackSuccess();
     const char last = currentSkill->skillName.empty() ? '1' : currentSkill->skillName.back();
     const double size = std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 1;
     kit::cameraOn(*this, myEnemyGladiator);
     kit::fx(*this, FX::LIGHTNING_BOLT, myEnemyGladiator, size);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     doFacialExpression(Eyes::RIGHT, Mouth::SAD);
 }
 
@@ -123,8 +118,7 @@ engine::Task<> Gladiator::doGale() {
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     kit::anim(*this, currentSkill->animUseName);
     kit::sound("Gale");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::fx(*this, FX::GALE, this);
     nextFunctionAfterAttack = "doGaled";
     calculateAttackSuccess();
@@ -138,8 +132,7 @@ engine::Task<> Gladiator::doGaled() {
     enemy->doKnockback(40 + 1.5 * myGladiatorObject->totalIntellect);
     kit::anim(*enemy, "FallOver");
     kit::sound("Whoosh");
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     kit::sound("JumpLand");
     doFacialExpression(Eyes::LEFT, Mouth::CALM);
 }
@@ -154,13 +147,11 @@ engine::Task<> Gladiator::doTeleport(bool completeRound) {
     const double x = myGladiatorObject->facingLeft() ? ex + reach : ex - reach;
     kit::fx(*this, FX::TELEPORT, this);
     kit::sound("Teleport");
-    co_await engine::delay(0.33);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.33);
     setGladiatorPosition(Vector2D{x, getPosition().y}, false);
     kit::cameraOn(*this, this);
     kit::fx(*this, FX::TELEPORT, this);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     if (completeRound) completeRoundOf(round);
 }
 
@@ -188,8 +179,7 @@ engine::Task<> Gladiator::doBoundlessEnergy() {
     kit::sound("BoundlessEnergy");
     kit::fx(*this, FX::BOUNDLESS_ENERGY, this);
     doFacialExpression(Eyes::BLINK, Mouth::CALM);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
     doFacialExpression(Eyes::UP, Mouth::HAPPY);
 }
@@ -204,8 +194,7 @@ engine::Task<> Gladiator::doSwiftCorvalon() {
     static constexpr std::pair<std::string_view, std::string_view> faces[] = {
         {Eyes::UP, Mouth::HAPPY}, {Eyes::BLINK, Mouth::HAPPY}, {Eyes::UP, Mouth::HAPPY}, {Eyes::RIGHT, Mouth::CALM}};
     for (const auto& [eyes, mouth] : faces) {
-        co_await engine::delay(0.2);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.2);
         doFacialExpression(eyes, mouth);
     }
     completeRoundOf(round);
@@ -222,8 +211,7 @@ engine::Task<> Gladiator::doEssenceShield() {
     if (torsoNode) made->setPosition(torsoNode->getGlobalPosition() - getGlobalPosition());
     made->setupOrb(this);
     made->setOrbReady();
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     doFacialExpression();
     completeRoundOf(round);
 }
@@ -259,12 +247,10 @@ void Gladiator::doSluggished() {
 engine::Task<> Gladiator::doNullify() {
     doEmotion(Emo::CALM);
     castMisc(*this);
-    co_await engine::delay(0.75);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.75);
     nextFunctionAfterAttack = "doNullified";
     calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression();
 }
 
@@ -313,8 +299,7 @@ engine::Task<> Gladiator::doSupragenius() {
     kit::fx(*this, FX::SUPRAGENIUS, this);
     doEmotion(Emo::HAPPY);
     kit::skillEffectOn(*this, this);
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
     completeRoundOf(round);
 }
@@ -326,8 +311,7 @@ engine::Task<> Gladiator::doGreatAura() {
     kit::fx(*this, FX::GREAT_AURA, this);
     doEmotion(Emo::CALM);
     kit::skillEffectOn(*this, this);
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doEmotion(Emo::HAPPY);
     completeRoundOf(round);
 }
@@ -345,23 +329,19 @@ engine::Task<> Gladiator::doGhostStrike() {
     if (!inReach(*this)) doTeleport(false);
     kit::fx(*this, FX::GHOST_STRIKE, myEnemyGladiator);
     kit::sound("GhostStrike");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::anim(*this, "AttackDualTorso1");
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.4);
     nextFunctionAfterAttack = "doGhostStrikeTeleport";
     kit::cameraOn(*this, myEnemyGladiator);
     calculateAttackSuccess();
 }
 
 engine::Task<> Gladiator::doGhostStrikeTeleport() {
-    co_await engine::delay(0.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.1);
     kit::fx(*this, FX::TELEPORT, this);
     kit::hurtEnemy(*this);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     doTeleport(false);
 }
 
@@ -372,12 +352,10 @@ engine::Task<> Gladiator::doCureWounds() {
     kit::anim(*this, currentSkill->animUseName);
     kit::sound("CureWounds");
     const double amount = TomeOfSkills::getSkillAmount(S::CURE_WOUNDS, myGladiatorObject.get())[0];
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     doHeal(amount, currentSkill.get(), engine::tr("CURE_WOUNDS"));
     kit::fx(*this, FX::CURE_WOUNDS, this);
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
     completeRoundOf(round);
 }
@@ -391,15 +369,12 @@ engine::Task<> Gladiator::doAriaOfRest() {
     const double amount = myGladiatorObject->maxEssence / 2;
     kit::fx(*this, FX::ARIA_OF_RESPITE, this);
     doFacialExpression(Eyes::UP, Mouth::OPEN);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     doFacialExpression(Eyes::BLINK, Mouth::FROWN);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     doFacialExpression(Eyes::LEFT, Mouth::OPEN);
     doChangeEssence(amount, currentSkill.get());
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
     completeRoundOf(round);
 }
@@ -410,8 +385,7 @@ engine::Task<> Gladiator::doPurify() {
     doFacialExpression(Eyes::UP, Mouth::OPEN);
     kit::anim(*this, currentSkill->animUseName);
     doPurifyEffect();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::UP, Mouth::CALM);
     completeRoundOf(round);
 }
@@ -424,8 +398,8 @@ engine::Task<> Gladiator::doBloodPact() {
     const double gained = decimalCeil(g.maxEssence * 0.5);
     g.changeHealthValue(-lost);
     g.playWeaponSound(false);
-    co_await engine::delay(0.1);
-    if (kit::halted(*this) || !currentSkill) co_return;
+    co_await kit::wait(*this, 0.1);
+    if (!currentSkill) co_return;
     kit::vocal(this, "Hurt", 15);
     if (ArenaServices* screen = kit::screenOf(*this)) {
         screen->doBloodSplat(Shake::BIG, this, nullptr, true);
@@ -439,12 +413,11 @@ engine::Task<> Gladiator::doBloodPact() {
     }
     kit::anim(*this, currentSkill->animUseName);
     doFacialExpression(Eyes::BLINK, Mouth::PAIN);
-    co_await engine::delay(0.6);
-    if (kit::halted(*this) || !currentSkill) co_return;
+    co_await kit::wait(*this, 0.6);
+    if (!currentSkill) co_return;
     doFacialExpression(Eyes::DOWN, Mouth::PAIN);
     doChangeEssence(gained, currentSkill.get());
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     // A pact that costs the last of the health is the fighter's death, not its round's end.
     if (checkForDeath(false)) co_return;
     completeRoundOf(round);
@@ -465,8 +438,7 @@ engine::Task<> Gladiator::doSonicWeapon() {
         kit::sound("Guitar" + capitalisedWords(currentSkill->skillName) + std::to_string(variant), pitch);
     }
     if (weaponNode) kit::shockwave(*this, weaponNode->getGlobalPosition(), 2);
-    co_await engine::delay(0.33);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.33);
     if (id == S::SOLO) {
         // The solo's spirit replaces whatever the round had tallied.
         tempSpiritAmt = 25;
@@ -475,8 +447,7 @@ engine::Task<> Gladiator::doSonicWeapon() {
         if (id == S::SHRED) nextFunctionAfterAttack = "doShred";
         calculateAttackSuccess();
     }
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression();
     if (id == S::SOLO) completeRoundOf(round);
 }

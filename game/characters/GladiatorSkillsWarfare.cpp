@@ -62,12 +62,10 @@ engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
     if (!strike.leadSound.empty()) kit::sound(strike.leadSound);
     g.doFacialExpression(strike.windUpEyes, strike.windUpMouth);
     kit::anim(g, g.currentSkill->animUseName);
-    co_await engine::delay(0.2);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.2);
     if (strike.grunts) kit::vocal(&g, "Grunt", 0);
     kit::fx(g, strike.flourish, &g);
-    co_await engine::delay(0.3);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.3);
     g.doFacialExpression(strike.blowEyes, strike.blowMouth);
     for (std::string_view sound : strike.blowSounds) {
         if (!sound.empty()) kit::sound(sound);
@@ -75,8 +73,7 @@ engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
     if (!strike.onHit.empty()) g.nextFunctionAfterAttack = std::string(strike.onHit);
     if (strike.frightens) g.doIntimidate();
     g.calculateAttackSuccess();
-    co_await engine::delay(0.3);
-    if (kit::halted(g)) co_return;
+    co_await kit::wait(g, 0.3);
     kit::shake(g, Shake::BIG);
     g.doFacialExpression();
 }
@@ -94,8 +91,7 @@ engine::Task<> Gladiator::doBarbarianStorm() {
     doFacialExpression();
     kit::fx(*this, FX::BLUE_SWIPES, this);
     for (int spin = 0; spin < 5; ++spin) {
-        co_await engine::delay(0.075);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.075);
         mirrorSkeleton(*this);
     }
     if (engine::Skeleton* s = skeleton()) s->setScale(scale);
@@ -107,16 +103,13 @@ engine::Task<> Gladiator::doMightySmash() {
     doFacialExpression(Eyes::ANGRY, Mouth::OPEN);
     kit::anim(*this, currentSkill->animUseName);
     kit::sound("MightySmash");
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::ANGRY, Mouth::ANGRY);
     kit::fx(*this, FX::MIGHTY_SMASH, myEnemyGladiator);
     calculateAttackSuccess();
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::shake(*this, Shake::BIG);
-    co_await engine::delay(0.3);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.3);
     doFacialExpression();
 }
 
@@ -130,18 +123,16 @@ engine::Task<> Gladiator::doCharge() {
     const GladiatorObject& g = *myGladiatorObject;
     const double d = charge ? 30 + 0.33 * g.totalStrength : 20 + 0.33 * g.totalAgility;
     beginMovement(false, Vector2D{d, 0}, static_cast<std::int64_t>(std::round(d)));
-    co_await engine::delay(0.4);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.4);
     kit::sound("JumpLand");
     const bool reached = inReach(*this, charge ? 1.5 : 1.2);
     if (reached) calculateAttackSuccess();
-    co_await engine::delay(0.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.1);
     if (reached && charge) kit::fx(*this, FX::BLUE_FLASH, this);
     doFacialExpression();
     checkTooCloseToEnemy();
-    co_await engine::delay(1.2);
-    if (kit::halted(*this) || reached) co_return;
+    co_await kit::wait(*this, 1.2);
+    if (reached) co_return;
     doFacialExpression(Eyes::DOWN, Mouth::SAD);
     completeRoundOf(round);
 }
@@ -153,16 +144,14 @@ engine::Task<> Gladiator::doPhalanx() {
     kit::sound("Phalanx");
     kit::fx(*this, FX::PHALANX, this);
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
 }
 
 engine::Task<> Gladiator::doPsycheUp() {
     kit::anim(*this, "PsycheUp2");
     doFacialExpression(Eyes::LEFT, Mouth::CALM);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     kit::anim(*this, "PsycheUp3");
     doFacialExpression(Eyes::BLINK, Mouth::OPEN);
     kit::fx(*this, FX::WHIRLWIND, this);
@@ -172,13 +161,11 @@ engine::Task<> Gladiator::doPsycheUp() {
     beginMovement(false, Vector2D{8, 0}, 16);
     calculateAttackSuccess();
     for (int spin = 0; spin < 5; ++spin) {
-        co_await engine::delay(0.075);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.075);
         mirrorSkeleton(*this);
     }
     if (engine::Skeleton* s = skeleton()) s->setScale(scale);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     checkTooCloseToEnemy();
 }
 
@@ -215,8 +202,7 @@ engine::Task<> Gladiator::doUltraSmash() {
     doEmotion(Emo::ANGRY);
     kit::anim(*this, currentSkill->animUseName);
     kit::fx(*this, FX::ULTRA_SMASH, this);
-    co_await engine::delay(0.41);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.41);
     kit::shake(*this, Shake::HUGE);
     calculateAttackSuccess();
 }
@@ -232,8 +218,7 @@ engine::Task<> Gladiator::doColossus() {
     kit::skillEffectOn(*this, this);
     doEmotion(Emo::HAPPY);
     scaleGladiator();
-    co_await engine::delay(1.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.5);
     doFacialExpression();
     myGladiatorObject->changeEssenceValue(myGladiatorObject->maxEssence / 2);
     completeRoundOf(round);
@@ -259,8 +244,7 @@ engine::Task<> Gladiator::doShieldBlock() {
     const std::int64_t round = roundNumber;
     kit::anim(*this, currentSkill->animUseName);
     kit::sound("EquipMelee");
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     doFacialExpression(Eyes::RIGHT, Mouth::ANGRY);
     completeRoundOf(round);
 }
@@ -272,8 +256,7 @@ engine::Task<> Gladiator::doShove() {
     kit::anim(*this, currentSkill->animUseName);
     kit::vocal(this, "Grunt", 0);
     if (inReach(*this)) {
-        co_await engine::delay(0.2);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.2);
         if (Gladiator* enemy = myEnemyGladiator) {
             kit::cameraOn(*this, enemy);
             kit::sound("Shove");
@@ -281,22 +264,18 @@ engine::Task<> Gladiator::doShove() {
             kit::anim(*enemy, "Shoved");
         }
         kit::sound("Whoosh");
-        co_await engine::delay(0.5);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.5);
         doFacialExpression(Eyes::LEFT, Mouth::CALM);
     } else {
-        co_await engine::delay(0.4);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.4);
         kit::sound("Whoosh");
-        co_await engine::delay(0.2);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.2);
         if (Gladiator* enemy = myEnemyGladiator) {
             enemy->doFacialExpression(Eyes::FUNNY, Mouth::LAUGH);
             kit::vocal(enemy, "Laugh", 0);
         }
     }
-    co_await engine::delay(1.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.1);
     completeRoundOf(round);
 }
 
@@ -310,8 +289,7 @@ engine::Task<> Gladiator::doGrapple() {
     if (inReach(*this) && enemy) {
         forcedMovement = true;
         enemy->forcedMovement = true;
-        co_await engine::delay(0.1);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.1);
         if ((enemy = myEnemyGladiator)) {
             kit::vocal(enemy, "Grunt", 0);
             kit::anim(*enemy, animName);
@@ -324,25 +302,21 @@ engine::Task<> Gladiator::doGrapple() {
             enemy->setGladiatorPosition(Vector2D{ownX - offset, y}, true, 0.5);
         }
     } else {
-        co_await engine::delay(0.4);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.4);
         kit::sound("Whoosh");
-        co_await engine::delay(0.2);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.2);
         if ((enemy = myEnemyGladiator)) {
             enemy->doFacialExpression(Eyes::ANGRY, Mouth::LAUGH);
             kit::vocal(enemy, "Laugh", 0);
         }
     }
-    co_await engine::delay(0.35);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.35);
     if (ArenaServices* screen = kit::screenOf(*this); screen && screen->battleAI) {
         screen->battleAI->gladiatorsFaceEachOther();
     }
     forcedMovement = false;
     if (myEnemyGladiator) myEnemyGladiator->forcedMovement = false;
-    co_await engine::delay(1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1);
     completeRoundOf(round);
 }
 
@@ -406,8 +380,7 @@ engine::Task<> Gladiator::doKnightlyResolve() {
     const std::int64_t round = roundNumber;
     kit::anim(*this, currentSkill->animUseName);
     doTranquilityEffect();
-    co_await engine::delay(tDelay);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, tDelay);
     kit::skillEffectOn(*this, this);
     doFacialExpression(Eyes::UP, Mouth::CALM);
     completeRoundOf(round);
@@ -426,8 +399,7 @@ engine::Task<> Gladiator::doShadowStrike() {
     kit::sound("ShadowStrike");
     calculateAttackSuccess();
     kit::fx(*this, FX::SHADOW_STRIKE, this);
-    co_await engine::delay(0.2);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.2);
     const Gladiator* enemy = myEnemyGladiator;
     const bool enemyFacesLeft = enemy && enemy->myGladiatorObject && enemy->myGladiatorObject->facingLeft();
     const double x = getPosition().x + (enemyFacesLeft ? -ArenaServices::closeRange : ArenaServices::closeRange);
@@ -443,8 +415,7 @@ engine::Task<> Gladiator::doThisIsZezarir() {
     doFacialExpression(Eyes::CAMERA, Mouth::ANGRY);
     kit::anim(*this, currentSkill->animUseName);
     kit::vocal(this, "Taunt", 0);
-    co_await engine::delay(0.15);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.15);
     kit::shake(*this, Shake::SMALL);
     kit::fx(*this, FX::WARRIOR_STRIKE, this);
     kit::sound("ThisIsZezarir");
@@ -456,16 +427,13 @@ engine::Task<> Gladiator::doThisIsZezarir() {
     }
     kit::sound("Whoosh");
     doFacialExpression(Eyes::CAMERA, Mouth::CALM);
-    co_await engine::delay(1.1);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 1.1);
     // At the chasm's edge its own rules decide the fall; no stun then.
     const bool byChasm = myEnemyGladiator && myEnemyGladiator->checkNextToChasm(false);
-    co_await engine::delay(0.5);
-    if (kit::halted(*this)) co_return;
+    co_await kit::wait(*this, 0.5);
     if (!byChasm) {
         kit::skillEffectOn(*this, myEnemyGladiator);
-        co_await engine::delay(0.6);
-        if (kit::halted(*this)) co_return;
+        co_await kit::wait(*this, 0.6);
     }
     completeRoundOf(round);
 }

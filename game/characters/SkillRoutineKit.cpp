@@ -20,6 +20,19 @@ ArenaServices* screenOf(const Gladiator& g) { return dynamic_cast<ArenaServices*
 
 bool halted(const Gladiator& g) { return g.battleOver || !g.myGladiatorObject; }
 
+namespace {
+bool fighterHalted(const void* fighter) { return halted(*static_cast<const Gladiator*>(fighter)); }
+}  // namespace
+
+engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> wait(const Gladiator& g, double seconds) {
+    return engine::delayUnless(seconds, &fighterHalted, &g);
+}
+
+engine::detail::EndingAwaiter<engine::detail::TaskAwaiter<bool>> settle(const Gladiator& g,
+                                                                      const engine::Task<bool>& step) {
+    return engine::awaitUnless(step, &fighterHalted, &g);
+}
+
 void anim(Gladiator& g, std::string_view name, double blend) { g.playAnim(std::string(name), blend); }
 
 void sound(std::string_view key, double pitch) { RecordContext::playSFX(key, pitch); }
@@ -138,8 +151,7 @@ engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view 
     anim(g, "LightningBolt");
     sound(soundKey);
     fx(g, effect, g.myEnemyGladiator);
-    co_await engine::delay(0.5);
-    if (halted(g)) co_return;
+    co_await wait(g, 0.5);
     g.calculateAttackSuccess();
 }
 
@@ -147,14 +159,12 @@ engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string
                             std::string_view onHit) {
     anim(g, animName);
     sound(soundKey);
-    co_await engine::delay(0.33);
-    if (halted(g)) co_return;
+    co_await wait(g, 0.33);
     fx(g, effect, &g);
     cameraOn(g, g.myEnemyGladiator);
     g.nextFunctionAfterAttack = std::string(onHit);
     g.calculateAttackSuccess();
-    co_await engine::delay(1.5);
-    if (halted(g)) co_return;
+    co_await wait(g, 1.5);
     g.doFacialExpression();
 }
 

@@ -23,6 +23,11 @@ namespace skillkit {
 [[nodiscard]] ArenaServices* screenOf(const Gladiator& g);
 // The fighter is gone from the fight: its routine stops at its next step.
 [[nodiscard]] bool halted(const Gladiator& g);
+// The one way a routine waits: when the wait ends and the fighter has left the fight meanwhile,
+// the routine ends there, so no step after a wait checks that by hand.
+[[nodiscard]] engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> wait(const Gladiator& g, double seconds);
+[[nodiscard]] engine::detail::EndingAwaiter<engine::detail::TaskAwaiter<bool>> settle(const Gladiator& g,
+                                                                                    const engine::Task<bool>& step);
 
 void anim(Gladiator& g, std::string_view name, double blend = 0.5);
 void sound(std::string_view key, double pitch = 1.0);
