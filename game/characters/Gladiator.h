@@ -20,6 +20,7 @@
 #include "engine/render/Node2D.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "game/characters/GladiatorOnHit.h"
 #include "game/characters/BattleArena.h"
 #include "game/characters/Skill.h"
 #include "game/characters/Vector2D.h"
@@ -167,7 +168,7 @@ public:
     bool roundCompleteFlag = false;  // the field the round's end guards itself with
     bool processingRoundComplete = false;
     std::shared_ptr<Skill> currentSkill;
-    std::string nextFunctionAfterAttack;
+    OnHit nextFunctionAfterAttack = nullptr;  // the routine's own on-hit effect, if any
     std::optional<std::string> attackArea;
     std::optional<bool> lastAttackDefended;
     bool shieldBlockedAttack = false;
@@ -389,8 +390,6 @@ public:
     void doAttackSuccess(double dmg);
     // This fighter's visible defence against the attacker's skill.
     void doDefend(const std::shared_ptr<Skill>& enemyCurrentSkill);
-    // On-hit effects of skill routines by the name they put in nextFunctionAfterAttack.
-    std::map<std::string, std::function<void()>> onHitCallbacks;
     engine::Task<> doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt);
     // Graded by this fighter's own defence roll against its opponent's current skill.
     [[nodiscard]] DamageGrade getDamageLevel(double damageAmt);
@@ -532,8 +531,6 @@ public:
     void doGravityPlunged();
     engine::Task<> doDetonateExplode();
     engine::Task<> doIronWilled();
-    // The on-hit callback of that name, run on this fighter; false for a name no routine has.
-    bool runSkillCallback(std::string_view name);
 
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.

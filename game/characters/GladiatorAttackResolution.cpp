@@ -305,26 +305,17 @@ engine::Task<> Gladiator::doNormalAttack() {
         if (!myGladiatorObject) co_return;
         doAttackSuccess(damage);
     }
-    co_await engine::delay(nextFunctionAfterAttack.empty() ? 0.25 : 1.75);
+    co_await engine::delay(nextFunctionAfterAttack ? 1.75 : 0.25);
     doRoundComplete();
 }
 
 void Gladiator::doAttackSuccess(double dmg) {
     Gladiator* enemy = myEnemyGladiator;
     if (!enemy || !myGladiatorObject) return;
-    // The skill routine's own on-hit effect replaces the standard result; a name no routine
-    // has gets the standard result, so a slip in a name never loses the round.
-    bool calledBack = false;
-    if (!nextFunctionAfterAttack.empty()) {
-        if (auto it = onHitCallbacks.find(nextFunctionAfterAttack); it != onHitCallbacks.end() && it->second) {
-            it->second();
-            calledBack = true;
-        } else {
-            calledBack = runSkillCallback(nextFunctionAfterAttack);
-            if (!calledBack) engine::log("No on-hit callback named " + nextFunctionAfterAttack + ": the standard hit");
-        }
-    }
-    if (!calledBack) {
+    // The skill routine's own on-hit effect replaces the standard result.
+    if (nextFunctionAfterAttack) {
+        nextFunctionAfterAttack(*this);
+    } else {
         const double units = myGladiatorObject->spiritUnits;
         const double h = static_cast<double>(hitsInARow);
         tallyUpSpirit(hitsInARow > 1 ? units * (1 + 0.1 * h) : units * (0.25 + 0.1 * h));

@@ -45,7 +45,7 @@ engine::Task<> Gladiator::doRoundComplete(std::string /*extraInfo*/) {
     // The dice's own verdict finishes this completion later.
     if (arena && arena->rollingDice) co_return;
     if (fellOffChasm) co_return;
-    nextFunctionAfterAttack.clear();
+    nextFunctionAfterAttack = nullptr;
     checkBleeding();
     checkGladiatorBoundaries();
     checkTooCloseToEnemy();

@@ -1,5 +1,4 @@
-// The action entry's choice of routine by skill id, the on-hit callbacks by name, and the
-// taunt skills.
+// The action entry's choice of routine by skill id, the on-hit effects, and the taunt skills.
 
 #include "game/characters/Gladiator.h"
 
@@ -16,57 +15,47 @@ namespace {
 // The numbered spells ("FIRE_BALL_3") with no routine of their own fly as magic projectiles.
 bool isNumberedSpell(const std::string& name) { return name.size() >= 2 && name[name.size() - 2] == '_'; }
 
-using Callback = void (*)(Gladiator&);
-
-// Every on-hit callback a routine may name, by the name it puts in nextFunctionAfterAttack.
-constexpr std::array<std::pair<std::string_view, Callback>, 34> CALLBACKS = {{
-    {"doTaunt", [](Gladiator& g) { g.doTaunt(); }},
-    {"doBoast", [](Gladiator& g) { g.doBoast(); }},
-    {"doProvoke", [](Gladiator& g) { g.doProvoke(); }},
-    {"doIntimidate", [](Gladiator& g) { g.doIntimidate(); }},
-    {"doBurped", [](Gladiator& g) { g.doBurped(); }},
-    {"doFartacused", [](Gladiator& g) { g.doFartacused(); }},
-    {"doSunderArmoured", [](Gladiator& g) { g.doSunderArmoured(); }},
-    {"doCommanded", [](Gladiator& g) { g.doCommanded(); }},
-    {"doHamStringed", [](Gladiator& g) { g.doHamStringed(); }},
-    {"doTrueShotted", [](Gladiator& g) { g.doTrueShotted(); }},
-    {"doSuppressiveFired", [](Gladiator& g) { g.doSuppressiveFired(); }},
-    {"doDazingShotted", [](Gladiator& g) { g.doDazingShotted(); }},
-    {"doEagleTaloned", [](Gladiator& g) { g.doEagleTaloned(); }},
-    {"doWarriorStriked", [](Gladiator& g) { g.doWarriorStriked(); }},
-    {"doGaled", [](Gladiator& g) { g.doGaled(); }},
-    {"doLittleFatKidded", [](Gladiator& g) { g.doLittleFatKidded(); }},
-    {"doHexxed", [](Gladiator& g) { g.doHexxed(); }},
-    {"doSluggished", [](Gladiator& g) { g.doSluggished(); }},
-    {"doNullified", [](Gladiator& g) { g.doNullified(); }},
-    {"doStupified", [](Gladiator& g) { g.doStupified(); }},
-    {"doRepugnused", [](Gladiator& g) { g.doRepugnused(); }},
-    {"doGhostStrikeTeleport", [](Gladiator& g) { g.doGhostStrikeTeleport(); }},
-    {"doLethargized", [](Gladiator& g) { g.doLethargized(); }},
-    {"doWail", [](Gladiator& g) { g.doWail(); }},
-    {"doShred", [](Gladiator& g) { g.doShred(); }},
-    {"doAncestralWarcried", [](Gladiator& g) { g.doAncestralWarcried(); }},
-    {"doOccultAurad", [](Gladiator& g) { g.doOccultAurad(); }},
-    {"doCallOfTheSead", [](Gladiator& g) { g.doCallOfTheSead(); }},
-    {"doHogHacked", [](Gladiator& g) { g.doHogHacked(); }},
-    {"doWrathOfElitiad", [](Gladiator& g) { g.doWrathOfElitiad(); }},
-    {"doLimbFromLimbed", [](Gladiator& g) { g.doLimbFromLimbed(); }},
-    {"doParasiticBitten", [](Gladiator& g) { g.doParasiticBitten(); }},
-    {"doNeutronCollisioned", [](Gladiator& g) { g.doNeutronCollisioned(); }},
-    {"doHolySmoten", [](Gladiator& g) { g.doHolySmoten(); }},
-}};
 
 }  // namespace
 
-bool Gladiator::runSkillCallback(std::string_view name) {
-    for (const auto& [key, callback] : CALLBACKS) {
-        if (key == name) {
-            callback(*this);
-            return true;
-        }
-    }
-    return false;
-}
+namespace onhit {
+
+void doTaunt(Gladiator& g) { g.doTaunt(); }
+void doBoast(Gladiator& g) { g.doBoast(); }
+void doProvoke(Gladiator& g) { g.doProvoke(); }
+void doIntimidate(Gladiator& g) { g.doIntimidate(); }
+void doBurped(Gladiator& g) { g.doBurped(); }
+void doFartacused(Gladiator& g) { g.doFartacused(); }
+void doSunderArmoured(Gladiator& g) { g.doSunderArmoured(); }
+void doCommanded(Gladiator& g) { g.doCommanded(); }
+void doHamStringed(Gladiator& g) { g.doHamStringed(); }
+void doTrueShotted(Gladiator& g) { g.doTrueShotted(); }
+void doSuppressiveFired(Gladiator& g) { g.doSuppressiveFired(); }
+void doDazingShotted(Gladiator& g) { g.doDazingShotted(); }
+void doEagleTaloned(Gladiator& g) { g.doEagleTaloned(); }
+void doWarriorStriked(Gladiator& g) { g.doWarriorStriked(); }
+void doGaled(Gladiator& g) { g.doGaled(); }
+void doLittleFatKidded(Gladiator& g) { g.doLittleFatKidded(); }
+void doHexxed(Gladiator& g) { g.doHexxed(); }
+void doSluggished(Gladiator& g) { g.doSluggished(); }
+void doNullified(Gladiator& g) { g.doNullified(); }
+void doStupified(Gladiator& g) { g.doStupified(); }
+void doRepugnused(Gladiator& g) { g.doRepugnused(); }
+void doGhostStrikeTeleport(Gladiator& g) { g.doGhostStrikeTeleport(); }
+void doLethargized(Gladiator& g) { g.doLethargized(); }
+void doWail(Gladiator& g) { g.doWail(); }
+void doShred(Gladiator& g) { g.doShred(); }
+void doAncestralWarcried(Gladiator& g) { g.doAncestralWarcried(); }
+void doOccultAurad(Gladiator& g) { g.doOccultAurad(); }
+void doCallOfTheSead(Gladiator& g) { g.doCallOfTheSead(); }
+void doHogHacked(Gladiator& g) { g.doHogHacked(); }
+void doWrathOfElitiad(Gladiator& g) { g.doWrathOfElitiad(); }
+void doLimbFromLimbed(Gladiator& g) { g.doLimbFromLimbed(); }
+void doParasiticBitten(Gladiator& g) { g.doParasiticBitten(); }
+void doNeutronCollisioned(Gladiator& g) { g.doNeutronCollisioned(); }
+void doHolySmoten(Gladiator& g) { g.doHolySmoten(); }
+
+}  // namespace onhit
 
 void Gladiator::completeRoundOf(std::int64_t round) {
     if (round == roundNumber) doRoundComplete();
@@ -189,27 +178,27 @@ engine::Task<> Gladiator::doVoiceWeapon() {
     const engine::Vec2 at = getPosition();
     kit::shockwave(*this, {at.x, at.y - 200}, 1);
     sayTaunt();
-    std::string_view callback;
+    OnHit callback = nullptr;
     switch (id) {
         case S::PROVOKE:
             kit::sound("Chickens");
             doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
-            callback = "doProvoke";
+            callback = &onhit::doProvoke;
             break;
         case S::INTIMIDATE:
             kit::sound("Intimidate");
             doFacialExpression(Eyes::ANGRY, Mouth::LAUGH);
-            callback = "doIntimidate";
+            callback = &onhit::doIntimidate;
             break;
         case S::TAUNT:
             kit::vocal(this, "Taunt", 0);
             doFacialExpression(Eyes::ANGRY, Mouth::SHOUT);
-            callback = "doTaunt";
+            callback = &onhit::doTaunt;
             break;
         default:
             kit::vocal(this, "Laugh", 0);
             doFacialExpression(Eyes::ANGRY, Mouth::LAUGH);
-            callback = "doBoast";
+            callback = &onhit::doBoast;
             break;
     }
     nextFunctionAfterAttack = callback;
@@ -223,7 +212,7 @@ engine::Task<> Gladiator::doVoiceWeapon() {
     showShield(true);
     doFacialExpression();
     // Only when the resolution has not already completed this round.
-    if (!nextFunctionAfterAttack.empty()) completeRoundOf(round);
+    if (nextFunctionAfterAttack) completeRoundOf(round);
 }
 
 void Gladiator::doTaunt() {
@@ -244,7 +233,7 @@ engine::Task<> Gladiator::doBurp() {
     kit::sound(RecordContext::coinFlip(0.5) ? "Burp1" : "Burp2");
     if (headNode) kit::shockwave(*this, headNode->getGlobalPosition(), 1);
     calculateAttackSuccess();
-    nextFunctionAfterAttack = "doBurped";
+    nextFunctionAfterAttack = &onhit::doBurped;
     co_await kit::wait(*this, 0.3);
     kit::cameraOn(*this, myEnemyGladiator);
     doFacialExpression(Eyes::DOWN, Mouth::LAUGH);
@@ -278,7 +267,7 @@ engine::Task<> Gladiator::doFartacus() {
     co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::BLINK, Mouth::HAPPY);
     kit::sound("Fartacus");
-    nextFunctionAfterAttack = "doFartacused";
+    nextFunctionAfterAttack = &onhit::doFartacused;
     calculateAttackSuccess();
     co_await kit::wait(*this, 0.3);
     kit::cameraOn(*this, myEnemyGladiator);

@@ -51,7 +51,7 @@ engine::Task<> spiritBlow(Gladiator& g, std::string_view emotion) {
 
 // After its opening the enemy is seized, 0.1 s later hurled by the knockback, and 0.4 s after
 // that the hit roll comes with the on-hit callback named.
-engine::Task<> seizeAndHurl(Gladiator& g, double knockback, std::string_view onHit) {
+engine::Task<> seizeAndHurl(Gladiator& g, double knockback, OnHit onHit) {
     kit::vocal(&g, "Taunt", 0);
     if (g.myEnemyGladiator) kit::anim(*g.myEnemyGladiator, "WrathOfElitiad");
     co_await kit::wait(g, 0.2);
@@ -61,7 +61,7 @@ engine::Task<> seizeAndHurl(Gladiator& g, double knockback, std::string_view onH
     if (Gladiator* enemy = g.myEnemyGladiator) enemy->doKnockback(knockback + knockbackPower(g));
     co_await kit::wait(g, 0.4);
     kit::sound("JumpLand");
-    g.nextFunctionAfterAttack = std::string(onHit);
+    g.nextFunctionAfterAttack = onHit;
     g.calculateAttackSuccess();
 }
 
@@ -101,7 +101,7 @@ engine::Task<> Gladiator::doAncestralWarcry() {
     kit::shockwave(*this, {at.x, at.y - 200}, 1);
     co_await kit::wait(*this, 0.75);
     kit::sound("DrumFire");
-    nextFunctionAfterAttack = "doAncestralWarcried";
+    nextFunctionAfterAttack = &onhit::doAncestralWarcried;
     calculateAttackSuccess();
     co_await kit::wait(*this, 1.5);
     doFacialExpression();
@@ -116,7 +116,7 @@ engine::Task<> Gladiator::doOccultAura() {
     kit::fx(*this, FX::HEX, myEnemyGladiator);
     co_await kit::wait(*this, 0.8);
     kit::fx(*this, FX::MIGHTY_SMASH, myEnemyGladiator);
-    nextFunctionAfterAttack = "doOccultAurad";
+    nextFunctionAfterAttack = &onhit::doOccultAurad;
     calculateAttackSuccess();
     co_await kit::wait(*this, 1.5);
     doEmotion(Emo::CALM);
@@ -126,7 +126,7 @@ engine::Task<> Gladiator::doOccultAura() {
 engine::Task<> Gladiator::doOccultAurad() { return spiritBlow(*this, Emo::PAIN); }
 
 engine::Task<> Gladiator::doCallOfTheSea() {
-    return kit::summonStrike(*this, "CallofTheSea", "CallOfTheSea", FX::CALL_OF_THE_SEA, "doCallOfTheSead");
+    return kit::summonStrike(*this, "CallofTheSea", "CallOfTheSea", FX::CALL_OF_THE_SEA, &onhit::doCallOfTheSead);
 }
 
 void Gladiator::doCallOfTheSead() {
@@ -188,7 +188,7 @@ engine::Task<> Gladiator::doHogHack() {
     const bool reached = kit::inReach(*this, 1.2);
     kit::vocal(this, "Taunt", 0);
     if (reached) {
-        nextFunctionAfterAttack = "doHogHacked";
+        nextFunctionAfterAttack = &onhit::doHogHacked;
         calculateAttackSuccess();
     }
     co_await kit::wait(*this, 0.1);
@@ -227,7 +227,7 @@ engine::Task<> Gladiator::doFleetFoot() {
 engine::Task<> Gladiator::doWrathOfElitia() {
     kit::anim(*this, "WrathOfElitia");
     kit::sound("Shove");
-    return seizeAndHurl(*this, 24, "doWrathOfElitiad");
+    return seizeAndHurl(*this, 24, &onhit::doWrathOfElitiad);
 }
 
 void Gladiator::doWrathOfElitiad() {
@@ -266,7 +266,7 @@ engine::Task<> Gladiator::doLimbFromLimb() {
     kit::anim(*this, "LimbFromLimb");
     co_await kit::wait(*this, 0.33);
     kit::sound("Shove");
-    nextFunctionAfterAttack = "doLimbFromLimbed";
+    nextFunctionAfterAttack = &onhit::doLimbFromLimbed;
     calculateAttackSuccess();
 }
 
@@ -367,7 +367,7 @@ engine::Task<> Gladiator::doParasiticBite() {
     kit::sound("ParasiticBite");
     co_await kit::wait(*this, 0.4);
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
-    nextFunctionAfterAttack = "doParasiticBitten";
+    nextFunctionAfterAttack = &onhit::doParasiticBitten;
     calculateAttackSuccess();
 }
 
@@ -416,7 +416,7 @@ void Gladiator::doGravityPlunged() {
 engine::Task<> Gladiator::doNeutronCollision() {
     kit::sound("NeutronCollision");
     kit::anim(*this, "NeutronCollision");
-    return seizeAndHurl(*this, 34, "doNeutronCollisioned");
+    return seizeAndHurl(*this, 34, &onhit::doNeutronCollisioned);
 }
 
 engine::Task<> Gladiator::doNeutronCollisioned() {
@@ -506,7 +506,7 @@ engine::Task<> Gladiator::doHolySmite() {
     co_await kit::wait(*this, 0.3);
     kit::sound(good ? "HolySmite" : "UnholySmite");
     kit::fx(*this, good ? FX::HOLY_SMITE : FX::UNHOLY_SMITE, myEnemyGladiator);
-    nextFunctionAfterAttack = "doHolySmoten";
+    nextFunctionAfterAttack = &onhit::doHolySmoten;
     calculateAttackSuccess();
     kit::shake(*this, Shake::BIG);
     doFacialExpression();

@@ -45,11 +45,11 @@ void castMisc(Gladiator& g) {
 
 // A curse on the enemy: the cast, the hit roll 0.75 s later with the on-hit callback named
 // before it, and the face back 1.5 s after the roll.
-engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view emotion, std::string_view onHit) {
+engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view emotion, OnHit onHit) {
     kit::sound(sound);
     g.doEmotion(emotion);
     castMisc(g);
-    g.nextFunctionAfterAttack = std::string(onHit);
+    g.nextFunctionAfterAttack = onHit;
     co_await kit::wait(g, 0.75);
     g.calculateAttackSuccess();
     co_await kit::wait(g, 1.5);
@@ -57,10 +57,10 @@ engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view 
 }
 
 // A hex on the enemy: the cast and, 0.5 s later, the hit roll with the on-hit callback named.
-engine::Task<> castHex(Gladiator& g, std::string_view onHit) {
+engine::Task<> castHex(Gladiator& g, OnHit onHit) {
     castMisc(g);
     co_await kit::wait(g, 0.5);
-    g.nextFunctionAfterAttack = std::string(onHit);
+    g.nextFunctionAfterAttack = onHit;
     g.calculateAttackSuccess();
 }
 
@@ -120,7 +120,7 @@ engine::Task<> Gladiator::doGale() {
     kit::sound("Gale");
     co_await kit::wait(*this, 0.2);
     kit::fx(*this, FX::GALE, this);
-    nextFunctionAfterAttack = "doGaled";
+    nextFunctionAfterAttack = &onhit::doGaled;
     calculateAttackSuccess();
 }
 
@@ -157,7 +157,7 @@ engine::Task<> Gladiator::doTeleport(bool completeRound) {
 
 engine::Task<> Gladiator::doLittleFatKid() {
     kit::sound("Hex");
-    return castHex(*this, "doLittleFatKidded");
+    return castHex(*this, &onhit::doLittleFatKidded);
 }
 
 void Gladiator::doLittleFatKidded() {
@@ -222,7 +222,7 @@ void Gladiator::destroyEssenceShield() {
 
 engine::Task<> Gladiator::doHex() {
     kit::sound("Hex");
-    return castHex(*this, "doHexxed");
+    return castHex(*this, &onhit::doHexxed);
 }
 
 void Gladiator::doHexxed() {
@@ -233,7 +233,7 @@ void Gladiator::doHexxed() {
     kit::skillEffectOn(*this, enemy);
 }
 
-engine::Task<> Gladiator::doSluggish() { return castHex(*this, "doSluggished"); }
+engine::Task<> Gladiator::doSluggish() { return castHex(*this, &onhit::doSluggished); }
 
 void Gladiator::doSluggished() {
     Gladiator* enemy = myEnemyGladiator;
@@ -248,7 +248,7 @@ engine::Task<> Gladiator::doNullify() {
     doEmotion(Emo::CALM);
     castMisc(*this);
     co_await kit::wait(*this, 0.75);
-    nextFunctionAfterAttack = "doNullified";
+    nextFunctionAfterAttack = &onhit::doNullified;
     calculateAttackSuccess();
     co_await kit::wait(*this, 1.5);
     doFacialExpression();
@@ -272,11 +272,11 @@ void Gladiator::doNullified() {
     }
 }
 
-engine::Task<> Gladiator::doStupify() { return castCurse(*this, "Stupify", Emo::ANGRY, "doStupified"); }
+engine::Task<> Gladiator::doStupify() { return castCurse(*this, "Stupify", Emo::ANGRY, &onhit::doStupified); }
 
 void Gladiator::doStupified() { burden(*this, Eyes::CAMERA); }
 
-engine::Task<> Gladiator::doRepugnus() { return castCurse(*this, "Repugnus", Emo::HAPPY, "doRepugnused"); }
+engine::Task<> Gladiator::doRepugnus() { return castCurse(*this, "Repugnus", Emo::HAPPY, &onhit::doRepugnused); }
 
 void Gladiator::doRepugnused() {
     Gladiator* enemy = myEnemyGladiator;
@@ -288,7 +288,7 @@ void Gladiator::doRepugnused() {
     enemy->doEmotion(Emo::PAIN);
 }
 
-engine::Task<> Gladiator::doLethargy() { return castCurse(*this, "Lethargy", Emo::ANGRY, "doLethargized"); }
+engine::Task<> Gladiator::doLethargy() { return castCurse(*this, "Lethargy", Emo::ANGRY, &onhit::doLethargized); }
 
 void Gladiator::doLethargized() { burden(*this, Eyes::DOWN); }
 
@@ -332,7 +332,7 @@ engine::Task<> Gladiator::doGhostStrike() {
     co_await kit::wait(*this, 0.2);
     kit::anim(*this, "AttackDualTorso1");
     co_await kit::wait(*this, 0.4);
-    nextFunctionAfterAttack = "doGhostStrikeTeleport";
+    nextFunctionAfterAttack = &onhit::doGhostStrikeTeleport;
     kit::cameraOn(*this, myEnemyGladiator);
     calculateAttackSuccess();
 }
@@ -443,8 +443,8 @@ engine::Task<> Gladiator::doSonicWeapon() {
         // The solo's spirit replaces whatever the round had tallied.
         tempSpiritAmt = 25;
     } else {
-        if (id == S::WAIL) nextFunctionAfterAttack = "doWail";
-        if (id == S::SHRED) nextFunctionAfterAttack = "doShred";
+        if (id == S::WAIL) nextFunctionAfterAttack = &onhit::doWail;
+        if (id == S::SHRED) nextFunctionAfterAttack = &onhit::doShred;
         calculateAttackSuccess();
     }
     co_await kit::wait(*this, 1.5);

@@ -29,11 +29,11 @@ void mirrorSkeleton(Gladiator& g) {
 // The aimed shots: the shot's sound and flourish on the shooter, the mood of the one it moves,
 // the hit roll with the on-hit callback named.
 void takeAim(Gladiator& g, std::string_view sound, int flourish, Gladiator* moved, std::string_view emotion,
-             std::string_view onHit) {
+             OnHit onHit) {
     kit::sound(sound);
     kit::fx(g, flourish, &g);
     kit::emotion(moved, emotion);
-    g.nextFunctionAfterAttack = std::string(onHit);
+    g.nextFunctionAfterAttack = onHit;
     g.calculateAttackSuccess();
 }
 
@@ -46,14 +46,14 @@ struct ClassStrike {
     int flourish;
     std::string_view blowEyes, blowMouth;
     std::array<std::string_view, 2> blowSounds;  // empty: none
-    std::string_view onHit;  // empty: none
+    OnHit onHit;  // none: the standard hit
     bool frightens;  // the fear lands before the roll, whatever the blow does
 };
 
 constexpr ClassStrike HEART_PIERCE = {"ShadowStrike", Eyes::CAMERA, Mouth::CALM, false, FX::GALE, Eyes::RIGHT,
                                       Mouth::ANGRY, {"HonouredSalute", "Intimidate"}, {}, true};
 constexpr ClassStrike WARRIOR_STRIKE = {{}, Eyes::ANGRY, Mouth::FROWN, true, FX::WARRIOR_STRIKE, Eyes::ANGRY,
-                                        Mouth::ANGRY, {"WarriorStrike", {}}, "doWarriorStriked", false};
+                                        Mouth::ANGRY, {"WarriorStrike", {}}, &onhit::doWarriorStriked, false};
 constexpr ClassStrike HONOURED_SALUTE = {{}, Eyes::CAMERA, Mouth::CALM, false, FX::HONOURED_SALUTE, Eyes::RIGHT,
                                          Mouth::CALM, {"HonouredSalute", "Intimidate"}, {}, false};
 
@@ -70,7 +70,7 @@ engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
     for (std::string_view sound : strike.blowSounds) {
         if (!sound.empty()) kit::sound(sound);
     }
-    if (!strike.onHit.empty()) g.nextFunctionAfterAttack = std::string(strike.onHit);
+    if (strike.onHit) g.nextFunctionAfterAttack = strike.onHit;
     if (strike.frightens) g.doIntimidate();
     g.calculateAttackSuccess();
     co_await kit::wait(g, 0.3);
@@ -173,7 +173,7 @@ void Gladiator::doSunderArmour() {
     if (!currentSkill) return;
     kit::emotion(myEnemyGladiator, Emo::ANGRY);
     kit::anim(*this, currentSkill->animUseName);
-    nextFunctionAfterAttack = "doSunderArmoured";
+    nextFunctionAfterAttack = &onhit::doSunderArmoured;
     calculateAttackSuccess();
 }
 
@@ -226,7 +226,7 @@ engine::Task<> Gladiator::doColossus() {
 
 engine::Task<> Gladiator::doCommand() {
     if (!currentSkill) return {};
-    return kit::summonStrike(*this, currentSkill->animUseName, "Command", FX::COMMAND, "doCommanded");
+    return kit::summonStrike(*this, currentSkill->animUseName, "Command", FX::COMMAND, &onhit::doCommanded);
 }
 
 void Gladiator::doCommanded() {
@@ -323,7 +323,7 @@ engine::Task<> Gladiator::doGrapple() {
 void Gladiator::doHamstring() {
     kit::sound("SabotageTrap");
     kit::emotion(myEnemyGladiator, Emo::ANGRY);
-    nextFunctionAfterAttack = "doHamStringed";
+    nextFunctionAfterAttack = &onhit::doHamStringed;
     calculateAttackSuccess();
 }
 
@@ -334,7 +334,7 @@ void Gladiator::doHamStringed() {
     kit::hurtEnemy(*this);
 }
 
-void Gladiator::doTrueShot() { takeAim(*this, "SpikeTrap", FX::KNIGHTLY_RESOLVE, this, Emo::CALM, "doTrueShotted"); }
+void Gladiator::doTrueShot() { takeAim(*this, "SpikeTrap", FX::KNIGHTLY_RESOLVE, this, Emo::CALM, &onhit::doTrueShotted); }
 
 void Gladiator::doTrueShotted() {
     kit::skillEffectOn(*this, myEnemyGladiator);
@@ -342,7 +342,7 @@ void Gladiator::doTrueShotted() {
 }
 
 void Gladiator::doSuppressiveFire() {
-    takeAim(*this, "DisarmTrap", FX::GREAT_AURA, this, Emo::CALM, "doSuppressiveFired");
+    takeAim(*this, "DisarmTrap", FX::GREAT_AURA, this, Emo::CALM, &onhit::doSuppressiveFired);
 }
 
 void Gladiator::doSuppressiveFired() {
@@ -353,7 +353,7 @@ void Gladiator::doSuppressiveFired() {
 }
 
 void Gladiator::doDazingShot() {
-    takeAim(*this, "IronWill", FX::FLEET_FOOT, myEnemyGladiator, Emo::SCARED, "doDazingShotted");
+    takeAim(*this, "IronWill", FX::FLEET_FOOT, myEnemyGladiator, Emo::SCARED, &onhit::doDazingShotted);
 }
 
 void Gladiator::doDazingShotted() {
@@ -365,7 +365,7 @@ void Gladiator::doDazingShotted() {
 }
 
 void Gladiator::doEagleTalon() {
-    takeAim(*this, "Eagle", FX::WARRIOR_STRIKE, myEnemyGladiator, Emo::SCARED, "doEagleTaloned");
+    takeAim(*this, "Eagle", FX::WARRIOR_STRIKE, myEnemyGladiator, Emo::SCARED, &onhit::doEagleTaloned);
 }
 
 void Gladiator::doEagleTaloned() {

@@ -156,13 +156,13 @@ engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view 
 }
 
 engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string_view soundKey, int effect,
-                            std::string_view onHit) {
+                            OnHit onHit) {
     anim(g, animName);
     sound(soundKey);
     co_await wait(g, 0.33);
     fx(g, effect, &g);
     cameraOn(g, g.myEnemyGladiator);
-    g.nextFunctionAfterAttack = std::string(onHit);
+    g.nextFunctionAfterAttack = onHit;
     g.calculateAttackSuccess();
     co_await wait(g, 1.5);
     g.doFacialExpression();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "game/characters/GladiatorOnHit.h"
 
 #include <cstdint>
 #include <string>
@@ -73,7 +74,7 @@ engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view 
 // A call on the opponent: the animation and sound, 0.33 s later the effect on the caster and the
 // hit roll with the on-hit callback named, the face back 1.5 s after.
 engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string_view soundKey, int effect,
-                            std::string_view onHit);
+                            OnHit onHit);
 
 }  // namespace skillkit
 

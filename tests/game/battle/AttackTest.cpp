@@ -16,6 +16,10 @@ using DL = DamageTypes::damageLevels;
 using A = Animations::animNames;
 }  // namespace
 
+// A routine's own on-hit effect, as a test hands one to the attack.
+static int hitsCounted = 0;
+static void countHit(Gladiator&) { ++hitsCounted; }
+
 // The hero attacks the enemy; both start bare.
 class AttackTest : public DamageTestWorld {
 protected:
@@ -245,11 +249,10 @@ TEST_F(AttackTest, TheRoundEndsAQuarterSecondAfterTheBlowOrLaterWithACallback) {
         {1, true, 133, "a named callback waits 1.5 s more"},
         {100, true, 133, "even when it misses"},
     };
-    hero->onHitCallbacks["doTestHit"] = [] {};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         roundsEnded = 0;
-        hero->nextFunctionAfterAttack = c.callback ? "doTestHit" : "";
+        hero->nextFunctionAfterAttack = c.callback ? &countHit : nullptr;
         hero->tempSpiritAmt = 0;
         enemy->diceRoll = c.defenceRoll;
         attack(S::ATTACK_MEDIUM);
@@ -264,9 +267,9 @@ TEST_F(AttackTest, TheRoundEndsAQuarterSecondAfterTheBlowOrLaterWithACallback) {
 }
 
 TEST_F(AttackTest, AnOnHitCallbackReplacesTheDamage) {
-    int called = 0;
-    hero->onHitCallbacks["doTestHit"] = [&called] { ++called; };
-    hero->nextFunctionAfterAttack = "doTestHit";
+    hitsCounted = 0;
+    int& called = hitsCounted;
+    hero->nextFunctionAfterAttack = &countHit;
     enemy->diceRoll = 1;
     attack(S::ATTACK_MEDIUM);
     world->advanceSeconds(0.6);
@@ -276,7 +279,7 @@ TEST_F(AttackTest, AnOnHitCallbackReplacesTheDamage) {
     world->advanceSeconds(1.7);
     EXPECT_EQ(roundsEnded, 1);
 
-    hero->nextFunctionAfterAttack = "doTestHit";
+    hero->nextFunctionAfterAttack = &countHit;
     enemy->diceRoll = 100;
     attack(S::ATTACK_MEDIUM);
     world->advanceSeconds(2.5);

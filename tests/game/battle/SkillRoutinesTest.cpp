@@ -329,20 +329,6 @@ TEST_F(SkillFrameTest, TheDispatchDefaultCastsNumberedSpellsAndRestsOtherwise) {
     EXPECT_TRUE(played("fire_ball")) << "the sound is the file stem without its number";
 }
 
-TEST_F(SkillFrameTest, AnOnHitCallbackNobodyHasGivesOneLineAndTheStandardHit) {
-    hero->currentSkill = skillOf(hero, S::ATTACK_MEDIUM);
-    hero->nextFunctionAfterAttack = "doNoSuchThing";
-    engine::LogCapture console;
-    hero->calculateAttackSuccess();
-    world->stepFrames(200);
-    int lines = 0;
-    for (const std::string& line : console.lines())
-        if (line.find("doNoSuchThing") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
-    EXPECT_LT(foe().currentHealth, foe().maxHealth) << "the standard damage";
-    EXPECT_EQ(reports, 1);
-}
-
 TEST_F(SkillFrameTest, ADefendedTauntDoesNothingAndEndsLaterThanAPlainMiss) {
     enemy->diceRoll = 100;
     perform(S::ATTACK_MEDIUM);
@@ -384,7 +370,7 @@ TEST_F(SkillFrameTest, ALateStepOfAnOlderRoundNeverEndsANewerOne) {
     // The next round of this fighter begins and names its callback.
     hero->roundCompleteFlag = false;
     ++hero->roundNumber;
-    hero->nextFunctionAfterAttack = "doBoast";
+    hero->nextFunctionAfterAttack = &onhit::doBoast;
     world->stepFrames(240);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(hero->roundCompleteFlag);
