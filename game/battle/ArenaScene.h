@@ -162,6 +162,7 @@ public:
     // --- services for the fighters and the turn controller ---
     void beginRound() override;
     [[nodiscard]] bool checkIsMultiplayer() const override;
+    void saveFightersRecord() override { doSaveGladiator(); }
     [[nodiscard]] bool useSilhouettes() const override { return arenaData.useSilhouettes; }
     [[nodiscard]] double gladiatorDistance() const override;
     void doScreenShake(int shakeSize) override;

@@ -64,6 +64,8 @@ public:
     virtual void doSpecialArenaDeath(std::string_view /*deathType*/) {}
     virtual void doBattleOver(Gladiator* /*winner*/, Gladiator* /*loser*/) {}
     virtual void doShowHecklePanel(bool /*show*/) {}
+    // Saves the player's gladiator (the battle screen does; a stand-in does nothing).
+    virtual void saveFightersRecord() {}
     [[nodiscard]] virtual bool checkIsMultiplayer() const { return false; }
 
     // --- the command bar ---

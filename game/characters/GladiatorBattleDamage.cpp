@@ -9,7 +9,6 @@
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/StatusEffectSystem.h"
-#include "game/menus/GameScene.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/ArenaRules.h"
@@ -420,7 +419,7 @@ engine::Task<> Gladiator::doSecondWinded() {
 }
 
 void Gladiator::doSaveGladiator() {
-    if (auto* scene = dynamic_cast<GameScene*>(services())) scene->doSaveGladiator();
+    if (ArenaServices* screen = services()) screen->saveFightersRecord();
 }
 
 void Gladiator::knockBack(double amt) { doKnockback(amt); }
