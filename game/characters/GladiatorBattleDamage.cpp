@@ -154,7 +154,7 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
     bool instantKill = false;
     const bool taunt = TomeOfSkills::isSpecialTauntSkill(static_cast<int>(skill.ID));
     if (skill.element == "sonic" || taunt) {
-        if (taunt && procs(attacker, T::TRICKSTER, attacker->diceRoll2)) {
+        if (taunt && attacker && procs(attacker, T::TRICKSTER, attacker->diceRoll2)) {
             attacker->doSpecialBonusProcced("TRICKSTER");
             damage *= 2;
         }

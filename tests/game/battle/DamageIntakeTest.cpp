@@ -532,3 +532,30 @@ TEST_F(DamageIntakeTest, VortexDoublesAnElementalTick) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+// A blow can reach a fighter whose opponent link is gone (a partner tagged out, the other side
+// freed): every rule that reads the attacker checks it first.
+TEST_F(DamageIntakeTest, ABlowWithNoAttackerLinkIsTakenWhole) {
+    struct Case {
+        std::int64_t skill;
+        const char* why;
+    };
+    const Case cases[] = {
+        {S::TAUNT, "a taunt reads the attacker's second roll"},
+        {S::ATTACK_MEDIUM, "a plain blow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        health(victimRecord(), 1000);
+        hero->currentSkill = skillOf(hero, c.skill);
+        enemy->myEnemyGladiator = nullptr;
+        enemy->doTakeDamage(hero->currentSkill, 10);
+        world->advanceSeconds(1.0);
+        EXPECT_LT(victimRecord().currentHealth, 1000);
+        enemy->myEnemyGladiator = hero;
+    }
+}
+
+}  // namespace game::test
