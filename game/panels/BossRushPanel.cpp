@@ -29,23 +29,15 @@ namespace game {
 namespace {
 
 
-// The rush itself is run by the current game and fought in the arena; until both exist a press
-// is refused and the panel stays as it was.
-template <typename G>
-bool callSetupBossRush(G& game, bool randomOrder, bool startNow) {
-    if constexpr (requires { game.setupBossRush(randomOrder, startNow); }) {
-        if (startNow && !ScreenRegistry::get().hasScreen(SceneNames::ARENA_SCENE)) {
-            engine::log("boss rush refused: the arena screen is not built yet");
-            return false;
-        }
-        game.setupBossRush(randomOrder, startNow);
-        return true;
-    } else {
-        (void)game;
-        engine::log("boss rush refused: the current game cannot set up a boss rush yet");
-        Transition::get().doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
+// The rush itself is fought in the arena; a start without an arena screen is refused and the
+// panel stays as it was.
+bool callSetupBossRush(GameData& game, bool randomOrder, bool startNow) {
+    if (startNow && !ScreenRegistry::get().hasScreen(SceneNames::ARENA_SCENE)) {
+        engine::log("boss rush refused: the arena screen is not built yet");
         return false;
     }
+    game.setupBossRush(randomOrder, startNow);
+    return true;
 }
 
 }  // namespace

@@ -35,27 +35,6 @@ namespace game {
 
 namespace {
 
-// The campaign bookkeeping grows these steps; until it has them the load carries on without.
-template <typename G>
-void callSetupMultiplayerBasics(G& game) {
-    if constexpr (requires { game.setupMultiplayerBasics(); }) {
-        game.setupMultiplayerBasics();
-    } else {
-        (void)game;
-        engine::log("load: the current game has no multiplayer set-up yet");
-    }
-}
-
-template <typename G>
-void callGenerateNPCGladiators(G& game) {
-    if constexpr (requires { game.generateNPCGladiators(); }) {
-        game.generateNPCGladiators();
-    } else {
-        (void)game;
-        engine::log("load: the current game cannot make the day's opponents yet");
-    }
-}
-
 constexpr float LIST_X = 140;
 constexpr float LIST_Y = 30;
 constexpr float LIST_W = 1000;
@@ -329,12 +308,12 @@ void LoadGamePanel::onLoadGladiator(std::int64_t gID, bool canLoad) {
         modes.setGameMode(GameModes::gameModes::MULTIPLAYER);
         game->permadeathMode = false;
         game->setupNewCampaign();
-        callSetupMultiplayerBasics(*game);
+        game->setupMultiplayerBasics();
         hero.gameMode = modes.getGameMode();
         hero.versionNumberInt = g.versionNumberInt;
         hero.versionNumber = g.versionNumber;
     }
-    callGenerateNPCGladiators(*game);
+    game->generateNPCGladiators();
     (void)hero.checkOathBreaker(true);
 
     if (modes.isBossRush()) {

@@ -3,6 +3,7 @@
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventoryItem.h"
 #include "game/globals/GlobalVars.h"
+#include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArtefacts.h"
 
 #include "game/tomes/ItemsTestWorld.h"
@@ -252,4 +253,24 @@ TEST(GameDataShops, StockSectionRoundTrip) {
 }
 
 }  // namespace
+}  // namespace game
+
+namespace game {
+
+TEST_F(GameDataTest, AMultiplayerCareerHasFixedOptions) {
+    GameModes::reset();
+    GameData g;
+    g.gameDifficultyLevel = 5;
+    g.bossDifficultyLevel = 1;
+    g.permadeathMode = true;
+    g.boostChampions = true;
+    g.setupMultiplayerBasics();
+    EXPECT_EQ(g.gameDifficultyLevel, 3);
+    EXPECT_EQ(g.bossDifficultyLevel, 3);
+    EXPECT_FALSE(g.permadeathMode);
+    EXPECT_FALSE(g.boostChampions);
+    EXPECT_EQ(GameModes::get().getGameMode(), GameModes::gameModes::MULTIPLAYER);
+    GameModes::reset();
+}
+
 }  // namespace game
