@@ -1,15 +1,17 @@
 #pragma once
 
-// The stage a drawing benchmark measures on: the headless software renderer, and the measured
-// loop of one stepped and drawn frame per repetition.
+// The stage a drawing benchmark measures on: the headless software renderer or a window, and
+// the measured loop of one stepped and drawn frame per repetition.
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 // Opens the headless renderer; false, with the benchmark marked skipped, when there is none.
 inline bool openBenchRenderer(engine::Renderer& renderer, benchmark::State& state) {
@@ -21,6 +23,33 @@ inline bool openBenchRenderer(engine::Renderer& renderer, benchmark::State& stat
     return false;
 }
 
+// A window with SDL's software renderer (`gl` false) or its GL one, not paced to the display;
+// false, with the benchmark skipped, without a display (run these under xvfb-run).
+inline bool openWindowedBenchRenderer(engine::Renderer& renderer, benchmark::State& state, bool gl) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
+        return false;
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no video");
+        return false;
+    }
+    engine::WindowOptions options;
+    options.vsync = false;
+    options.resizable = false;
+    options.highDpi = false;
+    SDL_RendererInfo info{};
+    if (!renderer.open(options) || SDL_GetRendererInfo(renderer.sdl(), &info) != 0 ||
+        std::string(info.name) != (gl ? "opengl" : "software")) {
+        state.SkipWithError(gl ? "no GL renderer" : "no software renderer");
+        return false;
+    }
+    return true;
+}
+
 // The measured loop: each repetition runs `beforeFrame`, steps the tree and draws it.
 template <typename BeforeFrame>
 void measureFrames(benchmark::State& state, engine::SceneTree& tree, engine::Renderer& renderer, BeforeFrame&& beforeFrame) {
@@ -28,7 +57,11 @@ void measureFrames(benchmark::State& state, engine::SceneTree& tree, engine::Ren
         beforeFrame();
         tree.step();
         engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
+        if (!renderer.isHeadless()) renderer.present();
     }
+    // What the last frame drew: draw calls, and the stage's area covered (1 = the whole stage).
+    state.counters["draws"] = static_cast<double>(renderer.stats().draws);
+    state.counters["screens"] = renderer.stats().screens();
 }
 
 inline void measureFrames(benchmark::State& state, engine::SceneTree& tree, engine::Renderer& renderer) {

@@ -72,10 +72,12 @@ struct FightStage {
     engine::Renderer renderer;
     engine::SceneTree tree;
 
-    // False, with the benchmark skipped, when there is no renderer.
-    bool prepare(benchmark::State& state) {
+    // False, with the benchmark skipped, when there is no renderer. Windowed: the software
+    // renderer (0) or GL (1).
+    bool prepare(benchmark::State& state, int window = -1) {
         prepareBenchWorld("corvalon3_bench_arena");
-        if (!openBenchRenderer(renderer, state)) return false;
+        if (window < 0 ? !openBenchRenderer(renderer, state) : !openWindowedBenchRenderer(renderer, state, window == 1))
+            return false;
         prepareGameTree(tree);
         prepareBattle(false);
         return true;
@@ -102,6 +104,23 @@ void BM_ArenaFrameMidFight(benchmark::State& state) {
     state.counters["inProgress"] = arena->getBattleAI() && arena->getBattleAI()->battleInProgress ? 1 : 0;
 }
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The same frame in a 1280x720 window, presented, unpaced: SDL's software renderer (argument
+// 0) and GL (1). Wall time: GL on a CPU draws in threads of its own, counted in the CPU column.
+void BM_ArenaFrameWindowed(benchmark::State& state) {
+    FightStage stage;
+    if (!stage.prepare(state, static_cast<int>(state.range(0)))) return;
+    ArenaScene* arena = stage.openFight(state);
+    if (!arena) return;
+    // The first frames upload every picture to the renderer.
+    for (int f = 0; f < 30; ++f) {
+        stage.tree.step();
+        engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
+        stage.renderer.present();
+    }
+    measureFrames(state, stage.tree, stage.renderer);
+}
+BENCHMARK(BM_ArenaFrameWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same fight in the infernal caverns in a storm (heat haze, wash, lightning), with a burst
 // and a sprite-sheet effect started on each fighter every half second; argument 0 turns the

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core                                                      # engine: the game's font
   espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools                   # tools/soundgen
   libgtest-dev libgmock-dev libbenchmark-dev                             # tests and benchmarks
+  xvfb xauth libgl1-mesa-dri                                            # bench/windowed.sh: a window without a display
 )
 
 missing=()

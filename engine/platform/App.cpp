@@ -135,8 +135,12 @@ void App::runFrame(double delta) {
     tree_->step(delta);
     // Headless frames are seen by nobody: only a screenshot (draw() then saveScreenshot) draws.
     if (options_.run.headless) return;
-    draw();
-    renderer_.present();
+    // A frame like the one on screen is not drawn again: an idle screen rests.
+    if (tree_ && renderer_.isOpen() &&
+        drawCanvasIfChanged(tree_->getRoot(), renderer_, tree_->getTime(), options_.clearColor)) {
+        renderer_.present();
+        ++framesDrawn_;
+    }
 }
 
 void App::draw() {
@@ -226,6 +230,9 @@ void App::pollEvents() {
                 e.text = ev.text.text;
                 break;
             case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    renderer_.invalidate();
                 if (ev.window.event != SDL_WINDOWEVENT_FOCUS_GAINED && ev.window.event != SDL_WINDOWEVENT_FOCUS_LOST) continue;
                 e.type = InputEventType::WINDOW_FOCUS;
                 e.pressed = ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;

@@ -46,6 +46,8 @@ public:
     bool injectEvent(const InputEvent& event);
     // Draws the tree now (without stepping it).
     void draw();
+    // Windowed frames drawn and presented; a frame like the one on screen is skipped.
+    [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] bool saveScreenshot(const std::string& pngPath);
 
 private:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<SceneTree> tree_;
     bool sdlStarted_ = false;
     bool audioOpened_ = false;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,6 @@
 #include "engine/render/CanvasLayer.h"
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -116,13 +114,7 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
     Rect2 currentClip;
     for (const CanvasEntry& e : entries) {
         if (e.clipped != clipOn || (e.clipped && !(e.clip == currentClip))) {
-            if (e.clipped) {
-                SDL_Rect r{static_cast<int>(std::floor(e.clip.position.x)), static_cast<int>(std::floor(e.clip.position.y)),
-                           static_cast<int>(std::ceil(e.clip.size.x)), static_cast<int>(std::ceil(e.clip.size.y))};
-                SDL_RenderSetClipRect(renderer.sdl(), &r);
-            } else {
-                SDL_RenderSetClipRect(renderer.sdl(), nullptr);
-            }
+            renderer.setClip(e.clipped, e.clip.position.x, e.clip.position.y, e.clip.size.x, e.clip.size.y);
             clipOn = e.clipped;
             currentClip = e.clip;
         }
@@ -130,6 +122,7 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
         canvas.setTransform(e.transform);
         canvas.setModulate(e.modulate);
         canvas.setMaterial(e.item->getMaterial().get());
+        renderer.setStill(e.item->isStill());
         try {
             e.item->draw(canvas);
         } catch (const std::exception& ex) {
@@ -137,15 +130,34 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
             log("draw: " + e.item->getName() + " failed: " + ex.what());
         }
     }
-    if (clipOn) SDL_RenderSetClipRect(renderer.sdl(), nullptr);
+    if (clipOn) renderer.setClip(false);
+    renderer.setStill(false);
+}
+
+}  // namespace
+
+namespace {
+
+void recordCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
+    renderer.beginRecording();
+    renderer.beginFrame(static_cast<std::uint8_t>(clear >> 24), static_cast<std::uint8_t>(clear >> 16),
+                        static_cast<std::uint8_t>(clear >> 8));
+    drawEntries(collectCanvas(root), renderer, time);
 }
 
 }  // namespace
 
 void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
-    renderer.beginFrame(static_cast<std::uint8_t>(clear >> 24), static_cast<std::uint8_t>(clear >> 16),
-                        static_cast<std::uint8_t>(clear >> 8));
-    drawEntries(collectCanvas(root), renderer, time);
+    recordCanvas(root, renderer, time, clear);
+    (void)renderer.endRecording();
+    renderer.drawRecorded();
+}
+
+bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
+    recordCanvas(root, renderer, time, clear);
+    if (!renderer.endRecording()) return false;
+    renderer.drawRecorded();
+    return true;
 }
 
 TexturePtr captureNode(Node& node, Renderer& renderer, int width, int height, const Transform2D& base, double time) {

@@ -33,6 +33,9 @@ struct CanvasEntry {
 [[nodiscard]] std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base);
 // Clears the stage to `clear` (0xRRGGBBAA) and draws every visible item.
 void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear = 0x000000FF);
+// The same, only when the frame differs from the last one drawn (see Renderer::endRecording);
+// false when nothing needed drawing.
+bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear = 0x000000FF);
 // Draws `node` and its children into a new w x h picture, `base` placing the node's parent
 // space (a portrait, a thumbnail). Null without a renderer.
 [[nodiscard]] TexturePtr captureNode(Node& node, Renderer& renderer, int width, int height, const Transform2D& base,

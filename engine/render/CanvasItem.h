@@ -56,6 +56,12 @@ public:
     void setShowBehindParent(bool on) { behindParent_ = on; }
     [[nodiscard]] bool isShowBehindParent() const { return behindParent_; }
 
+    // A still picture of a backdrop: with the still items drawn next to it (none of them
+    // changing from frame to frame), it is drawn from a picture of the whole backdrop kept
+    // from an earlier frame.
+    void setStill(bool still) { still_ = still; }
+    [[nodiscard]] bool isStill() const { return still_; }
+
     // Controls that clip their children give the clipping rectangle in their own coordinates.
     [[nodiscard]] virtual bool clipsChildren(Rect2& /*localRect*/) const { return false; }
 
@@ -69,6 +75,7 @@ private:
     int zIndex_ = 0;
     bool zRelative_ = true;
     bool behindParent_ = false;
+    bool still_ = false;
 };
 
 [[nodiscard]] inline Color operator*(const Color& a, const Color& b) {

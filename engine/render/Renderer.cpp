@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -104,6 +105,8 @@ bool Renderer::open(const WindowOptions& options) {
         setWindowMode(options.mode);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = headless_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     bumpRendererGeneration();
     gCurrent = this;
     return true;
@@ -117,6 +120,13 @@ void Renderer::close() {
     }
     renderer_ = nullptr;
     targetStack_.clear();
+    frame_.clear();
+    shown_.clear();
+    shownValid_ = false;
+    recording_ = false;
+    backdrop_.reset();
+    backdropDrawn_.clear();
+    backdropSeen_.clear();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
@@ -127,15 +137,33 @@ void Renderer::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     if (renderer_ == nullptr) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     targetStack_.clear();
+    if (recording_) {
+        frame_.clear();
+        DrawCommand& c = frame_.emplace_back();
+        c.kind = DrawCommand::Kind::CLEAR;
+        c.rgba = std::uint32_t{r} << 24 | std::uint32_t{g} << 16 | std::uint32_t{b} << 8 | 0xFF;
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
     SDL_RenderClear(renderer_);
+    stats_ = {};
+}
+
+void Renderer::count(float minX, float minY, float maxX, float maxY, double area) {
+    ++stats_.draws;
+    const double box = static_cast<double>(maxX - minX) * static_cast<double>(maxY - minY);
+    if (box <= 0) return;
+    const float* a = clipArea_;
+    const double seen = static_cast<double>(std::max(0.0f, std::min(maxX, a[2]) - std::max(minX, a[0]))) *
+                        static_cast<double>(std::max(0.0f, std::min(maxY, a[3]) - std::max(minY, a[1])));
+    stats_.pixels += std::fabs(area) * std::min(1.0, seen / box);
 }
 
 void Renderer::present() {
     if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                              BlendMode blend) {
     if (renderer_ == nullptr || vertices.empty()) return;
     SDL_Texture* t = texture ? texture->sdlTexture(renderer_) : nullptr;
@@ -148,18 +176,31 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
     }
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     std::vector<SDL_Vertex> v(vertices.size());
+    float lo[2] = {vertices[0].x, vertices[0].y}, hi[2] = {lo[0], lo[1]};
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& s = vertices[i];
         v[i].position = {s.x, s.y};
         v[i].color = {s.r, s.g, s.b, s.a};
         v[i].tex_coord = {s.u, s.v};
+        lo[0] = std::min(lo[0], s.x), lo[1] = std::min(lo[1], s.y);
+        hi[0] = std::max(hi[0], s.x), hi[1] = std::max(hi[1], s.y);
     }
+    double area = 0;
+    const std::size_t n = indices.empty() ? vertices.size() : indices.size();
+    for (std::size_t i = 0; i + 2 < n; i += 3) {
+        auto at = [&](std::size_t k) -> const Vertex& {
+            return vertices[indices.empty() ? k : static_cast<std::size_t>(indices[k])];
+        };
+        const Vertex &a = at(i), &b = at(i + 1), &c = at(i + 2);
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    count(lo[0], lo[1], hi[0], hi[1], area);
     SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
-                               const float yAxis[2], std::uint32_t rgba, BlendMode blend) {
+void Renderer::execQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
+                        const float yAxis[2], std::uint32_t rgba, BlendMode blend) {
     if (renderer_ == nullptr || src[2] <= 0 || src[3] <= 0) return;
     SDL_Color c = unpack(rgba);
     if (c.a == 0) return;
@@ -175,6 +216,12 @@ void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float
         oy += xy * src[2];
         xx = -xx;
         xy = -xy;
+    }
+    {
+        const float ex = xx * src[2], ey = xy * src[2], fx = yx * src[3], fy = yy * src[3];
+        const float minX = ox + std::min(0.0f, ex) + std::min(0.0f, fx), maxX = ox + std::max(0.0f, ex) + std::max(0.0f, fx);
+        const float minY = oy + std::min(0.0f, ey) + std::min(0.0f, fy), maxY = oy + std::max(0.0f, ey) + std::max(0.0f, fy);
+        count(minX, minY, maxX, maxY, static_cast<double>(det) * src[2] * src[3]);
     }
     float dot = xx * yx + xy * yy;
     float lx = std::sqrt(xx * xx + xy * xy), ly = std::sqrt(yx * yx + yy * yy);
@@ -192,7 +239,7 @@ void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float
         SDL_FRect d{cx - w * 0.5f, cy - h * 0.5f, w, h};
         bool upright = std::fabs(angle) < 1e-3;
         bool resized = std::fabs(w - src[2]) > 0.5f || std::fabs(h - src[3]) > 0.5f;
-        if (headless_ && upright && (resized || flip != SDL_FLIP_NONE) && w * h <= 4096.0f * 4096.0f) {
+        if (software_ && upright && (resized || flip != SDL_FLIP_NONE) && w * h <= 4096.0f * 4096.0f) {
             // Software drawing: blend a resized (or mirrored) copy; resizing or mirroring while
             // blending is many times slower.
             Texture* scaled = texture.scaledCopy(s.x, s.y, s.w, s.h, static_cast<int>(std::lround(w)),
@@ -230,13 +277,315 @@ void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float
     SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
 }
 
-void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) {
+void Renderer::execFill(float x, float y, float w, float h, std::uint32_t rgba) {
     if (renderer_ == nullptr) return;
     SDL_Color c = unpack(rgba);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(renderer_, &r);
+    count(x, y, x + w, y + h, static_cast<double>(w) * h);
+}
+
+namespace {
+
+constexpr float STAGE_W = static_cast<float>(Renderer::STAGE_WIDTH);
+constexpr float STAGE_H = static_cast<float>(Renderer::STAGE_HEIGHT);
+// Moves smaller than this are not worth a new frame.
+constexpr float SHOWN_TOLERANCE = 0.5f;
+
+bool within(float a, float b, float tolerance) { return a == b || std::fabs(a - b) < tolerance; }
+
+void quadBox(const float src[4], const float o[2], const float xa[2], const float ya[2], float box[4]) {
+    const float ex = xa[0] * src[2], ey = xa[1] * src[2], fx = ya[0] * src[3], fy = ya[1] * src[3];
+    box[0] = o[0] + std::min(0.0f, ex) + std::min(0.0f, fx);
+    box[2] = o[0] + std::max(0.0f, ex) + std::max(0.0f, fx);
+    box[1] = o[1] + std::min(0.0f, ey) + std::min(0.0f, fy);
+    box[3] = o[1] + std::max(0.0f, ey) + std::max(0.0f, fy);
+}
+
+bool upright(const DrawCommand& c) { return c.xAxis[1] == 0 && c.yAxis[0] == 0 && c.xAxis[0] > 0 && c.yAxis[1] > 0; }
+
+// Drawn unrotated at full strength from an opaque picture: nothing beneath shows through.
+bool opaqueQuad(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::QUAD && c.blend != BlendMode::ADD && (c.rgba & 0xFF) == 0xFF && upright(c) &&
+           c.raw->isOpaque();
+}
+
+bool coversStage(const DrawCommand& c) {
+    return opaqueQuad(c) && c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W && c.box[3] >= STAGE_H;
+}
+
+// Alike to within `tolerance` stage pixels (0: exactly alike).
+bool sameShown(const DrawCommand& a, const DrawCommand& b, float tolerance = SHOWN_TOLERANCE) {
+    auto near = [tolerance](float p, float q) { return within(p, q, tolerance); };
+    if (a.kind != b.kind || a.blend != b.blend || a.clipped != b.clipped || a.rgba != b.rgba || a.id != b.id ||
+        a.version != b.version)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!near(a.box[i], b.box[i])) return false;
+    switch (a.kind) {
+        case DrawCommand::Kind::QUAD:
+            for (int i = 0; i < 4; ++i)
+                if (a.src[i] != b.src[i]) return false;
+            // The box alone misses a turn about the middle.
+            return near(a.origin[0], b.origin[0]) && near(a.origin[1], b.origin[1]) &&
+                   near(a.xAxis[0] * a.src[2], b.xAxis[0] * b.src[2]) && near(a.xAxis[1] * a.src[2], b.xAxis[1] * b.src[2]) &&
+                   near(a.yAxis[0] * a.src[3], b.yAxis[0] * b.src[3]) && near(a.yAxis[1] * a.src[3], b.yAxis[1] * b.src[3]);
+        case DrawCommand::Kind::TRIANGLES:
+            if (a.vertices.size() != b.vertices.size() || a.indices != b.indices) return false;
+            for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+                const Vertex &p = a.vertices[i], &q = b.vertices[i];
+                if (!near(p.x, q.x) || !near(p.y, q.y) || p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a ||
+                    p.u != q.u || p.v != q.v)
+                    return false;
+            }
+            return true;
+        case DrawCommand::Kind::FILL:
+        case DrawCommand::Kind::CLIP:
+            for (int i = 0; i < 4; ++i)
+                if (a.src[i] != b.src[i] && !near(a.src[i], b.src[i])) return false;
+            return true;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                             BlendMode blend) {
+    if (!recordingStage()) {
+        execTriangles(texture, vertices, indices, blend);
+        return;
+    }
+    if (vertices.empty()) return;
+    DrawCommand& c = frame_.emplace_back();
+    c.kind = DrawCommand::Kind::TRIANGLES;
+    c.still = still_;
+    c.blend = blend;
+    c.raw = texture;
+    if (texture != nullptr) {
+        c.texture = texture->weak_from_this().lock();
+        c.id = texture->id();
+        c.version = texture->version();
+    }
+    c.vertices = vertices;
+    c.indices = indices;
+    c.box[0] = c.box[2] = vertices[0].x;
+    c.box[1] = c.box[3] = vertices[0].y;
+    for (const Vertex& v : vertices) {
+        c.box[0] = std::min(c.box[0], v.x), c.box[1] = std::min(c.box[1], v.y);
+        c.box[2] = std::max(c.box[2], v.x), c.box[3] = std::max(c.box[3], v.y);
+    }
+}
+
+void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
+                               const float yAxis[2], std::uint32_t rgba, BlendMode blend) {
+    if (!recordingStage()) {
+        execQuad(texture, src, origin, xAxis, yAxis, rgba, blend);
+        return;
+    }
+    if (src[2] <= 0 || src[3] <= 0 || (rgba & 0xFF) == 0) return;
+    DrawCommand& c = frame_.emplace_back();
+    c.kind = DrawCommand::Kind::QUAD;
+    c.still = still_;
+    c.blend = blend;
+    c.rgba = rgba;
+    c.raw = &texture;
+    c.texture = texture.weak_from_this().lock();
+    c.id = texture.id();
+    c.version = texture.version();
+    std::copy(src, src + 4, c.src);
+    std::copy(origin, origin + 2, c.origin);
+    std::copy(xAxis, xAxis + 2, c.xAxis);
+    std::copy(yAxis, yAxis + 2, c.yAxis);
+    quadBox(src, origin, xAxis, yAxis, c.box);
+}
+
+void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) {
+    if (!recordingStage()) {
+        execFill(x, y, w, h, rgba);
+        return;
+    }
+    DrawCommand& c = frame_.emplace_back();
+    c.kind = DrawCommand::Kind::FILL;
+    c.still = still_;
+    c.rgba = rgba;
+    c.src[0] = x, c.src[1] = y, c.src[2] = w, c.src[3] = h;
+    c.box[0] = std::min(x, x + w), c.box[1] = std::min(y, y + h), c.box[2] = std::max(x, x + w), c.box[3] = std::max(y, y + h);
+}
+
+void Renderer::setClip(bool on, float x, float y, float w, float h) {
+    if (!recordingStage()) {
+        execClip(on, x, y, w, h);
+        return;
+    }
+    DrawCommand& c = frame_.emplace_back();
+    c.kind = DrawCommand::Kind::CLIP;
+    c.clipped = on;
+    if (on) c.src[0] = x, c.src[1] = y, c.src[2] = w, c.src[3] = h;
+}
+
+void Renderer::execClip(bool on, float x, float y, float w, float h) {
+    if (renderer_ == nullptr) return;
+    if (!on) {
+        clipArea_[0] = 0, clipArea_[1] = 0, clipArea_[2] = STAGE_WIDTH, clipArea_[3] = STAGE_HEIGHT;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    clipArea_[0] = x, clipArea_[1] = y, clipArea_[2] = x + w, clipArea_[3] = y + h;
+    SDL_Rect r{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(w)),
+               static_cast<int>(std::ceil(h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::beginRecording() {
+    frame_.clear();
+    recording_ = true;
+}
+
+bool Renderer::endRecording() {
+    recording_ = false;
+    still_ = false;
+    if (!shownValid_ || frame_.size() != shown_.size()) return true;
+    for (std::size_t i = 0; i < frame_.size(); ++i)
+        if (!sameShown(frame_[i], shown_[i])) return true;
+    return false;
+}
+
+void Renderer::execute(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::CLEAR:
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.rgba >> 24), static_cast<Uint8>(c.rgba >> 16),
+                                   static_cast<Uint8>(c.rgba >> 8), 255);
+            SDL_RenderClear(renderer_);
+            break;
+        case DrawCommand::Kind::QUAD: {
+            // An opaque picture at full strength replaces what is beneath: no blending needed.
+            const BlendMode blend = c.blend == BlendMode::MIX && opaqueQuad(c) ? BlendMode::NONE : c.blend;
+            execQuad(*c.raw, c.src, c.origin, c.xAxis, c.yAxis, c.rgba, blend);
+            break;
+        }
+        case DrawCommand::Kind::TRIANGLES: execTriangles(c.raw, c.vertices, c.indices, c.blend); break;
+        case DrawCommand::Kind::FILL: execFill(c.src[0], c.src[1], c.src[2], c.src[3], c.rgba); break;
+        case DrawCommand::Kind::CLIP: execClip(c.clipped, c.src[0], c.src[1], c.src[2], c.src[3]); break;
+    }
+}
+
+void Renderer::drawRecorded() {
+    recording_ = false;
+    if (renderer_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        targetStack_.clear();
+        stats_ = {};
+        // Everything before the last picture covering the whole stage is hidden by it.
+        std::size_t start = 0;
+        bool clipped = false;
+        for (std::size_t i = 0; i < frame_.size(); ++i) {
+            const DrawCommand& c = frame_[i];
+            if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
+            else if (!clipped && coversStage(c)) start = i;
+        }
+        // The clip in force where drawing starts.
+        const DrawCommand* clip = nullptr;
+        for (std::size_t i = 0; i < start; ++i)
+            if (frame_[i].kind == DrawCommand::Kind::CLIP) clip = &frame_[i];
+        if (clip != nullptr) execute(*clip);
+        float area[4] = {0, 0, STAGE_W, STAGE_H};  // the drawable part of the stage
+        if (clip != nullptr && clip->clipped)
+            area[0] = clip->src[0], area[1] = clip->src[1], area[2] = clip->src[0] + clip->src[2], area[3] = clip->src[1] + clip->src[3];
+        std::size_t i = start;
+        if (clip == nullptr || !clip->clipped) {
+            // A still backdrop from its opaque cover on, up to its last still picture.
+            std::size_t end = start;
+            if (start < frame_.size() && frame_[start].still && coversStage(frame_[start]))
+                for (std::size_t k = start; k < frame_.size() && frame_[k].kind != DrawCommand::Kind::CLIP; ++k)
+                    if (frame_[k].still) end = k + 1;
+            if (end > start + 1 && drawBackdrop(start, end)) i = end;
+        }
+        for (; i < frame_.size(); ++i) {
+            const DrawCommand& c = frame_[i];
+            if (c.kind == DrawCommand::Kind::CLIP) {
+                if (c.clipped) area[0] = c.src[0], area[1] = c.src[1], area[2] = c.src[0] + c.src[2], area[3] = c.src[1] + c.src[3];
+                else area[0] = 0, area[1] = 0, area[2] = STAGE_W, area[3] = STAGE_H;
+            } else if (c.kind != DrawCommand::Kind::CLEAR &&
+                       (c.box[2] < area[0] - 1 || c.box[0] > area[2] + 1 || c.box[3] < area[1] - 1 || c.box[1] > area[3] + 1)) {
+                continue;  // nothing of it would show
+            }
+            execute(c);
+        }
+        if (clipped) execClip(false, 0, 0, 0, 0);
+    }
+    std::swap(frame_, shown_);
+    // Kept only to compare the next frame with: the pictures may go.
+    for (DrawCommand& c : shown_) {
+        c.texture.reset();
+        c.raw = nullptr;
+    }
+    shownValid_ = true;
+}
+
+bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
+    // The still pictures, to compare exactly: a picture kept is only used for the same frame.
+    std::vector<DrawCommand> still;
+    for (std::size_t k = from; k < to; ++k)
+        if (frame_[k].still) {
+            DrawCommand& c = still.emplace_back(frame_[k]);
+            c.texture.reset();
+            c.raw = nullptr;
+        }
+    auto same = [](const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (!sameShown(a[k], b[k], 0)) return false;
+        return true;
+    };
+    // Drawn at the stage's size in the window, so it is copied pixel for pixel.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = static_cast<int>(std::lround(viewport.w * sx)), h = static_cast<int>(std::lround(viewport.h * sy));
+    if (backdrop_ && (backdrop_->width() != w || backdrop_->height() != h || !backdrop_->valid())) {
+        backdrop_.reset();
+        backdropDrawn_.clear();
+    }
+    if (!backdrop_ || !same(still, backdropDrawn_)) {
+        // A backdrop that changes every frame (the camera is moving) is drawn as it is; one that
+        // stood still for a frame is kept.
+        const bool steady = same(still, backdropSeen_);
+        backdropSeen_ = std::move(still);
+        if (!steady) return false;
+        if (!backdrop_) backdrop_ = std::make_unique<RenderTarget>(w, h, this);
+        if (!backdrop_->valid()) {
+            backdrop_.reset();
+            return false;
+        }
+        if (!beginTargetNoClear(*backdrop_)) return false;
+        SDL_RenderSetScale(renderer_, sx, sy);
+        for (std::size_t k = from; k < to; ++k)
+            if (frame_[k].still) execute(frame_[k]);
+        endTarget();
+        backdropDrawn_ = backdropSeen_;
+    }
+    SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
+    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
+    ++stats_.draws;
+    stats_.pixels += STAGE_W * STAGE_H;
+    // What moves among the still pictures (a bird between two layers) is drawn with the
+    // backdrop again around it.
+    for (std::size_t k = from; k < to; ++k) {
+        const DrawCommand& p = frame_[k];
+        if (p.still || p.kind == DrawCommand::Kind::CLEAR) continue;
+        const float x0 = std::max(0.0f, std::floor(p.box[0])), y0 = std::max(0.0f, std::floor(p.box[1]));
+        const float x1 = std::min(STAGE_W, std::ceil(p.box[2])), y1 = std::min(STAGE_H, std::ceil(p.box[3]));
+        if (x1 <= x0 || y1 <= y0) continue;
+        execClip(true, x0, y0, x1 - x0, y1 - y0);
+        for (std::size_t j = from; j < to; ++j) execute(frame_[j]);
+        execClip(false, 0, 0, 0, 0);
+    }
+    return true;
 }
 
 bool Renderer::beginTarget(RenderTarget& target, std::uint32_t clearRgba) {

@@ -39,7 +39,35 @@ struct Vertex {
     float u = 0, v = 0;
 };
 
+// One drawing call on the stage, kept so a frame can be compared with the last one shown and
+// drawn later with what is hidden or off screen left out.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { CLEAR, QUAD, TRIANGLES, FILL, CLIP };
+    Kind kind = Kind::QUAD;
+    BlendMode blend = BlendMode::MIX;
+    bool clipped = false;  // CLIP: whether clipping is on
+    bool still = false;    // from a still backdrop picture
+    std::uint32_t rgba = 0;
+    TexturePtr texture;
+    Texture* raw = nullptr;  // the picture, also when it is not shared; only while recorded
+    std::uint64_t id = 0;    // the picture's id and version, to compare frames by
+    std::uint64_t version = 0;
+    float src[4]{};  // QUAD: source rectangle; FILL and CLIP: x, y, w, h
+    float origin[2]{}, xAxis[2]{}, yAxis[2]{};
+    float box[4]{};  // stage bounds: min x, min y, max x, max y
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
 class Renderer;
+
+// What a frame drew so far: the draw calls and the stage pixels they covered (a full-screen
+// picture is 1280x720), for benchmarks and the drawing budget.
+struct DrawStats {
+    std::uint64_t draws = 0;
+    double pixels = 0;
+    [[nodiscard]] double screens() const { return pixels / (1280.0 * 720.0); }
+};
 
 // An offscreen picture to draw into (thumbnails, portraits).
 class RenderTarget {
@@ -78,11 +106,29 @@ public:
     void close();
     [[nodiscard]] bool isOpen() const { return renderer_ != nullptr; }
     [[nodiscard]] bool isHeadless() const { return headless_; }
+    [[nodiscard]] bool isSoftware() const { return software_; }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
     [[nodiscard]] SDL_Window* window() const { return window_; }
 
     void beginFrame(std::uint8_t r = 0, std::uint8_t g = 0, std::uint8_t b = 0);
     void present();
+    // Counted since the last beginFrame() (or drawRecorded()).
+    [[nodiscard]] const DrawStats& stats() const { return stats_; }
+
+    // Between beginRecording() and endRecording(), drawing on the stage (not into targets) is
+    // kept instead of drawn. endRecording() says whether the frame differs from the last one
+    // drawn by drawRecorded(): a picture, colour or clip, or a corner moved by half a pixel or
+    // more, so slow motion is drawn at the rate it needs. drawRecorded() draws the frame, leaving
+    // out what is off the stage or under a later opaque picture that covers the whole stage.
+    void beginRecording();
+    bool endRecording();
+    void drawRecorded();
+    // The shown picture is lost (the window was exposed or resized): the next frame differs.
+    void invalidate() { shownValid_ = false; }
+    // Marks what is drawn next as part of a still backdrop (see CanvasItem::setStill).
+    void setStill(bool still) { still_ = still; }
+    // Clipping of stage drawing, in stage pixels; off when `on` is false.
+    void setClip(bool on, float x = 0, float y = 0, float w = 0, float h = 0);
 
     // Drawing, in stage pixels.
     void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -116,14 +162,36 @@ public:
 
 private:
     bool beginTargetNoClear(RenderTarget& target);
+    void count(float minX, float minY, float maxX, float maxY, double area);
+    [[nodiscard]] bool recordingStage() const { return recording_ && targetStack_.empty(); }
+    void execute(const DrawCommand& c);
+    void execQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2], const float yAxis[2],
+                  std::uint32_t rgba, BlendMode blend);
+    void execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       BlendMode blend);
+    void execFill(float x, float y, float w, float h, std::uint32_t rgba);
+    void execClip(bool on, float x, float y, float w, float h);
+    bool drawBackdrop(std::size_t from, std::size_t to);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     bool headless_ = false;
+    bool software_ = false;  // drawing on the CPU: headless, or SDL's software renderer
     WindowMode mode_ = WindowMode::WINDOWED;
     std::optional<std::pair<int, int>> windowedPlace_;  // the framed window's place before full screen
     std::vector<struct SDL_Texture*> targetStack_;
+    DrawStats stats_;
+    float clipArea_[4] = {0, 0, STAGE_WIDTH, STAGE_HEIGHT};  // what the clip leaves of the stage, for the stats
+    bool recording_ = false;
+    bool shownValid_ = false;
+    std::vector<DrawCommand> frame_;
+    std::vector<DrawCommand> shown_;
+    bool still_ = false;
+    // The still backdrop: its picture, the commands it was drawn from, and last frame's.
+    std::unique_ptr<RenderTarget> backdrop_;
+    std::vector<DrawCommand> backdropDrawn_;
+    std::vector<DrawCommand> backdropSeen_;
 };
 
 // Saves a surface as PNG through a temporary file renamed over the destination.

@@ -10,13 +10,14 @@ namespace engine {
 
 namespace {
 std::uint64_t gGeneration = 1;
+std::uint64_t gNextId = 1;
 }
 
 std::uint64_t currentRendererGeneration() { return gGeneration; }
 void bumpRendererGeneration() { ++gGeneration; }
 
 Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
-    : placeholder_(placeholder), path_(std::move(path)) {
+    : placeholder_(placeholder), id_(gNextId++), path_(std::move(path)) {
     if (surface == nullptr) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     } else if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -67,8 +68,30 @@ bool Texture::isBlank() const {
     return blank_ == 1;
 }
 
+bool Texture::isOpaque() const {
+    if (opaque_ < 0) {
+        opaque_ = 0;
+        if (surface_ != nullptr && SDL_LockSurface(surface_) == 0) {
+            opaque_ = 1;
+            for (int y = 0; y < surface_->h && opaque_ == 1; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+                for (int x = 0; x < surface_->w; ++x) {
+                    if (row[x * 4 + 3] != 255) {
+                        opaque_ = 0;
+                        break;
+                    }
+                }
+            }
+            SDL_UnlockSurface(surface_);
+        }
+    }
+    return opaque_ == 1;
+}
+
 void Texture::markDirty() {
     blank_ = -1;
+    opaque_ = -1;
+    ++version_;
     dirty_ = true;
     scaled_.clear();
 }

@@ -14,7 +14,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of `surface`, converted to 32-bit RGBA.
     Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
@@ -35,6 +35,12 @@ public:
     // Every pixel fully transparent (an empty equipment slot, a part a species lacks): drawing
     // it changes nothing, so canvases skip it. Worked out once, again after markDirty().
     [[nodiscard]] bool isBlank() const;
+    // Every pixel fully opaque: drawn unmodulated, it hides everything beneath it.
+    [[nodiscard]] bool isOpaque() const;
+    // Bumped by markDirty(), so a picture whose pixels changed is never taken for its old self.
+    [[nodiscard]] std::uint64_t version() const { return version_; }
+    // Unique among all pictures ever made, unlike an address.
+    [[nodiscard]] std::uint64_t id() const { return id_; }
 
     // The GPU copy for the current renderer, made (or remade after a renderer change) on demand.
     [[nodiscard]] SDL_Texture* sdlTexture(SDL_Renderer* renderer);
@@ -64,6 +70,9 @@ private:
     bool placeholder_ = false;
     bool dirty_ = false;
     mutable signed char blank_ = -1;  // unknown until asked
+    mutable signed char opaque_ = -1;
+    std::uint64_t version_ = 0;
+    std::uint64_t id_;
     std::string path_;
 };
 

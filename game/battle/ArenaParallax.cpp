@@ -35,6 +35,8 @@ engine::Sprite* picture(engine::Node* parent, std::string name, float x, std::st
     s->setPosition({x, y});
     s->setScale({ArenaParallax::PICTURE_SCALE, ArenaParallax::PICTURE_SCALE});
     s->setTexturePath(path);
+    // Drawn from a kept picture of the backdrop while the camera and the hour stand still.
+    s->setStill(true);
     return s;
 }
 

@@ -475,13 +475,14 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/anim/AnimationLibrary.cpp c",
     // Handles and registrations, the same in every world: the animated properties (made at
     // start-up), the sound card's callback, the open renderer and its generation, libsodium's
-    // start, the live trees and cameras (each leaves its list when it goes; the cameras'
+    // start, the pictures' ids, the live trees and cameras (each leaves its list when it goes; the cameras'
     // stamps only order them), a log capture (one test's scope).
     "engine/anim/AnimationBindings.cpp r",
     "engine/audio/AudioDevice.cpp hookFn",
     "engine/audio/AudioDevice.cpp hookUser",
     "engine/render/Renderer.cpp gCurrent",
     "engine/render/Texture.cpp gGeneration",
+    "engine/render/Texture.cpp gNextId",  // only tells pictures apart
     "engine/core/SecureFile.cpp once",
     "engine/core/SecureFile.cpp ok",
     "engine/core/SceneTree.cpp trees",

@@ -1,0 +1,117 @@
+// How much of the processor a screen waiting for the player takes: the game's own paced loop
+// in a window for 10 s, on the title and in the arena at the player's turn. Needs a display
+// (bench/windowed.sh runs it under xvfb-run); the CPU share counts every thread, a GL
+// renderer's drawing threads too.
+
+#include "BenchWorld.h"
+#include "game/GameMain.h"
+#include "game/battle/ArenaScene.h"
+#include "game/globals/GameData.h"
+#include "game/globals/GlobalVars.h"
+#include "game/globals/SceneNames.h"
+#include "game/globals/SettingsData.h"
+#include "game/misc/D20Dice.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
+#include "engine/platform/App.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr std::uint64_t IDLE_FRAMES = 600;  // 10 s at 60 frames a second
+
+double processSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void stepUntil(engine::App& app, auto&& done, int limit) {
+    for (int f = 0; f < limit && !done(); ++f) app.tree().step();
+}
+
+// Argument 0: the title; 1: the arena at the player's turn. Second argument: SDL's software
+// renderer (0) or GL (1).
+void BM_IdleCpuShare(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
+        return;
+    }
+    const bool arena = state.range(0) == 1;
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(1) == 1 ? "opengl" : "software");
+    const auto dir = std::filesystem::temp_directory_path() / "corvalon3-bench-idle";
+    std::filesystem::create_directories(dir);
+    // Not the first play-through: start-up goes on to the title.
+    (void)engine::writeFileAtomic(dir / "Corvalon3Settings.save",
+                                  "[1,1,1,1,1,false,true,true,true,true,false,true,false,0,false,false,false]");
+    double share = 0, drawn = 0;
+    for (auto _ : state) {
+        game::resetGlobalState();
+        engine::translation().clear();
+        engine::setDataDirOverride(dir);
+        engine::App app;
+        engine::AppOptions options;
+        options.window.resizable = false;
+        options.window.highDpi = false;
+        options.run.frames = IDLE_FRAMES;
+        if (!app.init(options)) {
+            state.SkipWithError("no window");
+            return;
+        }
+        game::startGame(app.tree(), 1);
+        stepUntil(app, [&] { return app.tree().getCurrentSceneName() == game::SceneNames::TITLE_SCENE; }, 2000);
+        stepUntil(app, [] { return false; }, 120);  // the title's entrance settles
+        if (arena) {
+            game::GameData& g = *game::GlobalVars::get().gameData;
+            game::GlobalVars::get().bindSettings(&game::SettingsData::get());
+            g.setupNewGladiatorObject(true);
+            g.setupNewGladiatorObject(false);
+            g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
+            g.currentHour = 12;
+            g.dailyArenaRules = {"RULE_STANDARD"};
+            g.setBattleType(game::GameData::NO_BATTLE);
+            game::GlobalVars::get().currentSceneName = std::string(game::SceneNames::ARENA_SCENE);
+            app.tree().changeSceneTo(game::SceneNames::ARENA_SCENE);
+            auto* scene = dynamic_cast<game::ArenaScene*>(app.tree().getCurrentScene());
+            if (scene == nullptr) {
+                state.SkipWithError("no arena screen");
+                return;
+            }
+            stepUntil(app, [&] { return scene->d20BattleDice != nullptr; }, 240);
+            if (game::D20Dice* dice = scene->d20BattleDice.get()) dice->stopRolling();
+            stepUntil(app, [] { return false; }, 600);
+        }
+        const double cpu0 = processSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        const std::uint64_t drawn0 = app.framesDrawn();
+        (void)app.run();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        share = (processSeconds() - cpu0) / wall;
+        drawn = static_cast<double>(app.framesDrawn() - drawn0);
+    }
+    state.counters["cpuShare"] = share;
+    state.counters["framesDrawn"] = drawn;
+    game::resetGlobalState();
+    engine::setDataDirOverride({});
+}
+BENCHMARK(BM_IdleCpuShare)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"arena", "gl"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "engine/core/SceneTree.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using engine::Renderer;
+
+engine::TexturePtr solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
+    return std::make_shared<engine::Texture>(s, "solid");
+}
+
+// A picture whose pixels differ one from the next, so a misplaced copy shows.
+engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* q = p + y * s->pitch + x * 4;
+            q[0] = static_cast<std::uint8_t>(x * 7), q[1] = static_cast<std::uint8_t>(y * 5);
+            q[2] = static_cast<std::uint8_t>(x ^ y), q[3] = alpha;
+        }
+    return std::make_shared<engine::Texture>(s, "ramp");
+}
+
+struct Headless {
+    Renderer renderer;
+    Headless() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::WindowOptions o;
+        o.headless = true;
+        ok = renderer.open(o);
+    }
+    bool ok = false;
+};
+
+bool sameStage(Renderer& r, SDL_Surface* other) {
+    SDL_Surface* s = r.readStage();
+    const bool same = s != nullptr && other != nullptr &&
+                      std::memcmp(s->pixels, other->pixels, static_cast<std::size_t>(s->pitch) * s->h) == 0;
+    SDL_FreeSurface(s);
+    return same;
+}
+
+TEST(FrameRecording, DrawsTheSamePicturesAsDrawingAtOnce) {
+    Headless h;
+    ASSERT_TRUE(h.ok);
+    Renderer& r = h.renderer;
+    const auto backdrop = ramp(640, 360, 255), glass = ramp(50, 40, 128), under = solid(30, 30, 255, 0, 0, 255);
+    // Something drawn before an opaque picture over the whole stage, a doubled backdrop, a
+    // translucent and a mirrored picture, a clipped fill and a picture mostly off the stage.
+    auto scene = [&] {
+        r.beginFrame(10, 20, 30);
+        const float src[4] = {0, 0, 30, 30}, at[2] = {5, 5}, x1[2] = {1, 0}, y1[2] = {0, 1};
+        r.drawTextureQuad(*under, src, at, x1, y1, 0xFFFFFFFF);
+        const float bsrc[4] = {0, 0, 640, 360}, zero[2] = {0, 0}, x2[2] = {2, 0}, y2[2] = {0, 2};
+        r.drawTextureQuad(*backdrop, bsrc, zero, x2, y2, 0xFFFFFFFF);
+        const float gsrc[4] = {0, 0, 50, 40}, g[2] = {100, 80}, gm[2] = {-3, 0}, gy[2] = {0, 3};
+        r.drawTextureQuad(*glass, gsrc, g, gm, gy, 0xFF8040C0);
+        r.setClip(true, 300, 300, 40, 20);
+        r.fillRect(290, 290, 100, 100, 0x00FF0080);
+        r.setClip(false);
+        const float off[2] = {1270, 700};
+        r.drawTextureQuad(*glass, gsrc, off, x1, y1, 0xFFFFFFFF);
+    };
+    scene();
+    SDL_Surface* direct = r.readStage();
+    r.beginRecording();
+    scene();
+    EXPECT_TRUE(r.endRecording());
+    r.drawRecorded();
+    EXPECT_TRUE(sameStage(r, direct)) << "leaving out the hidden and blending the opaque as copies changes nothing";
+    EXPECT_EQ(r.stats().draws, 4u) << "the picture under the backdrop is hidden; the clear too";
+    SDL_FreeSurface(direct);
+}
+
+TEST(FrameRecording, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    Headless h;
+    ASSERT_TRUE(h.ok);
+    engine::SceneTree tree;
+    auto* sprite = tree.getRoot().createChild<engine::Sprite>("S");
+    sprite->setTexture(ramp(40, 40, 255));
+    sprite->setPosition({200, 200});
+    auto draw = [&] { return engine::drawCanvasIfChanged(tree.getRoot(), h.renderer, 0); };
+    ASSERT_TRUE(draw()) << "the first frame is always drawn";
+    struct Row {
+        const char* why;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Row rows[] = {
+        {"nothing changed", [] {}, false},
+        {"a third of a pixel is not worth a frame", [&] { sprite->setPosition({200.3f, 200}); }, false},
+        {"small moves add up to a frame", [&] { sprite->setPosition({200.6f, 200}); }, true},
+        {"a colour change", [&] { sprite->setModulate({1, 1, 1, 0.5f}); }, true},
+        {"a turn about the middle", [&] { sprite->setRotation(0.1f); }, true},
+        {"new pixels in the same picture", [&] { sprite->getTexture()->markDirty(); }, true},
+        {"another picture of the same size", [&] { sprite->setTexture(ramp(40, 40, 255)); }, true},
+        {"the shown picture was lost", [&] { h.renderer.invalidate(); }, true},
+        {"hidden", [&] { sprite->hide(); }, true},
+        {"still hidden", [] {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        row.change();
+        EXPECT_EQ(draw(), row.drawn);
+    }
+}
+
+TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
+    // Two doubled backdrop layers marked still, a bird between them and a fighter in front.
+    auto build = [](engine::SceneTree& tree, const engine::TexturePtr& far, const engine::TexturePtr& near,
+                    const engine::TexturePtr& bird) {
+        auto add = [&](const char* name, const engine::TexturePtr& t, engine::Vec2 at, float scale, bool still) {
+            auto* s = tree.getRoot().createChild<engine::Sprite>(name);
+            s->setCentered(false);
+            s->setTexture(t);
+            s->setPosition(at);
+            s->setScale({scale, scale});
+            s->setStill(still);
+            return s;
+        };
+        add("Far", far, {-7, 0}, 2, true);
+        add("Bird", bird, {300, 150}, 1, false);
+        add("Near", near, {-3, 200}, 2, true);
+        return add("Fighter", bird, {600, 400}, 1.5f, false);
+    };
+    const auto far = ramp(650, 360, 255), near = ramp(660, 150, 140), bird = ramp(24, 16, 200);
+    Headless kept;
+    ASSERT_TRUE(kept.ok);
+    engine::SceneTree tree;
+    engine::Sprite* fighter = build(tree, far, near, bird);
+    for (int frame = 0; frame < 3; ++frame) {
+        fighter->setPosition({600.0f + 10.0f * static_cast<float>(frame), 400});
+        engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
+    }
+    EXPECT_LT(kept.renderer.stats().screens(), 1.05) << "the layers come as one kept picture, the bird drawn again around it";
+    SDL_Surface* fromKept = kept.renderer.readStage();
+    kept.renderer.close();
+
+    Headless anew;
+    ASSERT_TRUE(anew.ok);
+    engine::SceneTree same;
+    build(same, far, near, bird)->setPosition({620, 400});
+    engine::drawCanvas(same.getRoot(), anew.renderer, 0);
+    EXPECT_TRUE(sameStage(anew.renderer, fromKept));
+    SDL_FreeSurface(fromKept);
+}
+
+}  // namespace
