@@ -2,10 +2,12 @@
 
 #include "game/buttons/JEXButton.h"
 #include "game/characters/GladiatorObject.h"
+#include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/misc/Transition.h"
 #include "game/panels/AlchemyPanel.h"
 #include "game/panels/BackpackPanel.h"
 #include "game/panels/EnterCodePanel.h"
@@ -14,6 +16,7 @@
 #include "game/panels/ItemPanel.h"
 #include "game/panels/MoneyPanel.h"
 #include "game/panels/PanelKit.h"
+#include "game/panels/ResetTalentsPanel.h"
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfTalents.h"
@@ -448,6 +451,12 @@ void ShopPanel::openServicePanel(std::string_view bName) {
         panel->setupPanel(keeper_);
         return;
     }
+    if (bName == "ButtonResetTalents") {
+        auto* panel = openService(std::make_unique<ResetTalentsPanel>());
+        panel->resetTalentsComplete.connect(this, [this](bool doTalents) { talentResetDone(doTalents); });
+        panel->setupPanel(keeper_);
+        return;
+    }
     if (bName == "ButtonEnterCode") {
         auto* panel = openService(std::make_unique<EnterCodePanel>());
         panel->enterCodePanelComplete.connect(this, [this] {
@@ -477,6 +486,20 @@ void ShopPanel::closeService() {
     service_.reset();
     refreshMiniPanel();
     if (playerInShop && shopPhase == ShopPhases::INTRO) row_->show();
+}
+
+void ShopPanel::talentResetDone(bool doTalents) {
+    closeService();
+    if (!doTalents) return;
+    GladiatorObject* hero = currentPlayer();
+    if (hero && hero->myTalents) hero->myTalents->clearTalents();
+    if (GameData* game = currentGame()) {
+        game->forceResetTalents = true;
+        game->forceCharacterPanelSection = "TALENTS";
+    }
+    // The sheet opens on its talents, where the points are spent again; the hub then brings
+    // the player back into this shop.
+    Transition::get().transition_to(SceneNames::CHARACTER_PANEL_SCENE, 3, false);
 }
 
 void ShopPanel::updateBackpack() { grid_->updateBackpack(); }

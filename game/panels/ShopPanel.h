@@ -141,6 +141,8 @@ private:
     P* openService(std::unique_ptr<P> panel);
     // The open service reported done: it goes and the row comes back.
     void closeService();
+    // After the talent reset: when paid, the talents go and the sheet opens on TALENTS.
+    void talentResetDone(bool doTalents);
     void refuse(std::vector<std::string> lines, bool angry = true);
     void sayWithPrompt(const std::string& answer, std::string_view prompt, bool angry);
     [[nodiscard]] std::string prompt(std::string_view kind) const;

@@ -14,6 +14,14 @@
 #include "game/characters/InventorySystem.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/EnterCodePanel.h"
+#include "game/panels/MoneyPanel.h"
+#include "game/panels/ResetTalentsPanel.h"
+#include "game/panels/TalentTreePanel.h"
+#include "game/menus/CharacterPanelScene.h"
+#include "game/misc/Transition.h"
+#include "game/characters/TalentSystem.h"
+#include "game/tomes/TomeOfSpecies.h"
+#include "game/tomes/TomeOfTalents.h"
 #include "game/panels/ShopPanel.h"
 #include "game/panels/Shopkeeper.h"
 
@@ -124,9 +132,11 @@ TEST_F(ServicesFlow, AlchemyTurnsStarsIntoGoldAtTheLevelsRateOnce) {
     EXPECT_FALSE(own(alchemy, "ButtonAlchemize")->isVisible());
     EXPECT_EQ(alchemy->lastAnimation(), "FadeOut");
 
-    // EXIT pressed during the fade would take the decision again as a refusal.
+    // EXIT closes with the decision; a press reaching the panel during the fade would take the
+    // decision again as a refusal.
+    EXPECT_FALSE(own(alchemy, "ButtonExit")->isVisible());
     game.advanceSeconds(0.3);
-    own(alchemy, "ButtonExit")->pressButton();
+    alchemy->onButtonPressed(own(alchemy, "ButtonExit"), "ButtonExit", {});
     EXPECT_EQ(said(), done) << "one decision per opening";
     EXPECT_EQ(hero().gold, 650);
     expectClosed();
@@ -183,6 +193,144 @@ TEST_F(ServicesFlow, AlchemyOfEveryStarLeavesNoneAndPaysAllAtTheTopRate) {
     EXPECT_EQ(hero().stars, 0);
     EXPECT_EQ(hero().gold, 13000);
     expectClosed();
+}
+
+// The reset paid: the row is back for a moment, then the sheet opens on its talents in reset
+// mode with level x 1 - 1 points to spend.
+void expectSheetOnTalents(harness::GameWorld& game, std::int64_t level) {
+    for (int i = 0; i < 600; ++i) {
+        game.stepFrames(1);
+        if (game.currentSceneName() == SceneNames::CHARACTER_PANEL_SCENE && !game::Transition::get().fading) break;
+    }
+    game.advanceSeconds(0.5);
+    ASSERT_EQ(game.currentSceneName(), SceneNames::CHARACTER_PANEL_SCENE);
+    auto* sheet = dynamic_cast<game::CharacterPanelScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->openTab(), "TALENTS");
+    EXPECT_TRUE(sheet->getTalentTreePanel()->isResetTalentsPanel);
+    EXPECT_EQ(sheet->getTalentTreePanel()->pointsToSpend, level - 1);
+    EXPECT_FALSE(GlobalVars::get().gameData->forceResetTalents) << "consumed by the talent panel";
+}
+
+TEST_F(ServicesFlow, APaidTalentResetStandsAndOpensTheSheetOnTalents) {
+    hero().characterLevel = 10;
+    hero().stars = 18;
+    hero().talentResetsUsed = 0;
+    hero().myTalents->addTalent(game::TomeOfTalents::CHAMELEON, 1);
+    hero().myTalents->combineOriginalAndBonusTalents();
+    // 18 less CHAMELEON's 15 percent: 2.7, rounded to 3.
+    enter("ButtonLFK");
+    auto* reset = open<game::ResetTalentsPanel>("ButtonResetTalents");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(game.playedSound("button_arcane_select"));
+    EXPECT_EQ(reset->price, 15);
+    EXPECT_EQ(reset->pricePanel()->text(), "15");
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_LFK_RESET_TALENTS_OFFER"));
+    game.advanceSeconds(0.3);
+    game.clearSounds();
+    own(reset, "ButtonResetTalents")->pressButton();
+    EXPECT_TRUE(reset->paid);
+    EXPECT_EQ(hero().stars, 3);
+    EXPECT_EQ(hero().talentResetsUsed, 1);
+    EXPECT_TRUE(game.playedSound("EssenceOrbCreate"));
+    EXPECT_FALSE(own(reset, "ButtonResetTalents")->isVisible());
+    EXPECT_FALSE(own(reset, "ButtonExit")->isVisible()) << "EXIT closes with the decision";
+
+    // A press of EXIT reaching the panel during the fade changes nothing.
+    game.advanceSeconds(0.3);
+    const auto before = said();
+    game.clearSounds();
+    reset->onButtonPressed(own(reset, "ButtonExit"), "ButtonExit", {});
+    EXPECT_TRUE(reset->paid) << "once paid, the reset stands";
+    EXPECT_EQ(said(), before) << "no refusal after the payment";
+    EXPECT_FALSE(game.playedSound("button_error"));
+    EXPECT_EQ(hero().stars, 3);
+    EXPECT_EQ(hero().talentResetsUsed, 1);
+
+    expectSheetOnTalents(game, 10);
+    EXPECT_EQ(hero().myTalents->checkForTalent(game::TomeOfTalents::CHAMELEON), 0) << "learned talents gone";
+    EXPECT_EQ(GlobalVars::get().lastShopName, "LFK") << "the hub brings the player back to this shop";
+
+    game::GladiatorObject loaded;
+    reload(loaded);
+    EXPECT_EQ(loaded.talentResetsUsed, 1);
+    EXPECT_EQ(loaded.stars, 3);
+}
+
+TEST_F(ServicesFlow, AnUnpaidTalentResetTakesNothingAndSaysWhy) {
+    struct Row {
+        std::int64_t level;
+        std::int64_t resets;
+        std::int64_t stars;
+        const char* button;
+        std::int64_t price;
+        bool shortOfStars;
+        const char* why;
+    };
+    const Row rows[] = {
+        {10, 2, 100, "ButtonExit", 36, false, "EXIT with enough stars after two resets"},
+        {10, 1, 26, "ButtonResetTalents", 27, true, "one star short"},
+        {26, 3, 117, "ButtonResetTalents", 118, true, "117 stars do not pay 118"},
+        {2, 0, 0, "ButtonExit", 4, true, "EXIT without stars"},
+    };
+    enter("ButtonLFK");
+    ASSERT_EQ(hero().myTalents->checkForTalent(game::TomeOfTalents::CHAMELEON), 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        hero().characterLevel = r.level;
+        hero().talentResetsUsed = r.resets;
+        hero().stars = r.stars;
+        const std::size_t talents = hero().myTalents->getTalentsArraySize();
+        auto* reset = open<game::ResetTalentsPanel>("ButtonResetTalents");
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(reset->price, r.price);
+        if (r.resets > 0) {
+            EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_LFK_RESET_TALENTS_REPEAT"), {std::to_string(r.resets)}));
+        }
+        game.advanceSeconds(0.3);
+        game.clearSounds();
+        own(reset, r.button)->pressButton();
+        EXPECT_FALSE(reset->paid);
+        const std::string line = r.shortOfStars ? engine::format(engine::tr("SHOPKEEPER_LFK_ALCHEMIZE_FAILED"),
+                                                                 {hero().getCharacterClassNameTitle(false, true)})
+                                                : engine::tr("SHOPKEEPER_LFK_RESET_TALENTS_FAILED");
+        EXPECT_EQ(said().front(), line);
+        EXPECT_TRUE(game.playedSound("button_error"));
+        EXPECT_EQ(hero().stars, r.stars);
+        EXPECT_EQ(hero().talentResetsUsed, r.resets);
+        expectClosed();
+        EXPECT_EQ(hero().myTalents->getTalentsArraySize(), talents) << "the talents stay";
+        EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
+    }
+
+    // At level 1 nothing opens.
+    hero().characterLevel = 1;
+    press("ButtonResetTalents");
+    game.advanceSeconds(0.3);
+    EXPECT_EQ(shop().servicePanel(), nullptr);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_LFK_RESET_TALENTS_NOT_YET"));
+}
+
+TEST_F(ServicesFlow, AnAutomatonIsOfferedTheResetDespiteBlissfulIgnoranceAndGetsNoTalentsBack) {
+    hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_AUTOMATON);
+    hero().myTalents->addTalent(game::TomeOfTalents::BLISSFUL_IGNORANCE, 1);
+    hero().myTalents->combineOriginalAndBonusTalents();
+    hero().characterLevel = 5;
+    hero().stars = 9;
+    hero().updateGladiatorStats();
+    enter("ButtonLFK");
+    ASSERT_TRUE(game.findButton("ButtonResetTalents")->isVisible()) << "automatons are always offered it";
+    auto* reset = open<game::ResetTalentsPanel>("ButtonResetTalents");
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->price, 9);
+    game.advanceSeconds(0.3);
+    own(reset, "ButtonResetTalents")->pressButton();
+    EXPECT_EQ(hero().stars, 0) << "exactly the price: paid, nothing left";
+    expectSheetOnTalents(game, 5);
+    EXPECT_EQ(hero().myTalents->checkForTalent(game::TomeOfTalents::BLISSFUL_IGNORANCE), 0);
+    auto* sheet = dynamic_cast<game::CharacterPanelScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getTalentTreePanel()->currentTree, "robotics");
 }
 
 // Units of the item of that id in the backpack.

@@ -49,6 +49,16 @@ TEST_F(ServicesScreenshot, AlchemyTalentResetAndCodeEntry) {
     press("ButtonEnterCode");
     frames(150);
     shot("code_entry.png");
+    press("ButtonExit");
+    frames(90);
+    press("ButtonSwitchShops");
+    frames(20);
+    press("ButtonLFK");
+    frames(150);
+    press("ButtonResetTalents");
+    frames(120);
+    ASSERT_NE(shop.servicePanel(), nullptr);
+    shot("talent_reset.png");
 }
 
 }  // namespace
