@@ -49,7 +49,12 @@ bool packOne(const fs::path& source, const fs::path& outDir) {
 
     const Json dict = game::SaveGamesData::buildSaveDictionary(record, nullptr);
     const fs::path out = outDir / ("gladiator" + std::to_string(id) + ".dat");
-    if (!game::SaveGamesData::writeRecordFile(out, dict, game::SaveGamesData::CHAMPION_PASS_PHRASE)) {
+    const std::string phrase = game::SaveGamesData::championPassPhrase();
+    if (phrase.empty()) {
+        engine::log("The build settings name no championPassPhrase: champion records are not packed");
+        return false;
+    }
+    if (!game::SaveGamesData::writeRecordFile(out, dict, phrase)) {
         engine::log(out.string() + ": could not be written");
         return false;
     }

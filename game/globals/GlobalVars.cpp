@@ -71,6 +71,7 @@ BuildSettings BuildSettings::fromText(std::string_view jsonText,
             takeText(*parsed, "testServerAddress", s.testServerAddress);
             takeText(*parsed, "serverAddress", s.serverAddress);
             takeText(*parsed, "savePassPhrase", s.savePassPhrase);
+            takeText(*parsed, "championPassPhrase", s.championPassPhrase);
         }
     }
     takeEnv(getEnv, "CORVALON3_LOCAL_SERVER_ADDRESS", s.localServerAddress);
@@ -123,6 +124,7 @@ void GlobalVars::applyBuildSettings(const BuildSettings& settings) {
     serverAddress = settings.serverAddress.empty() ? settings.liveServerAddress : settings.serverAddress;
     serverAddressGiven = settings.serverAddressGiven;
     savePassPhrase = settings.savePassPhrase;
+    championPassPhrase = settings.championPassPhrase;
     passPhraseFault = settings.passPhraseFault;
 }
 

@@ -39,6 +39,8 @@ struct BuildSettings {
     bool serverAddressGiven = false;
     // Never printed or logged.
     std::string savePassPhrase;
+    // The phrase the champion records are packed and read with (the build's, not the player's).
+    std::string championPassPhrase;
     // Why no save may be sealed, as a translation key, when the phrase is empty: the file is
     // missing or damaged, or it names none. Empty when the phrase can be used.
     std::string passPhraseFault;
@@ -122,6 +124,7 @@ public:
     std::string serverAddress;
     bool serverAddressGiven = false;
     std::string savePassPhrase;  // never shown or logged
+    std::string championPassPhrase;  // never shown or logged
     std::string passPhraseFault;  // see BuildSettings
 
     // The screen framework supplies how the settings overlay is made (placed over whatever

@@ -33,6 +33,8 @@ std::string fileName(std::int64_t id, std::string_view ext) {
 
 std::string SaveGamesData::passPhrase() { return GlobalVars::get().savePassPhrase; }
 
+std::string SaveGamesData::championPassPhrase() { return GlobalVars::get().championPassPhrase; }
+
 std::string SaveGamesData::passPhraseFault() {
     const GlobalVars& gv = GlobalVars::get();
     if (!gv.savePassPhrase.empty()) return {};
@@ -126,13 +128,14 @@ std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> g
     }
     if (loadChampion) g.setIsPlayer(false);
     lastPath = loadChampion ? getChampionPath(*gID) : getSavePath(*gID);
-    const std::string fault = loadChampion ? std::string() : passPhraseFault();
+    const std::string fault = loadChampion ? (championPassPhrase().empty() ? "CHAMPION_RECORD_UNREADABLE" : "")
+                                           : passPhraseFault();
     if (!fault.empty()) {
         // Opening with no phrase could only fail as "damaged"; say what is really wrong.
         engine::log("Loading refused: " + engine::tr(fault));
         return false;
     }
-    const std::string phrase = loadChampion ? std::string(CHAMPION_PASS_PHRASE) : passPhrase();
+    const std::string phrase = loadChampion ? championPassPhrase() : passPhrase();
     const engine::SecureRead read = engine::SecureFile::readFile(lastPath, phrase, MAX_SAVE_BYTES);
     std::optional<Json> dict;
     if (read.error == engine::SecureFileError::NOT_FOUND) {

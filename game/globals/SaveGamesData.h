@@ -68,9 +68,9 @@ public:
     // Why the player's games cannot be saved or opened now, as a translation key: no usable
     // pass phrase (see BuildSettings). Empty when they can.
     [[nodiscard]] static std::string passPhraseFault();
-    // Champion records ship with the game and are sealed under a phrase of their own, so the
-    // player's phrase, whatever it is, never stops them opening.
-    static constexpr std::string_view CHAMPION_PASS_PHRASE = "corvalon3 champion records";
+    // Champion records ship with the game and are sealed under a phrase of their own (a build
+    // setting), so the player's phrase, whatever it is, never stops them opening.
+    [[nodiscard]] static std::string championPassPhrase();
 
     // The path of the file last touched.
     std::filesystem::path lastPath;

@@ -85,6 +85,18 @@ TEST(ChampionRecords, TheNextChampionSetsTheChampionLevelAndAFailedReadIsRefused
     ASSERT_FALSE(g.setupArenaChampion());
     EXPECT_EQ(g.enemyGladiatorObject->championID, C::getGrandChampionID(4));
 
+    // Without the build's champion phrase no record is opened, and nothing is tried under another.
+    {
+        const std::string kept = GlobalVars::get().championPassPhrase;
+        GlobalVars::get().championPassPhrase.clear();
+        engine::LogCapture log;
+        g.currentChapter = 5;
+        EXPECT_TRUE(g.setupArenaChampion());
+        EXPECT_TRUE(log.contains("Loading refused"));
+        GlobalVars::get().championPassPhrase = kept;
+        g.currentChapter = 4;
+    }
+
     // A record that cannot be read refuses the fight and leaves the day as it was.
     g.setBattleType(GameData::NO_BATTLE);
     g.arenaName = "ARENA_THE_BONE_PIT";

@@ -195,7 +195,7 @@ TEST_F(GlobalVarsTest, SmallServices) {
 
 TEST(BuildSettingsTest, FileThenEnvironment) {
     const std::string file = R"({"localServerAddress":"ws://l:4421","liveServerAddress":"ws://live:4421",
-        "testServerAddress":"ws://test:4422","savePassPhrase":"from-file"})";
+        "testServerAddress":"ws://test:4422","savePassPhrase":"from-file","championPassPhrase":"records"})";
     std::map<std::string, std::string> env;
     auto getEnv = [&](const char* name) -> const char* {
         auto it = env.find(name);
@@ -206,6 +206,7 @@ TEST(BuildSettingsTest, FileThenEnvironment) {
     EXPECT_EQ(s.liveServerAddress, "ws://live:4421");
     EXPECT_EQ(s.serverAddress, "ws://live:4421") << "the live address unless chosen";
     EXPECT_EQ(s.savePassPhrase, "from-file");
+    EXPECT_EQ(s.championPassPhrase, "records");
 
     env["CORVALON3_SAVE_PASSPHRASE"] = "from-env";
     env["CORVALON3_SERVER_ADDRESS"] = "ws://test:4422";
