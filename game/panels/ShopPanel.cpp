@@ -9,6 +9,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/misc/Transition.h"
 #include "game/panels/AlchemyPanel.h"
+#include "game/panels/AlterationsPanel.h"
 #include "game/panels/BackpackPanel.h"
 #include "game/panels/EnterCodePanel.h"
 #include "game/panels/EquipPanel.h"
@@ -448,6 +449,16 @@ void ShopPanel::openServicePanel(std::string_view bName) {
     if (bName == "ButtonAlchemize") {
         auto* panel = openService(std::make_unique<AlchemyPanel>());
         panel->alchemizeComplete.connect(this, [this] { closeService(); });
+        panel->setupPanel(keeper_);
+        return;
+    }
+    if (bName == "ButtonAlterations") {
+        auto* panel = openService(std::make_unique<AlterationsPanel>());
+        panel->alterationsComplete.connect(this, [this] {
+            closeService();
+            equip_->updatePanels();
+            keeper_->say({prompt("BUY")});
+        });
         panel->setupPanel(keeper_);
         return;
     }

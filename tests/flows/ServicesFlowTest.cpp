@@ -10,6 +10,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleCaravanScene.h"
 #include "game/panels/AlchemyPanel.h"
+#include "game/panels/AlterationsPanel.h"
 #include "game/characters/InventoryItem.h"
 #include "game/characters/InventorySystem.h"
 #include "game/panels/Dialogue.h"
@@ -331,6 +332,134 @@ TEST_F(ServicesFlow, AnAutomatonIsOfferedTheResetDespiteBlissfulIgnoranceAndGets
     auto* sheet = dynamic_cast<game::CharacterPanelScene*>(game.tree().getCurrentScene());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->getTalentTreePanel()->currentTree, "robotics");
+}
+
+TEST_F(ServicesFlow, AlterationsChargeTheTallyShownAndKeepOnlyPaidLooks) {
+    struct Row {
+        double charisma;
+        std::int64_t hair, skin, eye;
+        const char* why;
+    };
+    const Row rows[] = {
+        {1, 2, 4, 8, "no charisma bonus"},
+        {102, 1, 2, 4, "the largest charisma bonus, half off"},
+    };
+    data().isFestivalDay = false;
+    enter("ButtonHeChaos");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        hero().totalCharisma = r.charisma;
+        auto* alter = open<game::AlterationsPanel>("ButtonAlterations");
+        ASSERT_NE(alter, nullptr);
+        EXPECT_EQ(alter->hairPrice, r.hair);
+        EXPECT_EQ(alter->skinPrice, r.skin);
+        EXPECT_EQ(alter->eyePrice, r.eye);
+        game.advanceSeconds(0.3);
+        own(alter, "ButtonExit")->pressButton();
+        expectClosed();
+    }
+
+    hero().totalCharisma = 1;
+    hero().stars = 100;
+    hero().customHairColorHex = "112233ff";
+    hero().customSkinColorHex.reset();
+    hero().preferredArmourPaletteNum = 0;
+    hero().preferredSkinPaletteNum = 0;
+    auto* alter = open<game::AlterationsPanel>("ButtonAlterations");
+    ASSERT_NE(alter, nullptr);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_DYE_HAIR_TEXT"));
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonDyeHair")->pressButton();
+    EXPECT_TRUE(alter->picker()->isVisible()) << "the colour picker opens";
+    alter->pickColour("ff0000ff");
+    EXPECT_EQ(hero().customHairColorHex, std::optional<std::string>("ff0000ff")) << "previewed at once";
+    EXPECT_EQ(alter->dyeCost, 2);
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonReset")->pressButton();
+    EXPECT_EQ(hero().customHairColorHex, std::optional<std::string>("112233ff")) << "reset gives the old colour back";
+    EXPECT_EQ(alter->dyeCost, 0);
+    EXPECT_FALSE(own(alter, "ButtonAlterations")->isVisible()) << "nothing to pay";
+
+    for (const char* b : {"ButtonDyeHair", "ButtonDyeSkin", "ButtonDyeEyes"}) {
+        game.advanceSeconds(0.3);
+        own(alter, b)->pressButton();
+        alter->pickColour("00ff00ff");
+    }
+    alter->armourSlider()->setValue(3);
+    EXPECT_EQ(alter->dyeCost, 26) << "2 + 4 + 8 + 12";
+    alter->skinSlider()->setValue(5);
+    EXPECT_EQ(alter->dyeCost, 38);
+    alter->skinSlider()->setValue(0);
+    EXPECT_EQ(alter->dyeCost, 26) << "a gradient back at its start costs nothing";
+
+    // Too few stars: refused, nothing taken, the picks undone.
+    hero().stars = 25;
+    game.advanceSeconds(0.3);
+    game.clearSounds();
+    own(alter, "ButtonAlterations")->pressButton();
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_CANNOT_AFFORD_ALTERATIONS"));
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_EQ(hero().stars, 25);
+    EXPECT_EQ(hero().customHairColorHex, std::optional<std::string>("112233ff"));
+    EXPECT_FALSE(hero().customSkinColorHex.has_value());
+    EXPECT_EQ(hero().preferredArmourPaletteNum, 0);
+
+    // Picked again and paid: the total shown is what is charged.
+    hero().stars = 100;
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonDyeEyes")->pressButton();
+    alter->pickColour("0000ffff");
+    alter->armourSlider()->setValue(4);
+    EXPECT_EQ(alter->dyeCost, 20);
+    game.advanceSeconds(0.3);
+    game.clearSounds();
+    own(alter, "ButtonAlterations")->pressButton();
+    EXPECT_TRUE(alter->allowAlterations);
+    EXPECT_EQ(hero().stars, 80);
+    EXPECT_TRUE(game.playedSound("Transmute"));
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_ALTERATIONS_COMPLETE"));
+    EXPECT_TRUE(own(alter, "ButtonAlterations")->isDisabled()) << "one payment per opening";
+    EXPECT_TRUE(own(alter, "ButtonDyeHair")->isDisabled());
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonExit")->pressButton();
+    expectClosed();
+    EXPECT_EQ(hero().customEyeColorHex, std::optional<std::string>("0000ffff")) << "paid picks stay";
+    EXPECT_EQ(hero().preferredArmourPaletteNum, 4);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_HECHAOS_PROMPT"));
+
+    // Leaving unpaid restores every colour and both gradients.
+    alter = open<game::AlterationsPanel>("ButtonAlterations");
+    ASSERT_NE(alter, nullptr);
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonDyeSkin")->pressButton();
+    alter->pickColour("abcdefff");
+    alter->skinSlider()->setValue(7);
+    alter->armourSlider()->setValue(9);
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonExit")->pressButton();
+    expectClosed();
+    EXPECT_FALSE(hero().customSkinColorHex.has_value());
+    EXPECT_EQ(hero().preferredSkinPaletteNum, 0);
+    EXPECT_EQ(hero().preferredArmourPaletteNum, 4);
+    EXPECT_EQ(hero().stars, 80);
+
+    game::GladiatorObject loaded;
+    reload(loaded);
+    EXPECT_EQ(loaded.customEyeColorHex, hero().customEyeColorHex);
+    EXPECT_EQ(loaded.preferredArmourPaletteNum, 4);
+    EXPECT_EQ(loaded.stars, 80);
+}
+
+TEST_F(ServicesFlow, AnAutomatonDyesItsAlloy) {
+    hero().setCharacterSpecies(game::TomeOfSpecies::SPECIES_AUTOMATON);
+    hero().updateGladiatorStats();
+    enter("ButtonHeChaos");
+    auto* alter = open<game::AlterationsPanel>("ButtonAlterations");
+    ASSERT_NE(alter, nullptr);
+    EXPECT_EQ(own(alter, "ButtonDyeSkin")->getText(), engine::tr("ALLOY_COLOR"));
+    game.advanceSeconds(0.3);
+    own(alter, "ButtonDyeSkin")->pressButton();
+    EXPECT_EQ(alter->picker()->getHeading()->getText(), engine::tr("ALLOY_COLOR"));
 }
 
 // Units of the item of that id in the backpack.

@@ -2,6 +2,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleCaravanScene.h"
+#include "game/panels/AlterationsPanel.h"
 #include "game/panels/EnterCodePanel.h"
 #include "game/panels/ShopPanel.h"
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/ui/LineEdit.h"
+#include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ namespace {
 // The keepers' services as the player sees them, each open beside its keeper.
 using ServicesScreenshot = harness::ScreenshotStage;
 
-TEST_F(ServicesScreenshot, AlchemyTalentResetAndCodeEntry) {
+TEST_F(ServicesScreenshot, AlchemyCodeEntryTalentResetAndAlterations) {
     game::GameData& game = harness::beginArmedCampaign(9);
     game.currentHour = 11;
     game.readyToBeginNextDay = false;
@@ -59,6 +61,23 @@ TEST_F(ServicesScreenshot, AlchemyTalentResetAndCodeEntry) {
     frames(120);
     ASSERT_NE(shop.servicePanel(), nullptr);
     shot("talent_reset.png");
+    press("ButtonExit");
+    frames(90);
+    press("ButtonSwitchShops");
+    frames(20);
+    press("ButtonHeChaos");
+    frames(150);
+    press("ButtonAlterations");
+    frames(60);
+    auto* alter = dynamic_cast<game::AlterationsPanel*>(shop.servicePanel());
+    ASSERT_NE(alter, nullptr);
+    press("ButtonDyeEyes");
+    frames(30);
+    alter->pickColour("30c050ff");
+    alter->armourSlider()->setValue(3);
+    press("ButtonDyeHair");
+    frames(60);
+    shot("alterations.png");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The emblems of the keepers' services, shown at the head of each service panel: alchemy's
 // crucible turning a star into a coin, the talent reset's hourglass over a talent gem, and the
-// code entry's keyed scroll.
+// code entry's keyed scroll, and the alterations' dye pots.
 
 #include "tools/picgen/PicGen.h"
 
@@ -51,10 +51,23 @@ void codeEntry(Painter& p) {
     p.rect(92, 99, 5, 7).fill(rgb(0xc89a20));
 }
 
+void alterations(Painter& p) {
+    medallion(p, 0x8a3a5a, 0x3a1424);
+    // Three dye pots and a brush across them.
+    const unsigned dyes[] = {0xe04040, 0x40b0e0, 0xf0d040};
+    for (int i = 0; i < 3; ++i) {
+        p.roundRect(26.0 + i * 26, 70, 22, 30, 5).fillOutlined(rgb(0x8a8f98), 2.5);
+        p.ellipse(37.0 + i * 26, 71, 10, 4).fill(rgb(dyes[i]));
+    }
+    p.line({{40, 60}, {92, 28}}).stroke(rgb(0x8a5a2a), 6);
+    p.ellipse(38, 62, 7, 5).fillOutlined(rgb(0xe04040), 2.0);
+}
+
 void makeServicePictures(picgen::Context& ctx) {
     ctx.add("graphics/ui/services/alchemy.png", 128, 128, alchemy);
     ctx.add("graphics/ui/services/talent_reset.png", 128, 128, talentReset);
     ctx.add("graphics/ui/services/code_entry.png", 128, 128, codeEntry);
+    ctx.add("graphics/ui/services/alterations.png", 128, 128, alterations);
 }
 
 }  // namespace
