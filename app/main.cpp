@@ -17,6 +17,10 @@ Options:
   --frames N           quit after N frames (a headless frame is 1/60 s of game time)
   --seed N             fix the random generator's seed, so a run can be repeated
   --screenshot FILE    save the last frame as a PNG picture in FILE before quitting
+  --editor             an editor run, for the game's developers: the developer panel opens
+                       on its key chord (Ctrl and backslash held), the cheat console is on the
+                       character sheet, and the champion editor can be reached
+  --print-equipment    print the equipment positions of a gladiator rig and quit
   -h, --help           print this help and quit
   --version            print the game's version and quit
 Options that take a value also read --option=VALUE.
@@ -51,9 +55,11 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     engine::AppOptions appOptions;
+    if (options.printEquipment) options.headless = true;
     appOptions.run = options;
     engine::App app;
     if (!app.init(appOptions)) return EXIT_FAILURE;
-    game::startGame(app.tree(), options.seed);
+    if (options.printEquipment) return game::printEquipmentPositions(app.tree());
+    game::startGame(app.tree(), options.seed, options.editor);
     return app.run();
 }

@@ -1,6 +1,7 @@
 #include "game/GameMain.h"
 
 #include "game/battle/ArenaScene.h"
+#include "game/characters/Gladiator.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SingleInstance.h"
@@ -28,6 +29,8 @@
 #include "game/menus/TitleScene.h"
 #include "game/misc/Transition.h"
 #include "game/net/JEXServerUtils.h"
+#include "game/panels/HaxxorPanel.h"
+#include "game/utils/PrintEquipmentButton.h"
 #include "game/panels/DaysRemaining.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
@@ -89,14 +92,25 @@ void prepareGameTree(engine::SceneTree& tree) {
     ScreenRegistry::get().registerAll(tree);
 }
 
-void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed) {
+void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed, bool editorRun) {
+    GlobalVars::get().editorRun = editorRun;
     engine::translation().loadFolder(engine::resourcePath("translations"));
     engine::translation().setLocale("en");
     // A fixed seed is set here; without one the start-up screen seeds from the clock.
     if (seed) engine::resetRng(*seed);
     GamePortalScene::seedFromClock = !seed.has_value();
     prepareGameTree(tree);
+    // Above every screen; in a run without --editor it never opens.
+    HaxxorPanel::attachToTree(tree);
     tree.changeSceneTo(GamePortalScene::SCENE_NAME);
+}
+
+int printEquipmentPositions(engine::SceneTree& tree) {
+    Gladiator* rig = tree.getRoot().addChild(makeGladiator("EquipmentRig"));
+    auto* printer = rig->addChild(std::make_unique<PrintEquipmentButton>(rig));
+    const bool whole = printer->getEquipmentData();
+    printer->printEquipmentData();
+    return whole ? 0 : 1;
 }
 
 std::string versionText() { return "Corvalon 3 " + GlobalVars::get().versionNumber; }

@@ -27,7 +27,13 @@ void prepareGameTree(engine::SceneTree& tree);
 
 // Loads the translations, prepares the tree and opens the start-up screen. A seed given on the
 // command line seeds the random generator; without one, start-up seeds it from the clock.
-void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed = std::nullopt);
+// `editorRun` marks a developer's run (the command line's --editor).
+void startGame(engine::SceneTree& tree, std::optional<std::uint64_t> seed = std::nullopt,
+               bool editorRun = false);
+
+// The command line's --print-equipment: prints the equipment positions of the fighters' rig
+// and gives the exit code (0, or 1 when the rig lacks a node the printer names).
+[[nodiscard]] int printEquipmentPositions(engine::SceneTree& tree);
 
 // The game's name and version, as the command line's --version prints it.
 [[nodiscard]] std::string versionText();

@@ -55,6 +55,10 @@ bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::st
             out.help = true;
         } else if (flag == "--version" && !inlineValue) {
             out.version = true;
+        } else if (flag == "--editor" && !inlineValue) {
+            out.editor = true;
+        } else if (flag == "--print-equipment" && !inlineValue) {
+            out.printEquipment = true;
         } else if (flag == "--frames" || flag == "--seed") {
             std::string_view v;
             std::uint64_t n = 0;

@@ -16,10 +16,14 @@ struct RunOptions {
     std::string screenshot;               // PNG path for the last frame, empty for none
     bool help = false;                    // print the usage and stop
     bool version = false;                 // print the version and stop
+    // A developer's run: the developer panel and the champion editor work only in one.
+    bool editor = false;
+    // Print a gladiator rig's equipment positions and stop (a content-authoring aid).
+    bool printEquipment = false;
 };
 
-// Reads --headless, --frames N, --seed N, --screenshot FILE (also --flag=value), --help (-h)
-// and --version. On a bad command line returns false and says why in `error`.
+// Reads --headless, --frames N, --seed N, --screenshot FILE (also --flag=value), --editor,
+// --print-equipment, --help (-h) and --version. On a bad command line returns false and says why in `error`.
 [[nodiscard]] bool parseRunOptions(int argc, const char* const* argv, RunOptions& out, std::string& error);
 
 }  // namespace engine

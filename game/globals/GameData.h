@@ -139,6 +139,8 @@ public:
     void addToChampionsDefeated(int id);
     void addToLocalChampionsDefeated(int id);
     void addToGrandChampionsDefeated(int id);
+    // Developer aid: grand champions 1 to 12 and local champions 1 to 50 count as beaten.
+    void addDebugChampions();
     void addToGrandChampionsFaced(int id);
     [[nodiscard]] bool checkHasDefeatedGrandChampion(int id) const;
     [[nodiscard]] bool checkHasFacedGrandChampion(int id) const;

@@ -226,6 +226,11 @@ bool GameData::checkIsBattleType(std::string_view rule) const {
 void GameData::addToChampionsDefeated(int id) { addOnce(championsDefeated, id); }
 void GameData::addToLocalChampionsDefeated(int id) { addOnce(localChampionsDefeated, id); }
 void GameData::addToGrandChampionsDefeated(int id) { addOnce(grandChampionsDefeated, id); }
+
+void GameData::addDebugChampions() {
+    for (int id = 1; id <= 12; ++id) addToGrandChampionsDefeated(id);
+    for (int id = 1; id <= 50; ++id) addToLocalChampionsDefeated(id);
+}
 void GameData::addToGrandChampionsFaced(int id) { addOnce(grandChampionsFaced, id); }
 bool GameData::checkHasDefeatedGrandChampion(int id) const { return has(grandChampionsDefeated, id); }
 bool GameData::checkHasFacedGrandChampion(int id) const { return has(grandChampionsFaced, id); }

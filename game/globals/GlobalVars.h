@@ -62,8 +62,12 @@ public:
     GlobalVars& operator=(const GlobalVars&) = delete;
 
     // --- build flags and versions ---
+    // A run started for development (--editor): only such a run opens the developer panel.
+    bool editorRun = false;
+    // Developer mode: set when the developer panel opens in an editor run.
     bool zenMaster = false;
-    bool CREATE_BOSS_MODE = false;  // acts only together with zenMaster
+    // Champion authoring: set by the boss-creation commands; acts only together with zenMaster.
+    bool CREATE_BOSS_MODE = false;
     bool QUORVEL = false;           // partner edition: no adverts, no mobile services, tripled stars
     std::string versionNumber = "1.0.9.C";
     int versionNumberInt = 1009;

@@ -9,6 +9,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/panels/CharacterMiniPanel.h"
+#include "game/panels/CheatConsolePanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/ShopPanel.h"
@@ -102,6 +103,8 @@ void CharacterPanelScene::buildLayout() {
     equip_->setPosition({1046, 196});
     equip_->setScale({0.74f, 0.74f});
     equip_->hide();
+    console_ = ui->addChild(std::make_unique<CheatConsolePanel>());
+    console_->relightScene = [this] { setupSceneLights(); };
     // A little smaller than on the hub, so it keeps to the band above the tabs' panels.
     ui->addChild(makeWorldMiniPanel({8, 4}, 0.78f));
 }
@@ -134,7 +137,9 @@ void CharacterPanelScene::doGameSceneReady() {
         if (JEXButton* info = mini->getInfoButton()) info->show();
     }
     const GlobalVars& gv = GlobalVars::get();
-    getTabButton("ButtonCheatConsole")->setVisible(GameBuilds::isMobile(gv.gameBuild) && !gv.QUORVEL);
+    // Our desktop build shows it in an editor run, so a developer can reach it there too.
+    getTabButton("ButtonCheatConsole")
+        ->setVisible((GameBuilds::isMobile(gv.gameBuild) || gv.editorRun) && !gv.QUORVEL);
     hideAllPanels();
     getTabButton("ButtonLeaderboards")->hide();
     getTabButton("ButtonAchievements")->hide();
@@ -165,6 +170,7 @@ void CharacterPanelScene::hideAllPanels() {
     togglePanel(skills_, false);
     togglePanel(inventory_, false);
     togglePanel(equip_, false);
+    togglePanel(console_, false);
 }
 
 void CharacterPanelScene::hideAllButtonsExceptExit() {
@@ -212,7 +218,9 @@ void CharacterPanelScene::showSkillsPanel() {
 }
 
 void CharacterPanelScene::doCheatConsole() {
-    // The console itself comes with the developer tools; its button keeps its place until then.
+    togglePanel(console_, true);
+    console_->prepareConsole();
+    openTab_ = std::string(T::PANEL_CHEAT_CONSOLE);
 }
 
 void CharacterPanelScene::completeTalentsAdded() {

@@ -4,7 +4,7 @@
 // talents, skills, settings) with the fighter panel standing on it as on the hub. The screen
 // holds only the tab logic; each tab is a panel of its own. It opens on the tab named by
 // GameData::forceCharacterPanelSection (which it reads and leaves for the shop front to clear)
-// or on the inventory; EXIT goes back where the player came from, starts a prepared boss rush,
+// or on the inventory. The cheat console's tab shows on mobile builds and in an editor run; EXIT goes back where the player came from, starts a prepared boss rush,
 // or, for a gladiator dead for good, ends the game.
 //
 // Other screens open it by name through toggleCharacterPanel, or on a tab with openOnTab.
@@ -25,6 +25,7 @@ class TextureRect;
 namespace game {
 
 class CharacterMiniPanel;
+class CheatConsolePanel;
 class EquipPanel;
 class ShopPanel;
 class SkillsPanel;
@@ -41,6 +42,7 @@ public:
         static constexpr std::string_view PANEL_SKILLS = "SKILLS";
         static constexpr std::string_view PANEL_ACHIEVEMENTS = "ACHIEVEMENTS";
         static constexpr std::string_view PANEL_CHARACTER = "CHARACTER";
+        static constexpr std::string_view PANEL_CHEAT_CONSOLE = "CHEAT_CONSOLE";
     };
     static constexpr std::string_view BACKGROUND = "graphics/backgrounds/character_sheet.png";
 
@@ -71,6 +73,7 @@ public:
     [[nodiscard]] engine::Node* getInventoryPanel() const;
     [[nodiscard]] ShopPanel* getShopPanel() const { return inventory_; }
     [[nodiscard]] EquipPanel* getEquipPanel() const { return equip_; }
+    [[nodiscard]] CheatConsolePanel* getCheatConsole() const { return console_; }
     [[nodiscard]] JEXButton* getTabButton(std::string_view buttonName) const;
     [[nodiscard]] engine::Node* getTabBar() const { return tabBar_; }
 
@@ -86,6 +89,7 @@ private:
     VitalStatsPanel* vitalStats_ = nullptr;
     TalentTreePanel* talentTree_ = nullptr;
     SkillsPanel* skills_ = nullptr;
+    CheatConsolePanel* console_ = nullptr;
     std::string openTab_;
     bool listeningToTalents_ = false;
     engine::TaskSlot leave_;

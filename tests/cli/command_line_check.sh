@@ -22,7 +22,7 @@ export CORVALON3_DATA_DIR="$data"
 
 out=$("$game" --help 2>&1); code=$?
 expect_code "--help" 0 "$code"
-for needle in --headless --frames --seed --screenshot --help --version CORVALON3_DATA_DIR; do
+for needle in --headless --frames --seed --screenshot --editor --print-equipment --help --version CORVALON3_DATA_DIR; do
   mentions "--help" "$out" "$needle"
 done
 

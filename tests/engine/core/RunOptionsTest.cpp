@@ -94,4 +94,30 @@ TEST(RunOptions, AsksForUsageOrVersion) {
     }
 }
 
+TEST(RunOptions, AsksForAnEditorRunOrThePrinter) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+        bool editor;
+        bool printEquipment;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, true, false, false, "an ordinary run is no editor run"},
+        {{"--editor"}, true, true, false, "editor run"},
+        {{"--headless", "--editor", "--frames", "5"}, true, true, false, "beside other flags"},
+        {{"--print-equipment"}, true, false, true, "the printer"},
+        {{"--editor=1"}, false, false, false, "takes no value"},
+        {{"--print-equipment=x"}, false, false, false, "takes no value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::RunOptions o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok);
+        EXPECT_EQ(o.editor, c.editor);
+        EXPECT_EQ(o.printEquipment, c.printEquipment);
+    }
+}
+
 }  // namespace

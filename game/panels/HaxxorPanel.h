@@ -1,0 +1,90 @@
+#pragma once
+
+// The developers' panel of an editor run (--editor): it opens and closes on a held key chord
+// (Ctrl and backslash) and changes the current game at will: gold, stars, levels, base
+// statistics, items and armour sets, health, the chapter, the day and hour, the shops, the
+// defeated champions, the running battle and the screen. Opening it sets the developer flag
+// zenMaster, which stays set after it closes.
+//
+// In any other run the chord is looked at once every 20 frames, and only after a long hold of
+// the override chord (Ctrl with Z, E and N); opening it then ends the program, so a player's
+// build can never use it. Replies are fixed English texts.
+
+#include "game/menus/BaseScene.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class CanvasLayer;
+class Control;
+class Label;
+class LineEdit;
+class SceneTree;
+}  // namespace engine
+
+namespace game {
+
+class GameData;
+class GladiatorObject;
+
+class HaxxorPanel : public BaseScene {
+public:
+    static constexpr std::string_view SCENE_NAME = "HaxxorPanel";
+    static constexpr int CHECK_REST_FRAMES = 20;
+    static constexpr int OPEN_HOLD = 80;
+    static constexpr int OPEN_HOLD_DEVELOPER = 8;
+    static constexpr int OVERRIDE_HOLD = 200;
+    static constexpr std::string_view RELEASE_LINE = "Not available in Release Build";
+    // SDL key codes of the two chords.
+    static constexpr std::int32_t KEY_LCTRL = 0x400000E0;
+    static constexpr std::int32_t KEY_RCTRL = 0x400000E4;
+    static constexpr std::int32_t KEY_CHORD = '\\';
+    static constexpr std::int32_t KEY_OVERRIDE[3] = {'z', 'e', 'n'};
+
+    HaxxorPanel();
+    ~HaxxorPanel() override;
+
+    // Puts the one panel on the tree's root, above every screen (once per tree).
+    static HaxxorPanel& attachToTree(engine::SceneTree& tree);
+
+    bool showing = false;
+    bool hero = false;
+    int sDelay = 0;
+    int haxCounter = 0;
+    int hDel = OPEN_HOLD;
+    int odCounter = 0;
+    bool overdrive = false;
+
+    void ready() override;
+    void process(double delta) override;
+    void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
+
+    // One frame of the chord check with the chords' state as given.
+    void chordCheck(bool chordHeld, bool overrideHeld);
+    void doShow(bool show);
+    void switchGladiator();
+    void haxxorSay(const std::string& hText);
+
+    // The target record: the player's or the opponent's of the current game (null without one).
+    [[nodiscard]] std::shared_ptr<GladiatorObject> target() const;
+    [[nodiscard]] std::string reply() const;
+    [[nodiscard]] engine::LineEdit* getField(std::string_view name) const;
+    [[nodiscard]] engine::Control* getBody() const { return body_; }
+
+private:
+    void buildLayout();
+    [[nodiscard]] int amount(std::string_view field) const;
+    [[nodiscard]] bool inBattle() const;
+    void doChangeSceneTo(std::string_view bName);
+    void redraw(GladiatorObject& g);
+
+    engine::CanvasLayer* layer_ = nullptr;
+    engine::Control* body_ = nullptr;
+    engine::Label* reply_ = nullptr;
+    engine::Label* currentScene_ = nullptr;
+};
+
+}  // namespace game
