@@ -47,14 +47,31 @@ ShopStage openHub() {
     return s;
 }
 
-void BM_EnterBusiestShopStockToFirstFrame(benchmark::State& state) {
-    engine::Renderer renderer;
-    if (!openBenchRenderer(renderer, state)) return;
-    ShopStage s = openHub();
+// The renderer and the hub with a stocked shop, or false with the benchmark skipped.
+bool openStage(benchmark::State& state, engine::Renderer& renderer, ShopStage& s) {
+    if (!openBenchRenderer(renderer, state)) return false;
+    s = openHub();
     if (s.hub == nullptr || s.busiest.empty()) {
         state.SkipWithError("no hub or no stocked shop");
-        return;
+        return false;
     }
+    return true;
+}
+
+// Enters the busiest shop and opens its stock list, then lets it settle.
+ShopPanel& openStockList(ShopStage& s, double settleSeconds) {
+    ShopPanel& shop = *s.hub->getShopPanel();
+    shop.enterShop(s.busiest);
+    s.world->advanceSeconds(1.0);
+    shop.doTryShopping(true);
+    s.world->advanceSeconds(settleSeconds);
+    return shop;
+}
+
+void BM_EnterBusiestShopStockToFirstFrame(benchmark::State& state) {
+    engine::Renderer renderer;
+    ShopStage s;
+    if (!openStage(state, renderer, s)) return;
     ShopPanel& shop = *s.hub->getShopPanel();
     engine::SceneTree& tree = s.world->tree();
     for (auto _ : state) {
@@ -70,17 +87,9 @@ BENCHMARK(BM_EnterBusiestShopStockToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollingStockFrame(benchmark::State& state) {
     engine::Renderer renderer;
-    if (!openBenchRenderer(renderer, state)) return;
-    ShopStage s = openHub();
-    if (s.hub == nullptr || s.busiest.empty()) {
-        state.SkipWithError("no hub or no stocked shop");
-        return;
-    }
-    ShopPanel& shop = *s.hub->getShopPanel();
-    shop.enterShop(s.busiest);
-    s.world->advanceSeconds(1.0);
-    shop.doTryShopping(true);
-    s.world->advanceSeconds(1.0);
+    ShopStage s;
+    if (!openStage(state, renderer, s)) return;
+    ShopPanel& shop = openStockList(s, 1.0);
     engine::ScrollContainer* scroll = shop.grid()->scroll();
     float at = 0;
     measureFrames(state, s.world->tree(), renderer, [&] {
@@ -94,17 +103,9 @@ BENCHMARK(BM_ScrollingStockFrame)->Unit(benchmark::kMillisecond);
 
 void BM_StillShopFrame(benchmark::State& state) {
     engine::Renderer renderer;
-    if (!openBenchRenderer(renderer, state)) return;
-    ShopStage s = openHub();
-    if (s.hub == nullptr || s.busiest.empty()) {
-        state.SkipWithError("no hub or no stocked shop");
-        return;
-    }
-    ShopPanel& shop = *s.hub->getShopPanel();
-    shop.enterShop(s.busiest);
-    s.world->advanceSeconds(1.0);
-    shop.doTryShopping(true);
-    s.world->advanceSeconds(3.0);
+    ShopStage s;
+    if (!openStage(state, renderer, s)) return;
+    openStockList(s, 3.0);
     measureFrames(state, s.world->tree(), renderer);
 }
 BENCHMARK(BM_StillShopFrame)->Unit(benchmark::kMillisecond);

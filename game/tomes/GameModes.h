@@ -28,7 +28,8 @@ public:
 
     // The translation key of a mode string; unknown or empty strings give the campaign's.
     [[nodiscard]] static std::string_view getGameModeString(std::string_view mode);
-    // The champion records' folder under resources/champions/, the same for every mode.
+    // The champion records' folder under the build's generated champions folder, the same for
+    // every mode.
     [[nodiscard]] static std::string_view getChampionSavePath() { return "corvalon3"; }
 
     // Empty until the start-up screen sets the campaign.

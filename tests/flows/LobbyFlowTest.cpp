@@ -13,22 +13,19 @@
 #include "game/tomes/GameModes.h"
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/RealTime.h"
 
 #include "engine/core/Translation.h"
 #include "engine/net/WebSocketClient.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
 using engine::Json;
 using game::MultiplayerLobbyScene;
-
-constexpr auto kPatience = std::chrono::seconds(20);
 
 class LobbyFlow : public ::testing::Test {
 protected:
@@ -48,13 +45,7 @@ protected:
     }
 
     bool framesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            world.stepFrames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return false;
+        return harness::stepUntil([this] { world.stepFrames(1); }, done);
     }
 
     std::vector<game::LobbyNamePanel*> rows(MultiplayerLobbyScene* lobby) {

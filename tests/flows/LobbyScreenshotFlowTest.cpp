@@ -8,14 +8,13 @@
 #include "game/net/JEXServerUtils.h"
 #include "game/tomes/GameModes.h"
 #include "support/CampaignFixture.h"
+#include "support/RealTime.h"
 #include "support/ScreenshotStage.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -24,13 +23,7 @@ namespace {
 class LobbyScreenshot : public harness::ScreenshotStage {
 protected:
     bool framesUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            frames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return false;
+        return harness::stepUntil([this] { frames(1); }, done);
     }
 };
 

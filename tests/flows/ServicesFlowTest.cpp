@@ -28,6 +28,7 @@
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/HubShopFixture.h"
 
 #include "engine/core/Translation.h"
 #include "engine/ui/LineEdit.h"
@@ -46,28 +47,9 @@ namespace {
 using game::GlobalVars;
 using game::SceneNames;
 
-struct ServicesFlow : ::testing::Test {
-    harness::GameWorld game;
-    game::BattleCaravanScene* hub = nullptr;
-
-    void SetUp() override {
-        harness::startCampaignDay(game);
-        data().currentHour = 9;
-        data().readyToBeginNextDay = false;
-        hub = dynamic_cast<game::BattleCaravanScene*>(game.openScene(SceneNames::BATTLE_CARAVAN_SCENE));
-        ASSERT_NE(hub, nullptr);
-        game.advanceSeconds(3.0);
-    }
-    game::GameData& data() { return *GlobalVars::get().gameData; }
-    game::GladiatorObject& hero() { return *data().myGladiatorObject; }
-    game::ShopPanel& shop() { return *hub->getShopPanel(); }
-    void press(std::string_view name) {
-        game.advanceSeconds(0.3);
-        ASSERT_TRUE(game.pressButton(name)) << name;
-    }
+struct ServicesFlow : harness::HubShopFixture {
     void enter(std::string_view keeperButton) {
-        press(keeperButton);
-        game.advanceSeconds(1.0);
+        enterShop(keeperButton);
         ASSERT_TRUE(shop().serviceRow()->isVisible());
     }
     // Opens the service of that row button and returns its panel.

@@ -28,6 +28,7 @@
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/HubShopFixture.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -47,31 +48,14 @@ namespace {
 using game::GlobalVars;
 using game::SceneNames;
 
-struct ShopFlow : ::testing::Test {
-    harness::GameWorld game;
+struct ShopFlow : harness::HubShopFixture {
     engine::LogCapture console;
-    game::BattleCaravanScene* hub = nullptr;
 
     void SetUp() override {
         engine::Textures::reset();  // so a picture missed earlier in this process is reported again
-        harness::startCampaignDay(game);
-        data().currentHour = 9;
-        data().readyToBeginNextDay = false;
-        hub = dynamic_cast<game::BattleCaravanScene*>(game.openScene(SceneNames::BATTLE_CARAVAN_SCENE));
-        ASSERT_NE(hub, nullptr);
-        game.advanceSeconds(3.0);
+        HubShopFixture::SetUp();
     }
-    game::GameData& data() { return *GlobalVars::get().gameData; }
-    game::GladiatorObject& hero() { return *data().myGladiatorObject; }
-    game::ShopPanel& shop() { return *hub->getShopPanel(); }
-    void press(std::string_view name) {
-        game.advanceSeconds(0.3);
-        ASSERT_TRUE(game.pressButton(name)) << name;
-    }
-    void enter(std::string_view keeperButton) {
-        press(keeperButton);
-        game.advanceSeconds(1.0);
-    }
+    void enter(std::string_view keeperButton) { enterShop(keeperButton); }
     // The keeper's lines of the last thing said.
     const std::vector<std::string>& said() { return shop().keeper()->dialogue()->messages; }
     std::int64_t units() const {

@@ -10,6 +10,7 @@
 #include "game/net/ServerScreens.h"
 #include "game/tomes/GameModes.h"
 #include "support/GameWorld.h"
+#include "support/RealTime.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,11 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -31,7 +30,6 @@ using engine::Json;
 using game::JEXServerUtils;
 
 const std::vector<std::string> kRooms = {"Mordecai", "Dunmarrow", "Saltreach"};
-constexpr auto kPatience = std::chrono::seconds(20);
 
 // A lobby that only writes down what it was told.
 class RecordingLobby : public engine::Node, public game::ServerLobby {
@@ -85,13 +83,7 @@ public:
         return found;
     }
     bool pollUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            ws.poll();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return harness::stepUntil([this] { ws.poll(); }, done);
     }
     engine::WebSocketClient ws;
 };
@@ -129,16 +121,8 @@ protected:
         gv.serverAddressGiven = true;
     }
 
-    // Frames of 1/60 s with real time between them, so the socket's thread gets to work; a busy
-    // machine gets up to 20 s of real time.
     bool framesUntil(const std::function<bool()>& done, int maxFrames = 1 << 30) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        for (int i = 0; i < maxFrames && std::chrono::steady_clock::now() < deadline; ++i) {
-            world.stepFrames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return false;
+        return harness::stepUntil([this] { world.stepFrames(1); }, done, maxFrames);
     }
 
     void logOn(testserver::GameTestServer& server) {
