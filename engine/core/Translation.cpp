@@ -81,14 +81,14 @@ bool Translation::loadCsv(std::string_view text, std::string_view origin) {
 
 bool Translation::loadFolder(const std::filesystem::path& dir) {
     bool ok = true;
-    for (const auto& file : listFiles(dir, ".csv", false)) {
+    for (const auto& file : listFiles(dir, ".csv", true)) {
         const FileRead text = readRegularFile(file, MAX_FILE_BYTES);
         if (!text) {
             log("Could not read the translation table " + file.string() + ": it " + text.reason);
             ok = false;
             continue;
         }
-        ok = loadCsv(*text.bytes, file.filename().string()) && ok;
+        ok = loadCsv(*text.bytes, file.lexically_relative(dir).generic_string()) && ok;
     }
     return ok;
 }

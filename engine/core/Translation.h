@@ -1,8 +1,10 @@
 #pragma once
 
 // Keyed texts for the player, from CSV tables under resources/translations/ (every .csv there
-// is read; first row "key,<locale>,<locale>..."). A missing text falls back to English, then
-// to the key itself, so a gap shows up on screen instead of as an empty label.
+// and in its subfolders is read; first row "key,<locale>,<locale>..."). The English tables sit
+// at the top; each other language has a folder of its own ("fr/items.csv", header "key,fr"),
+// so a language is written and reviewed apart from the others. A missing text falls back to
+// English, then to the key itself, so a gap shows up on screen instead of as an empty label.
 
 #include <cstddef>
 #include <filesystem>

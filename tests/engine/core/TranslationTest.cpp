@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ TEST(Translation, FallsBackToEnglishThenToTheKey) {
     }
     EXPECT_EQ(t.missingKeys(), (std::vector<std::string>{"MISSING_KEY"}));
     EXPECT_EQ(engine::format("%s hits %s for %s", {"Brutus", "Maximus"}), "Brutus hits Maximus for %s");
+}
+
+TEST(Translation, ReadsEachLanguageFromItsOwnFolder) {
+    harness::HeadlessWorld world;
+    const auto dir = std::filesystem::temp_directory_path() / "corvalon3_translation_folders";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "fr");
+    std::ofstream(dir / "core.csv") << "key,en\nHELLO,Hello\nBYE,Goodbye\n";
+    std::ofstream(dir / "fr" / "core.csv") << "key,fr\nHELLO,Bonjour\n";
+    auto& t = engine::translation();
+    ASSERT_TRUE(t.loadFolder(dir));
+    t.setLocale("fr");
+    EXPECT_EQ(engine::tr("HELLO"), "Bonjour");
+    EXPECT_EQ(engine::tr("BYE"), "Goodbye") << "a key the language lacks keeps its English text";
+    t.setLocale("en");
+    EXPECT_EQ(engine::tr("HELLO"), "Hello") << "the language folder does not replace English";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Translation, CsvQuoting) {
