@@ -133,6 +133,11 @@ std::string format(std::string_view pattern, const std::vector<std::string>& arg
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < args.size()) {
             out += args[next++];
             ++i;
+        } else if (pattern[i] == '%' && i + 3 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9' &&
+                   pattern[i + 2] == '$' && pattern[i + 3] == 's' &&
+                   static_cast<std::size_t>(pattern[i + 1] - '1') < args.size()) {
+            out += args[static_cast<std::size_t>(pattern[i + 1] - '1')];
+            i += 3;
         } else {
             out += pattern[i];
         }

@@ -44,7 +44,8 @@ private:
 Translation& translation();
 // Shorthand for translation().tr(key).
 [[nodiscard]] std::string tr(std::string_view key);
-// Fills each "%s" in order with the next argument; extra "%s" stay as they are.
+// Fills each "%s" in order with the next argument; extra "%s" stay as they are. "%2$s" takes
+// the second argument wherever it stands, for languages whose word order differs from English.
 [[nodiscard]] std::string format(std::string_view pattern, const std::vector<std::string>& args);
 
 // Splits CSV text into rows of fields (RFC 4180 quoting, CRLF or LF line ends).

@@ -33,7 +33,26 @@ TEST(Translation, FallsBackToEnglishThenToTheKey) {
         EXPECT_EQ(engine::tr(c.key), c.expected);
     }
     EXPECT_EQ(t.missingKeys(), (std::vector<std::string>{"MISSING_KEY"}));
-    EXPECT_EQ(engine::format("%s hits %s for %s", {"Brutus", "Maximus"}), "Brutus hits Maximus for %s");
+}
+
+TEST(Translation, FormatFillsInOrderOrByPosition) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"%s hits %s for %s", "Brutus hits Maximus for %s", "an extra placeholder stays"},
+        {"%2$s, %1$s vurur", "Maximus, Brutus vurur", "positions reorder the arguments"},
+        {"%2$s and %2$s", "Maximus and Maximus", "a position may repeat"},
+        {"%3$s left", "%3$s left", "a position beyond the arguments stays"},
+        {"100%", "100%", "a lone percent at the end"},
+        {"%1$", "%1$", "a cut-off position"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(engine::format(c.pattern, {"Brutus", "Maximus"}), c.expected);
+    }
 }
 
 TEST(Translation, ReadsEachLanguageFromItsOwnFolder) {
