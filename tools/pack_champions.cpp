@@ -33,8 +33,10 @@ bool packOne(const fs::path& source, const fs::path& outDir) {
     }
     const Json& src = *parsed;
     const auto id = engine::asWhole(engine::member(src, "championID"), 0);
-    if (id < 1 || id > 99) {
-        engine::log(source.filename().string() + ": \"championID\" must be 1 to 99; skipped");
+    if (id < game::SaveGamesData::MIN_CHAMPION_NUMBER || id > game::SaveGamesData::MAX_CHAMPION_NUMBER) {
+        engine::log(source.filename().string() + ": \"championID\" must be " +
+                    std::to_string(game::SaveGamesData::MIN_CHAMPION_NUMBER) + " to " +
+                    std::to_string(game::SaveGamesData::MAX_CHAMPION_NUMBER) + "; skipped");
         return false;
     }
     game::GladiatorObject record;

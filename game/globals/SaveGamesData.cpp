@@ -52,10 +52,26 @@ fs::path SaveGamesData::getSavePath(std::int64_t gID) const { return getSaveFold
 
 fs::path SaveGamesData::getImagePath(std::int64_t gID) const { return getSaveFolder() / fileName(gID, ".png"); }
 
-fs::path SaveGamesData::getChampionPath(std::int64_t championID) {
+fs::path SaveGamesData::getShippedChampionPath(std::int64_t championID) {
     // Packed by the build from resources/champion_sources, into its own generated folder.
     return engine::generatedDir() / "champions" / std::string(GameModes::getChampionSavePath()) /
            fileName(championID, ".dat");
+}
+
+fs::path SaveGamesData::getAuthoredChampionFolder() {
+    return engine::dataDir() / std::string(championFolderName) / std::string(GameModes::getChampionSavePath());
+}
+
+fs::path SaveGamesData::getAuthoredChampionPath(std::int64_t championID) {
+    return getAuthoredChampionFolder() / fileName(championID, ".dat");
+}
+
+fs::path SaveGamesData::getChampionPath(std::int64_t championID) {
+    if (GlobalVars::get().editorRun) {
+        fs::path authored = getAuthoredChampionPath(championID);
+        if (engine::fileExists(authored)) return authored;
+    }
+    return getShippedChampionPath(championID);
 }
 
 Json SaveGamesData::buildSaveDictionary(GladiatorObject& g, const GameData* game) {
@@ -94,12 +110,15 @@ bool SaveGamesData::writeRecordFile(const fs::path& path, const Json& dict, std:
 
 int SaveGamesData::doSaveGladiator(std::optional<std::int64_t> /*gID*/, const engine::Texture* image) {
     if (GameModes::get().isBossRush()) return 0;
-    GameData* game = GlobalVars::get().gameData.get();
+    const GlobalVars& gv = GlobalVars::get();
+    GameData* game = gv.gameData.get();
     GladiatorObject* player = game ? game->myGladiatorObject.get() : nullptr;
     if (!player) {
         engine::log("Saving went wrong");
         return 0;
     }
+    // The record being authored carries a champion's number, which may be a player's too.
+    if (gv.zenMaster && gv.CREATE_BOSS_MODE) return doSaveChampion(player->gladiatorID, *player, image) ? 1 : 0;
     if (const std::string fault = passPhraseFault(); !fault.empty()) {
         engine::log("Saving refused: " + engine::tr(fault));
         return 0;
@@ -117,9 +136,44 @@ int SaveGamesData::doSaveGladiator(std::optional<std::int64_t> /*gID*/, const en
     return 1;
 }
 
+bool SaveGamesData::doSaveChampion(std::optional<std::int64_t> championID, GladiatorObject& g,
+                                   const engine::Texture* image) {
+    if (!championID) {
+        engine::log("Champion record not saved: no champion number was given.");
+        return false;
+    }
+    if (*championID < MIN_CHAMPION_NUMBER || *championID > MAX_CHAMPION_NUMBER) {
+        engine::log("Champion record not saved: " + std::to_string(*championID) + " is not a champion number (" +
+                    std::to_string(MIN_CHAMPION_NUMBER) + " to " + std::to_string(MAX_CHAMPION_NUMBER) + ").");
+        return false;
+    }
+    const std::string phrase = championPassPhrase();
+    if (phrase.empty()) {
+        engine::log("Champion record not saved: the build settings name no championPassPhrase.");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(getAuthoredChampionFolder(), ec);
+    lastPath = getAuthoredChampionPath(*championID);
+    // A champion record carries no game: loading one never touches the current game.
+    const Json dict = buildSaveDictionary(g, nullptr);
+    if (!writeRecordFile(lastPath, dict, phrase)) {
+        engine::log("Saving went wrong");
+        return false;
+    }
+    if (image && image->surface() &&
+        !engine::savePng(image->surface(), (getAuthoredChampionFolder() / fileName(*championID, ".png")).string())) {
+        engine::log("Saving the portrait went wrong");
+    }
+    engine::log("Champion record " + std::to_string(*championID) + " saved to " + lastPath.string());
+    return true;
+}
+
 std::optional<bool> SaveGamesData::doLoadGladiator(std::optional<std::int64_t> gID, GladiatorObject& g,
                                                    bool loadChampion, bool forceLoadPlayer) {
-    const bool countsAsPlayer = g.isPlayer || forceLoadPlayer;
+    // A champion read into the player's record (the champion editor) leaves the current game
+    // as it is: champion records hold none worth having.
+    const bool countsAsPlayer = !loadChampion && (g.isPlayer || forceLoadPlayer);
     g.clearAllSystems(true);
     if (!gID) return std::nullopt;
     if (*gID < 0) {

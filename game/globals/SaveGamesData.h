@@ -33,13 +33,26 @@ public:
     // A save folder is listed whole on every visit to Load Campaign; beyond this many files
     // the rest are left out (with a console line) rather than the screen stalling.
     static constexpr std::size_t MAX_LISTED_FILES = 4096;
+    // Champion records authored in an editor run live in a folder of their own in the data
+    // folder, never among the player's saves, whose numbers they would share.
+    static constexpr std::string_view championFolderName = "corvalon3_champions";
+    // Champion numbers a record may carry (the shipped ones and any the editor adds).
+    static constexpr std::int64_t MIN_CHAMPION_NUMBER = 1;
+    static constexpr std::int64_t MAX_CHAMPION_NUMBER = 99;
 
     // Writes the current game under the player record's id (whatever gID says): 1 when
     // written, 0 when not (boss rush, no current game, or the write failed). The previous
-    // file stays whole when a write fails.
+    // file stays whole when a write fails. While a champion is being authored (both developer
+    // flags) the record is written as champion record number gladiatorID instead
+    // (doSaveChampion), so authoring never writes into the player's save folder.
     int doSaveGladiator(std::optional<std::int64_t> gID = std::nullopt,
                         const engine::Texture* image = nullptr);
-    // Fills gObject from a save (or a champion record). None without an id; false when the
+    // Writes gObject as champion record championID into the authored champion folder, sealed
+    // like the shipped records and without the current game. An empty number or one outside
+    // MIN..MAX_CHAMPION_NUMBER is refused with a console line; false when not written.
+    bool doSaveChampion(std::optional<std::int64_t> championID, GladiatorObject& gObject,
+                        const engine::Texture* image = nullptr);
+    // Fills gObject from a save (or a champion record, which never touches the current game). None without an id; false when the
     // file is missing ("No save data.") or cannot be opened ("Loading went wrong.").
     std::optional<bool> doLoadGladiator(std::optional<std::int64_t> gID, GladiatorObject& gObject,
                                         bool loadChampion = false, bool forceLoadPlayer = false);
@@ -48,7 +61,12 @@ public:
     [[nodiscard]] std::filesystem::path getSaveFolder() const;
     [[nodiscard]] std::filesystem::path getSavePath(std::int64_t gID) const;
     [[nodiscard]] std::filesystem::path getImagePath(std::int64_t gID) const;
+    // The record the champion loader reads: in an editor run an authored record wins over the
+    // shipped one of the same number; any other run reads only the shipped records.
     [[nodiscard]] static std::filesystem::path getChampionPath(std::int64_t championID);
+    [[nodiscard]] static std::filesystem::path getShippedChampionPath(std::int64_t championID);
+    [[nodiscard]] static std::filesystem::path getAuthoredChampionFolder();
+    [[nodiscard]] static std::filesystem::path getAuthoredChampionPath(std::int64_t championID);
     // File names (without folder) under a folder and its subfolders; ext without the dot. Each
     // name once, at most MAX_LISTED_FILES; links to folders are not followed, so a link to / or
     // a loop cannot run away.

@@ -357,6 +357,103 @@ TEST_F(SaveFiles, TrainingDummyChampionRecord) {
     EXPECT_EQ(dummy->baseStrength, 1) << "the player at level 1: 1.25 rounds to 1";
 }
 
+// The champion editor works on the player's record; its records must never reach the
+// player's save folder, whose file numbers they share.
+TEST_F(SaveFiles, AuthoredChampionRecordsKeepToTheirOwnFolder) {
+    auto p = richPlayer();
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    const std::int64_t playerID = *p->gladiatorID;
+    const fs::path playerSave = SaveGamesData::get().getSavePath(playerID);
+    const std::string before = *engine::readFile(playerSave);
+    GlobalVars& gv = GlobalVars::get();
+    gv.zenMaster = true;
+    gv.CREATE_BOSS_MODE = true;
+
+    struct Case {
+        std::optional<std::int64_t> number;
+        bool written;
+        const char* line;
+        const char* why;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, "no champion number", "an empty number field"},
+        {0, false, "0 is not a champion number (1 to 99)", "0 names no champion"},
+        {-3, false, "-3 is not a champion number", "below the range"},
+        {100, false, "100 is not a champion number", "above the range"},
+        {1, true, "Champion record 1 saved", "the lowest number"},
+        {99, true, "Champion record 99 saved", "the highest number"},
+        {playerID, false, "is not a champion number", "a player's number is no champion's"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::LogCapture log;
+        EXPECT_EQ(SaveGamesData::get().doSaveChampion(c.number, *p), c.written);
+        EXPECT_TRUE(log.contains(c.line)) << c.line;
+        if (c.written) {
+            EXPECT_TRUE(fs::exists(SaveGamesData::getAuthoredChampionPath(*c.number)));
+            EXPECT_EQ(SaveGamesData::getAuthoredChampionPath(*c.number).parent_path().parent_path(),
+                      dataDir / SaveGamesData::championFolderName);
+        }
+    }
+
+    // While authoring, the ordinary save road writes the champion record of the record's number.
+    p->gladiatorID = 3;
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    EXPECT_TRUE(fs::exists(SaveGamesData::getAuthoredChampionPath(3)));
+    EXPECT_FALSE(fs::exists(SaveGamesData::get().getSavePath(3)));
+    p->gladiatorID = playerID;
+    EXPECT_EQ(SaveGamesData::get().doSaveGladiator(), 0) << "the player's own number is refused";
+    EXPECT_EQ(*engine::readFile(playerSave), before) << "the player's save is never touched";
+    std::vector<std::string> saves = SaveGamesData::get().getAllFiles(SaveGamesData::get().getSaveFolder(), "dat");
+    EXPECT_EQ(saves, std::vector<std::string>{playerSave.filename().string()});
+}
+
+TEST_F(SaveFiles, TheChampionLoaderReadsAuthoredRecordsInAnEditorRunOnly) {
+    auto p = richPlayer();
+    p->gold = 424242;
+    ASSERT_TRUE(SaveGamesData::get().doSaveChampion(3, *p));
+    struct Case {
+        bool editorRun;
+        bool authored;
+        const char* why;
+    };
+    for (const Case& c : {Case{true, true, "an editor run reads what the editor wrote"},
+                          Case{false, false, "a player's run reads only the shipped records"}}) {
+        SCOPED_TRACE(c.why);
+        GlobalVars::get().editorRun = c.editorRun;
+        EXPECT_EQ(SaveGamesData::getChampionPath(3), c.authored ? SaveGamesData::getAuthoredChampionPath(3)
+                                                                : SaveGamesData::getShippedChampionPath(3));
+        auto champion = bareRecord();
+        ASSERT_EQ(SaveGamesData::get().doLoadGladiator(3, *champion, true), true);
+        EXPECT_EQ(champion->gold == 424242, c.authored) << champion->gold;
+        EXPECT_EQ(champion->championID, 3);
+    }
+    GlobalVars::get().editorRun = true;
+    EXPECT_EQ(SaveGamesData::getChampionPath(4), SaveGamesData::getShippedChampionPath(4))
+        << "a number the editor never wrote falls back to the shipped record";
+}
+
+TEST_F(SaveFiles, LoadingAChampionIntoThePlayersRecordKeepsTheCurrentGame) {
+    auto p = richPlayer();
+    game->currentDay = 17;
+    game->currentChapter = 2;
+    // A champion record written with a game section, as a player save would be.
+    GameData other;
+    other.currentDay = 99;
+    other.currentChapter = 9;
+    const Json dict = SaveGamesData::buildSaveDictionary(*p, &other);
+    fs::create_directories(SaveGamesData::getAuthoredChampionFolder());
+    ASSERT_TRUE(SaveGamesData::writeRecordFile(SaveGamesData::getAuthoredChampionPath(5), dict,
+                                               SaveGamesData::championPassPhrase()));
+    GlobalVars::get().editorRun = true;
+    ASSERT_TRUE(p->isPlayer);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(5, *p, true), true);
+    EXPECT_EQ(game->currentDay, 17);
+    EXPECT_EQ(game->currentChapter, 2);
+    EXPECT_EQ(GlobalVars::get().gameData.get(), game) << "the same game goes on";
+    EXPECT_EQ(p->championID, 5);
+}
+
 TEST_F(SaveFiles, ListsFilesRecursively) {
     const fs::path root = dataDir / "listing";
     writeRaw(root / "gladiator1.dat", "x");
