@@ -21,6 +21,7 @@
 
 #include "engine/core/Translation.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
@@ -58,14 +59,56 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 bool isSpeciesSpecial(std::int64_t id) { return id >= 1200 && id <= 1299; }
 bool isHolySkill(std::int64_t id) { return id >= 1300 && id <= 1400; }
 
-// The picture fills the face; the name sits under it, so neither hides the other.
-void placeCaption(BattleButton& b) {
-    if (b.getIcon() != nullptr) b.getIcon()->setRect({{6, 6}, {BUTTON_SIZE - 12, BUTTON_SIZE - 12}});
-    if (engine::Label* caption = b.getLabel()) {
-        caption->setRect({{-26, BUTTON_SIZE - 2}, {BUTTON_SIZE + 52, 22}});
-        caption->setFontStyle({15, true, 2});
-        caption->setVerticalAlignment(engine::VAlign::TOP);
+// Captions: beside the buttons on the ring's sides, where the ring leaves room outward, and
+// under the top and bottom buttons and the flat row, narrow enough to clear their neighbours.
+// A long name wraps to two lines and shrinks before it would run into another button.
+constexpr float CAPTION_GAP = 4;
+constexpr float CAPTION_SIDE_WIDTH = 150;
+constexpr float CAPTION_UNDER_WIDTH = 124;
+constexpr float CAPTION_FLAT_WIDTH = 112;  // under 104 px columns at 0.9 scale
+constexpr std::size_t CAPTION_LINES = 2;
+constexpr int CAPTION_LARGEST = 15;
+constexpr int CAPTION_SMALLEST = 10;
+
+engine::FontStyle captionStyle(int size) { return {size, true, 2}; }
+
+int captionSize(const std::string& text, float width) {
+    auto& fonts = engine::Fonts::get();
+    for (int size = CAPTION_LARGEST; size > CAPTION_SMALLEST; --size) {
+        const engine::FontStyle style = captionStyle(size);
+        const auto lines = fonts.wrap(text, style, static_cast<int>(width));
+        bool fits = lines.size() <= CAPTION_LINES;
+        for (const auto& line : lines) fits = fits && static_cast<float>(fonts.measure(line, style).w) <= width;
+        if (fits) return size;
     }
+    return CAPTION_SMALLEST;
+}
+
+// The picture fills the face; the name sits beside or under it, so neither hides the other.
+// `centre` is the button's centre relative to the bar.
+void placeCaption(BattleButton& b, engine::Vec2 centre, bool flat) {
+    if (b.getIcon() != nullptr) b.getIcon()->setRect({{6, 6}, {BUTTON_SIZE - 12, BUTTON_SIZE - 12}});
+    engine::Label* caption = b.getLabel();
+    if (caption == nullptr) return;
+    const auto height = [](int size) { return static_cast<float>(engine::Fonts::get().lineHeight(captionStyle(size))) * CAPTION_LINES; };
+    if (flat || std::abs(centre.x) < 1) {
+        const float width = flat ? CAPTION_FLAT_WIDTH : CAPTION_UNDER_WIDTH;
+        const int size = captionSize(caption->getText(), width);
+        caption->setRect({{HALF_BUTTON - width / 2, BUTTON_SIZE - 2}, {width, height(size)}});
+        caption->setFontStyle(captionStyle(size));
+        caption->setHorizontalAlignment(engine::HAlign::CENTER);
+        caption->setVerticalAlignment(engine::VAlign::TOP);
+    } else {
+        const bool right = centre.x > 0;
+        const int size = captionSize(caption->getText(), CAPTION_SIDE_WIDTH);
+        const float h = height(size);
+        const float x = right ? BUTTON_SIZE + CAPTION_GAP : -CAPTION_GAP - CAPTION_SIDE_WIDTH;
+        caption->setRect({{x, HALF_BUTTON - h / 2}, {CAPTION_SIDE_WIDTH, h}});
+        caption->setFontStyle(captionStyle(size));
+        caption->setHorizontalAlignment(right ? engine::HAlign::LEFT : engine::HAlign::RIGHT);
+        caption->setVerticalAlignment(engine::VAlign::CENTER);
+    }
+    caption->setAutowrap(true);
 }
 
 double degrees(double d) { return d * std::numbers::pi / 180.0; }
@@ -326,7 +369,7 @@ void BattleButtons::setupButton(int number, const SkillPtr& skill) {
     if (b->getIcon() != nullptr) b->getIcon()->setModulate(usable ? engine::Color{1, 1, 1, 1} : engine::Color{0.45f, 0.45f, 0.45f, 1});
     if (b->getLabel() != nullptr) b->getLabel()->setFontColor(usable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.2f, 0.2f, 1});
     if (!usable) b->show();
-    placeCaption(*b);
+    placeCaption(*b, buttonDestination(number), useFlatButtons);
 }
 
 void BattleButtons::setupBackButton() {
@@ -338,7 +381,7 @@ void BattleButtons::setupBackButton() {
     b->skillName = engine::tr("PREVIOUS");
     b->setText(b->skillName);
     b->setIconPath(BACK_PICTURE);
-    placeCaption(*b);
+    placeCaption(*b, buttonDestination(1), useFlatButtons);
 }
 
 // --- laying out ---
@@ -364,6 +407,7 @@ void BattleButtons::layoutButton(int number, bool animate) {
     if (b == nullptr) return;
     const engine::Vec2 dest = buttonDestination(number);
     const engine::Vec2 corner{dest.x - HALF_BUTTON, dest.y - HALF_BUTTON};
+    placeCaption(*b, dest, useFlatButtons);
     if (!animate) {
         b->setPosition(corner);
         b->setScale(useFlatButtons ? engine::Vec2{FLAT_SCALE, FLAT_SCALE} : engine::Vec2{1, 1});

@@ -2,6 +2,7 @@
 
 #include "game/tomes/TomeOfSkills.h"
 
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "game/utils/TitleCase.h"
@@ -80,7 +81,13 @@ std::string TomeOfSkills::getSkillInfo(const Skill& skill, bool getDesc, bool ge
     const std::string head = header(skill, essenceCost);
     if (!getDesc) return std::to_string(amounts[0]);
     const bool ranked = skill.skillName.size() >= 2 && skill.skillName[skill.skillName.size() - 2] == '_';
-    std::string desc = engine::tr(getSkillDescKey(skill.skillName));
+    // The form follows the last amount shown: that is the one a description counts in ("for %s
+    // rounds"); a table gives the singular as the key's "|one" row.
+    const std::string descKey = getSkillDescKey(skill.skillName);
+    const std::string general = engine::tr(descKey);
+    std::size_t shown = 0;
+    for (std::size_t at = general.find("%s"); at != std::string::npos && shown < 2; at = general.find("%s", at + 2)) ++shown;
+    std::string desc = shown == 0 ? general : engine::trCount(descKey, amounts[shown - 1]);
     if (!ranked && skill.uniqueSkill) desc += " [" + engine::tr("ONCE_PER_BATTLE") + "]";
     if (desc.find("%s") != std::string::npos) desc = fillAmounts(desc, amounts);
     return getFullDesc ? head + "\n" + desc : desc;

@@ -34,6 +34,30 @@ TEST_F(ArenaCommandBarScreenshot, MidFight) {
     shot("arena.png");
 }
 
+// The item page with the longest potion names: their captions wrap beside the ring's buttons.
+TEST_F(ArenaCommandBarScreenshot, ItemPageWithLongNames) {
+    game::GameData& g = harness::newNoonFight(game::TomeOfArenas::arenas::ARENA_THE_HALL_OF_CHAMPIONS);
+    int given = 0;
+    for (const game::ItemRow& row : g.itemData) {
+        if (given == 8) break;
+        if (row.itemType == "magic" && row.itemSkill != 0 && row.itemName.rfind("SUPERIOR", 0) == 0)
+            given += g.myGladiatorObject->myInventory->addItemToInventoryByID(row.ID) != nullptr ? 1 : 0;
+    }
+    ASSERT_GT(given, 0);
+    auto* arena = openAndRoll();
+    ASSERT_NE(arena, nullptr);
+    auto* bar = harness::commandBar(*arena);
+    ASSERT_NE(bar, nullptr);
+    playCommands(*bar, 1);
+    ASSERT_TRUE(bar->buttonsShowing);
+    auto* items = bar->findSkillButton("USE_ITEM");
+    ASSERT_NE(items, nullptr);
+    items->pressButton();
+    frames(40);
+    EXPECT_EQ(bar->buttonPhase, game::ButtonPhases::USE_ITEMS);
+    shot("arena_item_page.png");
+}
+
 TEST_F(ArenaCommandBarScreenshot, ChampionTaunt) {
     auto& gv = GlobalVars::get();
     gv.createNewGameData();

@@ -89,7 +89,21 @@ def skill_rows():
             texts[key] = entry["name"]
             desc_key = entry.get("descKey", key + "_DESC")
             texts[desc_key] = entry["desc"]
+            singular = singular_rounds(entry["desc"])
+            if singular is not None:
+                texts[desc_key + "|one"] = singular
     return rows, texts
+
+
+def singular_rounds(desc):
+    """The description as it reads when its last amount is one, when that amount counts rounds.
+
+    The card picks a description's form by its last amount, so only texts whose last "%s" is
+    followed by "rounds" get a singular row."""
+    last = desc.rfind("%s")
+    if last < 0 or not desc.startswith("%s rounds", last):
+        return None
+    return desc[:last] + "%s round" + desc[last + len("%s rounds"):]
 
 
 def talent_rows():

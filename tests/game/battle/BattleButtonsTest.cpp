@@ -15,11 +15,13 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/InputEvent.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <functional>
@@ -472,6 +474,78 @@ TEST(CommandBarLayout, RingClockwiseMirroredOrFlat) {
         EXPECT_NEAR(b->getScale().x, c.zoomedOut ? 0.9 : 1.0, 1e-4);
         EXPECT_EQ(b->getIcon()->isVisible() && c.facingLeft, w.bar->facingLeft && c.facingLeft);
         EXPECT_EQ(w.bar->getCircularSwoosh()->isVisible(), !c.zoomedOut);
+    }
+}
+
+// Gives the usable items whose shown names are longest, so the item page carries the longest
+// captions the game can put on the ring.
+void giveLongestNamedItems(CommandBarTestWorld& w, std::size_t n) {
+    std::vector<const game::ItemRow*> rows;
+    for (const game::ItemRow& row : w.game().itemData)
+        if (row.itemType == "magic" && row.itemSkill != 0) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const game::ItemRow* a, const game::ItemRow* b) {
+        return engine::tr(a->itemName).size() > engine::tr(b->itemName).size();
+    });
+    for (const game::ItemRow* row : rows) {
+        if (static_cast<std::size_t>(usableItems(w.player())) >= n) break;
+        (void)w.player().myInventory->addItemToInventoryByID(row->ID);
+    }
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+    [[nodiscard]] bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+TEST(CommandBarLayout, CaptionsFitAndClearEveryOtherButton) {
+    struct Case {
+        bool facingLeft, zoomedOut, items;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, false, false, "the ring's commands"},
+        {false, false, true, "the ring's item page, longest names"},
+        {true, false, true, "mirrored ring, longest names"},
+        {false, true, true, "flat row, longest names"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CommandBarTestWorld w;
+        if (c.facingLeft) w.player().facingDirection = "left";
+        if (c.zoomedOut) w.game().battleCameraType = game::CameraTypes::ZOOMED_OUT;
+        if (c.items) giveLongestNamedItems(w, 11);
+        w.begin();
+        if (c.items) {
+            ASSERT_TRUE(w.pressSkill("USE_ITEM"));
+        }
+        std::vector<Box> buttons, captions;
+        std::vector<std::string> names;
+        auto& fonts = engine::Fonts::get();
+        for (int k = 1; k <= BattleButtons::BUTTON_COUNT; ++k) {
+            const BattleButton* b = w.bar->getButton(k);
+            if (!b->isVisible()) continue;
+            const engine::Vec2 at = b->getPosition();
+            const float scale = b->getScale().x;
+            buttons.push_back({at.x, at.y, at.x + 88 * scale, at.y + 88 * scale});
+            engine::Label* label = b->getLabel();
+            const engine::Vec2 l = label->getPosition();
+            const engine::Vec2 size = label->getSize();
+            captions.push_back({at.x + l.x * scale, at.y + l.y * scale, at.x + (l.x + size.x) * scale,
+                                at.y + (l.y + size.y) * scale});
+            names.push_back(label->getText());
+            EXPECT_LE(label->getLineCount(), 2) << label->getText();
+            for (const auto& line : fonts.wrap(label->getText(), label->getFontStyle(), static_cast<int>(size.x)))
+                EXPECT_LE(fonts.measure(line, label->getFontStyle()).w, size.x) << line;
+            EXPECT_LE(static_cast<float>(fonts.lineHeight(label->getFontStyle()) * label->getLineCount()), size.y)
+                << label->getText();
+        }
+        ASSERT_GE(buttons.size(), 9u);
+        for (std::size_t i = 0; i < captions.size(); ++i)
+            for (std::size_t j = 0; j < buttons.size(); ++j) {
+                if (i == j) continue;
+                EXPECT_FALSE(captions[i].overlaps(buttons[j])) << names[i] << " runs over the button of " << names[j];
+                EXPECT_FALSE(captions[i].overlaps(captions[j])) << names[i] << " runs over " << names[j];
+            }
     }
 }
 

@@ -73,6 +73,38 @@ TEST(TomeOfSkillsText, Descriptions) {
     EXPECT_EQ(S::getSkillInfoAmount(row(S::PHALANX)), 8);
 }
 
+// The form of a description follows its last amount, the one it counts in ("for %s rounds"):
+// Polish tells 2-4 rounds from 5 and more, so each form is a row of its own.
+TEST(TomeOfSkillsText, CountedDescriptionsTakeTheFormOfTheirLastAmount) {
+    RulesTestWorld world;
+    struct Case {
+        int id;
+        const char* form;
+        const char* why;
+    };
+    const Case cases[] = {
+        {S::DRINK_STRENGTH_POTION, "few", "10 strength for 4 rounds: the last amount decides, not the first"},
+        {S::SHIELD_BLOCK, "many", "5 rounds"},
+        {S::BOAST, "few", "3 rounds"},
+    };
+    auto& table = engine::translation();
+    for (const Case& c : cases) {
+        const std::string key = S::getSkillDescKey(row(c.id).skillName);
+        const std::string holes = engine::tr(key).find("%s") != engine::tr(key).rfind("%s") ? " %s %s" : " %s";
+        std::string csv = "key,pl\n" + key + ",general" + holes + "\n";
+        for (const char* form : {"one", "few", "many"}) csv += key + "|" + form + "," + form + holes + "\n";
+        ASSERT_TRUE(table.loadCsv(csv, "test.csv"));
+    }
+    table.setLocale("pl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_TRUE(S::getSkillInfo(row(c.id), true).starts_with(std::string(c.form) + " [color="))
+            << S::getSkillInfo(row(c.id), true);
+    }
+    table.setLocale("en");
+    EXPECT_TRUE(contains(S::getSkillInfo(row(S::SHIELD_BLOCK), true), "[color=#ffd47e]5[/color] rounds"));
+}
+
 TEST(TomeOfSkillsText, ColoursAndRules) {
     const struct {
         double number;
