@@ -152,6 +152,14 @@ std::vector<RichSpan> parseRichText(std::string_view markup) {
             textStart = i;
             continue;
         }
+        if (tag == "lb" || tag == "rb") {
+            // A bracket written as a tag is text: the way to show markup without obeying it.
+            p.addText(markup.substr(textStart, i - textStart));
+            p.addText(tag == "lb" ? "[" : "]");
+            i = close + 1;
+            textStart = i;
+            continue;
+        }
         if (!p.applyTag(tag, false)) {
             i = close + 1;
             continue;
@@ -163,6 +171,18 @@ std::vector<RichSpan> parseRichText(std::string_view markup) {
     }
     p.addText(markup.substr(textStart));
     return p.out;
+}
+
+std::string escapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '[')
+            out += "[lb]";
+        else
+            out.push_back(c);
+    }
+    return out;
 }
 
 std::string richTextPlain(std::string_view markup) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The rich-text markup of labels: [color=#rrggbb]..[/color], [b]..[/b], [center]..[/center],
-// [right]..[/right], [left]..[/left] and [img]path[/img]. Parsing is a pure function; a tag it
+// [right]..[/right], [left]..[/left] and [img]path[/img]; [lb] and [rb] are a literal "[" and "]". Parsing is a pure function; a tag it
 // does not know, or one that is broken, stays in the text as written.
 
 #include "engine/core/Math.h"
@@ -28,6 +28,8 @@ struct RichSpan {
 
 // Neighbouring text of the same look is merged into one span.
 [[nodiscard]] std::vector<RichSpan> parseRichText(std::string_view markup);
+// Text shown as written, whatever markup it holds (every "[" becomes "[lb]").
+[[nodiscard]] std::string escapeRichText(std::string_view text);
 // The text a reader sees: tags removed, pictures left out.
 [[nodiscard]] std::string richTextPlain(std::string_view markup);
 // "#rgb", "#rrggbb", "#rrggbbaa" (the sign may be missing) or a few colour names.

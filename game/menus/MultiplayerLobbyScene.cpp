@@ -9,8 +9,10 @@
 #include "game/menus/ScreenRegistry.h"
 #include "game/misc/Transition.h"
 #include "game/net/JEXServerUtils.h"
+#include "game/net/LobbyChat.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/CharacterMiniPanel.h"
+#include "game/panels/LobbyChatPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollContainer.h"
 #include "engine/ui/TextureRect.h"
 
 #include <algorithm>
@@ -37,6 +40,9 @@ namespace {
 constexpr float LIST_X = 40;
 constexpr float LIST_Y = 262;
 constexpr std::size_t ROWS_SHOWN = 6;
+// Inside a room the chat takes the lower part of the box.
+constexpr std::size_t ROOM_ROWS_SHOWN = 3;
+constexpr float CHAT_Y = 240;
 constexpr std::string_view LEADERBOARDS_PANEL = "LeaderboardsPanel";
 // A favourite with no arena record shows, and fights in, the first arena.
 constexpr int FALLBACK_ARENA = 1;
@@ -72,10 +78,14 @@ void MultiplayerLobbyScene::buildLayout() {
     listHeading_->setFontColor(PanelKit::HEADING);
     recommended_ = PanelKit::label(lobbyBox_, "Recommended", {{16, 38}, {600, 22}}, 15);
     recommended_->setFontColor(PanelKit::DIM);
-    rows_ = lobbyBox_->createChild<engine::Control>("Rows");
-    rows_->setRect({{16, 60}, {LobbyNamePanel::WIDTH, ROWS_SHOWN * LobbyNamePanel::HEIGHT}});
-    presence_ = PanelKit::label(lobbyBox_, "Presence", {{16, 416}, {600, 24}}, 15);
-    presence_->setFontColor(GREEN);
+    rowsScroll_ = lobbyBox_->createChild<engine::ScrollContainer>("RowsScroll");
+    rowsScroll_->setRect({{16, 60}, {LobbyNamePanel::WIDTH, ROWS_SHOWN * LobbyNamePanel::HEIGHT}});
+    rowsScroll_->setClipContents(true);
+    rows_ = rowsScroll_->createChild<engine::Control>("Rows");
+    rows_->setRect({{0, 0}, {LobbyNamePanel::WIDTH, ROWS_SHOWN * LobbyNamePanel::HEIGHT}});
+    chat_ = lobbyBox_->addChild(std::make_unique<LobbyChatPanel>(sceneName, currentRoomName));
+    chat_->setPosition({16, CHAT_Y});
+    chat_->hide();
 
     auto* options = PanelKit::box(this, "OptionsBox", {{700, 202}, {300, 420}});
     PanelKit::label(options, "OptionsHeading", {{16, 8}, {268, 30}}, 22, HAlign::CENTER, true)->setText(engine::tr("OPTIONS"));
@@ -175,6 +185,7 @@ engine::Task<> MultiplayerLobbyScene::startSteps() {
     onlineLabel_->hide();
     onlineCount_->hide();
     initializeSelectArenaPanel();
+    chat_->initializeTalkPanel(currentPlayer());
     if (game != nullptr) {
         if (GladiatorObject* g = currentPlayer()) game->currentLocationLevel = static_cast<int>(g->characterLevel);
         game->npcGladiatorsData = std::vector<std::shared_ptr<GladiatorObject>>{};
@@ -281,7 +292,8 @@ void MultiplayerLobbyScene::doRealmsRoom() {
     layoutRows();
     recommended_->setText(engine::tr("RECOMMENDED_LEVEL"));
     recommend_->set_btn_enabled(true);
-    presence_->hide();
+    chat_->hide();
+    rowsScroll_->setSize({LobbyNamePanel::WIDTH, ROWS_SHOWN * LobbyNamePanel::HEIGHT});
     roomBackdrop_->hide();
     back_->set_btn_visible(false);
     showSelectArenaPanel(true);
@@ -316,16 +328,22 @@ void MultiplayerLobbyScene::doPopulateRoom() {
                                          {std::to_string(recommendedLevel), std::to_string(recommendedLevel + 9)}));
     roomBackdrop_->show();
     back_->set_btn_visible(true);
+    const GlobalVars& gv = GlobalVars::get();
+    chat_->clearChatLog();
+    chat_->addToChatLog(LobbyChat::colouredLine(
+        gv.lightBlueHex, engine::format(engine::tr("WELCOME_TO_ROOM"), {engine::tr(currentRoomRealmName)})));
     lobbyMode = std::string(LobbyModes::IN_LOBBY);
     listHeading_->setText(engine::tr(currentRoomRealmName));
     showSelectArenaPanel(true);
     removeLobbyPanels();
     for (const GladiatorRow& row : gladiatorsArray) doAddGladiatorPanel(row);
     drawRoomCount(false);
-    presence_->show();
-    presence_->setText(numGladiatorsInRoom <= 1
-                           ? engine::tr("GLADIATORS_HERE_ALONE")
-                           : engine::format(engine::tr("GLADIATORS_HERE"), {std::to_string(numGladiatorsInRoom)}));
+    rowsScroll_->setSize({LobbyNamePanel::WIDTH, ROOM_ROWS_SHOWN * LobbyNamePanel::HEIGHT});
+    chat_->show();
+    chat_->addToChatLog(LobbyChat::colouredLine(
+        gv.greenHex, numGladiatorsInRoom <= 1
+                         ? engine::tr("GLADIATORS_HERE_ALONE")
+                         : engine::format(engine::tr("GLADIATORS_HERE"), {std::to_string(numGladiatorsInRoom)})));
 }
 
 void MultiplayerLobbyScene::doAddGladiatorPanel(const GladiatorRow& row) {
@@ -362,6 +380,7 @@ void MultiplayerLobbyScene::layoutRows() {
         row->setPosition({0, y});
         y += LobbyNamePanel::HEIGHT;
     }
+    rows_->setSize({LobbyNamePanel::WIDTH, y});
 }
 
 void MultiplayerLobbyScene::removeLobbyPanels() {
@@ -509,6 +528,7 @@ void MultiplayerLobbyScene::leaveCurrentRoom() { server().leaveRoom(currentRoomN
 void MultiplayerLobbyScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName, const ButtonParams& /*bParams*/) {
     if (bName == BUTTON_ARENA_LEFT) return doChangeMobileArena(-1);
     if (bName == BUTTON_ARENA_RIGHT) return doChangeMobileArena(1);
+    if (bName == LobbyChatPanel::BTN_TALK) return chat_->onTalkPressed();
     if (bName == BTN_EXIT && !exitEnabled) return;
     hideAllPanels();
     GameData* game = currentGame();
@@ -563,10 +583,11 @@ void MultiplayerLobbyScene::showOathBreakerPanel() {
                          engine::tr("EXIT"), {}, true);
 }
 
-void MultiplayerLobbyScene::addToChatLog(const ChatLine& line) {
-    // The room's chat panel is not built: the line is kept on the console only.
-    engine::log("Chat line not shown (no chat panel): " + std::to_string(line.text.size()) + " bytes");
-}
+void MultiplayerLobbyScene::addToChatLog(const ChatLine& line) { chat_->addToChatLog(LobbyChat::shownLine(line)); }
+
+void MultiplayerLobbyScene::addLocalChatLine(std::string markup) { chat_->addToChatLog(std::move(markup)); }
+
+void MultiplayerLobbyScene::doSendBroadcast(std::string_view text, bool canned) { chat_->doSendBroadcast(text, canned); }
 
 void MultiplayerLobbyScene::doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int /*count*/) {
     engine::log("Leaderboard page of " + std::to_string(rows.size()) + " rows not shown: no leaderboards panel");

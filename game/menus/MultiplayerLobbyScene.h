@@ -17,6 +17,7 @@
 
 namespace engine {
 class ColorRect;
+class ScrollContainer;
 class Label;
 class TextureRect;
 }  // namespace engine
@@ -24,6 +25,7 @@ class TextureRect;
 namespace game {
 
 class BigHeader;
+class LobbyChatPanel;
 
 class MultiplayerLobbyScene : public GameScene, public ServerLobby {
 public:
@@ -62,6 +64,9 @@ public:
     void updateRoomPopulations(bool inRealms, const std::vector<std::int64_t>& populations) override;
     void doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int count) override;
     void showOathBreakerPanel() override;
+    // A line of the lobby's own, trusted markup (welcome, presence, a cancelled challenge).
+    void addLocalChatLine(std::string markup);
+    void doSendBroadcast(std::string_view text, bool canned = false);
 
     // --- the screen ---
     void doStartSpecials() override;
@@ -124,10 +129,11 @@ private:
     engine::Control* lobbyBox_ = nullptr;
     engine::Label* listHeading_ = nullptr;
     engine::Label* recommended_ = nullptr;
+    engine::ScrollContainer* rowsScroll_ = nullptr;
     engine::Control* rows_ = nullptr;
+    LobbyChatPanel* chat_ = nullptr;
     engine::Label* onlineLabel_ = nullptr;
     engine::Label* onlineCount_ = nullptr;
-    engine::Label* presence_ = nullptr;
     engine::Label* notice_ = nullptr;
     engine::Label* restock_ = nullptr;
     engine::Control* arenaPanel_ = nullptr;

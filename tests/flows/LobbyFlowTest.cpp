@@ -10,6 +10,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/MultiplayerLobbyScene.h"
 #include "game/net/JEXServerUtils.h"
+#include "game/panels/LobbyChatPanel.h"
 #include "game/tomes/GameModes.h"
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
@@ -90,7 +91,11 @@ TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
     EXPECT_TRUE(inRoom[0]->isMyGladiator);
     EXPECT_TRUE(inRoom[1]->isBot);
     EXPECT_EQ(world.labelText("OnlineCount"), "1");
-    EXPECT_EQ(world.labelText("Presence"), engine::tr("GLADIATORS_HERE_ALONE"));
+    auto* chat = dynamic_cast<game::LobbyChatPanel*>(lobby->findChild("ChatPanel"));
+    ASSERT_NE(chat, nullptr);
+    ASSERT_FALSE(chat->chatLogArray.empty());
+    EXPECT_NE(chat->chatLogArray.back().find(engine::tr("GLADIATORS_HERE_ALONE")), std::string::npos)
+        << "the presence line closes the chat's greeting";
     ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 1; }));
 
     // Another player walks in, then out again.

@@ -8,6 +8,7 @@
 #include "game/net/JEXServerUtils.h"
 #include "game/tomes/GameModes.h"
 #include "support/CampaignFixture.h"
+#include "support/LobbyWorld.h"
 #include "support/RealTime.h"
 #include "support/ScreenshotStage.h"
 
@@ -42,7 +43,16 @@ TEST_F(LobbyScreenshot, RealmsAndRoom) {
     auto* lobby = dynamic_cast<game::MultiplayerLobbyScene*>(app_.tree().getCurrentScene());
     ASSERT_NE(lobby, nullptr);
     ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == game::MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
-    frames(30);
+    // A rival walks in and talks: once in the room's form, once with a forged name and markup.
+    harness::RawPlayer rival("rival-7", "Cassia");
+    ASSERT_TRUE(rival.logOn(server));
+    ASSERT_TRUE(rival.join("THE_BADLANDS"));
+    ASSERT_TRUE(framesUntil([&] { return lobby->numGladiatorsInRoom == 2; }));
+    lobby->doSendBroadcast("Who dares to face me?");
+    ASSERT_TRUE(rival.say("THE_BADLANDS", "[color=#FFFF99]Cassia :[/color] I do, and gladly!"));
+    ASSERT_TRUE(rival.say("THE_BADLANDS", "[color=#FFFF99]Aurelia :[/color] [b]I yield[/b]"));
+    ASSERT_TRUE(framesUntil([&] { return server.received("newchatmessage") == 3; }));
+    frames(40);
     shot("lobby_room.png");
 }
 

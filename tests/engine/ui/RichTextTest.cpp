@@ -66,6 +66,27 @@ TEST(RichText, PlainTextDropsTags) {
     EXPECT_EQ(engine::richTextPlain("[right][img]x.png[/img] 12 [/right]"), " 12 ");
 }
 
+TEST(RichText, EscapedTextShowsItsMarkupAsWritten) {
+    struct Case {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"[color=#FFFF99]Admin :[/color] hi", "a forged coloured name"},
+        {"[b][img]graphics/x.png[/img][/b]", "a picture and bold"},
+        {"[lb] and [rb] typed", "the escape tags themselves"},
+        {"a [ b ] c [[]]", "lone and doubled brackets"},
+        {"[color=#ff0000]", "an unclosed tag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto spans = engine::parseRichText(engine::escapeRichText(c.text));
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_EQ(spans[0], text(c.text));
+    }
+    EXPECT_EQ(engine::parseRichText("[color=#ff0000]x [lb]b[rb][/color]"), std::vector<RichSpan>{text("x [b]", 0xFF0000FF)})
+        << "escaped brackets inside a colour take its colour";
+}
+
 TEST(RichText, ColourTexts) {
     struct Case {
         const char* text;
