@@ -11,6 +11,7 @@
 #include "game/panels/AlchemyPanel.h"
 #include "game/panels/AlterationsPanel.h"
 #include "game/panels/BackpackPanel.h"
+#include "game/panels/EnchantPanel.h"
 #include "game/panels/EnterCodePanel.h"
 #include "game/panels/EquipPanel.h"
 #include "game/panels/ItemDisplay.h"
@@ -460,6 +461,17 @@ void ShopPanel::openServicePanel(std::string_view bName) {
             keeper_->say({prompt("BUY")});
         });
         panel->setupPanel(keeper_);
+        return;
+    }
+    if (bName == "ButtonEnchant" || bName == "ButtonForge") {
+        keeper_->toggleMiniPanel(true);
+        auto* panel = openService(std::make_unique<EnchantPanel>());
+        panel->enchantComplete.connect(this, [this] {
+            closeService();
+            keeper_->toggleMiniPanel(false);
+            keeper_->say({prompt("BUY")});
+        });
+        panel->setupPanel(keeper_, bName == "ButtonForge");
         return;
     }
     if (bName == "ButtonResetTalents") {

@@ -14,6 +14,7 @@
 #include "game/characters/InventoryItem.h"
 #include "game/characters/InventorySystem.h"
 #include "game/panels/Dialogue.h"
+#include "game/panels/EnchantPanel.h"
 #include "game/panels/EnterCodePanel.h"
 #include "game/panels/MoneyPanel.h"
 #include "game/panels/ResetTalentsPanel.h"
@@ -34,10 +35,12 @@
 #include "engine/ui/LineEdit.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -542,6 +545,268 @@ TEST_F(ServicesFlow, EachBonusCodeGrantsItsItemOnceAndTheEasterEggEveryTime) {
     EXPECT_TRUE(data().codesUsed.empty());
     EXPECT_TRUE(data().checkCodeValid("QUORVELX"));
     EXPECT_TRUE(data().addCode("QUORVELX"));
+}
+
+
+// --- enchanting, forging and unmaking ---
+
+struct EnchantFlow : ServicesFlow {
+    game::InventorySystem& bag() { return *hero().myInventory; }
+    game::InventoryItemPtr carry(std::int64_t id) {
+        return bag().addItemToInventoryByID(id, 0, 0, false, 0, true);
+    }
+    // A blueprint or rune as unmaking makes them, put into the backpack.
+    game::InventoryItemPtr carryPiece(std::int64_t prefix, std::int64_t suffix, std::int64_t rune) {
+        game::InventoryItem holder = *carry(10001);
+        bag().removeItemFromInventory(holder);
+        holder.itemPrefix = prefix;
+        holder.itemSuffix = suffix;
+        holder.runeID = rune;
+        auto pieces = game::EnchantPanel::unmadePieces(holder);
+        EXPECT_EQ(pieces.size(), 1u);
+        return game::EnchantPanel::addPiece(bag(), pieces.at(0));
+    }
+    static std::size_t rowOf(const std::vector<game::InventoryItemPtr>& rows, const game::InventoryItemPtr& item) {
+        auto it = std::find(rows.begin(), rows.end(), item);
+        EXPECT_NE(it, rows.end()) << item->itemName << " is listed";
+        return static_cast<std::size_t>(it - rows.begin());
+    }
+    // Picks as a player would: the row's own button.
+    void pick(game::EnchantPanel* panel, const game::InventoryItemPtr& item) {
+        game.advanceSeconds(0.3);
+        const bool enchantment = item->itemType == "magic";
+        const std::size_t row = rowOf(enchantment ? panel->enchantmentRows() : panel->itemRows(), item);
+        auto* button = panel->findChild<game::JEXButton>((enchantment ? "EnchantmentRow" : "ItemRow") + std::to_string(row), true);
+        ASSERT_NE(button, nullptr);
+        button->pressButton();
+    }
+    void tap(game::EnchantPanel* panel, std::string_view name) {
+        game.advanceSeconds(0.3);
+        game.clearSounds();
+        auto* b = own(panel, name);
+        ASSERT_NE(b, nullptr) << name;
+        ASSERT_TRUE(b->isVisibleInTree()) << name;
+        ASSERT_FALSE(b->isDisabled()) << name;
+        b->pressButton();
+    }
+    bool carries(const game::InventoryItemPtr& item) {
+        return std::find(bag().invItems.begin(), bag().invItems.end(), item) != bag().invItems.end();
+    }
+};
+
+TEST_F(EnchantFlow, ARuneGoesIntoAWeaponAtTheShownPriceAndUnmakingGivesItBack) {
+    hero().characterLevel = 5;
+    hero().gold = 3000;
+    auto dagger = carry(10001);
+    bag().equipItem(dagger, false);
+    ASSERT_TRUE(dagger->itemEquipped);
+    auto lute = carry(10602);
+    auto sonic = carryPiece(0, 0, 105);
+    auto physical = carryPiece(0, 0, 100);
+    enter("ButtonLFK");
+    auto* panel = open<game::EnchantPanel>("ButtonEnchant");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isForge);
+    EXPECT_TRUE(game.playedSound("button_arcane_select"));
+    EXPECT_TRUE(shop().keeper()->isMiniPanel) << "the keeper steps aside to the small portrait";
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_SELECT_ENCHANT_WEAPON") + "\n\n" + engine::tr("SHOPKEEPER_UNMAKE"));
+    EXPECT_TRUE(panel->enchantButton()->isDisabled());
+    EXPECT_TRUE(panel->unmakeButton()->isDisabled());
+    for (const auto& row : panel->itemRows()) EXPECT_EQ(row->itemType, "weapon") << "enchanting lists weapons";
+    EXPECT_EQ(panel->enchantmentRows().size(), 2u) << "and the runes";
+
+    struct Pair {
+        game::InventoryItemPtr item;
+        game::InventoryItemPtr rune;
+        bool allowed;
+        const char* line;
+        const char* why;
+    };
+    const Pair pairs[] = {
+        {dagger, sonic, false, "SHOPKEEPER_RUNE_BAD", "a sonic rune into a dagger"},
+        {lute, sonic, true, "", "a sonic rune into a lute"},
+        {dagger, physical, true, "", "a rune into a plain dagger"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.why);
+        pick(panel, p.item);
+        pick(panel, p.rune);
+        EXPECT_EQ(panel->enchantButton()->isDisabled(), !p.allowed);
+        EXPECT_EQ(panel->summary()->getText(), p.item->itemName + " + " + p.rune->itemName);
+        const std::int64_t price = 100 + (p.item->itemGoldCost + 7) / 8 + (p.rune->itemGoldCost + 7) / 8;
+        if (p.allowed) {
+            EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_SAY_ENCHANT_COST"),
+                                                     {p.item->itemName, p.rune->itemName, std::to_string(price)}));
+            EXPECT_NE(panel->enchantButton()->getText().find(std::to_string(price)), std::string::npos);
+        } else {
+            EXPECT_EQ(said().front(), engine::tr(p.line));
+        }
+    }
+
+    // What was shown is what a press may charge: a price gone stale behind the button is refused.
+    const std::int64_t shownPrice = 100 + (dagger->itemGoldCost + 7) / 8 + (physical->itemGoldCost + 7) / 8;
+    dagger->itemGoldCost += 800;
+    tap(panel, "ButtonEnchant");
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_EQ(hero().gold, 3000) << "nothing charged for an offer no longer shown";
+    EXPECT_EQ(dagger->runeID, 0);
+    const std::int64_t price = shownPrice + 100;
+    EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_SAY_ENCHANT_COST"),
+                                             {dagger->itemName, physical->itemName, std::to_string(price)}))
+        << "the summary is brought up to date";
+
+    const std::int64_t damageBefore = dagger->itemDamage;
+    const std::string plainName = dagger->itemName;
+    tap(panel, "ButtonEnchant");
+    EXPECT_EQ(hero().gold, 3000 - price);
+    EXPECT_EQ(dagger->runeID, 100);
+    EXPECT_EQ(dagger->itemLevel, 10) << "the higher of the two levels";
+    EXPECT_GT(dagger->itemDamage, damageBefore) << "its damage worked out at the new level";
+    EXPECT_NE(dagger->itemName, plainName) << "a runic name";
+    EXPECT_FALSE(carries(physical)) << "the rune is used up";
+    EXPECT_FALSE(dagger->itemEquipped) << "level 10 is above the gladiator's 5";
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_CANNOT_ITEM_HIGH_LEVEL") + " " +
+                                  engine::format(engine::tr("SHOPKEEPER_ITEM_ENCHANTED"), {dagger->itemName}));
+    EXPECT_EQ(panel->summary()->getText(), dagger->itemName + " " + engine::tr("CREATED") + "!");
+    EXPECT_TRUE(game.playedSound("CoinsBuy"));
+    EXPECT_TRUE(game.playedSound("WildMagic"));
+    EXPECT_FALSE(panel->enchantButton()->isVisible());
+    EXPECT_TRUE(panel->unmakeButton()->isDisabled()) << "no row is picked after the enchant";
+    game.advanceSeconds(0.3);
+    panel->onButtonPressed(own(panel, "ButtonUnmake"), "ButtonUnmake", {});
+    EXPECT_FALSE(panel->unmakeOffer) << "a stale UNMAKE opens nothing";
+
+    // Unmaking: the rune comes back as itself and the dagger plain.
+    const std::string runicName = dagger->itemName;
+    const std::int64_t unmakePrice = 100 + (dagger->itemGoldCost + 9) / 10;
+    pick(panel, dagger);
+    EXPECT_FALSE(panel->unmakeButton()->isDisabled());
+    tap(panel, "ButtonUnmake");
+    ASSERT_TRUE(panel->unmakeOffer);
+    EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_UNENCHANT_OFFER"), {runicName, std::to_string(unmakePrice)}));
+    EXPECT_NE(panel->enchantmentDescription()->getText().find(engine::tr("SHOPKEEPER_YOU_WILL_RECEIVE")), std::string::npos);
+    EXPECT_FALSE(own(panel, "ButtonExit")->isVisible()) << "the offer has only its own two buttons";
+    const std::int64_t goldBefore = hero().gold;
+    tap(panel, "ButtonUnmakeYes");
+    EXPECT_EQ(hero().gold, goldBefore - unmakePrice);
+    EXPECT_FALSE(panel->unmakeOffer);
+    EXPECT_FALSE(carries(dagger)) << "the enchanted dagger is gone";
+    EXPECT_EQ(said().back(), engine::tr("SHOPKEEPER_IT_IS_DONE"));
+    int runes = 0;
+    int plainDaggers = 0;
+    for (const auto& held : bag().invItems) {
+        if (held->itemMiscType == "rune" && held->runeID == 100) ++runes;
+        if (held->ID == 10001 && held->runeID == 0 && held->itemPrefix == 0 && held->itemSuffix == 0) ++plainDaggers;
+    }
+    EXPECT_EQ(runes, 1) << "the physical rune back";
+    EXPECT_EQ(plainDaggers, 1) << "and the dagger, plain";
+    EXPECT_TRUE(carries(sonic)) << "the other rune untouched";
+    EXPECT_TRUE(panel->enchantButton()->isDisabled()) << "nothing picked after an unmake";
+
+    tap(panel, "ButtonExit");
+    game.advanceSeconds(1.0);
+    EXPECT_EQ(shop().servicePanel(), nullptr);
+    EXPECT_TRUE(shop().serviceRow()->isVisible());
+    EXPECT_FALSE(shop().keeper()->isMiniPanel);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_LFK_PROMPT"));
+}
+
+TEST_F(EnchantFlow, TheForgePutsBlueprintsInBothPlacesAndUnmakingKeepsEachOnesIdentity) {
+    hero().characterLevel = 30;
+    hero().gold = 5000;
+    ASSERT_FALSE(hero().checkIsAutomaton());
+    const auto worn = std::count_if(bag().invItems.begin(), bag().invItems.end(), [](const auto& i) { return i->ID == 2001; });
+    auto cloth = carry(2001);
+    auto burly = carryPiece(100, 0, 0);
+    auto second = carryPiece(120, 0, 0);
+    auto third = carryPiece(130, 0, 0);
+    enter("ButtonCycladian");
+    auto* panel = open<game::EnchantPanel>("ButtonForge");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isForge);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_SELECT_FORGE_ARMOUR") + "\n\n" + engine::tr("SHOPKEEPER_UNMAKE"));
+    EXPECT_EQ(panel->enchantmentRows().size(), 3u) << "the forge lists blueprints";
+
+    pick(panel, cloth);
+    EXPECT_EQ(own(panel, "ButtonUnmake")->getText(), engine::tr("COMMON")) << "a plain piece cannot be unmade";
+    pick(panel, burly);
+    tap(panel, "ButtonEnchant");
+    EXPECT_EQ(cloth->itemPrefix, 100);
+    EXPECT_EQ(cloth->itemSuffix, 0);
+    EXPECT_TRUE(game.playedSound("Armourer"));
+    EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_ITEM_FORGED"), {cloth->itemName}));
+
+    pick(panel, cloth);
+    pick(panel, second);
+    EXPECT_FALSE(panel->enchantButton()->isDisabled()) << "a second prefix goes to the suffix place";
+    tap(panel, "ButtonEnchant");
+    EXPECT_EQ(cloth->itemPrefix, 100);
+    EXPECT_EQ(cloth->itemSuffix, 120);
+
+    pick(panel, cloth);
+    pick(panel, third);
+    EXPECT_TRUE(panel->enchantButton()->isDisabled());
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_ALREADY_ENHANCED"));
+    const std::string forgedName = cloth->itemName;
+    const std::int64_t forgedArmour = cloth->itemMaxArmour;
+
+    // A save and load keeps the forged piece as it is.
+    {
+        game::GladiatorObject loaded;
+        reload(loaded);
+        game::InventoryItemPtr again;
+        for (const auto& held : loaded.myInventory->invItems)
+            if (held->ID == 2001) again = held;
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->itemPrefix, 100);
+        EXPECT_EQ(again->itemSuffix, 120);
+        EXPECT_EQ(again->itemName, forgedName);
+        EXPECT_EQ(again->itemMaxArmour, forgedArmour);
+    }
+
+    // BACK leaves the offer with nothing picked, so FORGE cannot act on the old pair.
+    pick(panel, cloth);
+    tap(panel, "ButtonUnmake");
+    ASSERT_TRUE(panel->unmakeOffer);
+    EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_UNFORGE_OFFER"),
+                                             {forgedName, std::to_string(100 + (cloth->itemGoldCost + 9) / 10)}));
+    tap(panel, "ButtonUnmakeNo");
+    EXPECT_FALSE(panel->unmakeOffer);
+    const std::int64_t goldBefore = hero().gold;
+    game.advanceSeconds(0.3);
+    panel->onButtonPressed(own(panel, "ButtonEnchant"), "ButtonEnchant", {});
+    EXPECT_EQ(hero().gold, goldBefore);
+
+    pick(panel, cloth);
+    tap(panel, "ButtonUnmake");
+    hero().gold = 10;
+    tap(panel, "ButtonUnmakeYes");
+    EXPECT_TRUE(panel->unmakeOffer) << "too little gold keeps the offer open";
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_ARMOURER_CANNOT_AFFORD_ITEM"));
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_TRUE(carries(cloth));
+    hero().gold = goldBefore;
+    tap(panel, "ButtonUnmakeYes");
+    EXPECT_FALSE(carries(cloth));
+    std::vector<std::pair<std::int64_t, std::int64_t>> blueprints;
+    for (const auto& held : bag().invItems)
+        if (held->itemMiscType == "blueprint" && held != third) blueprints.emplace_back(held->itemPrefix, held->itemSuffix);
+    std::sort(blueprints.begin(), blueprints.end());
+    const std::vector<std::pair<std::int64_t, std::int64_t>> want = {{0, 120}, {100, 0}};
+    EXPECT_EQ(blueprints, want) << "the prefix back as a prefix blueprint, the suffix as a suffix one";
+
+    game::GladiatorObject loaded;
+    reload(loaded);
+    blueprints.clear();
+    int plain = 0;
+    for (const auto& held : loaded.myInventory->invItems) {
+        if (held->itemMiscType == "blueprint") blueprints.emplace_back(held->itemPrefix, held->itemSuffix);
+        if (held->ID == 2001) plain += held->itemPrefix == 0 && held->itemSuffix == 0 ? 1 : 100;
+    }
+    std::sort(blueprints.begin(), blueprints.end());
+    const std::vector<std::pair<std::int64_t, std::int64_t>> kept = {{0, 120}, {100, 0}, {130, 0}};
+    EXPECT_EQ(blueprints, kept) << "each blueprint keeps its own enchantment through a save";
+    EXPECT_EQ(plain, worn + 1) << "the forged cloth breastplate back plain, beside the one worn from the start";
 }
 
 }  // namespace

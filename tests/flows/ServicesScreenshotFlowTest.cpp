@@ -3,6 +3,9 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleCaravanScene.h"
 #include "game/panels/AlterationsPanel.h"
+#include "game/panels/EnchantPanel.h"
+#include "game/characters/InventorySystem.h"
+#include "game/buttons/JEXButton.h"
 #include "game/panels/EnterCodePanel.h"
 #include "game/panels/ShopPanel.h"
 
@@ -14,6 +17,8 @@
 #include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +83,60 @@ TEST_F(ServicesScreenshot, AlchemyCodeEntryTalentResetAndAlterations) {
     press("ButtonDyeHair");
     frames(60);
     shot("alterations.png");
+}
+
+// The enchanter's table with a weapon and a rune picked, and the forge's unmake offer.
+TEST_F(ServicesScreenshot, EnchantingAndForging) {
+    game::GameData& game = harness::beginArmedCampaign(9);
+    game.currentHour = 11;
+    game.readyToBeginNextDay = false;
+    game::GladiatorObject& hero = *game.myGladiatorObject;
+    hero.gold = 2500;
+    game::InventorySystem& bag = *hero.myInventory;
+    auto sword = bag.addItemToInventoryByID(10002, 0, 0, false, 0, true);
+    bag.addItemToInventoryByID(10602, 0, 0, false, 0, true);
+    auto enchanted = bag.addItemToInventoryByID(2002, 100, 131, false, 0, true);
+    for (std::int64_t rune : {100, 105, 113}) {
+        game::InventoryItem holder = *sword;
+        holder.runeID = rune;
+        game::EnchantPanel::addPiece(bag, game::EnchantPanel::unmadePieces(holder).at(0));
+    }
+    game::InventoryItem holder = *sword;
+    holder.itemPrefix = 120;
+    game::EnchantPanel::addPiece(bag, game::EnchantPanel::unmadePieces(holder).at(0));
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(900);
+    auto* hub = dynamic_cast<game::BattleCaravanScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(hub, nullptr);
+    game::ShopPanel& shop = *hub->getShopPanel();
+    press("ButtonLFK");
+    frames(150);
+    press("ButtonEnchant");
+    frames(60);
+    auto* panel = dynamic_cast<game::EnchantPanel*>(shop.servicePanel());
+    ASSERT_NE(panel, nullptr);
+    auto rowOf = [](const std::vector<game::InventoryItemPtr>& rows, const game::InventoryItemPtr& item) {
+        return static_cast<std::size_t>(std::find(rows.begin(), rows.end(), item) - rows.begin());
+    };
+    panel->pickItem(rowOf(panel->itemRows(), sword));
+    panel->pickEnchantment(0);
+    frames(60);
+    shot("enchanting.png");
+    press("ButtonExit");
+    frames(90);
+    press("ButtonSwitchShops");
+    frames(20);
+    press("ButtonCycladian");
+    frames(150);
+    press("ButtonForge");
+    frames(60);
+    panel = dynamic_cast<game::EnchantPanel*>(shop.servicePanel());
+    ASSERT_NE(panel, nullptr);
+    panel->pickItem(rowOf(panel->itemRows(), enchanted));
+    frames(20);
+    press("ButtonUnmake");
+    frames(60);
+    shot("forging_unmake.png");
 }
 
 }  // namespace

@@ -446,6 +446,32 @@ void makeShopArt(Context& ctx) {
             if (gem.a > 0) p.ellipse(108, 108, 9, 9).fillOutlined(gem, 2);
         });
     }
+    // A rune item carries its rune's picture: the stone with its glyph in the element's colour
+    // and a notch for each tier.
+    const auto& runes = ctx.gameData().value("RunesTable", nlohmann::json::array());
+    for (const auto& row : runes) {
+        if (!row.is_object()) continue;
+        std::string name = row.value("itemName", "");
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string file = "rune_" + name;
+        if (!safeFile(file) || !made.insert(file).second) continue;
+        const std::string element = row.value("element", "physical");
+        const int tier = std::clamp(row.value("itemTier", 1), 1, 9);
+        const Rgba glow = element == "fire"        ? rgb(0xff7a2a)
+                          : element == "frost"     ? rgb(0x8ad8ff)
+                          : element == "lightning" ? rgb(0xfff05a)
+                          : element == "poison"    ? rgb(0x7ae04a)
+                          : element == "sonic"     ? rgb(0xd07aff)
+                                                   : rgb(0xe0e0e8);
+        ctx.add("graphics/inventoryIcons/" + file + ".png", 128, 128, [glow, tier](Painter& p) {
+            p.roundRect(4, 4, 120, 120, 14).fillRadial(grey(0.98, 0.9), grey(0.80, 0.6), 64, 56, 90);
+            p.ellipse(64, 60, 44, 44).fillRadial(glow.shade(0.3), grey(1, 0), 64, 60, 48);
+            p.blob({{30, 36}, {62, 18}, {98, 30}, {104, 76}, {70, 106}, {30, 92}}).fillOutlined(rgb(0x6a6a78), 3.0);
+            p.line({{54, 36}, {72, 60}, {54, 84}}).stroke(glow, 7);
+            p.line({{72, 60}, {88, 60}}).stroke(glow, 7);
+            for (int i = 0; i < tier; ++i) p.rect(30.0 + i * 8.5, 112, 5, 8).fill(glow.shade(-0.3));
+        });
+    }
 }
 
 }  // namespace
