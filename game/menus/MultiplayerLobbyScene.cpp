@@ -12,6 +12,7 @@
 #include "game/net/LobbyChat.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/CharacterMiniPanel.h"
+#include "game/panels/LeaderboardsPanel.h"
 #include "game/panels/LobbyChatPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameModes.h"
@@ -43,7 +44,6 @@ constexpr std::size_t ROWS_SHOWN = 6;
 // Inside a room the chat takes the lower part of the box.
 constexpr std::size_t ROOM_ROWS_SHOWN = 3;
 constexpr float CHAT_Y = 240;
-constexpr std::string_view LEADERBOARDS_PANEL = "LeaderboardsPanel";
 // A favourite with no arena record shows, and fights in, the first arena.
 constexpr int FALLBACK_ARENA = 1;
 // The shared green of presence lines ("#56e201").
@@ -459,6 +459,23 @@ void MultiplayerLobbyScene::doRecommendRealm() {
 void MultiplayerLobbyScene::hideAllPanels() {
     showSelectArenaPanel(false);
     lobbyBox_->hide();
+    if (LeaderboardsPanel* panel = leaderboards_.get()) {
+        panel->killPanel();
+        panel->hide();
+    }
+}
+
+void MultiplayerLobbyScene::doLeaderboardsPanel() {
+    hideAllPanels();
+    if (auto* panel = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode())) panel->setInfoButtonEnabled(true);
+    if (leaderboards_.get() == nullptr) {
+        // Made on first use; under the covers and boxes that the lobby raises over its screen.
+        auto* panel = addChild(std::make_unique<LeaderboardsPanel>());
+        moveChild(panel, lobbyBox_->getIndex() + 1);
+        leaderboards_ = panel;
+    }
+    leaderboards_->show();
+    leaderboards_->requestLeaderboards();
 }
 
 void MultiplayerLobbyScene::doNoWeaponsCheck() {
@@ -555,11 +572,7 @@ void MultiplayerLobbyScene::onButtonPressed(JEXButton* /*button*/, const std::st
         Transition::get().transition_to(SceneNames::BATTLE_CARAVAN_SCENE, 0, false);
     } else if (bName == BTN_LEADERBOARDS) {
         server().leaveRoom(currentRoomName);
-        if (!ScreenRegistry::get().hasPanel(LEADERBOARDS_PANEL)) {
-            engine::log("Screen not available yet: " + std::string(LEADERBOARDS_PANEL));
-            Transition::get().doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
-            doRealmsRoom();
-        }
+        doLeaderboardsPanel();
     } else if (bName == BTN_RECOMMEND_REALM) {
         doRecommendRealm();
     }
@@ -589,8 +602,8 @@ void MultiplayerLobbyScene::addLocalChatLine(std::string markup) { chat_->addToC
 
 void MultiplayerLobbyScene::doSendBroadcast(std::string_view text, bool canned) { chat_->doSendBroadcast(text, canned); }
 
-void MultiplayerLobbyScene::doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int /*count*/) {
-    engine::log("Leaderboard page of " + std::to_string(rows.size()) + " rows not shown: no leaderboards panel");
+void MultiplayerLobbyScene::doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int count) {
+    if (LeaderboardsPanel* panel = leaderboards_.get()) panel->doLeaderboardsDataReceived(rows, count);
 }
 
 }  // namespace game

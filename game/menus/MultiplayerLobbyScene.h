@@ -25,6 +25,7 @@ class TextureRect;
 namespace game {
 
 class BigHeader;
+class LeaderboardsPanel;
 class LobbyChatPanel;
 
 class MultiplayerLobbyScene : public GameScene, public ServerLobby {
@@ -80,6 +81,8 @@ public:
     void doRecommendRealm();
     void updateBigHeader();
     void hideAllPanels();
+    // The leaderboards, made on first use and kept for the visit.
+    void doLeaderboardsPanel();
     void doNoWeaponsCheck();
     void initializeSelectArenaPanel();
     void showSelectArenaPanel(bool doShow);
@@ -132,6 +135,7 @@ private:
     engine::ScrollContainer* rowsScroll_ = nullptr;
     engine::Control* rows_ = nullptr;
     LobbyChatPanel* chat_ = nullptr;
+    engine::NodeHandle<LeaderboardsPanel> leaderboards_;
     engine::Label* onlineLabel_ = nullptr;
     engine::Label* onlineCount_ = nullptr;
     engine::Label* notice_ = nullptr;

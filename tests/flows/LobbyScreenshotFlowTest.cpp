@@ -57,3 +57,24 @@ TEST_F(LobbyScreenshot, RealmsAndRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// The leaderboards' first page: the medal ranks on top, then every other rank banded.
+TEST_F(LobbyScreenshot, Leaderboard) {
+    testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}, .leaderboardRows = 129});
+    game::GameData& game = harness::beginArmedCampaign(7);
+    game.myGladiatorObject->characterName = "Aurelia";
+    game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
+    game::GlobalVars::get().serverAddress = server.address();
+    game::GlobalVars::get().serverAddressGiven = true;
+    open(game::SceneNames::MULTIPLAYER_LOBBY_SCENE);
+    ASSERT_TRUE(framesUntil([] { return game::JEXServerUtils::get().connectedToServer; }));
+    frames(150);
+    press("ButtonLeaderboards");
+    ASSERT_TRUE(framesUntil([&] { return app_.tree().getRoot().findChild("RankPanel") != nullptr; }));
+    frames(30);
+    shot("leaderboard.png");
+}
+
+}  // namespace
