@@ -10,6 +10,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/panels/AppearancePanel.h"
+#include "game/panels/CreateChampionPanel.h"
 #include "game/panels/DetailsPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/PortraitPanel.h"
@@ -68,6 +69,8 @@ void CreateCharacterScene::buildLayout() {
     if (auto* box = dynamic_cast<engine::Control*>(stats_->findChild("Panel", false))) box->setPosition({340, 70});
     const GlobalVars& gv = GlobalVars::get();
     if (gv.zenMaster && gv.CREATE_BOSS_MODE) talents_ = addChild(std::make_unique<TalentTreePanel>());
+    // Built in every mode; shown only as the champion page of an editor run.
+    champion_ = addChild(std::make_unique<CreateChampionPanel>());
     header_ = PanelKit::label(this, "Header", {{460, 14}, {800, 44}}, 26, HAlign::CENTER, true);
     header_->setFontColor(PanelKit::HEADING);
     back_ = PanelKit::button(this, sceneName, "ButtonBack", {{460, 652}, {220, 56}}, 20);
@@ -91,6 +94,7 @@ void CreateCharacterScene::doSceneReady() {
         creationPhaseMax = PHASE_TALENT_TREE;
     }
     class_->gladiatorUpdated.connect(tracker(), [this] { updatePanels(); });
+    champion_->gladiatorUpdated.connect(tracker(), [this] { portrait_->updatePanels(); });
     for (engine::Signal<>* s : {&species_->gladiatorUpdated, &appearance_->gladiatorUpdated, &details_->gladiatorUpdated})
         s->connect(tracker(), [this] { portrait_->updatePanels(); });
     details_->gladiatorTalk.connect(tracker(), [this] { portrait_->doGladiatorTalk(); });
@@ -109,7 +113,7 @@ void CreateCharacterScene::show(engine::Node* panel) { togglePanel(panel, true);
 
 void CreateCharacterScene::toggleAllPanelsOff() {
     for (engine::Node* panel : std::initializer_list<engine::Node*>{species_, appearance_, details_, portrait_, class_,
-                                                                     stats_, talents_})
+                                                                     stats_, talents_, champion_})
         togglePanel(panel, false);
 }
 
@@ -160,10 +164,18 @@ void CreateCharacterScene::updatePanels() {
             appearance_->setupPanel();
             break;
         case PHASE_CREATE_CHAMPION:
-            // Champion authoring belongs to the developer tools, which no build of ours carries:
-            // a release build that gets here anyway stops rather than author half a champion.
-            engine::log("Not available in Release Build");
-            if (engine::SceneTree* tree = getTree()) tree->quit();
+            // Champion authoring belongs to editor runs: any other run that gets here anyway
+            // stops rather than author half a champion.
+            if (!GlobalVars::get().editorRun) {
+                engine::log("Not available in Release Build");
+                if (engine::SceneTree* tree = getTree()) tree->quit();
+                break;
+            }
+            signals.doZoom.emit(false);
+            show(champion_);
+            show(portrait_);
+            champion_->updatePanels();
+            portrait_->updatePanels();
             break;
         case PHASE_TALENT_TREE:
             if (talents_) {

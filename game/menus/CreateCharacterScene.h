@@ -21,6 +21,7 @@ class Label;
 namespace game {
 
 class AppearancePanel;
+class CreateChampionPanel;
 class DetailsPanel;
 class PortraitPanel;
 class SelectClassPanel;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] JEXButton* getContinueButton() const { return continue_; }
     [[nodiscard]] JEXButton* getBackButton() const { return back_; }
     [[nodiscard]] engine::Label* getHeader() const { return header_; }
+    [[nodiscard]] CreateChampionPanel* getChampionPanel() const { return champion_; }
 
 private:
     void buildLayout();
@@ -79,6 +81,7 @@ private:
     SelectClassPanel* class_ = nullptr;
     UpgradeStatsPanel* stats_ = nullptr;
     TalentTreePanel* talents_ = nullptr;
+    CreateChampionPanel* champion_ = nullptr;
     JEXButton* continue_ = nullptr;
     JEXButton* back_ = nullptr;
     engine::Label* header_ = nullptr;

@@ -2,12 +2,15 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
+#include "game/menus/CreateCharacterScene.h"
+#include "game/panels/CreateChampionPanel.h"
 #include "game/panels/HaxxorPanel.h"
 #include "game/tomes/TomeOfSpecies.h"
 
 #include "support/ScreenshotStage.h"
 
 #include "engine/core/SceneTree.h"
+#include "engine/ui/OptionButton.h"
 
 namespace {
 
@@ -55,6 +58,29 @@ TEST_F(DevToolsScreenshot, DeveloperPanel) {
     press("ButtonAddGold");
     frames(30);
     shot("developer_panel.png");
+}
+
+// The champion editor on the creation screen's champion page, champion 3 loaded, with the
+// item overlay open.
+TEST_F(DevToolsScreenshot, ChampionEditor) {
+    newGame();
+    game::GlobalVars& gv = game::GlobalVars::get();
+    gv.zenMaster = true;
+    gv.CREATE_BOSS_MODE = true;
+    open(game::SceneNames::CREATE_CHARACTER_SCENE);
+    frames(60);
+    auto* wizard = dynamic_cast<game::CreateCharacterScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(wizard, nullptr);
+    game::CreateChampionPanel* editor = wizard->getChampionPanel();
+    engine::OptionButton* champions = editor->getList("ChampionTRName");
+    champions->select(3);
+    champions->itemSelected.emit(3);
+    frames(20);
+    press("ButtonShowItemPanel");
+    frames(30);
+    shot("champion_editor.png");
+    gv.zenMaster = false;
+    gv.CREATE_BOSS_MODE = false;
 }
 
 }  // namespace
