@@ -205,7 +205,9 @@ TEST_F(ChampionEditor, TheItemListFiltersByKindAndLevel) {
     type("LevRange", "");
     panel->setupItemOptions();
     for (int id : ids("OptionButtonItems")) {
-        if (id != 0) EXPECT_EQ(g->itemData.find(id)->itemLevel, 5) << "an empty range: the level only";
+        if (id != 0) {
+            EXPECT_EQ(g->itemData.find(id)->itemLevel, 5) << "an empty range: the level only";
+        }
     }
 
     type("LevRange", "5");
@@ -219,7 +221,9 @@ TEST_F(ChampionEditor, TheItemListFiltersByKindAndLevel) {
     std::vector<int> helmets = ids("OptionButtonItems");
     ASSERT_GT(helmets.size(), 1u);
     for (int id : helmets) {
-        if (id != 0) EXPECT_EQ(g->itemData.find(id)->itemArmourType, "helmet");
+        if (id != 0) {
+            EXPECT_EQ(g->itemData.find(id)->itemArmourType, "helmet");
+        }
     }
     panel->onSubCategorySelected(0);  // "ALL"
     EXPECT_GT(ids("OptionButtonItems").size(), helmets.size()) << "every armour row again";
