@@ -227,6 +227,8 @@ engine::Task<> MultiplayerLobbyScene::afterConnected() {
 }
 
 void MultiplayerLobbyScene::doCannotConnect() {
+    // A developer's run carries on without a server.
+    if (GlobalVars::get().editorRun) return doConnected();
     connectingText_->setText({});
     hourglass_->hide();
     showCharacterMiniPanel();
@@ -351,7 +353,8 @@ void MultiplayerLobbyScene::doAddGladiatorPanel(const GladiatorRow& row) {
     LobbyNamePanel* panel = addRow();
     panel->setupPanel(row, first);
     // Challenges open from here once they are built; a press is refused with a line today.
-    panel->prepareChallengeGladiator.connect(tracker(), [](const GladiatorRow& g) {
+    panel->prepareChallengeGladiator.connect(tracker(), [this](const GladiatorRow& g) {
+        if (g.isBot) return doChallengeBot();
         engine::log("Challenge of " + g.uniqueID + " not sent: challenges are not built");
         Transition::get().doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
     });
@@ -480,7 +483,8 @@ void MultiplayerLobbyScene::doLeaderboardsPanel() {
 
 void MultiplayerLobbyScene::doNoWeaponsCheck() {
     GladiatorObject* g = currentPlayer();
-    const bool allowed = g != nullptr && g->myInventory && g->myInventory->hasAnyWeaponEquipped();
+    const bool allowed =
+        GlobalVars::get().editorRun || (g != nullptr && g->myInventory && g->myInventory->hasAnyWeaponEquipped());
     rooms_->set_btn_enabled(allowed);
     recommend_->set_btn_enabled(allowed);
     if (!allowed) hideAllPanels();
@@ -594,6 +598,30 @@ void MultiplayerLobbyScene::showOathBreakerPanel() {
     doJEXConfirmationBox(engine::tr("OATHBREAKER") + " [" + crime + "]",
                          engine::format(engine::tr("GLADIATOR_BANNED"), {g != nullptr ? g->characterName : ""}),
                          engine::tr("EXIT"), {}, true);
+}
+
+// --- the room's computer gladiator ---
+
+void MultiplayerLobbyScene::doChallengeBot() {
+    // Bot fights are unlimited: the daily allowance and its warning box are not offered.
+    doBotWarningShown();
+}
+
+void MultiplayerLobbyScene::doBotWarningShown() {
+    GameData* game = currentGame();
+    if (game == nullptr || !game->npcGladiatorsData || game->npcGladiatorsData->empty() ||
+        (*game->npcGladiatorsData)[0] == nullptr) {
+        engine::log("Bot fight not started: the room has no computer gladiator");
+        return;
+    }
+    leaveCurrentRoom();
+    std::shared_ptr<GladiatorObject> bot = (*game->npcGladiatorsData)[0];
+    bot->isBot = true;
+    bot->isMultiplayerEnemy = false;
+    game->enemyGladiatorObject = bot;
+    // The favourite arena's record, and the weather its panel drew last.
+    game->arenaName = game->arenaData.arenaName;
+    Transition::get().transition_to(SceneNames::ARENA_SCENE);
 }
 
 void MultiplayerLobbyScene::addToChatLog(const ChatLine& line) { chat_->addToChatLog(LobbyChat::shownLine(line)); }

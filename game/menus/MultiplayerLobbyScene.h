@@ -83,6 +83,9 @@ public:
     void hideAllPanels();
     // The leaderboards, made on first use and kept for the visit.
     void doLeaderboardsPanel();
+    // A press on the room's computer gladiator: a fight by single-player rules, at once.
+    void doChallengeBot();
+    void doBotWarningShown();
     void doNoWeaponsCheck();
     void initializeSelectArenaPanel();
     void showSelectArenaPanel(bool doShow);

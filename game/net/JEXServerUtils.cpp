@@ -110,8 +110,8 @@ void JEXServerUtils::connectToServer() {
     if (!isMultiplayer()) return;
     GlobalVars& gv = GlobalVars::get();
     // A shipped build never talks to a test or local server by its own settings; an address the
-    // player gave explicitly is used as given.
-    if (gv.usingTestServer() && !gv.serverAddressGiven) gv.serverAddress = gv.liveServerAddress;
+    // player gave explicitly is used as given, and a developer's run keeps the one it has.
+    if (gv.usingTestServer() && !gv.serverAddressGiven && !gv.editorRun) gv.serverAddress = gv.liveServerAddress;
     if (connectedToServer) return;
     engine::log("Attempting to connect to server... ");
     if (GladiatorObject* own = currentPlayer()) curuid = own->uniqueID;

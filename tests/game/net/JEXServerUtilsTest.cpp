@@ -327,6 +327,15 @@ TEST_F(ServerClientTest, AShippedBuildTakesTheLiveServerUnlessThePlayerNamedOne)
     client().connectToServer();
     EXPECT_EQ(gv.serverAddress, "127.0.0.1:2");
     EXPECT_EQ(client().serverUrl(), "ws://127.0.0.1:2");
+
+    // A developer's run keeps the test address of the build's settings.
+    gv.serverAddress = gv.testServerAddress;
+    gv.serverAddressGiven = false;
+    gv.editorRun = true;
+    client().connectedToServer = false;
+    client().connectToServer();
+    EXPECT_EQ(gv.serverAddress, gv.testServerAddress);
+    gv.editorRun = false;
 }
 
 TEST_F(ServerClientTest, ABanMarksTheRecordAndShowsTheBanBox) {
