@@ -5,6 +5,7 @@
 #include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/misc/Transition.h"
@@ -19,8 +20,10 @@
 #include "game/panels/MoneyPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/ResetTalentsPanel.h"
+#include "game/panels/SimulcrumPanel.h"
 #include "game/panels/Shopkeeper.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"
@@ -463,6 +466,14 @@ void ShopPanel::openServicePanel(std::string_view bName) {
         panel->setupPanel(keeper_);
         return;
     }
+    if (bName == "ButtonTrain") {
+        doTraining();
+        return;
+    }
+    if (bName == "ButtonLoadSimulcrum") {
+        showSimulcrumPanel();
+        return;
+    }
     if (bName == "ButtonEnchant" || bName == "ButtonForge") {
         keeper_->toggleMiniPanel(true);
         auto* panel = openService(std::make_unique<EnchantPanel>());
@@ -493,6 +504,47 @@ void ShopPanel::openServicePanel(std::string_view bName) {
     engine::log("Shop service not available yet: " + std::string(bName));
     JEXSoundManager::get().playUI("button_error");
     keeper_->say({engine::tr("SHOPKEEPER_SERVICE_CLOSED"), prompt("BUY")});
+}
+
+void ShopPanel::doTraining() {
+    GameData* game = currentGame();
+    if (!game) return;
+    if (shopName == TRAINING_ARENA && game->trainedToday) {
+        JEXSoundManager::get().playUI("button_error");
+        keeper_->say({engine::tr("SHOPKEEPER_TRAINING_ARENA_TRAINING_DONE")});
+        return;
+    }
+    // The dummy is read before anything changes: a missing record leaves the day's training
+    // unused and the player here, with the reason.
+    auto dummy = std::make_shared<GladiatorObject>();
+    dummy->setIsPlayer(false);
+    const auto ok = SaveGamesData::get().doLoadGladiator(TomeOfChampions::TRAINING_DUMMY, *dummy, true);
+    if (!ok || !*ok) {
+        engine::log("The training dummy's record could not be read; no training today.");
+        JEXSoundManager::get().playUI("button_error");
+        keeper_->say({engine::tr("SHOPKEEPER_TRAINING_ARENA_DUMMY_MISSING")});
+        return;
+    }
+    game->trainedToday = true;
+    Transition::get().transition_to(SceneNames::ARENA_SCENE);
+    game->enemyGladiatorObject = std::move(dummy);
+}
+
+void ShopPanel::showSimulcrumPanel() {
+    auto* panel = openService(std::make_unique<SimulcrumPanel>());
+    panel->simulcrumComplete.connect(this, [this](std::int64_t championID) { hideSimulcrumPanel(championID); });
+    panel->setupPanel(keeper_);
+}
+
+void ShopPanel::hideSimulcrumPanel(std::int64_t championID) {
+    if (championID <= 0) {
+        closeService();
+        keeper_->show();
+        return;
+    }
+    if (ServicePanel* panel = service_.get()) panel->removePanel();
+    service_.reset();
+    Transition::get().transition_to(SceneNames::ARENA_SCENE);
 }
 
 template <typename P>

@@ -103,6 +103,10 @@ public:
     void doBuyItem(const InventoryItemPtr& item);
     void doBuySkill();
     void doSellItem(const InventoryItemPtr& item);
+    // Training once a day against the dummy, and the simulacrum rematch of a beaten champion.
+    void doTraining();
+    void showSimulcrumPanel();
+    void hideSimulcrumPanel(std::int64_t championID);
     void showEquipPanel(const InventoryItem& item);
 
     // --- ShopFrontHost ---

@@ -25,6 +25,10 @@
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/panels/ShopPanel.h"
+#include "game/tomes/TomeOfPalettes.h"
+#include "game/battle/ArenaScene.h"
+#include "game/panels/SwatchSlot.h"
+#include "game/panels/SimulcrumPanel.h"
 #include "game/panels/Shopkeeper.h"
 
 #include "support/CampaignFixture.h"
@@ -35,6 +39,7 @@
 #include "engine/ui/LineEdit.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Slider.h"
 
@@ -733,6 +738,7 @@ TEST_F(EnchantFlow, TheForgePutsBlueprintsInBothPlacesAndUnmakingKeepsEachOnesId
     tap(panel, "ButtonEnchant");
     EXPECT_EQ(cloth->itemPrefix, 100);
     EXPECT_EQ(cloth->itemSuffix, 0);
+    EXPECT_EQ(cloth->itemLevel, 8) << "the blueprint's level 8, above the cloth's 1";
     EXPECT_TRUE(game.playedSound("Armourer"));
     EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_ITEM_FORGED"), {cloth->itemName}));
 
@@ -807,6 +813,193 @@ TEST_F(EnchantFlow, TheForgePutsBlueprintsInBothPlacesAndUnmakingKeepsEachOnesId
     const std::vector<std::pair<std::int64_t, std::int64_t>> kept = {{0, 120}, {100, 0}, {130, 0}};
     EXPECT_EQ(blueprints, kept) << "each blueprint keeps its own enchantment through a save";
     EXPECT_EQ(plain, worn + 1) << "the forged cloth breastplate back plain, beside the one worn from the start";
+}
+
+// --- the training arena: the dummy once a day, and the simulacrum of a beaten champion ---
+
+struct TrainingFlow : ServicesFlow {
+    // Waits out a screen change.
+    void waitFor(std::string_view scene) {
+        for (int i = 0; i < 900; ++i) {
+            game.stepFrames(1);
+            if (game.currentSceneName() == scene && !game::Transition::get().fading) break;
+        }
+        game.advanceSeconds(0.5);
+        ASSERT_EQ(game.currentSceneName(), scene);
+    }
+    void backAtTheHub() {
+        waitFor(SceneNames::BATTLE_CARAVAN_SCENE);
+        hub = dynamic_cast<game::BattleCaravanScene*>(game.tree().getCurrentScene());
+        ASSERT_NE(hub, nullptr);
+        game.advanceSeconds(3.0);
+    }
+    // Walks out of the battle: the opponent still stands, so it is lost, for one hour.
+    void walkOut() {
+        game.advanceSeconds(2.0);
+        ASSERT_TRUE(game.pressButton(game::ArenaScene::BTN_EXIT));
+        backAtTheHub();
+    }
+    // The hologram falls, and the player leaves by the end panel's button.
+    void winAndLeave(game::ArenaScene* arena) {
+        game.advanceSeconds(2.0);
+        game::GladiatorObject& hologram = *data().enemyGladiatorObject;
+        hologram.currentHealth = 0;
+        hologram.isDead = true;
+        arena->doBattleOver(arena->heroGladiator, arena->enemyGladiator);
+        game::JEXButton* exit = nullptr;
+        for (int i = 0; i < 60 && !(exit && exit->isVisibleInTree()); ++i) {
+            game.advanceSeconds(0.5);
+            exit = game.findButton(game::ArenaScene::BTN_EXIT);
+        }
+        ASSERT_TRUE(exit && exit->isVisibleInTree()) << "the end panel offers the way out";
+        game.advanceSeconds(0.3);
+        ASSERT_TRUE(game.pressButton(game::ArenaScene::BTN_EXIT));
+        backAtTheHub();
+    }
+};
+
+TEST_F(TrainingFlow, TrainingIsFreeCostsAnHourAndIsRefusedTheSameDay) {
+    hero().gold = 500;
+    hero().stars = 7;
+    const std::int64_t wins = hero().fightsWon;
+    const std::int64_t losses = hero().fightsLost;
+    const int hour = data().currentHour;
+    ASSERT_FALSE(data().trainedToday);
+    enter("ButtonTrainingArena");
+    press("ButtonTrain");
+    EXPECT_TRUE(data().trainedToday);
+    ASSERT_NE(data().enemyGladiatorObject, nullptr);
+    EXPECT_TRUE(data().enemyGladiatorObject->checkIsTrainingDummy());
+    waitFor(SceneNames::ARENA_SCENE);
+    auto* arena = dynamic_cast<game::ArenaScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->isTrainingBattle);
+    walkOut();
+    EXPECT_EQ(data().currentHour, hour + 1) << "one hour for the bout";
+    EXPECT_EQ(hero().gold, 500) << "training costs no money";
+    EXPECT_EQ(hero().stars, 7);
+    EXPECT_EQ(hero().fightsWon, wins) << "training counts in neither wins nor losses";
+    EXPECT_EQ(hero().fightsLost, losses);
+
+    enter("ButtonTrainingArena");
+    game.clearSounds();
+    press("ButtonTrain");
+    game.advanceSeconds(0.5);
+    EXPECT_TRUE(game.playedSound("button_error"));
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_TRAINING_ARENA_TRAINING_DONE"));
+    EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE) << "no second bout today";
+    EXPECT_TRUE(shop().serviceRow()->isVisible());
+
+    ASSERT_EQ(game::SaveGamesData::get().doSaveGladiator(), 1);
+    data().trainedToday = false;
+    game::GladiatorObject loaded;
+    loaded.setIsPlayer(true);
+    GlobalVars::get().loadingGladiatorToPlay = true;
+    ASSERT_EQ(game::SaveGamesData::get().doLoadGladiator(*hero().gladiatorID, loaded), std::optional<bool>(true));
+    EXPECT_TRUE(GlobalVars::get().gameData->trainedToday) << "a save keeps the day's training";
+}
+
+TEST_F(TrainingFlow, TheSimulacrumOffersTheLowestBeatenChampionsAndFightsAHologram) {
+    data().currentChapter = 3;
+    data().championsDefeated = {14, 3, 5, 3, 9};
+    const std::int64_t gold = hero().gold;
+    const std::int64_t wins = hero().fightsWon;
+    const int hour = data().currentHour;
+    enter("ButtonTrainingArena");
+    auto* panel = open<game::SimulcrumPanel>("ButtonLoadSimulcrum");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(game.playedSound("button_arcane_select"));
+    EXPECT_EQ(panel->totalChampions, 3);
+    EXPECT_FALSE(shop().keeper()->isVisible()) << "the keeper steps aside for the picker";
+    EXPECT_TRUE(panel->picker()->isVisible());
+    EXPECT_EQ(panel->picker()->getHeading()->getText(), engine::tr("SELECT") + " " + engine::tr("LOAD_SIMULACRUM"));
+    const std::vector<std::string> offered = {"3", "5", "9"};
+    EXPECT_EQ(panel->picker()->itemsArray, (std::vector<std::string>{"3", "5", "9", "14"}));
+    ASSERT_EQ(panel->picker()->swatchSlots.size(), 3u) << "only as many as the chapter counts, lowest first";
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::to_string(panel->picker()->swatchSlots[i]->sNum), offered[i]);
+    EXPECT_EQ(panel->text()->getText(), engine::tr("SHOPKEEPER_TRAINING_ARENA_SELECT_SIMULACRUM"));
+    EXPECT_FALSE(own(panel, "ButtonSelectSimulcrum")->isVisible()) << "READY only after a pick";
+
+    struct Pick {
+        std::int64_t id;
+        const char* numeral;
+    };
+    for (const Pick& p : {Pick{5, "III"}, Pick{3, "I"}}) {
+        SCOPED_TRACE(p.id);
+        game.clearSounds();
+        game.advanceSeconds(0.3);
+        for (auto* slot : panel->picker()->swatchSlots)
+            if (slot->sNum == p.id) slot->press();
+        EXPECT_TRUE(game.playedSound("Alert2"));
+        EXPECT_EQ(panel->selectedChampionID, p.id);
+        const auto& enemy = data().enemyGladiatorObject;
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->championID, p.id);
+        EXPECT_TRUE(enemy->isSimulcrum);
+        EXPECT_EQ(enemy->customSkinShader, game::TomeOfPalettes::PALETTE_HOLOGRAPHIC);
+        const std::string title = enemy->getCharacterTitle().value_or("") + " " + p.numeral;
+        EXPECT_EQ(panel->text()->getText(),
+                  engine::format(engine::tr("SHOPKEEPER_TRAINING_ARENA_CONFIRM_SIMULACRUM"), {enemy->characterName, title}));
+        EXPECT_TRUE(panel->powerScore()->isVisible());
+        EXPECT_EQ(panel->levelValue()->getText(), std::to_string(enemy->characterLevel));
+        EXPECT_TRUE(own(panel, "ButtonSelectSimulcrum")->isVisible());
+    }
+    EXPECT_EQ(game::SimulcrumPanel::ladderTitle("Champion", 14), "Champion XII");
+
+    // EXIT after a pick drops the opponent and gives the row back, without a battle.
+    game.advanceSeconds(0.3);
+    own(panel, "ButtonExit")->pressButton();
+    expectClosed();
+    EXPECT_EQ(data().enemyGladiatorObject, nullptr);
+    EXPECT_TRUE(shop().keeper()->isVisible());
+    EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
+
+    // READY fights the hologram: no money, one hour, and it counts in the wins.
+    panel = open<game::SimulcrumPanel>("ButtonLoadSimulcrum");
+    ASSERT_NE(panel, nullptr);
+    game.advanceSeconds(0.3);
+    panel->picker()->swatchSlots.at(2)->press();
+    EXPECT_EQ(panel->selectedChampionID, 9);
+    game.advanceSeconds(0.3);
+    own(panel, "ButtonSelectSimulcrum")->pressButton();
+    waitFor(SceneNames::ARENA_SCENE);
+    auto* arena = dynamic_cast<game::ArenaScene*>(game.tree().getCurrentScene());
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->isSimulcrumBattle);
+    EXPECT_EQ(data().enemyGladiatorObject->championID, 9);
+    EXPECT_EQ(data().enemyGladiatorObject->customSkinShader, game::TomeOfPalettes::PALETTE_HOLOGRAPHIC);
+    EXPECT_FALSE(game.findButton(game::ArenaScene::BTN_EXIT)->isVisibleInTree()) << "a rematch is fought out";
+    winAndLeave(arena);
+    EXPECT_EQ(data().currentHour, hour + 1) << "one hour for the rematch";
+    EXPECT_EQ(hero().gold, gold) << "no gold either way";
+    EXPECT_EQ(hero().fightsWon, wins + 1) << "a simulacrum counts in the wins";
+    EXPECT_FALSE(data().trainedToday) << "the rematch is not the day's training";
+}
+
+TEST_F(TrainingFlow, WithoutABeatenChampionOnlyTheKeepersLineAndExitShow) {
+    data().currentChapter = 0;
+    data().championsDefeated.clear();
+    enter("ButtonTrainingArena");
+    auto* panel = open<game::SimulcrumPanel>("ButtonLoadSimulcrum");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_TRAINING_ARENA_NO_SIMULACRUM"));
+    EXPECT_FALSE(panel->picker()->isVisible());
+    EXPECT_FALSE(panel->text()->isVisibleInTree());
+    EXPECT_FALSE(own(panel, "ButtonSelectSimulcrum")->isVisible());
+    game.advanceSeconds(0.3);
+    panel->onButtonPressed(own(panel, "ButtonSelectSimulcrum"), "ButtonSelectSimulcrum", {});
+    EXPECT_EQ(shop().servicePanel(), panel) << "READY with nothing picked does nothing";
+    own(panel, "ButtonExit")->pressButton();
+    expectClosed();
+
+    // Chapter 1 before its champion falls: the picker shows, empty; only EXIT leads on.
+    data().currentChapter = 1;
+    panel = open<game::SimulcrumPanel>("ButtonLoadSimulcrum");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->picker()->isVisible());
+    EXPECT_TRUE(panel->picker()->swatchSlots.empty());
+    EXPECT_EQ(panel->text()->getText(), engine::tr("SHOPKEEPER_TRAINING_ARENA_SELECT_SIMULACRUM"));
+    EXPECT_FALSE(own(panel, "ButtonSelectSimulcrum")->isVisible());
 }
 
 }  // namespace

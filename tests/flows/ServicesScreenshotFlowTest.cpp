@@ -4,6 +4,10 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/panels/AlterationsPanel.h"
 #include "game/panels/EnchantPanel.h"
+#include "game/panels/SimulcrumPanel.h"
+#include "game/panels/SwatchPanel.h"
+#include "game/panels/SwatchSlot.h"
+#include "game/globals/GlobalVars.h"
 #include "game/characters/InventorySystem.h"
 #include "game/buttons/JEXButton.h"
 #include "game/panels/EnterCodePanel.h"
@@ -137,6 +141,50 @@ TEST_F(ServicesScreenshot, EnchantingAndForging) {
     press("ButtonUnmake");
     frames(60);
     shot("forging_unmake.png");
+}
+
+// The training arena: a bout with the dummy started from its keeper, then the simulacrum
+// picker with a beaten champion chosen and its hologram in the arena.
+TEST_F(ServicesScreenshot, TrainingAndSimulacrum) {
+    game::GameData& game = harness::beginArmedCampaign(12);
+    game.currentHour = 11;
+    game.readyToBeginNextDay = false;
+    game.currentChapter = 4;
+    game.championsDefeated = {3, 4, 5};
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(900);
+    auto* hub = dynamic_cast<game::BattleCaravanScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(hub, nullptr);
+    press("ButtonTrainingArena");
+    frames(150);
+    press("ButtonTrain");
+    for (int i = 0; i < 600 && game::GlobalVars::get().currentSceneName != game::SceneNames::ARENA_SCENE; ++i) frames(1);
+    frames(200);
+    ASSERT_EQ(game::GlobalVars::get().currentSceneName, game::SceneNames::ARENA_SCENE);
+    shot("training.png");
+
+    game.trainedToday = true;
+    game.enemyGladiatorObject.reset();
+    open(game::SceneNames::BATTLE_CARAVAN_SCENE);
+    frames(300);
+    hub = dynamic_cast<game::BattleCaravanScene*>(app_.tree().getCurrentScene());
+    ASSERT_NE(hub, nullptr);
+    game::ShopPanel& shop = *hub->getShopPanel();
+    press("ButtonTrainingArena");
+    frames(150);
+    press("ButtonLoadSimulcrum");
+    frames(60);
+    auto* panel = dynamic_cast<game::SimulcrumPanel*>(shop.servicePanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->picker()->swatchSlots.size(), 3u);
+    panel->picker()->swatchSlots[2]->press();
+    frames(40);
+    shot("simulacrum.png");
+    press("ButtonSelectSimulcrum");
+    for (int i = 0; i < 600 && game::GlobalVars::get().currentSceneName != game::SceneNames::ARENA_SCENE; ++i) frames(1);
+    frames(200);
+    ASSERT_EQ(game::GlobalVars::get().currentSceneName, game::SceneNames::ARENA_SCENE);
+    shot("simulacrum_battle.png");
 }
 
 }  // namespace

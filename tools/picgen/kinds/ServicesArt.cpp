@@ -1,7 +1,7 @@
 // The emblems of the keepers' services, shown at the head of each service panel: alchemy's
 // crucible turning a star into a coin, the talent reset's hourglass over a talent gem, and the
 // code entry's keyed scroll, the alterations' dye pots, the enchanter's rune over a blade and the
-// forge's hammer on an anvil; and the two large pictures behind the enchanting panel's viewers,
+// forge's hammer on an anvil, the simulacrum's holographic champion; and the two large pictures behind the enchanting panel's viewers,
 // the magic shop's cauldron and the armourer's forge.
 
 #include "tools/picgen/PicGen.h"
@@ -130,6 +130,16 @@ void forge(Painter& p) {
         p.star(x, y, 7, 2.5, 4).fill(rgb(0xffd060));
 }
 
+void simulacrum(Painter& p) {
+    medallion(p, 0x2a4a8a, 0x0c1430);
+    // A champion's head and shoulders in the holographic glow, with scan lines across it.
+    p.ellipse(64, 74, 40, 40).fillRadial(rgb(0x7af0ff, 0.7), rgb(0x7af0ff, 0.0), 64, 74, 40);
+    p.blob({{34, 104}, {40, 84}, {54, 78}, {74, 78}, {88, 84}, {94, 104}}).fillOutlined(rgb(0x6ad8f0, 0.85), 2.0, -0.4);
+    p.ellipse(64, 56, 17, 20).fillOutlined(rgb(0x9af4ff, 0.9), 2.0, -0.4);
+    p.polygon({{46, 44}, {64, 28}, {82, 44}, {76, 40}, {64, 34}, {52, 40}}).fill(rgb(0xe8c070));
+    for (int y = 34; y < 106; y += 7) p.rect(30, y, 68, 1.6).fill(rgb(0xffffff, 0.28));
+}
+
 void makeServicePictures(picgen::Context& ctx) {
     ctx.add("graphics/ui/services/alchemy.png", 128, 128, alchemy);
     ctx.add("graphics/ui/services/talent_reset.png", 128, 128, talentReset);
@@ -137,6 +147,7 @@ void makeServicePictures(picgen::Context& ctx) {
     ctx.add("graphics/ui/services/alterations.png", 128, 128, alterations);
     ctx.add("graphics/ui/services/enchanting.png", 128, 128, enchanting);
     ctx.add("graphics/ui/services/forging.png", 128, 128, forging);
+    ctx.add("graphics/ui/services/simulacrum.png", 128, 128, simulacrum);
     ctx.add("graphics/misc/cauldron.png", 400, 200, cauldron);
     ctx.add("graphics/misc/forge.png", 400, 200, forge);
 }
