@@ -147,6 +147,7 @@ void MultiplayerLobbyScene::doGameSceneReady() {
         server().updateServerGladiatorData(*g);
     }
     if (g != nullptr) g->setIsChallenged(false);
+    setupChallengeBox();
     GameModes::get().setGameMode(GameModes::gameModes::MULTIPLAYER);
     updateBigHeader();
     removeLobbyPanels();
@@ -352,12 +353,7 @@ void MultiplayerLobbyScene::doAddGladiatorPanel(const GladiatorRow& row) {
     const bool first = lobbyPanels.empty();
     LobbyNamePanel* panel = addRow();
     panel->setupPanel(row, first);
-    // Challenges open from here once they are built; a press is refused with a line today.
-    panel->prepareChallengeGladiator.connect(tracker(), [this](const GladiatorRow& g) {
-        if (g.isBot) return doChallengeBot();
-        engine::log("Challenge of " + g.uniqueID + " not sent: challenges are not built");
-        Transition::get().doNotification(engine::tr("SCREEN_NOT_AVAILABLE"), true);
-    });
+    panel->prepareChallengeGladiator.connect(tracker(), [this](const GladiatorRow& g) { doChallengeGladiator(g); });
     lobbyPanels.insert(lobbyPanels.begin(), engine::NodeHandle<LobbyNamePanel>(panel));
     layoutRows();
 }
@@ -629,6 +625,8 @@ void MultiplayerLobbyScene::addToChatLog(const ChatLine& line) { chat_->addToCha
 void MultiplayerLobbyScene::addLocalChatLine(std::string markup) { chat_->addToChatLog(std::move(markup)); }
 
 void MultiplayerLobbyScene::doSendBroadcast(std::string_view text, bool canned) { chat_->doSendBroadcast(text, canned); }
+
+void MultiplayerLobbyScene::announceInRoom(const std::string& text) { doSendBroadcast(text, false); }
 
 void MultiplayerLobbyScene::doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int count) {
     if (LeaderboardsPanel* panel = leaderboards_.get()) panel->doLeaderboardsDataReceived(rows, count);

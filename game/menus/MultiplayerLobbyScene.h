@@ -11,6 +11,7 @@
 
 #include "engine/core/TaskSlot.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ class TextureRect;
 namespace game {
 
 class BigHeader;
+class ChallengeBox;
 class LeaderboardsPanel;
 class LobbyChatPanel;
 
@@ -66,8 +68,28 @@ public:
     void doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int count) override;
     void showOathBreakerPanel() override;
     // A line of the lobby's own, trusted markup (welcome, presence, a cancelled challenge).
-    void addLocalChatLine(std::string markup);
+    void addLocalChatLine(std::string markup) override;
     void doSendBroadcast(std::string_view text, bool canned = false);
+
+    // --- challenges (MultiplayerLobbyChallenges.cpp) ---
+    void hideChallengeBox() override;
+    [[nodiscard]] std::string nametodisplayifcancelled() const override { return nametodisplayifcancelled_; }
+    void setupChallengeBox();
+    // A press on a gladiator row: the bot's goes to the bot fight, another's sends a challenge.
+    void doChallengeGladiator(const GladiatorRow& row);
+    // A challenge from another player (its summary, with the arena it is fought in).
+    void doChallengedByGladiator(const engine::Json& summary);
+    void doChallengeAccepted(bool acceptedByPlayer = true);
+    void doChallengeDeclined();
+    void doChallengeCancelled();
+    // The question box's text for a challenger.
+    [[nodiscard]] static std::string challengedText(const GladiatorSummary& challenger, int arenaNumber);
+    // A line announced to the room as if typed.
+    void announceInRoom(const std::string& text);
+
+    ChallengeBox* challengeBox = nullptr;
+    GladiatorRow selectedGladiatorArray;
+    std::optional<GladiatorSummary> challengerGObject;
 
     // --- the screen ---
     void doStartSpecials() override;
@@ -163,6 +185,7 @@ private:
     engine::TaskSlot steps_;
     engine::TaskSlot exitTask_;
     engine::TaskSlot save_;
+    std::string nametodisplayifcancelled_;
 };
 
 }  // namespace game

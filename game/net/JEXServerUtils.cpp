@@ -47,12 +47,6 @@ engine::Task<> afterOneFrame(engine::Node& owner, std::function<void()> then) {
     then();
 }
 
-// Messages a later part of online play handles: they are read, then dropped with a line.
-constexpr std::string_view NOT_YET_HANDLED[] = {
-    "newchallenge",  "challengeans",         "allready",     "domultiplayerturn", "dosyncturnsfromserver",
-    "opponenthasleft", "challengecancelled", "opponentreadypressed", "spareorkillreceived",
-    "doweatherreceived", "hecklereceived"};
-
 }  // namespace
 
 JEXServerUtils::JEXServerUtils() : ws(std::make_unique<engine::WebSocketClient>()), rng(std::random_device{}()) {}
@@ -260,11 +254,7 @@ void JEXServerUtils::handleMessageText(std::string_view text) {
     if (m.type == "gotroompopulations") return gotRoomPopulations(d);
     if (m.type == "gotleaderboarddata") return gotLeaderboardData(d);
     if (m.type == "banned") return doBanned();
-    for (std::string_view later : NOT_YET_HANDLED)
-        if (m.type == later) {
-            engine::log("Server message \"" + m.type + "\" dropped: challenges and online battles are not built");
-            return;
-        }
+    if (handleDuelMessage(m.type, d)) return;
     // Unknown types are the server's business (a newer protocol); they change nothing here.
 }
 

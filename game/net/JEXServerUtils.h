@@ -32,6 +32,7 @@ class WebSocketClient;
 
 namespace game {
 
+struct ChallengeAnswer;
 class GladiatorObject;
 class ServerLobby;
 
@@ -70,6 +71,23 @@ public:
     // Waits one frame, then asks for the ranks minRank..maxRank.
     void getLeaderboards(std::int64_t minRank, std::int64_t maxRank, std::string_view rankBy);
 
+    // --- challenges (JEXServerChallenges.cpp) ---
+    // Remembers the challengee, sends the own record and the challenge with the favourite arena.
+    void challengeGladiator(std::string_view challengerID, std::string_view challengeeID);
+    // The arena a challenge number fights in: its record's number, or the first arena when the
+    // number has none (a favourite never chosen is 10).
+    [[nodiscard]] static int arenaNumberOrFirst(std::optional<std::int64_t> arenaNumber);
+    // The player's answer to the challenge in hand, and the challenger's withdrawal.
+    void answerChallenge(std::string_view challengerID, bool accepted);
+    void cancelChallenge();
+
+    // --- the online battle (JEXServerBattle.cpp) ---
+    // The shared roll at the start of a round of any battle that is not an online one.
+    void doSoloCommonRoll();
+    // Whether a battle against another player is in hand (challenge accepted, not yet over).
+    [[nodiscard]] bool inOnlineFight() const { return onlineFight_; }
+    void leaveOnlineFight() { onlineFight_ = false; }
+
     // One received text, read and handed to its type's handler (the socket's data event runs
     // it; a text that is no envelope, or of a type with no handler, is dropped with a line).
     void handleMessageText(std::string_view text);
@@ -93,6 +111,11 @@ public:
     std::optional<std::int64_t> enemyPreferredArenaNumber;
     std::int64_t arenaCode = 1;
     std::string opponentuid;
+    std::int64_t commondiceroll = 0;
+    std::int64_t mydiceroll = 0;
+    std::int64_t enemydiceroll = 0;
+    std::optional<bool> rollAdvantage;
+    std::optional<engine::Json> firstturnrolldata;
     std::int64_t totalgamesplayed = -1;
     std::int64_t playersonline = -1;
     // A close that has not completed within this many seconds of frame time is dropped.
@@ -118,12 +141,24 @@ private:
     void gotRoomPopulations(const engine::Json& data);
     void gotLeaderboardData(const engine::Json& data);
     void doBanned();
+
+    // The challenge and battle types; false for a type they do not handle.
+    bool handleDuelMessage(const std::string& type, const engine::Json& data);
+    bool handleBattleMessage(const std::string& type, const engine::Json& data);
+    void newChallenge(const engine::Json& data);
+    void challengeAns(const engine::Json& data);
+    void opponentChallengeCancelled();
+    // The accepted challenge's opponent, read through the save file's checks; false (with the
+    // reason on the console and on screen) when the record cannot be a gladiator.
+    bool buildOpponent(const ChallengeAnswer& answer);
+    void refuseOpponent(const std::string& why);
     void updateRoomCount();
 
     engine::NodeHandle<engine::Node> treeNode_;
     // A lobby was registered at some time (its handle turns empty when it is freed).
     bool lobbyRemembered_ = false;
     double disconnectTimer_ = 0;
+    bool onlineFight_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/net/ServerMessages.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
     virtual void updateRoomPopulations(bool show, const std::vector<std::int64_t>& populations) = 0;
     virtual void doLeaderboardsDataReceived(const std::vector<LeaderboardRow>& rows, int count) = 0;
     virtual void showOathBreakerPanel() = 0;
+
+    // A line of the lobby's own, trusted markup (a cancelled challenge).
+    virtual void addLocalChatLine(std::string /*markup*/) {}
+
+    // --- challenges ---
+    virtual void hideChallengeBox() {}
+    // The other gladiator's name in the challenge in hand ("" when none).
+    [[nodiscard]] virtual std::string nametodisplayifcancelled() const { return {}; }
 };
 
 }  // namespace game

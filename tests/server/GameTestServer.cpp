@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 
 namespace testserver {
@@ -73,6 +74,33 @@ struct GameTestServer::Impl {
     std::atomic<std::size_t> online{0};
 
     std::vector<std::weak_ptr<Session>> sessions;
+
+    // --- challenges and fights ---
+    struct Challenge {
+        std::string challenger, challengee;
+        Json arenaNumber;
+    };
+    struct Fight {
+        std::string uid[2];  // the challenger first
+        int weather[3] = {1, 1, 1};
+        bool ready[2] = {false, false};
+        bool roundDone[2] = {false, false};
+        bool arenaOver[2] = {false, false};
+        bool started = false;
+    };
+    std::vector<Challenge> challenges;
+    std::vector<std::shared_ptr<Fight>> fights;
+    // Wins and losses by player; read by the tests' thread too.
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> records;
+    std::atomic<std::size_t> decided{0};
+    std::atomic<std::size_t> inHand{0};
+    std::mt19937_64 dice{std::random_device{}()};
+
+    std::shared_ptr<Fight> fightOf(const std::string& uid, int& side);
+    void endFight(const std::shared_ptr<Fight>& f);
+    Json rollSet();
+    Json recordOf(const std::string& uid);
+    void sendRolls(const std::shared_ptr<Fight>& f, const char* type, const int first[2], int advantaged);
     std::vector<Json> madeUpLeaders;
 
     void count(const std::string& type) {
@@ -87,6 +115,10 @@ struct GameTestServer::Impl {
     void leaveRoom(const std::shared_ptr<Session>& s);
     void gone(const std::shared_ptr<Session>& s);
     Json leaderboardRows();
+    // Challenges and online battles (below); false for other types.
+    bool handleDuel(const std::shared_ptr<Session>& s, const std::string& type, const Json& data);
+    // A player gone or leaving while a challenge or a fight is in hand.
+    void leaveDuel(const std::shared_ptr<Session>& s);
     void closeAll();
 };
 
@@ -103,6 +135,8 @@ struct Session : std::enable_shared_from_this<Session> {
     Json summary = Json::object();
     Json stats;
     std::string room;
+    // The four record sections as last sent, handed to the opponent of an accepted challenge.
+    Json sections = Json::object();
 
     Session(tcp::socket socket, GameTestServer::Impl* owner) : ws(std::move(socket)), server(owner) {}
 
@@ -187,6 +221,7 @@ void GameTestServer::Impl::gone(const std::shared_ptr<Session>& s) {
     if (s->closed) return;
     s->closed = true;
     leaveRoom(s);
+    leaveDuel(s);
     if (s->authenticated) --online;
     s->cut();
 }
@@ -204,6 +239,15 @@ Json GameTestServer::Impl::leaderboardRows() {
     for (auto& r : rows) out.push_back(r);
     return out;
 }
+
+namespace {
+
+void keepSections(Session& s, const Json& data) {
+    for (const char* key : {"gladiatorData", "skillsData", "talentsData", "inventoryData"})
+        if (member(data, key).is_object()) s.sections[key] = member(data, key);
+}
+
+}  // namespace
 
 void GameTestServer::Impl::handle(const std::shared_ptr<Session>& s, const std::string& message) {
     Json e = Json::parse(message, nullptr, false);
@@ -229,8 +273,13 @@ void GameTestServer::Impl::handle(const std::shared_ptr<Session>& s, const std::
             s->authenticated = true;
             s->uid = uid;
             if (member(data, "gladiatorobject").is_object()) s->summary = member(data, "gladiatorobject");
+            keepSections(*s, data);
         }
         s->send(envelope("authresult", {{"result", result}}));
+        // The server's fair-play verdict on a player it has banned.
+        if (result == "authsuccess" &&
+            std::find(options.banned.begin(), options.banned.end(), uid) != options.banned.end())
+            s->send(envelope("banned", Json::object()));
         return;
     }
     // Nothing but logging on is taken from a stranger.
@@ -238,6 +287,9 @@ void GameTestServer::Impl::handle(const std::shared_ptr<Session>& s, const std::
 
     if (type == "updategladiatordata") {
         if (member(data, "gladiatorobject").is_object()) s->summary = member(data, "gladiatorobject");
+        keepSections(*s, data);
+    } else if (handleDuel(s, type, data)) {
+        return;
     } else if (type == "updateleaderboard") {
         if (member(data, "gladiatorstats").is_object()) s->stats = member(data, "gladiatorstats");
     } else if (type == "getpopulation") {
@@ -293,6 +345,189 @@ void GameTestServer::Impl::handle(const std::shared_ptr<Session>& s, const std::
     }
 }
 
+
+// --- challenges and online battles ---
+
+std::shared_ptr<GameTestServer::Impl::Fight> GameTestServer::Impl::fightOf(const std::string& uid, int& side) {
+    for (auto& f : fights)
+        for (int i = 0; i < 2; ++i)
+            if (f->uid[i] == uid) {
+                side = i;
+                return f;
+            }
+    return nullptr;
+}
+
+void GameTestServer::Impl::endFight(const std::shared_ptr<Fight>& f) {
+    std::erase(fights, f);
+    inHand = fights.size();
+}
+
+Json GameTestServer::Impl::rollSet() {
+    auto roll = [this](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(dice); };
+    return Json{{"diceRoll", roll(1, 100)}, {"diceRoll2", roll(1, 100)}, {"primaryAction", roll(1, 8)},
+                {"secondaryAction", roll(1, 8)}};
+}
+
+Json GameTestServer::Impl::recordOf(const std::string& uid) {
+    std::lock_guard lock(countsMutex);
+    const auto& r = records[uid];
+    return Json{{"fightsWon", r.first}, {"fightsLost", r.second}};
+}
+
+// The same dice to both, each seeing its own fighter as "hglad".
+void GameTestServer::Impl::sendRolls(const std::shared_ptr<Fight>& f, const char* type, const int first[2],
+                                     int advantaged) {
+    const int common = std::uniform_int_distribution<int>(1, 100)(dice);
+    const Json sets[2] = {rollSet(), rollSet()};
+    for (int i = 0; i < 2; ++i) {
+        auto who = byId(f->uid[i]);
+        if (!who) continue;
+        Json data = {{"commondiceroll", common}, {"hglad", sets[i]}, {"eglad", sets[1 - i]}};
+        if (first != nullptr) {
+            data["dicerolls"] = {{"mydiceroll", first[i]}, {"enemydiceroll", first[1 - i]}, {"advantage", i == advantaged}};
+            data["newwinandlossdata"] = recordOf(f->uid[i]);
+        }
+        who->send(envelope(type, data));
+    }
+}
+
+bool GameTestServer::Impl::handleDuel(const std::shared_ptr<Session>& s, const std::string& type, const Json& data) {
+    if (type == "challengereq") {
+        const std::string challengee = text(member(data, "challengee"));
+        auto other = byId(challengee);
+        if (!other || other == s || text(member(data, "challenger")) != s->uid) return true;
+        std::erase_if(challenges, [&](const Challenge& c) { return c.challenger == s->uid; });
+        challenges.push_back({s->uid, challengee, member(data, "arenaNumber")});
+        Json sent = {{"challengerobj", s->summary}};
+        if (member(data, "arenaNumber").is_number()) sent["arenaNumber"] = member(data, "arenaNumber");
+        other->send(envelope("newchallenge", sent));
+    } else if (type == "challengereqcancelled") {
+        const std::string challengee = text(member(data, "challengee"));
+        const auto before = challenges.size();
+        std::erase_if(challenges, [&](const Challenge& c) { return c.challenger == s->uid && c.challengee == challengee; });
+        if (challenges.size() != before)
+            if (auto other = byId(challengee)) other->send(envelope("challengecancelled", Json::object()));
+    } else if (type == "challengeans") {
+        const std::string challenger = text(member(data, "challenger"));
+        auto it = std::find_if(challenges.begin(), challenges.end(), [&](const Challenge& c) {
+            return c.challenger == challenger && c.challengee == s->uid;
+        });
+        if (it == challenges.end()) return true;
+        challenges.erase(it);
+        auto other = byId(challenger);
+        if (!other) return true;
+        if (!member(data, "accepted").is_boolean() || !member(data, "accepted").get<bool>()) {
+            other->send(envelope("challengeans", {{"accepted", false}}));
+            return true;
+        }
+        int ignored = 0;
+        if (fightOf(challenger, ignored) || fightOf(s->uid, ignored)) return true;
+        auto f = std::make_shared<Fight>();
+        f->uid[0] = challenger;
+        f->uid[1] = s->uid;
+        for (int& n : f->weather) n = std::uniform_int_distribution<int>(1, 100)(dice);
+        fights.push_back(f);
+        inHand = fights.size();
+        auto both = [&](const char* section) {
+            return Json{{"challenger", member(other->sections, section)}, {"challengee", member(s->sections, section)}};
+        };
+        Json answer = {{"accepted", true},
+                       {"arenacode", 1},
+                       {"challenger", challenger},
+                       {"gladiatordatas", both("gladiatorData")},
+                       {"gladiatortalents", both("talentsData")},
+                       {"gladiatorskills", both("skillsData")},
+                       {"gladiatorinventories", both("inventoryData")}};
+        const std::string sent = envelope("challengeans", answer);
+        other->send(sent);
+        s->send(sent);
+    } else if (type == "setWeather") {
+        int side = 0;
+        if (auto f = fightOf(s->uid, side))
+            s->send(envelope("doweatherreceived",
+                             {{"num1", f->weather[0]}, {"num2", f->weather[1]}, {"num3", f->weather[2]}}));
+    } else if (type == "readypressed") {
+        int side = 0;
+        auto f = fightOf(s->uid, side);
+        if (!f || f->ready[side]) return true;
+        f->ready[side] = true;
+        if (auto other = byId(f->uid[1 - side])) other->send(envelope("opponentreadypressed", Json::object()));
+        if (!f->ready[0] || !f->ready[1]) return true;
+        f->started = true;
+        // First-turn d20s; a tie goes to the side with the advantage.
+        const int first[2] = {std::uniform_int_distribution<int>(1, 20)(dice),
+                              std::uniform_int_distribution<int>(1, 20)(dice)};
+        sendRolls(f, "allready", first, std::uniform_int_distribution<int>(0, 1)(dice));
+    } else if (type == "broadcastbattleaction") {
+        // Relayed at once, so in the order received and never after a later turn sync.
+        int side = 0;
+        auto f = fightOf(s->uid, side);
+        if (!f || !f->started) return true;
+        if (auto other = byId(f->uid[1 - side]))
+            other->send(envelope("domultiplayerturn", {{"skillid", member(data, "skillid")}, {"params", member(data, "params")}}));
+    } else if (type == "gladiatorRoundComplete") {
+        int side = 0;
+        auto f = fightOf(s->uid, side);
+        if (!f || !f->started) return true;
+        f->roundDone[side] = true;
+        if (!f->roundDone[0] || !f->roundDone[1]) return true;
+        f->roundDone[0] = f->roundDone[1] = false;
+        sendRolls(f, "dosyncturnsfromserver", nullptr, 0);
+    } else if (type == "doHeckle") {
+        int side = 0;
+        auto f = fightOf(s->uid, side);
+        std::int64_t n = 0;
+        if (!f || !whole(member(data, "hecklenum"), n) || n < 1 || n > 4) return true;
+        const std::string sent = envelope("hecklereceived", {{"username", s->uid}, {"hecklenum", n}});
+        for (const auto& uid : f->uid)
+            if (auto who = byId(uid)) who->send(sent);
+    } else if (type == "arenaover") {
+        // Without a spare-or-kill choice an ending is no result.
+        int side = 0;
+        if (auto f = fightOf(s->uid, side)) f->arenaOver[side] = true;
+    } else if (type == "spareorkill") {
+        // The first choice is the result; the winner is who made it.
+        int side = 0;
+        auto f = fightOf(s->uid, side);
+        if (!f || !f->started || !member(data, "spare").is_boolean()) return true;
+        const std::string loser = f->uid[1 - side];
+        {
+            std::lock_guard lock(countsMutex);
+            ++records[s->uid].first;
+            ++records[loser].second;
+        }
+        const Json verdict = {{"spare", member(data, "spare")}, {"winnerRecord", recordOf(s->uid)}, {"loserRecord", recordOf(loser)}};
+        for (const auto& uid : f->uid)
+            if (auto who = byId(uid)) who->send(envelope("spareorkillreceived", verdict));
+        ++decided;
+        endFight(f);
+    } else if (type == "leavearena") {
+        leaveDuel(s);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Leaving a fight, by "leavearena" or a closed connection: the other side hears
+// "opponenthasleft"; in a battle under way the one who left has lost it.
+void GameTestServer::Impl::leaveDuel(const std::shared_ptr<Session>& s) {
+    if (s->uid.empty()) return;
+    std::erase_if(challenges, [&](const Challenge& c) { return c.challenger == s->uid || c.challengee == s->uid; });
+    int side = 0;
+    auto f = fightOf(s->uid, side);
+    if (!f) return;
+    const std::string stayer = f->uid[1 - side];
+    if (f->started) {
+        std::lock_guard lock(countsMutex);
+        ++records[stayer].first;
+        ++records[s->uid].second;
+    }
+    endFight(f);
+    if (auto other = byId(stayer)) other->send(envelope("opponenthasleft", {{"newwinandlossdata", recordOf(stayer)}}));
+}
+
 void GameTestServer::Impl::closeAll() {
     beast::error_code ignored;
     acceptor.close(ignored);
@@ -343,6 +578,16 @@ std::size_t GameTestServer::received(const std::string& type) const {
     if (type.empty()) return impl_->total;
     auto it = impl_->counts.find(type);
     return it == impl_->counts.end() ? 0 : it->second;
+}
+
+std::size_t GameTestServer::fightsDecided() const { return impl_->decided.load(); }
+
+std::size_t GameTestServer::fightsInHand() const { return impl_->inHand.load(); }
+
+std::pair<std::int64_t, std::int64_t> GameTestServer::fightRecord(const std::string& uid) const {
+    std::lock_guard lock(impl_->countsMutex);
+    auto it = impl_->records.find(uid);
+    return it == impl_->records.end() ? std::pair<std::int64_t, std::int64_t>{0, 0} : it->second;
 }
 
 std::size_t GameTestServer::playersOnline() const { return impl_->online.load(); }

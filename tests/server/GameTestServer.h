@@ -13,6 +13,8 @@
 // a client never has to trust a name written inside the line.
 
 #include <chrono>
+#include <cstdint>
+#include <utility>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ struct ServerOptions {
     std::chrono::seconds lifetime{120};
     // Port 0 takes a free one.
     unsigned short port = 0;
+    // Players the server's fair-play check has banned: they log on and are told "banned".
+    std::vector<std::string> banned{};
 };
 
 class GameTestServer {
@@ -43,6 +47,11 @@ public:
     [[nodiscard]] std::string address() const;
     // How many messages of this type it has taken so far (every type when empty).
     [[nodiscard]] std::size_t received(const std::string& type = {}) const;
+    // Fights whose spare-or-kill result has come, and fights in hand now.
+    [[nodiscard]] std::size_t fightsDecided() const;
+    [[nodiscard]] std::size_t fightsInHand() const;
+    // One player's wins and losses as the server counts them.
+    [[nodiscard]] std::pair<std::int64_t, std::int64_t> fightRecord(const std::string& uid) const;
     // Players logged on right now.
     [[nodiscard]] std::size_t playersOnline() const;
     // Blocks until the server has stopped (its lifetime ran out); for the stand-alone program.
