@@ -87,7 +87,10 @@ void prepareGameTree(engine::SceneTree& tree) {
         return screen != nullptr && screen->doBack();
     };
     Transition::attachToTree(tree);
-    JEXServerUtils::get().attachToTree(tree);
+    JEXServerUtils& server = JEXServerUtils::get();
+    server.attachToTree(tree);
+    server.changeScreen = [](std::string_view name) { Transition::get().transition_to(name); };
+    server.showNotice = [](std::string_view key) { Transition::get().doNotification(engine::tr(key), true); };
     if (!ScreenRegistry::get().hasScreen(SceneNames::TITLE_SCENE)) registerGameScenes();
     ScreenRegistry::get().registerAll(tree);
 }

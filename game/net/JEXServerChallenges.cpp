@@ -10,7 +10,6 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
 #include "game/net/DuelMessages.h"
 #include "game/net/ServerScreens.h"
 #include "game/tomes/TomeOfArenas.h"
@@ -173,7 +172,7 @@ void JEXServerUtils::refuseOpponent(const std::string& why) {
     engine::log("The opponent's record is refused: " + why);
     // The other player is sent back to the lobby as from a fight called off.
     sendData("leavearena", Json{{"username", curuid}});
-    Transition::get().doNotification(engine::tr("OPPONENT_RECORD_REFUSED"), true);
+    if (showNotice) showNotice("OPPONENT_RECORD_REFUSED");
 }
 
 bool JEXServerUtils::handleDuelMessage(const std::string& type, const Json& data) {

@@ -18,6 +18,7 @@
 #include "engine/core/Task.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -91,6 +92,11 @@ public:
     // One received text, read and handed to its type's handler (the socket's data event runs
     // it; a text that is no envelope, or of a type with no handler, is dropped with a line).
     void handleMessageText(std::string_view text);
+
+    // What the client asks of the screens above it, set where the game's tree is made: a screen
+    // change by screen name, and an error notice by translation key.
+    std::function<void(std::string_view)> changeScreen;
+    std::function<void(std::string_view)> showNotice;
 
     // --- state ---
     std::unique_ptr<engine::WebSocketClient> ws;
