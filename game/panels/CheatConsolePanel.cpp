@@ -9,13 +9,20 @@
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/panels/PanelKit.h"
+#include "game/characters/Skill.h"
+#include "game/characters/SkillSystem.h"
+#include "game/characters/TalentSystem.h"
 #include "game/tomes/GameModes.h"
+#include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfChampions.h"
+#include "game/tomes/TomeOfLocations.h"
 #include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/Label.h"
@@ -65,17 +72,19 @@ constexpr std::array<std::pair<const char*, const char*>, 10> CATEGORIES = {{
 }};
 
 // Buttons whose label the refresh does not write.
-constexpr std::array<std::pair<const char*, const char*>, 10> FIXED_BUTTONS = {{
+constexpr std::array<std::pair<const char*, const char*>, 12> FIXED_BUTTONS = {{
     {"ButtonHeal", "Heal"},
     {"ButtonArmourSet", "Add armour set"},
     {"ButtonClearFights", "Change alignment"},
     {"ButtonSetDay", "Set day and hour"},
     {"ButtonRestockShops", "Restock shops"},
     {"ButtonAddDebugChampions", "Debug champions"},
-    {"ButtonDefeatStarbound", "Defeat grand champions"},
+    {"ButtonDefeatStarbound", "Defeat champions"},
     {"ButtonWinFight", "Win fight"},
     {"ButtonLoseFight", "Lose fight"},
     {"ButtonCreateBoss", "Boss creator"},
+    {"ButtonAddSkill", "Add skill"},
+    {"ButtonAddTalent", "Add talent"},
 }};
 
 std::string upper(std::string_view text) {
@@ -186,22 +195,64 @@ void CheatConsolePanel::buildLayout() {
     field("SetHoursText", {{844, 290}, {100, 32}}, "Hour");
     PanelKit::button(console_, sceneName, "ButtonSetDay", {{952, 286}, {224, 38}}, 16);
 
-    y = 336;
-    const char* campaign[][2] = {{"ButtonRestockShops", "ButtonAddDebugChampions"},
-                                 {"ButtonDefeatStarbound", "ButtonWinFight"}};
-    for (auto& row : campaign) {
-        PanelKit::button(console_, sceneName, row[0], {{736, y}, {218, 38}}, 15);
-        PanelKit::button(console_, sceneName, row[1], {{958, y}, {218, 38}}, 15);
-        y += 44;
+    PanelKit::button(console_, sceneName, "ButtonRestockShops", {{736, 334}, {218, 36}}, 15);
+    PanelKit::button(console_, sceneName, "ButtonAddDebugChampions", {{958, 334}, {218, 36}}, 15);
+    PanelKit::button(console_, sceneName, "ButtonDefeatStarbound", {{736, 374}, {144, 36}}, 13);
+    PanelKit::button(console_, sceneName, "ButtonWinFight", {{884, 374}, {144, 36}}, 15);
+    PanelKit::button(console_, sceneName, "ButtonLoseFight", {{1032, 374}, {144, 36}}, 15);
+
+    // The pick lists: skills and talents to add, an arena or a champion fight to go to, a limb
+    // and a town.
+    auto pick = [this](const char* name, engine::Rect2 rect) {
+        auto* l = console_->createChild<engine::OptionButton>(name);
+        l->setRect(rect);
+        return l;
+    };
+    pick("OptionButtonSkills", {{736, 416}, {300, 34}})->itemSelected.connect(tracker(), [this](int i) {
+        onSkillSelected(i);
+    });
+    PanelKit::button(console_, sceneName, "ButtonAddSkill", {{1040, 416}, {136, 34}}, 15);
+    pick("OptionButtonTalents", {{736, 454}, {300, 34}})->itemSelected.connect(tracker(), [this](int i) {
+        onTalentSelected(i);
+    });
+    PanelKit::button(console_, sceneName, "ButtonAddTalent", {{1040, 454}, {136, 34}}, 15);
+    // Two rows under the talents: arena and limb, then the champion fight (the longest labels)
+    // and the town to warp to.
+    struct PickList {
+        const char* name;
+        const char* caption;
+        engine::Rect2 rect;
+    };
+    const PickList lists[] = {
+        {"ArenaLocations", "Arena", {{784, 492}, {206, 34}}},
+        {"OptionButtonLimbs", "Limb", {{1044, 492}, {132, 34}}},
+        {"LocalChampionFights", "Fight", {{784, 530}, {200, 34}}},
+        {"ButtonWarpToTown", "Warp", {{1036, 530}, {140, 34}}},
+    };
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const PickList& p = lists[i];
+        engine::Label* caption = PanelKit::label(console_, std::string(p.name) + "Caption",
+                                                 {{p.rect.position.x - 48, p.rect.position.y}, {46, 34}}, 13);
+        caption->setFontColor(PanelKit::DIM);
+        caption->setText(p.caption);
+        engine::OptionButton* l = pick(p.name, p.rect);
+        l->setFontStyle({13, true, 1});
+        l->itemSelected.connect(tracker(), [this, i](int index) {
+            switch (i) {
+                case 0: onArenaSelected(index); break;
+                case 1: onLimbSelected(index); break;
+                case 2: onChampionSelected(index); break;
+                default: onWarpSelected(index); break;
+            }
+        });
     }
-    PanelKit::button(console_, sceneName, "ButtonLoseFight", {{736, y}, {440, 38}}, 15);
     for (const auto& [name, text] : FIXED_BUTTONS)
         if (JEXButton* b = buttonIn(console_, name)) b->setText(text);
 
     // The reply line along the bottom.
     auto* lfk = console_->createChild<engine::Control>("LFK");
-    lfk->setRect({{24, 490}, {1152, 84}});
-    reply_ = PanelKit::label(lfk, "Label", {{0, 0}, {1152, 84}}, 17);
+    lfk->setRect({{24, 490}, {686, 84}});
+    reply_ = PanelKit::label(lfk, "Label", {{0, 0}, {686, 84}}, 17);
     reply_->setFontColor(PanelKit::HEADING);
     reply_->setAutowrap(true);
 
@@ -231,6 +282,10 @@ int CheatConsolePanel::readAmount(std::string_view text) {
 
 std::string CheatConsolePanel::reply() const { return reply_->getText(); }
 
+engine::OptionButton* CheatConsolePanel::getPickList(std::string_view name) const {
+    return dynamic_cast<engine::OptionButton*>(console_->findChild(name, false));
+}
+
 engine::LineEdit* CheatConsolePanel::getField(std::string_view name) const {
     return dynamic_cast<engine::LineEdit*>(console_->findChild(name));
 }
@@ -247,6 +302,7 @@ void CheatConsolePanel::prepareConsole() {
     if (consoleIsLive) return;
     consoleIsLive = true;
     setupItemOptions();
+    setupPickLists();
     haxxorSay(tr("CHEAT_CONSOLE_WELCOME") + ". " + tr("CHEAT_CONSOLE_SOLO_ONLY"));
     JEXSoundManager::get().playUI(SOLO_ONLY_SOUND);
     updateButtons();
@@ -420,6 +476,10 @@ void CheatConsolePanel::onButtonPressed(JEXButton* /*button*/, const std::string
         haxxorSay("Added armour set : " + std::to_string(n));
     } else if (bName == "ButtonAddItem") {
         doAddItem(items_->getSelected() > 0 ? items_->getSelectedId() : 0);
+    } else if (bName == "ButtonAddSkill") {
+        doAddSkill();
+    } else if (bName == "ButtonAddTalent") {
+        doAddTalent();
     } else if (bName == "ButtonLevelUp") {
         doChangeSceneTo(SceneNames::LEVELUP_SCENE);
     } else if (bName == "ButtonCreateBoss") {
@@ -446,6 +506,165 @@ void CheatConsolePanel::onButtonPressed(JEXButton* /*button*/, const std::string
     } else if (bName.starts_with("Button") && bName.size() > 6) {
         doSetItemCategory(std::string_view(bName).substr(6));
     }
+}
+
+void CheatConsolePanel::setupPickLists() {
+    const GameData* game = currentGame();
+    engine::OptionButton* skills = getPickList("OptionButtonSkills");
+    skills->clear();
+    skills->addItem("CHOOSE A SKILL", 0);
+    engine::OptionButton* talents = getPickList("OptionButtonTalents");
+    talents->clear();
+    talents->addItem("CHOOSE A TALENT", 0);
+    if (game != nullptr && gObj && gObj->mySkills && gObj->myTalents) {
+        for (const SkillRow& stored : game->skillsData) {
+            const std::optional<SkillRow> row = gObj->mySkills->retrieveSkillFromData(stored.ID);
+            if (!row) continue;
+            const Skill skill(*row);
+            if (skill.skillName.empty() || skill.skillLevel <= 0) continue;
+            skills->addItem(tr(skill.skillName) + ": Lv " + std::to_string(skill.skillLevel),
+                            static_cast<int>(skill.ID));
+        }
+        for (const TalentRow& stored : game->talentsData) {
+            const std::optional<TalentRow> row = gObj->myTalents->retrieveTalentFromData(stored.ID);
+            if (!row || row->currentLevel != 0 || row->talentName.empty()) continue;
+            talents->addItem(tr(row->talentName), static_cast<int>(row->ID));
+        }
+    }
+    skills->select(0);
+    talents->select(0);
+    // These lists have no prompt entry: the choice's position is the arena number less one, the
+    // champion's id and the limb number less one.
+    engine::OptionButton* arenas = getPickList("ArenaLocations");
+    arenas->clear();
+    int id = 0;
+    for (std::string_view key : TomeOfArenas::arenaKeys) arenas->addItem(tr(key), id++);
+    engine::OptionButton* champions = getPickList("LocalChampionFights");
+    champions->clear();
+    id = 0;
+    for (const std::string& label : championLabels()) champions->addItem(label, id++);
+    engine::OptionButton* limbs = getPickList("OptionButtonLimbs");
+    limbs->clear();
+    id = 0;
+    for (const char* limb : {"Head", "Torso", "Weapon Arm", "Shield Arm", "Back Leg", "Front Leg"})
+        limbs->addItem(limb, id++);
+    engine::OptionButton* warps = getPickList("ButtonWarpToTown");
+    warps->clear();
+    id = 0;
+    for (std::string_view town : TomeOfLocations::ALL_LOCATION_NAMES) warps->addItem(tr(town), id++);
+}
+
+std::vector<std::string> CheatConsolePanel::championLabels() {
+    std::vector<std::string> labels;
+    std::size_t g = 1;
+    for (std::size_t p = 0; p < TomeOfChampions::championNames.size(); ++p) {
+        const std::string_view name = TomeOfChampions::championNames[p];
+        // The two heading rows are plain text, not keys.
+        std::string label = p >= 2 ? tr(name) : std::string(name);
+        if (p >= 3 && TomeOfChampions::checkGrandChampionID(static_cast<std::int64_t>(p))) {
+            label = "G " + std::string(TomeOfKnowledge::romanNumerals[std::min(g, TomeOfKnowledge::romanNumerals.size() - 1)]) +
+                    "> " + label;
+            ++g;
+            if (g > TomeOfKnowledge::maxArenaChampionsAvailable + 1) label = "NOT READY YET";
+        }
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+void CheatConsolePanel::doAddSkill() {
+    const engine::OptionButton::Item* item =
+        skillSelectedIndex ? getPickList("OptionButtonSkills")->getItem(*skillSelectedIndex) : nullptr;
+    if (item == nullptr || !gObj->mySkills) {
+        haxxorSay("Select a skill first.");
+        return;
+    }
+    const std::int64_t slot = gObj->mySkills->checkFreeBattleBarSlot();
+    gObj->mySkills->addSkill(item->id);
+    gObj->mySkills->addSkillToBattleBar(item->id, slot);
+    haxxorSay("Added skill : " + std::to_string(item->id));
+}
+
+void CheatConsolePanel::doAddTalent() {
+    const engine::OptionButton::Item* item =
+        talentSelectedIndex ? getPickList("OptionButtonTalents")->getItem(*talentSelectedIndex) : nullptr;
+    if (item == nullptr || !gObj->myTalents) {
+        haxxorSay("Select a talent first.");
+        return;
+    }
+    // Into the talents the record chose (never lowering one it knows), then combined: the
+    // combined list is the one the game reads, and without it the talent would not count yet.
+    TalentSystem& talents = *gObj->myTalents;
+    const std::int64_t known = talents.checkForTalent(item->id, TalentSystem::ORIGINAL_ARRAY);
+    talents.addTalent(item->id, std::max<std::int64_t>(known, 1), TalentSystem::ORIGINAL_ARRAY);
+    talents.combineOriginalAndBonusTalents();
+    gObj->updateGladiatorStats();
+    haxxorSay("Added talent : " + std::to_string(item->id) + " at lev " + std::to_string(1));
+}
+
+void CheatConsolePanel::changeArena() {
+    const int p = arenaSelectedIndex.value_or(0);
+    const std::optional<ArenaData> arena = TomeOfArenas::get().getArenaDataByNumber(p + 1);
+    if (!arena) {
+        haxxorSay("Cannot find arena " + std::to_string(p));
+        return;
+    }
+    currentGame()->arenaName = arena->arenaName;
+    haxxorSay("Arena changing to " + arena->arenaName);
+    doChangeSceneTo(SceneNames::ARENA_SCENE);
+}
+
+void CheatConsolePanel::setupChampionFight() {
+    const int p = championSelectedIndex.value_or(0);
+    haxxorSay("Preparing Champion Battle ");
+    // Both screens stage the current chapter's champion; the choice only picks the screen.
+    Transition::get().transition_to(TomeOfChampions::checkGrandChampionID(p) ? SceneNames::DOOMTREK_INTRO_SCENE
+                                                                             : SceneNames::LOCAL_CHAMPION_INTRO_SCENE,
+                                    5);
+}
+
+bool CheatConsolePanel::takeChoice() {
+    if (blocked()) return false;
+    markGame();
+    if (!gObj) gObj = currentGame()->myGladiatorObject;
+    return gObj != nullptr;
+}
+
+void CheatConsolePanel::onSkillSelected(int index) {
+    if (!takeChoice()) return;
+    skillSelectedIndex = index > 0 ? std::optional<int>(index) : std::nullopt;
+    getPickList("OptionButtonSkills")->select(index);
+}
+
+void CheatConsolePanel::onTalentSelected(int index) {
+    if (!takeChoice()) return;
+    talentSelectedIndex = index > 0 ? std::optional<int>(index) : std::nullopt;
+    getPickList("OptionButtonTalents")->select(index);
+}
+
+void CheatConsolePanel::onArenaSelected(int index) {
+    if (!takeChoice()) return;
+    arenaSelectedIndex = index;
+    getPickList("ArenaLocations")->select(index);
+    changeArena();
+}
+
+void CheatConsolePanel::onChampionSelected(int index) {
+    if (!takeChoice()) return;
+    championSelectedIndex = index;
+    getPickList("LocalChampionFights")->select(index);
+    setupChampionFight();
+}
+
+void CheatConsolePanel::onLimbSelected(int index) {
+    if (!takeChoice()) return;
+    limbLoseID = index + 1;
+    getPickList("OptionButtonLimbs")->select(index);
+}
+
+void CheatConsolePanel::onWarpSelected(int /*index*/) {
+    if (!takeChoice()) return;
+    engine::log(GlobalVars::get().currentSceneName);
 }
 
 void CheatConsolePanel::onItemSelected(int index) {

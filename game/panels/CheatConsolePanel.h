@@ -14,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,9 @@ public:
     int alnAmt = 10;
     int levAmt = 1;
     std::string itemSubCategory = "ALL";
+    // The last real choice of each pick list (none until one is made; a prompt entry is none).
+    std::optional<int> skillSelectedIndex, talentSelectedIndex, arenaSelectedIndex, championSelectedIndex;
+    int limbLoseID = 1;
     bool consoleIsLive = false;
     std::shared_ptr<GladiatorObject> gObj;
 
@@ -54,10 +59,21 @@ public:
     void updateButtons();
     void updateDayHourText();
     void setupItemOptions();
+    // The skill, talent, arena, champion, limb and warp lists.
+    void setupPickLists();
+    // A champion list entry's label: the grand champions numbered, those beyond the arena's
+    // champions not ready yet.
+    [[nodiscard]] static std::vector<std::string> championLabels();
     void doSetItemCategory(std::string_view catName);
 
     // The layout's handlers; each marks the game first, as a press does.
     void onItemSelected(int index);
+    void onSkillSelected(int index);
+    void onTalentSelected(int index);
+    void onArenaSelected(int index);
+    void onChampionSelected(int index);
+    void onLimbSelected(int index);
+    void onWarpSelected(int index);
     void onHourSliderValueChanged(double value);
     void onHourSliderDragEnded(bool changed);
     void onDaySliderDragEnded(bool changed);
@@ -73,6 +89,7 @@ public:
     [[nodiscard]] std::string reply() const;
     [[nodiscard]] engine::LineEdit* getField(std::string_view name) const;
     [[nodiscard]] engine::OptionButton* getItemList() const { return items_; }
+    [[nodiscard]] engine::OptionButton* getPickList(std::string_view name) const;
     [[nodiscard]] engine::Slider* getHourSlider() const { return hourSlider_; }
     [[nodiscard]] engine::Slider* getDaySlider() const { return daySlider_; }
     [[nodiscard]] engine::Control* getCover() const { return cover_; }
@@ -80,10 +97,16 @@ public:
 private:
     void buildLayout();
     void markGame();
+    // A pick-list choice is a command: refused while blocked, and it marks the game first.
+    [[nodiscard]] bool takeChoice();
     void doChangeStat(std::string_view bName, int forceAmt = 1);
     void doChangeAllStats();
     void doAlignment(int step);
     void doAddItem(std::int64_t id);
+    void doAddSkill();
+    void doAddTalent();
+    void changeArena();
+    void setupChampionFight();
     void doSetDay();
     void doChangeSceneTo(std::string_view target);
     [[nodiscard]] bool blocked() const;

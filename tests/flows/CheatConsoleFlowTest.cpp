@@ -4,6 +4,8 @@
 
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
+#include "game/characters/SkillSystem.h"
+#include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
@@ -15,6 +17,7 @@
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
 #include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
@@ -183,6 +186,96 @@ TEST_F(ConsoleFlow, AnItemChoiceAddsTheItemAtOnceAndTheHourSliderMarks) {
     console()->getHourSlider()->setValue(9);
     EXPECT_TRUE(g->usedCConsole) << "the hour slider is a command";
     EXPECT_EQ(g->currentHour, 9);
+}
+
+TEST_F(ConsoleFlow, PickListChoicesMarkTheGameAndAnswer) {
+    openSheet();
+    press("ButtonCheatConsole");
+    auto choose = [&](std::string_view list, int index) {
+        engine::OptionButton* l = console()->getPickList(list);
+        ASSERT_NE(l, nullptr) << list;
+        ASSERT_LT(index, l->getItemCount()) << list;
+        g->usedCConsole = false;
+        l->itemSelected.emit(index);
+        EXPECT_TRUE(g->usedCConsole) << "a choice is a command: " << list;
+    };
+    auto entryAt = [&](std::string_view list, int index) { return console()->getPickList(list)->getItem(index); };
+
+    // Skills and talents: the prompt entry is no choice.
+    press("ButtonAddSkill");
+    EXPECT_EQ(console()->reply(), "Select a skill first.");
+    choose("OptionButtonSkills", 0);
+    press("ButtonAddSkill");
+    EXPECT_EQ(console()->reply(), "Select a skill first.") << "the prompt names no skill";
+    int unknown = 1;
+    while (unknown < console()->getPickList("OptionButtonSkills")->getItemCount() &&
+           hero().mySkills->checkForSkill(entryAt("OptionButtonSkills", unknown)->id))
+        ++unknown;
+    const int skill = entryAt("OptionButtonSkills", unknown)->id;
+    choose("OptionButtonSkills", unknown);
+    press("ButtonAddSkill");
+    EXPECT_EQ(console()->reply(), "Added skill : " + std::to_string(skill));
+    EXPECT_TRUE(hero().mySkills->checkForSkill(skill));
+
+    press("ButtonAddTalent");
+    EXPECT_EQ(console()->reply(), "Select a talent first.");
+    ASSERT_GT(console()->getPickList("OptionButtonTalents")->getItemCount(), 1);
+    const int talent = entryAt("OptionButtonTalents", 1)->id;
+    choose("OptionButtonTalents", 1);
+    press("ButtonAddTalent");
+    EXPECT_EQ(console()->reply(), "Added talent : " + std::to_string(talent) + " at lev 1");
+    EXPECT_GE(hero().myTalents->checkForTalent(talent), 1);
+
+    // The champion list numbers the arena's twelve grand champions and no more.
+    const auto labels = CheatConsolePanel::championLabels();
+    ASSERT_EQ(labels.size(), 27u);
+    EXPECT_EQ(labels[0], "Select a champion");
+    EXPECT_EQ(labels[3].rfind("G I> ", 0), 0u) << labels[3];
+    EXPECT_EQ(labels[14].rfind("G XII> ", 0), 0u) << labels[14];
+    EXPECT_EQ(labels[15], "NOT READY YET");
+    EXPECT_EQ(labels[26], "NOT READY YET");
+
+    choose("OptionButtonLimbs", 4);
+    EXPECT_EQ(console()->limbLoseID, 5) << "the position plus one";
+    EXPECT_EQ(entryAt("OptionButtonLimbs", 4)->text, "Back Leg");
+    {
+        engine::LogCapture log;
+        choose("ButtonWarpToTown", 0);
+        EXPECT_TRUE(log.contains(SceneNames::CHARACTER_PANEL_SCENE)) << "the warp only names the screen";
+    }
+    EXPECT_EQ(world.currentSceneName(), SceneNames::CHARACTER_PANEL_SCENE);
+
+    g->usedCConsole = false;
+    console()->getPickList("ArenaLocations")->itemSelected.emit(7);
+    EXPECT_TRUE(g->usedCConsole);
+    EXPECT_EQ(console()->reply(), "Cannot find arena 7") << "a position past the arenas' numbers";
+    EXPECT_EQ(world.currentSceneName(), SceneNames::CHARACTER_PANEL_SCENE);
+    choose("ArenaLocations", 1);
+    EXPECT_EQ(console()->reply(), "Arena changing to ARENA_CLIFFS_OF_CARNAGE") << "arena number 2";
+    EXPECT_EQ(g->arenaName, "ARENA_CLIFFS_OF_CARNAGE");
+}
+
+TEST_F(ConsoleFlow, AChampionChoiceOpensTheTowerOrALocalChampionsEntrance) {
+    struct Case {
+        int position;
+        std::string_view screen;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, SceneNames::DOOMTREK_INTRO_SCENE, "a grand champion: the tower"},
+        {2, SceneNames::LOCAL_CHAMPION_INTRO_SCENE, "the training dummy's row is no ladder id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        openSheet();
+        press("ButtonCheatConsole");
+        g->usedCConsole = false;
+        console()->getPickList("LocalChampionFights")->itemSelected.emit(c.position);
+        EXPECT_TRUE(g->usedCConsole);
+        EXPECT_EQ(console()->reply(), "Preparing Champion Battle ");
+        world.advanceSeconds(1.0);
+        EXPECT_EQ(GlobalVars::get().currentSceneName, c.screen);
+    }
 }
 
 TEST_F(ConsoleFlow, MultiplayerCoversTheConsole) {
