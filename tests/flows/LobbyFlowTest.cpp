@@ -67,6 +67,11 @@ TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
     MultiplayerLobbyScene* lobby = openLobby();
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->findChild("ConnectingCover")->isVisible());
+    // The exit is closed for the first two seconds of frame time, however long connecting takes.
+    world.stepFrames(110);
+    EXPECT_FALSE(lobby->exitEnabled);
+    world.stepFrames(20);
+    EXPECT_TRUE(lobby->exitEnabled);
     ASSERT_TRUE(framesUntil([&] { return game::JEXServerUtils::get().connectedToServer && server.received("getpopulation") >= 1; }));
     world.stepFrames(5);
     EXPECT_FALSE(lobby->findChild("ConnectingCover")->isVisible());
@@ -78,11 +83,6 @@ TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
     EXPECT_EQ(realms[0]->realm.roomName, "THE_BADLANDS");
     EXPECT_EQ(realms[0]->realm.roomRealmName, "ROOM_1");
     EXPECT_EQ(world.labelText("LevelText"), "1-10");
-
-    // The exit is closed for the first two seconds.
-    EXPECT_FALSE(lobby->exitEnabled);
-    world.stepFrames(130);
-    EXPECT_TRUE(lobby->exitEnabled);
 
     ASSERT_TRUE(world.pressButton("ButtonInvis"));
     ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
