@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev       # engine: window, pictures, sound, text
   nlohmann-json3-dev libsodium-dev libboost-dev libbox2d-dev libicu-dev # engine: data, saves, network, physics, text
   libvorbis-dev                                                          # engine: music streams
+  libssl-dev                                                             # engine: wss:// (TLS)
   libcairo2-dev                                                          # tools/picgen
   fonts-dejavu-core                                                      # engine: the game's font
   espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools                   # tools/soundgen

@@ -17,10 +17,19 @@ bool printable(std::string_view text) {
 }  // namespace
 
 std::optional<WebSocketUrl> parseWebSocketUrl(std::string_view url) {
-    constexpr std::string_view scheme = "ws://";
-    if (url.size() > WebSocketUrl::MAX_BYTES || !url.starts_with(scheme) || !printable(url)) return std::nullopt;
-    url.remove_prefix(scheme.size());
+    constexpr std::string_view plain = "ws://";
+    constexpr std::string_view secure = "wss://";
+    if (url.size() > WebSocketUrl::MAX_BYTES || !printable(url)) return std::nullopt;
     WebSocketUrl out;
+    if (url.starts_with(plain)) {
+        url.remove_prefix(plain.size());
+    } else if (url.starts_with(secure)) {
+        url.remove_prefix(secure.size());
+        out.secure = true;
+        out.port = "443";
+    } else {
+        return std::nullopt;
+    }
     const std::size_t slash = url.find('/');
     std::string_view authority = url.substr(0, slash);
     if (slash != std::string_view::npos) out.path = std::string(url.substr(slash));

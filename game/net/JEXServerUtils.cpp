@@ -95,8 +95,8 @@ void JEXServerUtils::hookSocket() {
     if (signalsConnected) return;
     signalsConnected = true;
     ws->connectionEstablished.connect([this] { _connected(); });
-    ws->connectionClosed.connect([this](bool clean) { _closed(clean ? "closed" : "dropped"); });
-    ws->connectionError.connect([this](const std::string& why) { _closed(why); });
+    ws->connectionClosed.connect([this](bool /*clean*/) { _closed(ws->getCloseCode(), ws->getCloseReason()); });
+    ws->connectionError.connect([this](const std::string& why) { _closed(0, why); });
     ws->dataReceived.connect([this] { _on_data(); });
 }
 
@@ -131,8 +131,14 @@ void JEXServerUtils::_connected() {
     if (ServerLobby* l = lobby()) l->doConnected();
 }
 
-void JEXServerUtils::_closed(std::string_view why) {
-    engine::log("connection closed (" + std::string(why) + ")");
+void JEXServerUtils::_closed(int code, std::string_view why) {
+    lastCloseCode = code;
+    lastCloseReason = std::string(why.substr(0, SERVER_TEXT_MAX_CHARS));
+    // The code and reason of the close frame; 1006 is a connection that broke, 0 one that failed
+    // before it opened.
+    std::string said = code != 0 ? "code " + std::to_string(code) : std::string("no code");
+    if (!lastCloseReason.empty()) said += ": " + lastCloseReason;
+    engine::log("connection closed (" + said + ")");
     connectedToServer = false;
     tryingtodisconnect = false;
 }

@@ -124,13 +124,17 @@ public:
     std::optional<engine::Json> firstturnrolldata;
     std::int64_t totalgamesplayed = -1;
     std::int64_t playersonline = -1;
+    // Of the last close: its code (1006 for a dropped connection, 0 when it never opened) and
+    // reason, or what failed.
+    int lastCloseCode = 0;
+    std::string lastCloseReason;
     // A close that has not completed within this many seconds of frame time is dropped.
     static constexpr double DISCONNECT_TIMEOUT_SECONDS = 5;
 
 private:
     void hookSocket();
     void _connected();
-    void _closed(std::string_view why);
+    void _closed(int code, std::string_view why);
     void _on_data();
     [[nodiscard]] bool isMultiplayer() const;
     // The lobby, when the remembered one still stands.

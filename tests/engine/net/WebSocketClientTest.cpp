@@ -1,4 +1,5 @@
 #include "LoopbackServer.h"
+#include "TestCertificate.h"
 
 #include "engine/core/Log.h"
 #include "engine/net/WebSocketClient.h"
@@ -124,8 +125,88 @@ TEST(WebSocketClient, FailuresEndInAnErrorNotAHang) {
     }
 }
 
+TEST(WebSocketClient, ClosesReportTheirCodeAndReasonAndADropIsAClose) {
+    struct Case {
+        const char* command;  // what the server is asked to do; "" for our own close
+        bool clean;
+        int code;
+        std::string reason;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"close", true, 1000, "", "the server closes normally"},
+        {"closewhy", true, testnet::LoopbackServer::CLOSE_WHY_CODE, testnet::LoopbackServer::CLOSE_WHY_REASON,
+         "the server says why"},
+        {"drop", false, 1006, "receiving", "the connection breaks without a close"},
+        {"", true, 1000, "", "our own close, answered"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        testnet::LoopbackServer server;
+        WebSocketClient ws;
+        Seen seen;
+        seen.hook(ws);
+        ASSERT_TRUE(ws.connectToUrl(server.url(), 5.0));
+        ASSERT_TRUE(pollUntil(ws, [&] { return ws.getState() == State::OPEN; }));
+        if (*c.command != 0)
+            ASSERT_TRUE(ws.sendText(c.command));
+        else
+            ws.close(1000, "leaving");
+        ASSERT_TRUE(pollUntil(ws, [&] { return ws.getState() == State::CLOSED; }));
+        EXPECT_EQ(seen.closed, 1);
+        EXPECT_TRUE(seen.errors.empty()) << "a close, never an error";
+        EXPECT_EQ(seen.clean, c.clean);
+        EXPECT_EQ(ws.getCloseCode(), c.code);
+        if (c.clean)
+            EXPECT_EQ(ws.getCloseReason(), c.reason);
+        else
+            EXPECT_NE(ws.getCloseReason().find(c.reason), std::string::npos) << ws.getCloseReason();
+    }
+}
+
+TEST(WebSocketClient, SpeaksTlsToAServerItTrustsForTheHostItNames) {
+    const testnet::TestCertificate good = testnet::makeSelfSignedCertificate({"localhost"}, {"127.0.0.1"});
+    const testnet::TestCertificate other = testnet::makeSelfSignedCertificate({"other.example"}, {});
+    struct Case {
+        const testnet::TestCertificate* shown;  // what the server presents
+        bool trusted;                           // whether the client was given it
+        std::string host;
+        bool opens;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&good, true, "127.0.0.1", true, "trusted and naming the address"},
+        {&good, true, "localhost", true, "trusted and naming the host"},
+        {&good, false, "127.0.0.1", false, "a certificate nobody vouches for"},
+        {&other, true, "127.0.0.1", false, "trusted, but for another host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        testnet::LoopbackServer server(testnet::LoopbackServer::Mode::ECHO, c.shown->certificatePem, c.shown->keyPem);
+        WebSocketClient ws;
+        Seen seen;
+        seen.hook(ws);
+        if (c.trusted) ws.addTrustedCertificate(c.shown->certificatePem);
+        ASSERT_TRUE(ws.connectToUrl("wss://" + c.host + ":" + std::to_string(server.port()) + "/test", 5.0));
+        ASSERT_TRUE(pollUntil(ws, [&] { return ws.getState() != State::CONNECTING; }));
+        ASSERT_EQ(ws.getState() == State::OPEN, c.opens) << ws.getLastError();
+        if (!c.opens) {
+            ASSERT_EQ(seen.errors.size(), 1u);
+            EXPECT_NE(seen.errors[0].find("TLS"), std::string::npos) << seen.errors[0];
+            EXPECT_EQ(server.messagesReceived(), 0);
+            continue;
+        }
+        ASSERT_TRUE(ws.sendText("secret"));
+        ASSERT_TRUE(pollUntil(ws, [&] { return seen.messages.size() == 1; }));
+        EXPECT_EQ(seen.messages[0], "echo:secret");
+        ASSERT_TRUE(ws.sendText("closewhy"));
+        ASSERT_TRUE(pollUntil(ws, [&] { return ws.getState() == State::CLOSED; }));
+        EXPECT_EQ(ws.getCloseCode(), testnet::LoopbackServer::CLOSE_WHY_CODE);
+    }
+}
+
 TEST(WebSocketClient, RefusesAddressesThatAreNotWsUrls) {
-    const char* bad[] = {"http://127.0.0.1:80/", "wss://example.org/", "ws://", "ws://host:notaport/", "ws://host:70000/"};
+    const char* bad[] = {"http://127.0.0.1:80/", "wss://", "ws://", "ws://host:notaport/", "ws://host:70000/"};
     for (const char* url : bad) {
         SCOPED_TRACE(url);
         WebSocketClient ws;

@@ -23,7 +23,10 @@ TEST(WebSocketUrl, TakesPlainAddressesAndRefusesWhatCouldBendTheHandShake) {
         {"", false, "", "", "", "empty"},
         {"ws://", false, "", "", "", "no host"},
         {"ws://:4421/", false, "", "", "", "a port and no host"},
-        {"wss://example/", false, "", "", "", "another scheme"},
+        {"wss://example/", true, "example", "443", "/", "TLS: its own default port"},
+        {"wss://example:4422/duel", true, "example", "4422", "/duel", "TLS with a port"},
+        {"http://example/", false, "", "", "", "another scheme"},
+        {"wss:///", false, "", "", "", "TLS and no host"},
         {"ws://example:0/", false, "", "", "", "port zero"},
         {"ws://example:65536/", false, "", "", "", "a port past the last"},
         {"ws://example:-1/", false, "", "", "", "a negative port"},
@@ -42,6 +45,7 @@ TEST(WebSocketUrl, TakesPlainAddressesAndRefusesWhatCouldBendTheHandShake) {
         EXPECT_EQ(url->host, c.host);
         EXPECT_EQ(url->port, c.port);
         EXPECT_EQ(url->path, c.path);
+        EXPECT_EQ(url->secure, c.url.starts_with("wss://"));
     }
 }
 

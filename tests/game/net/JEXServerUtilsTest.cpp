@@ -273,8 +273,20 @@ TEST_F(ServerClientTest, ADisconnectCompletesOutsideMultiplayerBeforeTheSocketIs
     client().disconnectFromServer();
     EXPECT_FALSE(client().connectedToServer);
     ASSERT_TRUE(framesUntil([&] { return !client().tryingtodisconnect; }));
-    EXPECT_TRUE(log.contains("connection closed")) << "the close completed rather than being dropped";
+    EXPECT_TRUE(log.contains("connection closed (code 1000")) << "the close completed rather than being dropped";
+    EXPECT_EQ(client().lastCloseCode, 1000);
     EXPECT_TRUE(framesUntil([&] { return server.playersOnline() == 0; }));
+}
+
+TEST_F(ServerClientTest, ADroppedConnectionIsReportedAsClosedWithItsCode) {
+    auto server = std::make_unique<testserver::GameTestServer>(testserver::ServerOptions{.rooms = kRooms});
+    logOn(*server);
+    engine::LogCapture log;
+    server.reset();  // the server's end goes away without a close
+    ASSERT_TRUE(framesUntil([&] { return !client().connectedToServer; }));
+    EXPECT_EQ(client().lastCloseCode, 1006);
+    EXPECT_FALSE(client().lastCloseReason.empty()) << "what broke is said";
+    EXPECT_TRUE(log.contains("connection closed (code 1006: ")) << "a drop is a close, not an error";
 }
 
 // The connect time-out runs on counted frame time: only the regularly polled frames add their
@@ -336,6 +348,15 @@ TEST_F(ServerClientTest, AShippedBuildTakesTheLiveServerUnlessThePlayerNamedOne)
     client().connectToServer();
     EXPECT_EQ(gv.serverAddress, gv.testServerAddress);
     gv.editorRun = false;
+
+    // A TLS address is taken as given and tried.
+    gv.serverAddress = "wss://127.0.0.1:1";
+    gv.serverAddressGiven = true;
+    client().connectedToServer = false;
+    engine::LogCapture log;
+    client().connectToServer();
+    EXPECT_EQ(client().serverUrl(), "wss://127.0.0.1:1");
+    EXPECT_FALSE(log.contains("connection refused")) << "the address is one the socket takes";
 }
 
 TEST_F(ServerClientTest, ABanMarksTheRecordAndShowsTheBanBox) {
