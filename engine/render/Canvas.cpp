@@ -99,6 +99,43 @@ void Canvas::drawTexture(const TexturePtr& texture, Vec2 position, Color color) 
                     {}, color);
 }
 
+void Canvas::drawTextureRing(const TexturePtr& texture, const Rect2& dest, float innerRadius, float outerRadius,
+                             Color color) {
+    if (!renderer_ || !texture || dest.size.x == 0 || dest.size.y == 0 || outerRadius <= innerRadius) return;
+    Texture* tex = texture.get();
+    TexturePtr recoloured;
+    if (material_ != nullptr) {
+        recoloured = materialTexture(texture, *material_, static_cast<float>(time_));
+        tex = recoloured.get();
+    }
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const Vec2 middle{tw * 0.5f, th * 0.5f};
+    const Vec2 scale{dest.size.x / tw, dest.size.y / th};
+    const int steps = std::clamp(static_cast<int>(TAU * outerRadius / 8.0f), 24, 160);
+    // Outer corners a little outside the circle, so the straight edges between them still
+    // enclose every pixel of the ring.
+    const float outer = outerRadius / std::cos(PI / static_cast<float>(steps));
+    const float inner = std::max(0.0f, innerRadius);
+    std::vector<Vec2> pts, uvs;
+    std::vector<int> idx;
+    pts.reserve(2 * static_cast<std::size_t>(steps + 1));
+    uvs.reserve(pts.capacity());
+    for (int i = 0; i <= steps; ++i) {
+        const float a = TAU * static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        for (const float r : {outer, inner}) {
+            const Vec2 t{std::clamp(middle.x + dir.x * r, 0.0f, tw), std::clamp(middle.y + dir.y * r, 0.0f, th)};
+            pts.push_back({dest.position.x + t.x * scale.x, dest.position.y + t.y * scale.y});
+            uvs.push_back({t.x / tw, t.y / th});
+        }
+        if (i > 0) {
+            const int k = 2 * i;
+            idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
+        }
+    }
+    triangles(pts, {color}, idx, tex, uvs);
+}
+
 void Canvas::drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color,
                            bool drawCenter) {
     if (!texture) return;

@@ -33,6 +33,11 @@ public:
     void drawTextureRect(const TexturePtr& texture, const Rect2& dest, const Rect2& src = {}, Color color = {},
                          bool flipH = false, bool flipV = false);
     void drawTexture(const TexturePtr& texture, Vec2 position, Color color = {});
+    // The part of a picture laid into `dest` that lies between two radii about its middle
+    // (in picture pixels), as a mesh: a ring picture at a fraction of the pixels of its square,
+    // which counts when it turns every frame on a software renderer.
+    void drawTextureRing(const TexturePtr& texture, const Rect2& dest, float innerRadius, float outerRadius,
+                         Color color = {});
     // Stretches the middle and keeps the margins (left, top, right, bottom) at their size.
     void drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color = {},
                        bool drawCenter = true);

@@ -3,6 +3,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Textures.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 TextureRect::TextureRect(std::string name) : Control(std::move(name)) { setMouseFilter(MouseFilter::PASS); }
@@ -15,11 +18,40 @@ void TextureRect::setTexture(TexturePtr texture) {
 
 void TextureRect::setTexturePath(std::string_view path) { setTexture(path.empty() ? nullptr : loadTexture(path)); }
 
+const TextureRect::Band& TextureRect::ringBand() {
+    if (band_.id == texture_->id() && band_.version == texture_->version()) return band_;
+    band_ = {texture_->id(), texture_->version(), 0, 0};
+    const int w = texture_->width(), h = texture_->height();
+    float nearest = -1, farthest = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((texture_->pixel(x, y) & 0xFFu) == 0) continue;
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) * 0.5f;
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) * 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (nearest < 0 || d < nearest) nearest = d;
+            farthest = std::max(farthest, d);
+        }
+    // A pixel reaches half its diagonal beyond its centre; one more for filtering.
+    if (farthest >= 0) band_ = {band_.id, band_.version, std::max(0.0f, nearest - 1.5f), farthest + 1.5f};
+    return band_;
+}
+
 void TextureRect::draw(Canvas& canvas) {
     if (!texture_) return;
     const Vec2 size = getSize();
     const Vec2 tex{static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
     if (tex.x <= 0 || tex.y <= 0) return;
+    if (ringOnly_ && stretch_ == StretchMode::SCALE && !flipH_ && !flipV_) {
+        const Band& band = ringBand();
+        // The straight edges of the mesh reach a little past the outer circle.
+        const float room = std::min(tex.x, tex.y) * 0.5f * 0.99f;
+        if (band.outer <= 0) return;  // nothing but transparent pixels
+        if (band.outer < room) {
+            canvas.drawTextureRing(texture_, {{0, 0}, size}, band.inner, band.outer);
+            return;
+        }
+    }
     switch (stretch_) {
         case StretchMode::TILE:
             for (float y = 0; y < size.y; y += tex.y) {

@@ -122,6 +122,8 @@ BattleButtons::BattleButtons(bool combat) : BaseScene(std::string(SCENE_NAME)), 
     swoosh_->setPivotOffset({SWOOSH_SIZE / 2, SWOOSH_SIZE / 2});
     swoosh_->setMouseFilter(engine::MouseFilter::IGNORE);
     swoosh_->setTexturePath(SWOOSH_PICTURE);
+    // It turns every frame in combat: only its band is drawn.
+    swoosh_->setRingOnly(true);
     swoosh_->hide();
 
     buttons_ = createChild<engine::Control>("Buttons");

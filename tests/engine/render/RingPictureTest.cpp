@@ -1,0 +1,157 @@
+#include "engine/core/SceneTree.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextureRect.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// A turning dial: coloured arcs between two radii about the middle, clear everywhere else.
+engine::TexturePtr dial(int size, float inner, float outer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, 0);
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(size) / 2;
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(size) / 2;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r < inner || r > outer) continue;
+            const float a = std::atan2(dy, dx);
+            std::uint8_t* q = p + y * s->pitch + x * 4;
+            q[0] = static_cast<std::uint8_t>(128 + 127 * std::cos(a)), q[1] = static_cast<std::uint8_t>(128 + 127 * std::sin(a));
+            q[2] = 200, q[3] = a > 0 ? 255 : 140;
+        }
+    return std::make_shared<engine::Texture>(s, "dial");
+}
+
+engine::TexturePtr solid(int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 200, 90, 255));
+    return std::make_shared<engine::Texture>(s, "solid");
+}
+
+struct Stage {
+    engine::Renderer renderer;
+    engine::SceneTree tree;
+    engine::TextureRect* picture = nullptr;
+    bool ok = false;
+    double drawn = 0;  // stage pixels the last frame covered
+    Stage() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::WindowOptions o;
+        o.headless = true;
+        ok = renderer.open(o);
+        picture = tree.getRoot().addChild(std::make_unique<engine::TextureRect>("Dial"));
+    }
+    // The stage's pixels with the picture drawn at `turn` radians about its middle.
+    SDL_Surface* draw(const engine::TexturePtr& texture, bool ringOnly, float turn) {
+        picture->setTexture(texture);
+        picture->setRect({{300, 120}, {320, 320}});
+        picture->setPivotOffset({160, 160});
+        picture->setRotation(turn);
+        picture->setRingOnly(ringOnly);
+        engine::drawCanvas(tree.getRoot(), renderer, 0, 0x203040FF);
+        drawn = renderer.stats().pixels;
+        return renderer.readStage();
+    }
+};
+
+struct Difference {
+    int pixels = 0;   // with no pixel within one step of it in the other picture alike
+    double mean = 0;  // mean of the largest channel difference over the whole stage
+};
+
+int worstChannel(SDL_Surface* a, int ax, int ay, SDL_Surface* b, int bx, int by) {
+    const auto* p = static_cast<const std::uint8_t*>(a->pixels) + ay * a->pitch + ax * 4;
+    const auto* q = static_cast<const std::uint8_t*>(b->pixels) + by * b->pitch + bx * 4;
+    int worst = 0;
+    for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(p[c] - q[c]));
+    return worst;
+}
+
+// Two ways of filtering may place an edge a pixel apart: a pixel differs only when nothing
+// within one pixel of it in the other picture is alike.
+Difference compare(SDL_Surface* a, SDL_Surface* b) {
+    Difference d;
+    double sum = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            sum += worstChannel(a, x, y, b, x, y);
+            bool alike = false;
+            for (int dy = -1; dy <= 1 && !alike; ++dy)
+                for (int dx = -1; dx <= 1 && !alike; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < b->w && ny < b->h) alike = worstChannel(a, x, y, b, nx, ny) <= 48;
+                }
+            if (!alike) ++d.pixels;
+        }
+    d.mean = sum / (a->w * a->h);
+    return d;
+}
+
+// The dial below laid into 320 x 320: its ring from radius 112 to 144 covers about 25,700 pixels.
+constexpr int RING_PIXELS = 25700;
+
+// Drawn as its band, a dial looks as drawn whole, still or turning: the two ways of sampling
+// differ only on a few edge pixels (a lost or misplaced part of the ring is thousands).
+TEST(RingPicture, TheBandLooksLikeTheWholePicture) {
+    struct Case {
+        float turn;
+        int differing;  // at most this many pixels
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.0f, RING_PIXELS * 3 / 100, "standing still"},
+        {0.7f, RING_PIXELS * 3 / 100, "turned"},
+        {2.9f, RING_PIXELS * 3 / 100, "turned further"},
+    };
+    const auto picture = dial(200, 70, 90);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Stage stage;
+        ASSERT_TRUE(stage.ok);
+        SDL_Surface* whole = stage.draw(picture, false, c.turn);
+        const double wholeDrawn = stage.drawn;
+        SDL_Surface* band = stage.draw(picture, true, c.turn);
+        ASSERT_TRUE(whole && band);
+        // The point of it: the band is a fraction of the square's 102,400 pixels.
+        EXPECT_LT(stage.drawn, wholeDrawn / 2.5);
+        const Difference d = compare(whole, band);
+        EXPECT_LE(d.pixels, c.differing);
+        EXPECT_LT(d.mean, 0.5);
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(band);
+    }
+}
+
+TEST(RingPicture, PicturesThatAreNoRingAreDrawnWhole) {
+    struct Case {
+        engine::TexturePtr picture;
+        const char* why;
+    };
+    const Case cases[] = {
+        {solid(64), "pixels up to its corners: no band to draw"},
+        {dial(200, 0, 99), "a disc reaching its edge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Stage stage;
+        ASSERT_TRUE(stage.ok);
+        SDL_Surface* whole = stage.draw(c.picture, false, 0.4f);
+        SDL_Surface* band = stage.draw(c.picture, true, 0.4f);
+        const Difference d = compare(whole, band);
+        EXPECT_EQ(d.pixels, 0);
+        EXPECT_EQ(d.mean, 0);
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(band);
+    }
+}
+
+}  // namespace
