@@ -357,6 +357,17 @@ void EnchantPanel::forgetPicks() {
     shown_.reset();
 }
 
+void EnchantPanel::flourish(std::string_view name) {
+    lastFlourish_ = std::string(name);
+    engine::NodeHandle<ItemDisplay> viewer(itemViewer_);
+    auto scale = [viewer](float f) {
+        if (auto* v = viewer.get()) v->setScale({f, f});
+    };
+    auto tween = createTween();
+    tween->tweenValue<float>(scale, 0.5f, 0.6f, 0.18);
+    tween->tweenValue<float>(scale, 0.6f, 0.5f, 0.32);
+}
+
 void EnchantPanel::summarise() {
     const InventoryItemPtr item = itemRow_ && *itemRow_ < items_.size() ? items_[*itemRow_] : nullptr;
     const InventoryItemPtr enchantment =
@@ -535,6 +546,7 @@ void EnchantPanel::doEnchant() {
     JEXSoundManager::get().playUI("CoinsBuy");
     JEXSoundManager::get().playSFX("button_arcane_select");
     JEXSoundManager::get().playSFX(isForge ? "Armourer" : "WildMagic");
+    flourish(isForge ? "DoForge" : "DoEnchant");
     if (keeper())
         keeper()->say({warning + engine::format(engine::tr(isForge ? "SHOPKEEPER_ITEM_FORGED" : "SHOPKEEPER_ITEM_ENCHANTED"), {item.itemName})});
     itemViewer_->setupItemPanel(item);
@@ -614,6 +626,7 @@ void EnchantPanel::doUnmake() {
     closeUnmakeOffer();
     JEXSoundManager::get().playSFX("button_arcane_select");
     JEXSoundManager::get().playSFX(isForge ? "Armourer" : "WildMagic");
+    flourish(isForge ? "DoForge" : "DoEnchant");
     if (keeper()) keeper()->say({engine::tr("SHOPKEEPER_IT_IS_DONE")});
     itemDesc_->setText("");
     enchantDesc_->setText("");

@@ -108,6 +108,8 @@ public:
     [[nodiscard]] JEXButton* unmakeButton() const { return unmake_; }
     [[nodiscard]] ItemDisplay* itemViewer() const { return itemViewer_; }
     [[nodiscard]] ItemDisplay* enchantmentViewer() const { return enchantViewer_; }
+    // "DoForge" or "DoEnchant", the last flourish played over the finished item.
+    [[nodiscard]] const std::string& lastFlourish() const { return lastFlourish_; }
 
 private:
     // The offer on screen: what a press of ENCHANT/FORGE or of the unmake button would do.
@@ -136,6 +138,8 @@ private:
     void closeUnmakeOffer();
     void refuseCannotAfford();
     void forgetPicks();
+    // The finished item's viewer swells and settles.
+    void flourish(std::string_view name);
     [[nodiscard]] double craftsmanPercent() const;
     [[nodiscard]] std::string shopKey() const { return isForge ? "CYCLADIAN" : "LFK"; }
 
@@ -169,6 +173,7 @@ private:
     std::optional<Offer> shown_;
     std::optional<Offer> shownUnmake_;
     bool leaving_ = false;
+    std::string lastFlourish_;
 };
 
 }  // namespace game

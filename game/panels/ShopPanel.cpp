@@ -500,7 +500,7 @@ void ShopPanel::openServicePanel(std::string_view bName) {
         panel->setupPanel(keeper_);
         return;
     }
-    // The services not built yet are refused with their reason and the row stays.
+    // A service button with no panel behind it is refused with its reason and the row stays.
     engine::log("Shop service not available yet: " + std::string(bName));
     JEXSoundManager::get().playUI("button_error");
     keeper_->say({engine::tr("SHOPKEEPER_SERVICE_CLOSED"), prompt("BUY")});

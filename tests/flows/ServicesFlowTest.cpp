@@ -675,6 +675,7 @@ TEST_F(EnchantFlow, ARuneGoesIntoAWeaponAtTheShownPriceAndUnmakingGivesItBack) {
     EXPECT_EQ(panel->summary()->getText(), dagger->itemName + " " + engine::tr("CREATED") + "!");
     EXPECT_TRUE(game.playedSound("CoinsBuy"));
     EXPECT_TRUE(game.playedSound("WildMagic"));
+    EXPECT_EQ(panel->lastFlourish(), "DoEnchant");
     EXPECT_FALSE(panel->enchantButton()->isVisible());
     EXPECT_TRUE(panel->unmakeButton()->isDisabled()) << "no row is picked after the enchant";
     game.advanceSeconds(0.3);
@@ -813,6 +814,56 @@ TEST_F(EnchantFlow, TheForgePutsBlueprintsInBothPlacesAndUnmakingKeepsEachOnesId
     const std::vector<std::pair<std::int64_t, std::int64_t>> kept = {{0, 120}, {100, 0}, {130, 0}};
     EXPECT_EQ(blueprints, kept) << "each blueprint keeps its own enchantment through a save";
     EXPECT_EQ(plain, worn + 1) << "the forged cloth breastplate back plain, beside the one worn from the start";
+}
+
+TEST_F(EnchantFlow, CraftsmanTakesAQuarterAndAUniquePieceIsAlteredOnlyThroughItsSuffixPlace) {
+    hero().characterLevel = 40;
+    hero().gold = 5000;
+    hero().myTalents->addTalent(game::TomeOfTalents::CRAFTSMAN, 1);
+    hero().myTalents->combineOriginalAndBonusTalents();
+    auto sword = carry(10001);
+    sword->itemGoldCost = 1000;
+    auto fire = carryPiece(0, 0, 113);
+    ASSERT_EQ(fire->itemGoldCost, 2400) << "a tier-4 rune";
+    enter("ButtonLFK");
+    auto* panel = open<game::EnchantPanel>("ButtonEnchant");
+    ASSERT_NE(panel, nullptr);
+    pick(panel, sword);
+    pick(panel, fire);
+    EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_SAY_ENCHANT_COST"), {sword->itemName, fire->itemName, "394"}))
+        << "525 less CRAFTSMAN's 131";
+    tap(panel, "ButtonEnchant");
+    EXPECT_EQ(hero().gold, 5000 - 394);
+    tap(panel, "ButtonExit");
+    game.advanceSeconds(1.0);
+
+    // A unique helmet at the forge: a prefix blueprint goes to its suffix place, and it is altered.
+    auto helm = carry(1200);
+    ASSERT_EQ(helm->itemRarity, "unique");
+    auto suffix = carryPiece(0, 131, 0);
+    auto prefix = carryPiece(100, 0, 0);
+    press("ButtonSwitchShops");
+    game.advanceSeconds(0.3);
+    press("ButtonCycladian");
+    game.advanceSeconds(1.0);
+    panel = open<game::EnchantPanel>("ButtonForge");
+    ASSERT_NE(panel, nullptr);
+    pick(panel, helm);
+    EXPECT_EQ(own(panel, "ButtonUnmake")->getText(), engine::tr("UNIQUE"));
+    EXPECT_TRUE(panel->unmakeButton()->isDisabled()) << "a unique piece is never unmade";
+    pick(panel, suffix);
+    EXPECT_TRUE(panel->enchantButton()->isDisabled()) << "a suffix blueprint into a unique piece";
+    EXPECT_EQ(said().front(), engine::tr("SHOPKEEPER_ALREADY_ENHANCED"));
+    const std::string name = helm->itemName;
+    pick(panel, helm);
+    pick(panel, prefix);
+    EXPECT_FALSE(panel->enchantButton()->isDisabled());
+    tap(panel, "ButtonEnchant");
+    EXPECT_EQ(helm->itemPrefix, 0);
+    EXPECT_EQ(helm->itemSuffix, 100) << "the prefix blueprint took the free suffix place";
+    EXPECT_EQ(helm->itemName, name) << "a unique piece keeps its name";
+    EXPECT_EQ(panel->summary()->getText(), name + " " + engine::tr("ALTERED") + "!");
+    EXPECT_EQ(panel->lastFlourish(), "DoForge");
 }
 
 // --- the training arena: the dummy once a day, and the simulacrum of a beaten champion ---
@@ -988,7 +1039,10 @@ TEST_F(TrainingFlow, WithoutABeatenChampionOnlyTheKeepersLineAndExitShow) {
     EXPECT_FALSE(own(panel, "ButtonSelectSimulcrum")->isVisible());
     game.advanceSeconds(0.3);
     panel->onButtonPressed(own(panel, "ButtonSelectSimulcrum"), "ButtonSelectSimulcrum", {});
+    game.advanceSeconds(1.0);
     EXPECT_EQ(shop().servicePanel(), panel) << "READY with nothing picked does nothing";
+    EXPECT_EQ(panel->lastAnimation(), "FadeIn");
+    EXPECT_EQ(game.currentSceneName(), SceneNames::BATTLE_CARAVAN_SCENE);
     own(panel, "ButtonExit")->pressButton();
     expectClosed();
 
