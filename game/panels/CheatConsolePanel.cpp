@@ -552,6 +552,11 @@ void CheatConsolePanel::setupPickLists() {
     warps->clear();
     id = 0;
     for (std::string_view town : TomeOfLocations::ALL_LOCATION_NAMES) warps->addItem(tr(town), id++);
+    // A choice here acts at once: nothing shows as chosen before one is made.
+    for (engine::OptionButton* l : {arenas, champions, warps}) l->select(-1);
+    arenas->setText("Go to an arena");
+    champions->setText("Fight a champion");
+    warps->setText("Pick a town");
 }
 
 std::vector<std::string> CheatConsolePanel::championLabels() {

@@ -3,7 +3,9 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
+#include "game/characters/Skill.h"
 #include "game/characters/SkillSystem.h"
+#include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
@@ -12,15 +14,21 @@
 #include "game/panels/CheatConsolePanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/StatTypes.h"
+#include "game/tomes/TomeOfArenas.h"
+#include "game/tomes/TomeOfChampions.h"
+#include "game/tomes/TomeOfLocations.h"
+#include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/Input.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineEdit.h"
+#include "engine/ui/OptionButton.h"
 #include "engine/ui/Panel.h"
 
 #include <algorithm>
@@ -157,12 +165,35 @@ void HaxxorPanel::buildLayout() {
         PanelKit::button(body_, sceneName, PLAIN_BUTTONS[i].first, {{cx, cy}, {252, 38}}, 15)
             ->setText(PLAIN_BUTTONS[i].second);
     }
+    // The pick lists and their commands.
+    auto pick = [this](const char* name, engine::Rect2 rect) {
+        auto* l = body_->createChild<engine::OptionButton>(name);
+        l->setRect(rect);
+        l->setFontStyle({13, true, 1});
+        return l;
+    };
+    auto command = [this](const char* name, engine::Rect2 rect, const char* text) {
+        PanelKit::button(body_, sceneName, name, rect, 14)->setText(text);
+    };
+    pick("OptionButtonSkills", {{310, 414}, {330, 34}})->itemSelected.connect(tracker(), [this](int i) { onSkillPicked(i); });
+    command("ButtonAddSkill", {{646, 414}, {130, 34}}, "Add skill");
+    pick("OptionButtonTalents", {{790, 414}, {300, 34}})->itemSelected.connect(tracker(), [this](int i) { onTalentPicked(i); });
+    command("ButtonAddTalent", {{1094, 414}, {126, 34}}, "Add talent");
+    pick("OptionButtonItems", {{310, 454}, {330, 34}})->itemSelected.connect(tracker(), [this](int i) { onItemPicked(i); });
+    command("ButtonAddItem", {{646, 454}, {130, 34}}, "Add item");
+    pick("OptionButtonLimbs", {{790, 454}, {140, 34}})->itemSelected.connect(tracker(), [this](int i) { onLimbPicked(i); });
+    command("ButtonHeroLoseLimb", {{934, 454}, {142, 34}}, "Hero loses it");
+    command("ButtonEnemyLoseLimb", {{1080, 454}, {140, 34}}, "Enemy loses it");
+    pick("ArenaLocations", {{310, 494}, {300, 34}})->itemSelected.connect(tracker(), [this](int i) { onArenaPicked(i); });
+    pick("LocalChampionFights", {{616, 494}, {300, 34}})->itemSelected.connect(tracker(), [this](int i) {
+        onChampionPicked(i);
+    });
+    pick("WarpLocations", {{922, 494}, {298, 34}})->itemSelected.connect(tracker(), [this](int i) { onWarpPicked(i); });
     // The scene buttons along the bottom.
     for (std::size_t i = 0; i < SCENES.size(); ++i) {
-        const float cx = 20 + static_cast<float>(i % 4) * 302;
-        const float cy = 480 + static_cast<float>(i / 4) * 44;
+        const float cx = 20 + static_cast<float>(i) * 150;
         std::string text = std::string(SCENES[i].first).substr(6);
-        PanelKit::button(body_, sceneName, SCENES[i].first, {{cx, cy}, {292, 38}}, 15)->setText(text);
+        PanelKit::button(body_, sceneName, SCENES[i].first, {{cx, 536}, {146, 38}}, 13)->setText(text);
     }
     auto* lfk = body_->createChild<engine::Control>("LFK");
     lfk->setRect({{20, 580}, {1200, 90}});
@@ -179,6 +210,7 @@ void HaxxorPanel::ready() {
     GlobalVars& gv = GlobalVars::get();
     doShow(false);
     if (gv.zenMaster) hDel = OPEN_HOLD_DEVELOPER;
+    setupPickLists();
     switchGladiator();
 }
 
@@ -234,6 +266,8 @@ void HaxxorPanel::doShow(bool show) {
         return;
     }
     gv.zenMaster = true;
+    // Filled at start-up when a game existed then; otherwise at the first opening with one.
+    if (getPickList("OptionButtonSkills")->getItemCount() == 0) setupPickLists();
     JEXSoundManager::get().playUI("Alert1");
     body_->show();
     haxxorSay("Welcome, welcome!");
@@ -263,6 +297,145 @@ engine::LineEdit* HaxxorPanel::getField(std::string_view name) const {
 int HaxxorPanel::amount(std::string_view field) const {
     const engine::LineEdit* f = getField(field);
     return f != nullptr ? CheatConsolePanel::readAmount(f->getText()) : 0;
+}
+
+engine::OptionButton* HaxxorPanel::getPickList(std::string_view name) const {
+    return dynamic_cast<engine::OptionButton*>(body_->findChild(name, false));
+}
+
+void HaxxorPanel::setupPickLists() {
+    GameData* game = currentGame();
+    if (game == nullptr) return;
+    // Nothing shows as picked until a pick is made, as nothing is; the item list shows its dashes
+    // and the limb list the limb it starts with.
+    auto fill = [this](const char* name, const std::vector<std::pair<std::string, int>>& entries) {
+        engine::OptionButton* l = getPickList(name);
+        l->clear();
+        for (const auto& [text, id] : entries) l->addItem(text, id);
+        const std::string_view n = name;
+        if (n == "OptionButtonItems" || n == "OptionButtonLimbs") {
+            l->select(0);
+            return;
+        }
+        l->select(-1);
+        l->setText(n == "OptionButtonSkills"    ? "Pick a skill"
+                   : n == "OptionButtonTalents" ? "Pick a talent"
+                   : n == "ArenaLocations"      ? "Fight in an arena"
+                   : n == "WarpLocations"       ? "Warp to a town"
+                                                : "Fight a champion");
+    };
+    std::vector<std::pair<std::string, int>> entries;
+    for (std::string_view town : TomeOfLocations::ALL_LOCATION_NAMES) entries.emplace_back(std::string(town), 0);
+    fill("WarpLocations", entries);
+    entries.clear();
+    for (std::string_view key : TomeOfArenas::arenaKeys) entries.emplace_back(std::string(key), 0);
+    fill("ArenaLocations", entries);
+    entries.clear();
+    int id = 0;
+    for (std::string& label : CheatConsolePanel::championLabels()) entries.emplace_back(std::move(label), id++);
+    fill("LocalChampionFights", entries);
+    entries.clear();
+    const GladiatorObject* player = game->myGladiatorObject.get();
+    if (player != nullptr && player->mySkills) {
+        for (const SkillRow& stored : game->skillsData) {
+            const std::optional<SkillRow> row = player->mySkills->retrieveSkillFromData(stored.ID);
+            if (!row) continue;
+            const Skill skill(*row);
+            if (skill.skillName.empty() || skill.skillLevel <= 0) continue;
+            entries.emplace_back(engine::tr(skill.skillName) + ": Lv " + std::to_string(skill.skillLevel),
+                                 static_cast<int>(skill.ID));
+        }
+    }
+    fill("OptionButtonSkills", entries);
+    entries.clear();
+    if (player != nullptr && player->myTalents) {
+        for (const TalentRow& stored : game->talentsData) {
+            const std::optional<TalentRow> row = player->myTalents->retrieveTalentFromData(stored.ID);
+            if (!row || row->currentLevel != 0 || row->talentName.empty()) continue;
+            entries.emplace_back(engine::tr(row->talentName), static_cast<int>(row->ID));
+        }
+    }
+    fill("OptionButtonTalents", entries);
+    entries.clear();
+    entries.emplace_back("-----------", 0);
+    for (const ItemRow& row : game->itemData) {
+        if (row.itemBaseName.empty()) continue;
+        entries.emplace_back(row.itemBaseName + " :Lv" + std::to_string(row.itemLevel) + " ID:" + std::to_string(row.ID),
+                             static_cast<int>(row.ID));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    fill("OptionButtonItems", entries);
+    entries.clear();
+    id = 0;
+    for (const char* limb : {"Head", "Torso", "Weapon Arm", "Shield Arm", "Back Leg", "Front Leg"})
+        entries.emplace_back(limb, id++);
+    fill("OptionButtonLimbs", entries);
+}
+
+const engine::OptionButton* HaxxorPanel::pickedList(std::string_view name, const std::optional<int>& at,
+                                                    int& id) const {
+    const engine::OptionButton* l = getPickList(name);
+    const engine::OptionButton::Item* item = at ? l->getItem(*at) : nullptr;
+    id = item != nullptr ? item->id : 0;
+    return item != nullptr && id != 0 ? l : nullptr;
+}
+
+void HaxxorPanel::onSkillPicked(int index) { skillSelectedIndex = index; }
+void HaxxorPanel::onTalentPicked(int index) { talentSelectedIndex = index; }
+void HaxxorPanel::onItemPicked(int index) { itemSelectedIndex = index; }
+void HaxxorPanel::onLimbPicked(int index) { limbLoseID = std::clamp(index + 1, 1, 6); }
+
+void HaxxorPanel::onArenaPicked(int index) {
+    arenaSelectedIndex = index;
+    GameData* game = currentGame();
+    const std::optional<ArenaData> arena = TomeOfArenas::get().getArenaDataByNumber(index + 1);
+    if (game == nullptr || !arena) {
+        haxxorSay("Cannot find arena " + std::to_string(index));
+        return;
+    }
+    game->arenaName = arena->arenaName;
+    haxxorSay("Arena changing to " + arena->arenaName);
+    doChangeSceneTo("ButtonArena");
+}
+
+void HaxxorPanel::onChampionPicked(int index) {
+    championSelectedIndex = index;
+    haxxorSay("Preparing Champion Battle ");
+    Transition::get().transition_to(TomeOfChampions::checkGrandChampionID(index) ? SceneNames::DOOMTREK_INTRO_SCENE
+                                                                                 : SceneNames::LOCAL_CHAMPION_INTRO_SCENE,
+                                    5);
+}
+
+void HaxxorPanel::onWarpPicked(int /*index*/) {
+    // Towns are warped to from the overworld's map, and this game has no overworld screen: the
+    // pick is always refused, as it is away from the overworld.
+    JEXSoundManager::get().playUI("button_error");
+    haxxorSay("You can only do this from the Overworld Scene.");
+}
+
+void HaxxorPanel::doLoseLimb(bool heroLoses) {
+    GameData* game = currentGame();
+    GladiatorObject* loser = game == nullptr ? nullptr
+                             : heroLoses     ? game->myGladiatorObject.get()
+                                             : game->enemyGladiatorObject.get();
+    if (!inBattle() || loser == nullptr || loser->myGladiator == nullptr) {
+        JEXSoundManager::get().playUI("button_error");
+        haxxorSay("You can only do this while in battle.");
+        return;
+    }
+    struct Limb {
+        std::int64_t skill;
+        const char* word;
+        int side;
+    };
+    constexpr Limb LIMBS[] = {{TomeOfSkills::ATTACK_HEAD, "head", 0}, {TomeOfSkills::ATTACK_TORSO, "torso", 0},
+                              {TomeOfSkills::ATTACK_ARMS, "arms", 1}, {TomeOfSkills::ATTACK_ARMS, "arms", 2},
+                              {TomeOfSkills::ATTACK_LEGS, "legs", 1}, {TomeOfSkills::ATTACK_LEGS, "legs", 2}};
+    const Limb& limb = LIMBS[std::clamp(limbLoseID, 1, 6) - 1];
+    const GladiatorObject* player = game->myGladiatorObject.get();
+    SkillPtr skill = player != nullptr && player->mySkills ? player->mySkills->getSkill(limb.skill) : nullptr;
+    loser->myGladiator->doLoseLimb(skill.get(), limb.side, limb.word);
+    doShow(false);
 }
 
 bool HaxxorPanel::inBattle() const { return GlobalVars::get().currentSceneName == SceneNames::ARENA_SCENE; }
@@ -381,6 +554,11 @@ void HaxxorPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bNam
         return;
     }
 
+    if (bName == "ButtonHeroLoseLimb" || bName == "ButtonEnemyLoseLimb") {
+        doLoseLimb(bName == "ButtonHeroLoseLimb");
+        return;
+    }
+
     std::shared_ptr<GladiatorObject> g = target();
     if (!g) {
         haxxorSay(hero ? "There is no hero to edit." : "There is no enemy to edit.");
@@ -421,6 +599,38 @@ void HaxxorPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bNam
         if (g->myInventory) g->myInventory->addDebugArmourSet(amount("ArmourSetText"));
         redraw(*g);
         haxxorSay("Added armour set : " + std::to_string(amount("ArmourSetText")));
+    } else if (bName == "ButtonAddItem") {
+        int id = 0;
+        if (pickedList("OptionButtonItems", itemSelectedIndex, id) == nullptr) {
+            haxxorSay("Select an item first.");
+        } else {
+            if (g->myInventory) g->myInventory->addItemToInventoryByID(id);
+            redraw(*g);
+            haxxorSay("Added item : " + std::to_string(id));
+        }
+    } else if (bName == "ButtonAddSkill") {
+        int id = 0;
+        if (pickedList("OptionButtonSkills", skillSelectedIndex, id) == nullptr || !g->mySkills) {
+            haxxorSay("Select a skill first.");
+        } else {
+            const std::int64_t slot = g->mySkills->checkFreeBattleBarSlot();
+            g->mySkills->addSkill(id);
+            g->mySkills->addSkillToBattleBar(id, slot);
+            haxxorSay("Added skill : " + std::to_string(id));
+        }
+    } else if (bName == "ButtonAddTalent") {
+        int id = 0;
+        if (pickedList("OptionButtonTalents", talentSelectedIndex, id) == nullptr || !g->myTalents) {
+            haxxorSay("Select a talent first.");
+        } else {
+            // As the cheat console does: counted at once, never lowering a known level.
+            TalentSystem& talents = *g->myTalents;
+            const std::int64_t known = talents.checkForTalent(id, TalentSystem::ORIGINAL_ARRAY);
+            talents.addTalent(id, std::max<std::int64_t>(known, 1), TalentSystem::ORIGINAL_ARRAY);
+            talents.combineOriginalAndBonusTalents();
+            g->updateGladiatorStats();
+            haxxorSay("Added talent : " + std::to_string(id) + " at lev 1");
+        }
     } else if (bName == "ButtonAddItemByID") {
         if (g->myInventory) g->myInventory->addItemToInventoryByID(amount("ItemIDText"));
         haxxorSay("Added item : " + std::to_string(amount("ItemIDText")));

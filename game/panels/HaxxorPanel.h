@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,7 @@ class CanvasLayer;
 class Control;
 class Label;
 class LineEdit;
+class OptionButton;
 class SceneTree;
 }  // namespace engine
 
@@ -57,6 +59,9 @@ public:
     int hDel = OPEN_HOLD;
     int odCounter = 0;
     bool overdrive = false;
+    int limbLoseID = 1;
+    std::optional<int> skillSelectedIndex, talentSelectedIndex, itemSelectedIndex, arenaSelectedIndex,
+        championSelectedIndex;
 
     void ready() override;
     void process(double delta) override;
@@ -67,12 +72,24 @@ public:
     void doShow(bool show);
     void switchGladiator();
     void haxxorSay(const std::string& hText);
+    // The warp, arena, champion, skill, talent, item and limb lists (once a game exists).
+    void setupPickLists();
+
+    // The pick lists' handlers (positions from 0).
+    void onSkillPicked(int index);
+    void onTalentPicked(int index);
+    void onItemPicked(int index);
+    void onLimbPicked(int index);
+    void onArenaPicked(int index);
+    void onChampionPicked(int index);
+    void onWarpPicked(int index);
 
     // The target record: the player's or the opponent's of the current game (null without one).
     [[nodiscard]] std::shared_ptr<GladiatorObject> target() const;
     [[nodiscard]] std::string reply() const;
     [[nodiscard]] engine::LineEdit* getField(std::string_view name) const;
     [[nodiscard]] engine::Control* getBody() const { return body_; }
+    [[nodiscard]] engine::OptionButton* getPickList(std::string_view name) const;
 
 private:
     void buildLayout();
@@ -80,6 +97,9 @@ private:
     [[nodiscard]] bool inBattle() const;
     void doChangeSceneTo(std::string_view bName);
     void redraw(GladiatorObject& g);
+    void doLoseLimb(bool heroLoses);
+    [[nodiscard]] const engine::OptionButton* pickedList(std::string_view name, const std::optional<int>& at,
+                                                         int& id) const;
 
     engine::CanvasLayer* layer_ = nullptr;
     engine::Control* body_ = nullptr;

@@ -3,6 +3,8 @@
 // that opens it.
 
 #include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
@@ -15,6 +17,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/LineEdit.h"
+#include "engine/ui/OptionButton.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,63 @@ TEST_F(Chord, CommandsActOnTheTarget) {
     EXPECT_NE(GlobalVars::get().settings().completedGameOnce, before);
     panel->onButtonPressed(nullptr, "ButtonXanfar", {});
     EXPECT_EQ(GlobalVars::get().settings().completedGameOnce, before) << "twice leaves it as it was";
+}
+
+TEST_F(Chord, PickListsGiveAndRefuse) {
+    game::GameData& g = harness::startCampaignDay(world);
+    attach(true);
+    hold(80);
+    game::GladiatorObject& hero = *g.myGladiatorObject;
+    // Nothing picked yet.
+    for (const auto& [button, reply] : {std::pair{"ButtonAddItem", "Select an item first."},
+                                        std::pair{"ButtonAddSkill", "Select a skill first."},
+                                        std::pair{"ButtonAddTalent", "Select a talent first."}}) {
+        SCOPED_TRACE(button);
+        panel->onButtonPressed(nullptr, button, {});
+        EXPECT_EQ(panel->reply(), reply);
+    }
+    engine::OptionButton* items = panel->getPickList("OptionButtonItems");
+    ASSERT_GT(items->getItemCount(), 1);
+    EXPECT_EQ(items->getItem(0)->text, "-----------") << "the dashes sort first";
+    for (int i = 1; i < items->getItemCount(); ++i)
+        ASSERT_LE(items->getItem(i - 1)->text, items->getItem(i)->text) << "sorted by text";
+    panel->onItemPicked(0);
+    panel->onButtonPressed(nullptr, "ButtonAddItem", {});
+    EXPECT_EQ(panel->reply(), "Select an item first.") << "the dashes name no item";
+    const int item = items->getItem(1)->id;
+    panel->onItemPicked(1);
+    panel->onButtonPressed(nullptr, "ButtonAddItem", {});
+    EXPECT_EQ(panel->reply(), "Added item : " + std::to_string(item));
+    EXPECT_NE(hero.myInventory->getInventoryItemByID(item), nullptr);
+
+    engine::OptionButton* talents = panel->getPickList("OptionButtonTalents");
+    ASSERT_GT(talents->getItemCount(), 0);
+    const int talent = talents->getItem(0)->id;
+    panel->onTalentPicked(0);
+    panel->onButtonPressed(nullptr, "ButtonAddTalent", {});
+    EXPECT_EQ(panel->reply(), "Added talent : " + std::to_string(talent) + " at lev 1");
+    EXPECT_GE(hero.myTalents->checkForTalent(talent), 1) << "it counts at once";
+
+    engine::OptionButton* limbs = panel->getPickList("OptionButtonLimbs");
+    ASSERT_EQ(limbs->getItemCount(), 6);
+    EXPECT_EQ(limbs->getItem(5)->text, "Front Leg");
+    panel->onLimbPicked(5);
+    EXPECT_EQ(panel->limbLoseID, 6);
+    world.clearSounds();
+    panel->onButtonPressed(nullptr, "ButtonHeroLoseLimb", {});
+    EXPECT_EQ(panel->reply(), "You can only do this while in battle.");
+    EXPECT_TRUE(world.playedSound("button_error"));
+    world.clearSounds();
+    panel->onWarpPicked(0);
+    EXPECT_EQ(panel->reply(), "You can only do this from the Overworld Scene.");
+    EXPECT_TRUE(world.playedSound("button_error"));
+    EXPECT_TRUE(panel->showing) << "refusals leave the panel open";
+
+    EXPECT_EQ(panel->getPickList("ArenaLocations")->getItem(0)->text, "ARENA_ULTRATUS_ARENA") << "keys as they stand";
+    EXPECT_EQ(panel->getPickList("WarpLocations")->getItem(0)->text, "THE_BADLANDS");
+    EXPECT_EQ(panel->getPickList("LocalChampionFights")->getItemCount(), 27);
+    panel->onArenaPicked(7);
+    EXPECT_EQ(panel->reply(), "Cannot find arena 7");
 }
 
 }  // namespace
