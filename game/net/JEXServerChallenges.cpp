@@ -18,6 +18,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
+#include "engine/ui/RichText.h"
 
 #include <functional>
 
@@ -102,7 +103,8 @@ void JEXServerUtils::opponentChallengeCancelled() {
     ServerLobby* l = lobby();
     if (l == nullptr) return;
     const std::string shown = l->nametodisplayifcancelled();
-    const std::string name = shown.empty() ? engine::tr("GLADIATOR") : shown;
+    // The name is the other player's own: shown as written, never obeyed as markup.
+    const std::string name = shown.empty() ? engine::tr("GLADIATOR") : engine::escapeRichText(shown);
     const GlobalVars& gv = GlobalVars::get();
     l->addLocalChatLine("[color=" + gv.yellowHex + "]" + name + " [/color][color=" + gv.redHex + "]" +
                         "has cancelled the challenge.[/color]");

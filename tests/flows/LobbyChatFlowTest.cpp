@@ -94,6 +94,26 @@ TEST_F(LobbyChatFlow, LinesGoBothWaysAndAForgedLineShowsAsText) {
     EXPECT_EQ(yellow, "Cassia :") << "only the server's sender is coloured";
 }
 
+TEST_F(LobbyChatFlow, APeersNameInTheLobbysOwnLinesShowsAsText) {
+    testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
+    ASSERT_NE(w.openConnected(server), nullptr);
+    ASSERT_TRUE(w.enterFirstRoom(server));
+    const std::string forged = "[img]graphics/ui/x.png[/img][color=#00ff00]Cas";
+    harness::RawPlayer rival("rival-7", forged);
+    ASSERT_TRUE(rival.logOn(server));
+    ASSERT_TRUE(rival.join("THE_BADLANDS"));
+    ASSERT_TRUE(w.framesUntil([&] { return w.rows().size() == 3; }));
+    // A challenge, withdrawn: the lobby writes the challenger's name into its own line.
+    ASSERT_TRUE(rival.send("challengereq", {{"challenger", "rival-7"}, {"challengee", "hero-1"}, {"arenaNumber", 1}}));
+    ASSERT_TRUE(w.framesUntil([&] { return server.received("updategladiatordata") >= 2; }));
+    w.world.stepFrames(5);
+    ASSERT_TRUE(rival.send("challengereqcancelled", {{"challenger", "rival-7"}, {"challengee", "hero-1"}, {"accepted", false}}));
+    ASSERT_TRUE(w.framesUntil([&] { return chat()->chatLogArray.size() == 3; }));
+    EXPECT_NE(logText().find(forged + " has cancelled the challenge."), std::string::npos) << logText();
+    for (const engine::RichSpan& span : engine::parseRichText(chat()->chatLogArray.back()))
+        EXPECT_TRUE(span.image.empty()) << "no picture from a peer's name";
+}
+
 TEST_F(LobbyChatFlow, TheLogKeepsTheLastFiftyLines) {
     testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
     ASSERT_NE(w.openConnected(server), nullptr);
