@@ -38,7 +38,8 @@ FightLog::~FightLog() = default;
 void FightLog::setupFightLog(Gladiator* /*g1*/, Gladiator* /*g2*/) {}
 
 std::string FightLog::logLine(std::string_view characterName, std::string_view message) {
-    return "[right][color=" + GlobalVars::get().lightBlueHex + "]" + std::string(characterName) + ": [/color] " +
+    // A name is shown as written: an online opponent's comes from the other machine.
+    return "[right][color=" + GlobalVars::get().lightBlueHex + "]" + engine::escapeRichText(characterName) + ": [/color] " +
            std::string(message) + "[/right]";
 }
 

@@ -222,7 +222,7 @@ std::string HeadToHeadCrest::doAdvString(const GladiatorObject& wObj, std::strin
         colour = isBonus ? "#00ff00" : "#ff0000";
         suffix = isBonus ? "BONUS" : "PENALTY";
     }
-    return lead + " [color=#ffffff]" + wObj.characterName + " | [/color][color=" + std::string(colour) + "]" +
+    return lead + " [color=#ffffff]" + engine::escapeRichText(wObj.characterName) + " | [/color][color=" + std::string(colour) + "]" +
            engine::tr(std::string(wString) + "_" + std::string(suffix)) + "[/color]\n";
 }
 

@@ -20,6 +20,8 @@
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextureProgressBar.h"
 
+#include "engine/ui/RichText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,6 +154,8 @@ TEST_F(StatusRowAndLog, TheFightLogWritesItsTwoLinesInTurn) {
     fighter->myGladiatorObject = record;
     EXPECT_EQ(game::FightLog::logLine("Varro", "Quick Attack : Head"),
               "[right][color=#47b9f5]Varro: [/color] Quick Attack : Head[/right]");
+    EXPECT_EQ(engine::richTextPlain(game::FightLog::logLine("[img]x.png[/img]Varro", "Rest")), "[img]x.png[/img]Varro:  Rest")
+        << "an online opponent's name is shown as written";
 
     log->doFightLog("Quick Attack : Head", fighter);
     log->doFightLog("Rest", fighter);
