@@ -26,10 +26,14 @@ std::string_view pluralCategory(std::string_view locale, std::int64_t count) {
 
 std::string trCount(std::string_view key, std::int64_t count) {
     Translation& table = translation();
-    const std::string_view category = pluralCategory(table.locale(), count);
+    // A language without its own text of the key is shown in English, so it counts by the
+    // English rule; one that has the key but lacks a form keeps its own general text rather
+    // than the English form.
+    const std::string locale = table.hasText(key, table.locale()) ? table.locale() : std::string("en");
+    const std::string_view category = pluralCategory(locale, count);
     if (category != "other") {
         const std::string form = std::string(key) + "|" + std::string(category);
-        if (table.has(form)) return table.tr(form);
+        if (table.hasText(form, locale)) return table.tr(form);
     }
     return table.tr(key);
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Utf8.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -22,6 +24,24 @@ std::string mapEach(std::string_view text, Map map) {
         append(out, map(ch.codePoint));
         i += ch.length;
     }
+    return out;
+}
+
+icu::Locale localeOf(std::string_view locale) {
+    if (locale.empty()) return icu::Locale::getRoot();
+    return icu::Locale(std::string(locale).c_str());
+}
+
+// Decoded our way first, so damaged bytes become U+FFFD exactly as everywhere else here.
+icu::UnicodeString unicodeOf(std::string_view text) {
+    const std::u32string chars = decode(text);
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars.data()),
+                                         static_cast<std::int32_t>(chars.size()));
+}
+
+std::string utf8Of(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
     return out;
 }
 
@@ -116,6 +136,22 @@ bool isLowerChar(char32_t c) { return isCharacter(c) && u_islower(static_cast<UC
 
 std::string toUpper(std::string_view text) { return mapEach(text, upperChar); }
 std::string toLower(std::string_view text) { return mapEach(text, lowerChar); }
+
+std::string toUpper(std::string_view text, std::string_view locale) {
+    icu::UnicodeString u = unicodeOf(text);
+    return utf8Of(u.toUpper(localeOf(locale)));
+}
+
+std::string toLower(std::string_view text, std::string_view locale) {
+    icu::UnicodeString u = unicodeOf(text);
+    return utf8Of(u.toLower(localeOf(locale)));
+}
+
+std::string toTitleWord(std::string_view word, std::string_view locale) {
+    icu::UnicodeString u = unicodeOf(word);
+    // The whole text is one word and its first character is the one titled, whatever it is.
+    return utf8Of(u.toTitle(nullptr, localeOf(locale), U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_BREAK_ADJUSTMENT));
+}
 
 std::string asciiUpper(std::string_view text) {
     std::string out(text);

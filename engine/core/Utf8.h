@@ -58,6 +58,13 @@ void append(std::string& out, char32_t codePoint);
 [[nodiscard]] std::string toUpper(std::string_view text);
 [[nodiscard]] std::string toLower(std::string_view text);
 
+// The same under a language's own rules ("tr": i -> İ and ı -> I, I -> ı and İ -> i), with the
+// full mappings ("ß" -> "SS"); an empty or unknown locale takes the rules every language shares.
+[[nodiscard]] std::string toUpper(std::string_view text, std::string_view locale);
+[[nodiscard]] std::string toLower(std::string_view text, std::string_view locale);
+// One word in title form under the locale: its first character a capital, the rest small.
+[[nodiscard]] std::string toTitleWord(std::string_view word, std::string_view locale);
+
 // A to Z only, every other byte as it stands: for data keys, translation keys and file names,
 // which must not change with the letters around them.
 [[nodiscard]] std::string asciiUpper(std::string_view text);

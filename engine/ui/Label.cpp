@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/Canvas.h"
 
@@ -62,7 +63,7 @@ void Label::setUppercase(bool on) {
 
 int Label::getTotalCharacterCount() const { return static_cast<int>(utf8::length(text_)); }
 
-std::string Label::shownText() const { return uppercase_ ? utf8::toUpper(text_) : text_; }
+std::string Label::shownText() const { return uppercase_ ? upperText(text_) : text_; }
 
 Vec2 Label::getMinimumSize() const {
     Vec2 custom = getCustomMinimumSize();

@@ -201,7 +201,7 @@ void ArenaScene::doSpeechBubble(Gladiator* winnerGladiator) {
     if (isTrainingBattle) line = engine::tr("TRAINING_DUMMY_VQUOTE");
     if (winnerGladiator->currentSkill && winnerGladiator->currentSkill->ID == TomeOfSkills::THIS_IS_ZEZARIR) {
         line = GlobalVars::get().zenMaster ? "This is Corvalon!"
-                                           : engine::utf8::toUpper(engine::tr("THIS_IS_ZEZARIR")) + "!!!";
+                                           : engine::upperText(engine::tr("THIS_IS_ZEZARIR")) + "!!!";
     }
     doPanelSpeechBubble(w.isPlayer, {line});
 }

@@ -371,7 +371,7 @@ void Gladiator::doCheckWeaponStatusEffectProc(bool getAltWeapon) {
     Skill rune;
     rune.ID = 0;
     rune.skillID = 0;
-    rune.skillName = TitleCase::capitalised(element);
+    rune.skillName = TitleCase::capitalised(element, "");
     rune.element = element;
     rune.targetSelf = false;
     doCheckTakeDamageStatusEffects(&rune);

@@ -12,6 +12,7 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/utils/NamedColours.h"
 
+#include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void Gladiator::doHeal(double amt, const Skill* skill, std::string_view eText) {
     splat.value = amt;
     splat.splatTex = "healingSplat";
     splat.element = skill ? skill->element : "physical";
-    splat.text = engine::utf8::toLower(eText);
+    splat.text = engine::lowerText(eText);
     screen->doDamageSplat(this, splat);
 }
 

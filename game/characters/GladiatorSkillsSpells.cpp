@@ -32,7 +32,7 @@ std::string projectileSound(const Skill& skill) {
 
 // "POWER_CHORD" -> "PowerChord".
 std::string capitalisedWords(std::string_view key) {
-    std::string out = TitleCase::capitalised(key);
+    std::string out = TitleCase::capitalised(key, "");
     std::erase(out, ' ');
     return out;
 }

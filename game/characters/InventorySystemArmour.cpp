@@ -5,6 +5,7 @@
 
 #include "game/characters/InventorySystemParts.h"
 
+#include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::string InventorySystem::doSunderArmour() {
     piece->itemCurrentArmour = 0;
     doArmourDestroyed(piece);
     tallyArmourValues();
-    return RC::tr(engine::utf8::toUpper(RC::tr(engine::utf8::asciiUpper(piece->itemArmourType))));
+    return RC::tr(engine::upperText(RC::tr(engine::utf8::asciiUpper(piece->itemArmourType))));
 }
 
 void InventorySystem::doArmourDestroyed(const InventoryItemPtr& piece) {

@@ -96,7 +96,7 @@ void EndGameWinScene::recordCompletion() {
     if (hero != nullptr && hero->checkIsAutomaton()) Achievements::get().doAchievement(Achievements::acArray::ACH_COMPLETE_GAME_AUTOMATON);
     if (gv.settingsBound()) gv.settings().doCompletedGame();
     if (hero != nullptr) {
-        const std::string_view ach = classAchievement(engine::utf8::toUpper(hero->characterClassName));
+        const std::string_view ach = classAchievement(engine::utf8::asciiUpper(hero->characterClassName));
         if (!ach.empty()) Achievements::get().doAchievement(ach);
     }
 }

@@ -258,7 +258,7 @@ engine::Task<> FightSelectorScene::displayFightStuff() {
     GladiatorObject* g = currentPlayer();
     std::string text;
     if (isSurvivalBattle) {
-        const std::string className = g ? engine::utf8::toLower(engine::tr(g->characterClassName)) : "";
+        const std::string className = g ? engine::lowerText(engine::tr(g->characterClassName)) : "";
         text = engine::format(engine::tr("SURVIVAL_RULES"), {className});
     } else {
         text = TomeOfTime::get().getGraagQuote();

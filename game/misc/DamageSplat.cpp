@@ -137,9 +137,7 @@ bool DamageSplat::isDefenceLevel(std::string_view level) {
 }
 
 std::string DamageSplat::firstCapital(std::string_view text) {
-    std::u32string s = engine::utf8::decode(engine::utf8::toLower(text));
-    if (!s.empty()) s[0] = engine::utf8::upperChar(s[0]);
-    return engine::utf8::encode(s);
+    return engine::utf8::toTitleWord(text, engine::translation().locale());
 }
 
 std::string DamageSplat::translatedOrAsIs(std::string_view text) {
@@ -160,7 +158,7 @@ DamageSplat::Content DamageSplat::splatContent(const DamageSplatInfo& splat) {
         name = "damageSplat" + std::to_string(pictureNumber(level));
         // A request with no level names none.
         if (!level.empty() && showsLevelLabel(level))
-            c.levelLabel = engine::utf8::toUpper(translatedOrAsIs(level));
+            c.levelLabel = engine::upperText(translatedOrAsIs(level));
     }
     c.picture = std::string(FOLDER) + name + ".png";
 

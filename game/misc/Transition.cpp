@@ -53,7 +53,7 @@ bool loadingScreensOn() {
 
 // "LOADING" as the loading picture writes it: capitals, a blank after every character.
 std::string spacedCapitals(std::string_view text) {
-    const std::string upper = engine::utf8::toUpper(text);
+    const std::string upper = engine::upperText(text);
     std::string out;
     for (std::size_t i = 0; i < upper.size();) {
         const std::size_t n = engine::utf8::charLength(upper, i);

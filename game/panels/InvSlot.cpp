@@ -183,7 +183,7 @@ void InvSlot::setupItem(InventoryItemPtr item, std::string_view grid, bool /*inS
         if (red) pic_->setModulate({1, 0.35f, 0.35f, 1});
         name_->setFontColor(red ? TOO_HIGH : nameColour(it));
         std::string sub;
-        if (!common) sub = TitleCase::capitalised(it.itemRarity) + " ";
+        if (!common) sub = TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(it.itemRarity))) + " ";
         sub += engine::tr("LEVEL") + " " + std::to_string(it.itemLevel) + " " + typeText(it);
         sub_->setText(sub);
         desc_->setText(TomeOfArtefacts::getItemDesc(it, true));

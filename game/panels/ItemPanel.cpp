@@ -196,7 +196,7 @@ std::string ItemPanel::currencyLetter(std::string_view currency, std::int64_t am
     if (currency != MoneyTypes::GOLD && amount > 1) key += "S";
     const std::string word = engine::tr(key);
     if (word.empty()) return {};
-    return engine::utf8::toLower(engine::utf8::prefix(word, 1));
+    return engine::lowerText(engine::utf8::prefix(word, 1));
 }
 
 void ItemPanel::setButtonProperties() {

@@ -112,14 +112,14 @@ void LoadPanel::setupPanel(std::shared_ptr<GladiatorObject> _gObject) {
 
     const bool permadeath = game && game->permadeathMode;
     permadeathText_->setVisible(permadeath);
-    if (permadeath) permadeathText_->setText(engine::utf8::toUpper(tr("PERMADEATH")));
+    if (permadeath) permadeathText_->setText(engine::upperText(tr("PERMADEATH")));
 
     powerStat_->setText(std::to_string(std::lround(gObject->getPowerScore())));
     powerText_->setText(tr("POWER_SCORE"));
 
     diedForever_ = game && game->characterDiedForever;
     if (diedForever_) {
-        permadeathText_->setText(engine::utf8::toUpper(tr("DEAD")) + "!");
+        permadeathText_->setText(engine::upperText(tr("DEAD")) + "!");
         portrait_->setTexturePath("graphics/ui/misc/character_died.png");
         portraitRed_->show();
     } else {

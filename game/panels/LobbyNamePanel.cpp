@@ -62,8 +62,8 @@ std::string LobbyNamePanel::mainText() const {
 
 std::string LobbyNamePanel::subText() const {
     if (isRoomPanel) return {};
-    return engine::utf8::toUpper(engine::tr(gladiator.speciesName)) + " " +
-           engine::utf8::toUpper(engine::tr(gladiator.classText));
+    return engine::upperText(engine::tr(gladiator.speciesName)) + " " +
+           engine::upperText(engine::tr(gladiator.classText));
 }
 
 void LobbyNamePanel::setupPanel(const RealmRow& row) {
@@ -86,7 +86,7 @@ void LobbyNamePanel::setupPanel(const GladiatorRow& row, bool own) {
     isBot = row.isBot;
     main_->setText(mainText());
     sub_->setText(subText());
-    level_->setText(engine::utf8::toUpper(engine::tr("LEVEL")) + " " + std::to_string(row.characterLevel));
+    level_->setText(engine::upperText(engine::tr("LEVEL")) + " " + std::to_string(row.characterLevel));
     mapIcon_->hide();
     platform_->show();
     const GameData* game = currentGame();

@@ -35,7 +35,7 @@ constexpr double SKETCH_TIME = 0.6;
 // The class buttons in their layout order.
 constexpr std::array<std::string_view, 6> LAYOUT = {"WARRIOR", "WIZARD", "BARD", "KNIGHT", "PRIEST", "ROGUE"};
 
-std::string buttonNameOf(std::string_view classKey) { return "Button" + TitleCase::capitalised(classKey); }
+std::string buttonNameOf(std::string_view classKey) { return "Button" + TitleCase::capitalised(classKey, ""); }
 
 }  // namespace
 

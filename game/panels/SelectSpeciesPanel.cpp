@@ -140,7 +140,7 @@ void SelectSpeciesPanel::selectSpecies(int sn) {
     const auto bonuses = TomeOfSpecies::get().getCharacterSpeciesBonuses(sn);
     const auto record = TomeOfSpecies::get().get_species_data(sn);
     speciesIconName = engine::utf8::asciiLower(record.speciesName.value_or("human"));
-    about_->addText(" " + SkillTalentAbout::coloured(gv.lightBlueHex, TitleCase::capitalised(g->speciesName.value_or(""))) +
+    about_->addText(" " + SkillTalentAbout::coloured(gv.lightBlueHex, TitleCase::capitalised(engine::tr(g->speciesName.value_or("")))) +
                     " : ");
     if (g->checkIsAutomaton()) {
         about_->addText("\n");

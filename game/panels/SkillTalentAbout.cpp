@@ -40,8 +40,8 @@ std::string SkillTalentAbout::coloured(std::string_view hex, const std::string& 
 }
 
 std::string SkillTalentAbout::bonusText(int amount, std::string_view stat) {
-    return coloured(GOLD, "+" + std::to_string(amount) + " " + engine::utf8::toLower(engine::tr("BONUS")) + " " +
-                              engine::utf8::toLower(engine::tr(engine::utf8::asciiUpper(stat))));
+    return coloured(GOLD, "+" + std::to_string(amount) + " " + engine::lowerText(engine::tr("BONUS")) + " " +
+                              engine::lowerText(engine::tr(engine::utf8::asciiUpper(stat))));
 }
 
 void SkillTalentAbout::begin(std::string text) {

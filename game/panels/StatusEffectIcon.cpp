@@ -59,11 +59,7 @@ void StatusEffectIcon::setLabelLine(int line) {
     label_->setRect({{(SLOT_WIDTH - LABEL_WIDTH) / 2, ICON_SIZE + 1 + LINE * static_cast<float>(line)}, {LABEL_WIDTH, LINE}});
 }
 
-int StatusEffectIcon::placeholderCount(std::string_view text) {
-    int n = 0;
-    for (std::size_t at = text.find("%s"); at != std::string_view::npos; at = text.find("%s", at + 2)) ++n;
-    return n;
-}
+int StatusEffectIcon::placeholderCount(std::string_view text) { return static_cast<int>(engine::placeholderCount(text)); }
 
 StatusEffectIcon::Texts StatusEffectIcon::texts(const StatusEffect& e) {
     const std::string_view kind = e.statusEffectType;

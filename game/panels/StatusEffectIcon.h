@@ -51,7 +51,7 @@ public:
 
     [[nodiscard]] static Texts texts(const StatusEffect& statusEffect);
     [[nodiscard]] static std::string iconPicture(std::string_view statusEffectType);
-    // How many "%s" a text holds.
+    // How many arguments a text takes ("%s" in order, or "%N$s" by position).
     [[nodiscard]] static int placeholderCount(std::string_view text);
 
     // The kind shown, empty before the first fill.

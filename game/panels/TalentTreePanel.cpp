@@ -352,7 +352,7 @@ void TalentTreePanel::redoPanel() {
 
 void TalentTreePanel::updatePanels() {
     GladiatorObject* g = record();
-    pointsHeading_->setText(engine::utf8::toUpper(engine::tr("POINTS_TO_SPEND")));
+    pointsHeading_->setText(engine::upperText(engine::tr("POINTS_TO_SPEND")));
     pointsAmount_->setText(std::to_string(pointsToSpend));
     if (currentTree == Trees::SPECIAL) {
         header_->setText(engine::tr("SPECIES_TYPE") + " & " + engine::tr("CLASS_TYPE") + " " + engine::tr("TALENTS"));

@@ -207,7 +207,7 @@ void UpgradeStatsPanel::updatePanels() {
     automatonInfo_->setVisible(automaton && !isLevelUp);
     automatonText_->setText(engine::tr("SELECT_CORE_STAT"));
     if (isLevelUp && g->powerOrbs > levelUpLimit()) g->powerOrbs = levelUpLimit();
-    pointsHeading_->setText(engine::utf8::toUpper(engine::tr("POINTS_TO_SPEND")));
+    pointsHeading_->setText(engine::upperText(engine::tr("POINTS_TO_SPEND")));
     pointsAmount_->setText(std::to_string(g->powerOrbs));
     pointsPanel_->setVisible(isLevelUp && !automaton);
     title_->setText(engine::tr("PRIMARY") + " " + engine::tr("STATS"));

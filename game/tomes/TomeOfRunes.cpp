@@ -129,12 +129,12 @@ std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
     const RuneRow& row = *found;
     const RuneAmt amt = getRuneAmt(row);
     const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
-    if (shortForm) return damage + engine::utf8::toUpper(engine::tr(row.element));
+    if (shortForm) return damage + engine::upperText(engine::tr(row.element));
     std::string text = damage + engine::tr("BONUS") + " " + TitleCase::capitalised(engine::tr(row.element)) +
                        " " + engine::tr("DAMAGE") + "\n";
     if (row.element != "physical" && row.element != "sonic")
         text += std::to_string(amt.effectChance) + "% " + engine::tr("CHANCE") + " " +
-                engine::tr(row.element) + " " + engine::utf8::toLower(engine::tr("EFFECT"));
+                engine::tr(row.element) + " " + engine::lowerText(engine::tr("EFFECT"));
     return text;
 }
 

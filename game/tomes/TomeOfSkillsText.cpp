@@ -8,7 +8,9 @@
 #include "game/utils/TitleCase.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace game {
 
@@ -16,22 +18,13 @@ namespace {
 
 std::string amountText(int amount) { return "[color=#ffd47e]" + std::to_string(amount) + "[/color]"; }
 
-// Fills the first "%s" with the first amount and the second with the second; a third has no
-// number to show and is dropped.
+// Fills the first "%s" (or "%1$s") with the first amount and the second with the second; a
+// third has no number to show and is dropped.
 std::string fillAmounts(const std::string& text, const std::array<int, 2>& amounts) {
-    std::string out;
-    std::size_t pos = 0;
-    int filled = 0;
-    while (true) {
-        const std::size_t hit = text.find("%s", pos);
-        if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
-        if (filled < 2) out += amountText(amounts[static_cast<std::size_t>(filled)]);
-        ++filled;
-        pos = hit + 2;
-    }
-    out.append(text, pos, std::string::npos);
-    return out;
+    std::vector<std::string> args(std::max<std::size_t>(2, engine::placeholderCount(text)));
+    args[0] = amountText(amounts[0]);
+    args[1] = amountText(amounts[1]);
+    return engine::format(text, args);
 }
 
 std::string header(const Skill& skill, int essenceCost) {
@@ -85,11 +78,10 @@ std::string TomeOfSkills::getSkillInfo(const Skill& skill, bool getDesc, bool ge
     // rounds"); a table gives the singular as the key's "|one" row.
     const std::string descKey = getSkillDescKey(skill.skillName);
     const std::string general = engine::tr(descKey);
-    std::size_t shown = 0;
-    for (std::size_t at = general.find("%s"); at != std::string::npos && shown < 2; at = general.find("%s", at + 2)) ++shown;
+    const std::size_t shown = std::min<std::size_t>(2, engine::placeholderCount(general));
     std::string desc = shown == 0 ? general : engine::trCount(descKey, amounts[shown - 1]);
     if (!ranked && skill.uniqueSkill) desc += " [" + engine::tr("ONCE_PER_BATTLE") + "]";
-    if (desc.find("%s") != std::string::npos) desc = fillAmounts(desc, amounts);
+    if (engine::placeholderCount(desc) > 0) desc = fillAmounts(desc, amounts);
     return getFullDesc ? head + "\n" + desc : desc;
 }
 

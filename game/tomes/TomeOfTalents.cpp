@@ -149,19 +149,10 @@ const RowTable<TalentRow>* currentTalentsTable() {
     return gd ? &gd->talentsData : nullptr;
 }
 
+// Every placeholder, "%s" or "%N$s", shows the one amount.
 std::string fillAmount(const std::string& text, int amount) {
     const std::string coloured = "[color=#ffd47e]" + std::to_string(amount) + "[/color]";
-    std::string out;
-    std::size_t pos = 0;
-    while (true) {
-        std::size_t hit = text.find("%s", pos);
-        if (hit == std::string::npos) break;
-        out.append(text, pos, hit - pos);
-        out += coloured;
-        pos = hit + 2;
-    }
-    out.append(text, pos, std::string::npos);
-    return out;
+    return engine::format(text, std::vector<std::string>(engine::placeholderCount(text), coloured));
 }
 
 }  // namespace
@@ -222,7 +213,7 @@ TomeOfTalents::TalentInfo TomeOfTalents::getTalentInfo(int id, std::string_view 
     info.amounts = getTalentAmount(id, level);
     if (!desc) return info;
     const std::string text = engine::tr(std::string(talentName) + "_DESC");
-    if (text.find("%s") == std::string::npos) {
+    if (engine::placeholderCount(text) == 0) {
         info.texts = {text, text};
         return info;
     }

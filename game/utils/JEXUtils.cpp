@@ -1,5 +1,6 @@
 #include "game/utils/JEXUtils.h"
 
+#include "engine/core/Translation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -107,7 +108,7 @@ std::string JEXUtils::checkRegexText(std::string_view cText) {
 std::string JEXUtils::firstLetterToUpper(std::string_view cText) {
     if (cText.empty()) return {};
     const std::size_t len = engine::utf8::charLength(cText, 0);
-    return engine::utf8::toUpper(cText.substr(0, len)) + std::string(cText.substr(len));
+    return engine::upperText(cText.substr(0, len)) + std::string(cText.substr(len));
 }
 
 std::string JEXUtils::getFirstParagraph(std::string_view pString) {

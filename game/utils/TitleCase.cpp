@@ -1,5 +1,6 @@
 #include "game/utils/TitleCase.h"
 
+#include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 
 namespace game {
@@ -29,7 +30,22 @@ bool nameBreak(const std::u32string& in, std::size_t i) {
     return !isAsciiDigit(c) && isAsciiDigit(prev) && (isAsciiLower(at(i + 1)) || isAsciiDigit(at(i + 1)));
 }
 
-std::string capitalise(std::string_view text, BreakRule startsWord) {
+using WordCase = std::string (*)(const std::u32string& word, std::string_view locale);
+
+// Names keep one code point for one, the same in every language, so a generated name never
+// changes with the player's language.
+std::string nameWord(const std::u32string& word, std::string_view /*locale*/) {
+    std::u32string out;
+    out.reserve(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) out.push_back(i == 0 ? utf8::titleChar(word[i]) : utf8::lowerChar(word[i]));
+    return utf8::encode(out);
+}
+
+std::string textWord(const std::u32string& word, std::string_view locale) {
+    return utf8::toTitleWord(utf8::encode(word), locale);
+}
+
+std::string capitalise(std::string_view text, BreakRule startsWord, WordCase wordCase, std::string_view locale) {
     const std::u32string in = utf8::decode(text);
 
     // Breaks are judged on the original capitals, before anything is made small.
@@ -37,7 +53,7 @@ std::string capitalise(std::string_view text, BreakRule startsWord) {
     broken.reserve(in.size() + 8);
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (i > 0 && startsWord(in, i)) broken.push_back(U' ');
-        broken.push_back(in[i] == U'_' ? U' ' : utf8::lowerChar(in[i]));
+        broken.push_back(in[i] == U'_' ? U' ' : in[i]);
     }
 
     std::size_t first = 0;
@@ -45,29 +61,32 @@ std::string capitalise(std::string_view text, BreakRule startsWord) {
     while (first < last && isEdgeSpace(broken[first])) ++first;
     while (last > first && isEdgeSpace(broken[last - 1])) --last;
 
-    std::u32string out;
-    out.reserve(last - first);
-    bool wordStart = true;
+    std::string out;
+    std::u32string word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (!out.empty()) out.push_back(' ');
+        out += wordCase(word, locale);
+        word.clear();
+    };
     for (std::size_t i = first; i < last; ++i) {
-        char32_t c = broken[i];
-        if (c == U' ') {
-            wordStart = true;
-            continue;
-        }
-        if (wordStart) {
-            if (!out.empty()) out.push_back(U' ');
-            c = utf8::titleChar(c);
-            wordStart = false;
-        }
-        out.push_back(c);
+        if (broken[i] == U' ') flush();
+        else word.push_back(broken[i]);
     }
-    return utf8::encode(out);
+    flush();
+    return out;
 }
 
 }  // namespace
 
-std::string TitleCase::capitalised(std::string_view text) { return capitalise(text, textBreak); }
+std::string TitleCase::capitalised(std::string_view text) {
+    return capitalise(text, textBreak, textWord, engine::translation().locale());
+}
 
-std::string TitleCase::ofName(std::string_view text) { return capitalise(text, nameBreak); }
+std::string TitleCase::capitalised(std::string_view text, std::string_view locale) {
+    return capitalise(text, textBreak, textWord, locale);
+}
+
+std::string TitleCase::ofName(std::string_view text) { return capitalise(text, nameBreak, nameWord, ""); }
 
 }  // namespace game

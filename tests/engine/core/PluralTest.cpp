@@ -60,4 +60,30 @@ TEST(Plural, TheTableRowOfTheCountsFormIsUsedAndTheKeyOtherwise) {
     t.setLocale("en");
 }
 
+TEST(Plural, ALanguageWithoutAFormKeepsItsOwnTextNotTheEnglishForm) {
+    harness::HeadlessWorld world;
+    auto& t = engine::translation();
+    ASSERT_TRUE(t.loadCsv("key,en\nDAYS_TEST,%s days\nDAYS_TEST|one,%s day\nHOURS_TEST,%s hours\nHOURS_TEST|one,%s hour\n",
+                          "plural.csv"));
+    ASSERT_TRUE(t.loadCsv("key,pl\nDAYS_TEST,%s dni\n", "pl/plural.csv"));
+    struct Case {
+        const char* key;
+        std::int64_t count;
+        const char* expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"DAYS_TEST", 1, "1 dni", "no Polish |one row: the Polish general text, not English's"},
+        {"DAYS_TEST", 3, "3 dni", "no Polish |few row either"},
+        {"HOURS_TEST", 1, "1 hour", "no Polish text at all: English, counted the English way"},
+        {"HOURS_TEST", 3, "3 hours", "English plural for a count Polish would call few"},
+    };
+    t.setLocale("pl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(engine::formatCount(c.key, c.count, {std::to_string(c.count)}), c.expected);
+    }
+    t.setLocale("en");
+}
+
 }  // namespace

@@ -84,11 +84,63 @@ TEST(Translation, CsvQuoting) {
         {"\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}, "doubled quote, no final line end"},
         {"\"two\nlines\",y\r\nz,w\r\n", {{"two\nlines", "y"}, {"z", "w"}}, "line break inside quotes, CRLF ends"},
         {"a,,\n", {{"a", "", ""}}, "empty fields"},
+        {"\xEF\xBB\xBFkey,en\nA,b\n", {{"key", "en"}, {"A", "b"}}, "a byte-order mark is no part of the first field"},
+        {"a,\"b\"\"\"\n", {{"a", "b\""}}, "a doubled quote just before the closing one"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(engine::parseCsv(c.text), c.rows);
     }
+}
+
+TEST(Translation, AnUnclosedQuoteCostsItsOwnRowOnly) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> keys;  // first fields of the rows kept
+        std::vector<std::size_t> faultLines;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"key,en\nA,\"never closed\nB,fine\nC,fine\n", {"key", "B", "C"}, {2},
+         "the next row's key shows the quote ran on"},
+        {"key,en\nA,fine\nB,\"open to the end\n", {"key", "A"}, {3}, "a quote open at the end of the text"},
+        {"key,en\nA,\"said \"hi\" once\"\nB,fine\n", {"key", "B"}, {2}, "a lone quote inside a quoted field"},
+        {"key,en\nA,\"one\nB,\"two\"\nC,x\n", {"key", "B", "C"}, {2}, "a later quoted field does not close it"},
+        {"key,en\nA,\"Design, code.\nSound: us.\"\nB,x\n", {"key", "A", "B"}, {},
+         "a real line break inside quotes is kept"},
+        {"key,en\r\nA,\"x\r\nB,y\r\nC,z", {"key", "B", "C"}, {2}, "CRLF line ends count the same"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const engine::CsvTable table = engine::readCsv(c.text);
+        std::vector<std::string> keys;
+        for (const auto& row : table.rows) keys.push_back(row.fields.at(0));
+        EXPECT_EQ(keys, c.keys);
+        std::vector<std::size_t> lines;
+        for (const auto& f : table.faults) lines.push_back(f.line);
+        EXPECT_EQ(lines, c.faultLines);
+    }
+    const engine::CsvTable table = engine::readCsv("key,en\nA,\"x\ny\"\nB,z\n");
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[2].line, 4u) << "a row's line counts the breaks inside quotes before it";
+}
+
+TEST(Translation, EveryFaultyLineIsAWarningNamingFileAndLine) {
+    harness::HeadlessWorld world;
+    auto& t = engine::translation();
+    EXPECT_FALSE(t.loadCsv("\xEF\xBB\xBFkey,fr\nHELLO,\"Bonjour\nBYE,Au revoir\nBYE,Salut\nX,a,b\n", "fr/core.csv"));
+    const std::vector<std::string> expected = {
+        "fr/core.csv:2: a quote is never closed before the next row; the row is skipped",
+        "fr/core.csv:4: BYE already has a fr text (fr/core.csv:3)",
+        "fr/core.csv:5: more fields than locales",
+    };
+    EXPECT_EQ(t.warnings(), expected);
+    t.setLocale("fr");
+    EXPECT_EQ(engine::tr("BYE"), "Au revoir") << "the first text stands";
+    EXPECT_TRUE(t.loadCsv("key,en,tr\nBYE,Goodbye,Hoşça kal\n", "core.csv")) << "other locales of the same key";
+    EXPECT_FALSE(t.loadCsv("key,en\nBYE,Bye\n", "shop.csv"));
+    EXPECT_EQ(t.warnings().back(), "shop.csv:2: BYE already has a en text (core.csv:2)") << "across tables too";
+    t.setLocale("en");
 }
 
 }  // namespace

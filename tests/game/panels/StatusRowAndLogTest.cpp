@@ -83,7 +83,8 @@ TEST_F(StatusRowAndLog, TheRowShowsTheEffectsBorneInListOrderUpToTen) {
 }
 
 TEST_F(StatusRowAndLog, AnIconNamesItsEffectAndFillsItsDescriptionFromIt) {
-    engine::translation().loadCsv("key,en\nSTATUS_ONEHOLE,One Hole\nSTATUS_ONEHOLE_DESC,Holds %s.\n", "test");
+    engine::translation().loadCsv("key,en\nSTATUS_ONEHOLE,One Hole\nSTATUS_ONEHOLE_DESC,Holds %s.\n"
+                                  "STATUS_TWOHOLE,Two Holes\nSTATUS_TWOHOLE_DESC,%2$s rounds of %1$s.\n", "test");
     struct Case {
         StatusEffect e;
         std::string name;
@@ -97,6 +98,7 @@ TEST_F(StatusRowAndLog, AnIconNamesItsEffectAndFillsItsDescriptionFromIt) {
          "two placeholders: the amount and the full length"},
         {effect("normal", 5, 2, 3), "Normal", "No effect.", "no placeholder: the text as it stands, amount or not"},
         {effect("onehole", 7, 2, 3), "One Hole", "Holds 7.", "one placeholder: the amount"},
+        {effect("twohole", 7, 2, 3), "Two Holes", "3 rounds of 7.", "placeholders by position"},
         {effect("battle_rage", 2, 2, 3), "Battle Rage", "Battle rage (2) for 3 rounds.", "the name is capitalised"},
     };
     auto* icon = world->root().addChild(std::make_unique<StatusEffectIcon>());

@@ -105,6 +105,19 @@ TEST(TomeOfSkillsText, CountedDescriptionsTakeTheFormOfTheirLastAmount) {
     EXPECT_TRUE(contains(S::getSkillInfo(row(S::SHIELD_BLOCK), true), "[color=#ffd47e]5[/color] rounds"));
 }
 
+TEST(TomeOfSkillsText, ATranslationMayTakeTheAmountsByPosition) {
+    RulesTestWorld world;
+    auto& t = engine::translation();
+    ASSERT_TRUE(t.loadCsv("key,tr\nPHALANX_DESC,%2$s tur boyunca savunman %1$s artar.\n", "tr/rules.csv"));
+    t.setLocale("tr");
+    const Skill s = row(S::PHALANX);
+    const auto amounts = S::getSkillAmount(S::PHALANX);
+    EXPECT_EQ(S::getSkillInfo(s, true), "[color=#ffd47e]" + std::to_string(amounts[1]) +
+                                            "[/color] tur boyunca savunman [color=#ffd47e]" +
+                                            std::to_string(amounts[0]) + "[/color] artar.");
+    t.setLocale("en");
+}
+
 TEST(TomeOfSkillsText, ColoursAndRules) {
     const struct {
         double number;

@@ -75,6 +75,12 @@ TEST(TomeOfTalents, DescriptionTextsFillEveryPlaceholderWithTheAmount) {
     info = T::getTalentInfo(T::SWORD_MASTERY, "SWORD_MASTERY", 4, true, 1);
     EXPECT_EQ(info.amounts, (std::array<int, 2>{3, 6})) << "a forced level wins over the held one";
 
+    ASSERT_TRUE(engine::translation().loadCsv("key,fr\nSWORD_MASTERY_DESC,Épées %1$s % (+%1$s)\n", "fr/test"));
+    engine::translation().setLocale("fr");
+    info = T::getTalentInfo(T::SWORD_MASTERY, "SWORD_MASTERY", 1, true);
+    EXPECT_EQ(info.texts[0], "Épées [color=#ffd47e]3[/color] % (+[color=#ffd47e]3[/color])") << "by position too";
+    engine::translation().setLocale("en");
+
     info = T::getTalentInfo(T::PORTAL, "PORTAL", 1, true);
     EXPECT_EQ(info.texts[0], "No numbers here");
     EXPECT_EQ(info.texts[1], "No numbers here");

@@ -1,6 +1,11 @@
 #include "game/utils/TitleCase.h"
 
+#include "engine/core/Translation.h"
+#include "engine/core/Utf8.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 using game::TitleCase;
 
@@ -33,6 +38,49 @@ TEST(TitleCase, Texts) {
         EXPECT_EQ(TitleCase::capitalised(c.input), c.expected) << c.input;
         EXPECT_EQ(TitleCase::capitalised(TitleCase::capitalised(c.input)), c.expected) << "twice changes nothing more";
     }
+}
+
+TEST(TitleCase, EachLanguageMapsItsOwnLetters) {
+    struct LocaleCase {
+        const char* locale;
+        const char* input;
+        const char* title;
+        const char* upper;
+        const char* lower;
+        const char* why;
+    };
+    const LocaleCase cases[] = {
+        {"tr", "istanbul ılık", "İstanbul Ilık", "İSTANBUL ILIK", "istanbul ılık", "Turkish dotted i and dotless ı"},
+        {"tr", "IŞIK İZMİR", "Işık İzmir", "IŞIK İZMİR", "ışık izmir", "Turkish capitals lose or keep their dot"},
+        {"tr", "ağır KILIÇ", "Ağır Kılıç", "AĞIR KILIÇ", "ağır kılıç", "ç, ğ through the same path"},
+        {"en", "istanbul IŞIK", "Istanbul Işik", "ISTANBUL IŞIK", "istanbul işik", "English keeps the plain i"},
+        {"pl", "ŻÓŁW źdźbło", "Żółw Źdźbło", "ŻÓŁW ŹDŹBŁO", "żółw źdźbło", "Polish ą ć ę ł ń ó ś ź ż"},
+        {"pl", "łąka ĆMA", "Łąka Ćma", "ŁĄKA ĆMA", "łąka ćma", "Polish initials"},
+        {"fr", "cœur ÉPÉE ÿ", "Cœur Épée Ÿ", "CŒUR ÉPÉE Ÿ", "cœur épée ÿ", "French œ, é and ÿ"},
+        {"fr", "fin de partie", "Fin De Partie", "FIN DE PARTIE", "fin de partie", "no dotted I outside Turkish"},
+        {"de", "straße", "Straße", "STRASSE", "straße", "a capital that takes two letters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + c.why);
+        EXPECT_EQ(TitleCase::capitalised(c.input, c.locale), c.title);
+        EXPECT_EQ(engine::utf8::toUpper(c.input, c.locale), c.upper);
+        EXPECT_EQ(engine::utf8::toLower(c.input, c.locale), c.lower);
+    }
+}
+
+TEST(TitleCase, ShownTextsFollowTheCurrentLanguageAndKeysDoNot) {
+    auto& t = engine::translation();
+    t.setLocale("tr");
+    EXPECT_EQ(TitleCase::capitalised("silahlar"), "Silahlar") << "no i at the start";
+    EXPECT_EQ(TitleCase::capitalised("iksir"), "İksir");
+    EXPECT_EQ(engine::upperText("kazandın"), "KAZANDIN");
+    EXPECT_EQ(engine::upperText("bilgi"), "BİLGİ");
+    EXPECT_EQ(engine::lowerText("IRMAK"), "ırmak");
+    EXPECT_EQ(TitleCase::capitalised("WIZARD", ""), "Wizard") << "a key keeps the plain I";
+    EXPECT_EQ(TitleCase::ofName("ilker"), "Ilker") << "a name is the same in every language";
+    t.setLocale("en");
+    EXPECT_EQ(TitleCase::capitalised("iksir"), "Iksir");
+    EXPECT_EQ(engine::upperText("bilgi"), "BILGI");
 }
 
 TEST(TitleCase, Names) {
