@@ -35,7 +35,10 @@ seed() {
                    cp tests/fixtures/save/settings_*.save "$dir/"
                    cp resources/config/*.json "$dir/" 2>/dev/null || true ;;
     fuzz_game_data_loader) cp resources/corvalon3/corvalon3_data.json "$dir/" ;;
-    fuzz_translation) cp resources/translations/*.csv "$dir/" ;;
+    fuzz_translation) cp resources/translations/*.csv "$dir/"
+                      for f in resources/translations/*/*.csv; do cp "$f" "$dir/$(basename "$(dirname "$f")")_$(basename "$f")"; done
+                      printf '\xef\xbb\xbfkey,fr\nHELLO,Bonjour\n' > "$dir/bom.csv"
+                      printf 'key,pl\nA,"never closed\nB,dobrze\nC|few,"x""y"z\n' > "$dir/quote.csv" ;;
     fuzz_animation) cp resources/animations/*.json "$dir/" 2>/dev/null || true
                     printf '{"animations":{"A":{"length":1,"tracks":[{"path":".","property":"position","keys":[{"time":0,"value":[1,2]}]}]}}}' > "$dir/one.json" ;;
     fuzz_name_list) cp resources/names/*.txt "$dir/" ;;
@@ -87,7 +90,7 @@ run() {
   "$BUILD/tests/fuzz/$target" -max_total_time="$SECONDS_EACH" -rss_limit_mb=3072 -max_len=1048576 \
     -timeout=10 -artifact_prefix="$BUILD/findings/$target-" -print_final_stats=1 "$corpus" \
     > "$BUILD/$target.log" 2>&1 || true
-  echo "$target: $(grep -E 'stat::number_of_executed_units' "$BUILD/$target.log" | awk '{print $2}') inputs in $SECONDS_EACH s; $(grep -cE '^==[0-9]+==ERROR|runtime error|deadly signal' "$BUILD/$target.log") findings"
+  echo "$target: $(grep -aE 'stat::number_of_executed_units' "$BUILD/$target.log" | awk '{print $2}') inputs in $SECONDS_EACH s; $(grep -acE '^==[0-9]+==ERROR|runtime error|deadly signal' "$BUILD/$target.log") findings"
 }
 
 if [ "$1" = all ]; then

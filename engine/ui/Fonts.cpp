@@ -102,6 +102,11 @@ int Fonts::kerning(std::uint32_t previous, std::uint32_t ch, const FontStyle& st
     return k == -1 ? 0 : k;
 }
 
+bool Fonts::hasGlyph(std::uint32_t ch, bool bold) {
+    TTF_Font* f = font(18, bold, 0);
+    return f != nullptr && TTF_GlyphIsProvided32(f, ch) != 0;
+}
+
 TexturePtr Fonts::renderLine(std::string_view text, const FontStyle& style, bool outlineOnly) {
     if (text.empty()) return nullptr;
     if (outlineOnly && style.outline <= 0) return nullptr;

@@ -47,6 +47,8 @@ public:
     // How far the pen moves past one character, and the kerning adjustment between two.
     [[nodiscard]] int glyphAdvance(std::uint32_t ch, const FontStyle& style);
     [[nodiscard]] int kerning(std::uint32_t previous, std::uint32_t ch, const FontStyle& style);
+    // True when the font (regular or bold) draws this character itself, not as a missing box.
+    [[nodiscard]] bool hasGlyph(std::uint32_t ch, bool bold);
 
     // White glyphs of one line; with outlineOnly the outline ring alone (for the outline colour).
     // Empty text gives nullptr.

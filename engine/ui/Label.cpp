@@ -95,6 +95,22 @@ int Label::getLineCount() {
     return static_cast<int>(lines_.size());
 }
 
+Rect2 Label::getTextRect() {
+    if (dirty_) relayout();
+    auto& fonts = Fonts::get();
+    const float lh = static_cast<float>(fonts.lineHeight(style_));
+    const float total = lh * static_cast<float>(lines_.size());
+    float w = 0;
+    for (const std::string& line : lines_) w = std::max(w, static_cast<float>(fonts.measure(line, style_).w));
+    float x = 0;
+    float y = 0;
+    if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
+    else if (halign_ == HAlign::RIGHT) x = getSize().x - w;
+    if (valign_ == VAlign::CENTER) y = (getSize().y - total) * 0.5f;
+    else if (valign_ == VAlign::BOTTOM) y = getSize().y - total;
+    return {{std::floor(x), std::floor(y)}, {w, total}};
+}
+
 void Label::draw(Canvas& canvas) {
     if (dirty_) relayout();
     auto& fonts = Fonts::get();

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] int getTotalCharacterCount() const;
 
     [[nodiscard]] int getLineCount();
+    // Where the whole text is drawn, in the label's own coordinates: aligned in the box, and
+    // past its edges where the text is larger than the box.
+    [[nodiscard]] Rect2 getTextRect();
     [[nodiscard]] Vec2 getMinimumSize() const override;
 
     void draw(Canvas& canvas) override;
