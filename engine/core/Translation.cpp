@@ -128,6 +128,11 @@ void Translation::warn(std::string line) {
 }
 
 bool Translation::loadCsv(std::string_view text, std::string_view origin) {
+    Origins origins;
+    return loadTable(text, origin, origins);
+}
+
+bool Translation::loadTable(std::string_view text, std::string_view origin, Origins& origins) {
     const CsvTable table = readCsv(text);
     const std::string where(origin);
     bool ok = true;
@@ -156,13 +161,12 @@ bool Translation::loadCsv(std::string_view text, std::string_view origin) {
             ok = false;
         }
         auto& entry = texts_[row[0]];
-        auto& from = origins_[row[0]];
+        auto& from = origins[row[0]];
         for (std::size_t c = 1; c < row.size() && c < header.size(); ++c) {
             if (row[c].empty() || header[c].empty()) continue;
             if (auto seen = from.find(header[c]); seen != from.end()) {
                 warn(at + ": " + row[0] + " already has a " + header[c] + " text (" + seen->second + ")");
                 ok = false;
-                continue;
             }
             entry[header[c]] = row[c];
             from[header[c]] = at;
@@ -173,6 +177,7 @@ bool Translation::loadCsv(std::string_view text, std::string_view origin) {
 
 bool Translation::loadFolder(const std::filesystem::path& dir) {
     bool ok = true;
+    Origins origins;
     for (const auto& file : listFiles(dir, ".csv", true)) {
         const FileRead text = readRegularFile(file, MAX_FILE_BYTES);
         if (!text) {
@@ -180,7 +185,7 @@ bool Translation::loadFolder(const std::filesystem::path& dir) {
             ok = false;
             continue;
         }
-        ok = loadCsv(*text.bytes, file.lexically_relative(dir).generic_string()) && ok;
+        ok = loadTable(*text.bytes, file.lexically_relative(dir).generic_string(), origins) && ok;
     }
     return ok;
 }
@@ -212,7 +217,6 @@ std::string Translation::tr(std::string_view key) const {
 
 void Translation::clear() {
     texts_.clear();
-    origins_.clear();
     warnings_.clear();
     missing_.clear();
     locale_ = "en";

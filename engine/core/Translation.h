@@ -24,7 +24,9 @@ public:
     bool loadFolder(const std::filesystem::path& dir);
     // One table from text; `origin` names it in warnings. A row that cannot be read (an
     // unclosed quote), a second text for the same key and locale, or more fields than the
-    // header has are each one warning; the rest of the table still loads.
+    // header has are each one warning; the rest of the table still loads. A later text
+    // replaces an earlier one (a test may lay its own rows over the real tables); within one
+    // loadFolder or one table that is a warning, since no one can tell which was meant.
     bool loadCsv(std::string_view text, std::string_view origin);
     // Every warning since the last clear(), "file:line: reason".
     [[nodiscard]] const std::vector<std::string>& warnings() const { return warnings_; }
@@ -42,10 +44,11 @@ public:
     void clear();
 
 private:
+    using Origins = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;  // key -> locale -> "file:line"
+    bool loadTable(std::string_view text, std::string_view origin, Origins& origins);
     void warn(std::string line);
 
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> texts_;  // key -> locale -> text
-    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> origins_;  // key -> locale -> "file:line"
     std::vector<std::string> warnings_;
     std::string locale_ = "en";
     mutable std::vector<std::string> missing_;

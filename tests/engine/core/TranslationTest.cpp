@@ -136,10 +136,18 @@ TEST(Translation, EveryFaultyLineIsAWarningNamingFileAndLine) {
     };
     EXPECT_EQ(t.warnings(), expected);
     t.setLocale("fr");
-    EXPECT_EQ(engine::tr("BYE"), "Au revoir") << "the first text stands";
-    EXPECT_TRUE(t.loadCsv("key,en,tr\nBYE,Goodbye,Hoşça kal\n", "core.csv")) << "other locales of the same key";
-    EXPECT_FALSE(t.loadCsv("key,en\nBYE,Bye\n", "shop.csv"));
-    EXPECT_EQ(t.warnings().back(), "shop.csv:2: BYE already has a en text (core.csv:2)") << "across tables too";
+    EXPECT_EQ(engine::tr("BYE"), "Salut") << "the later text stands, as a later table's would";
+    EXPECT_TRUE(t.loadCsv("key,en,fr\nBYE,Goodbye,Adieu\n", "test.csv")) << "a table laid over the others";
+    EXPECT_EQ(engine::tr("BYE"), "Adieu");
+
+    const auto dir = std::filesystem::temp_directory_path() / "corvalon3_translation_twice";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "core.csv") << "key,en\nBYE,Goodbye\n";
+    std::ofstream(dir / "shop.csv") << "key,en\nBYE,Bye\n";
+    EXPECT_FALSE(t.loadFolder(dir));
+    EXPECT_EQ(t.warnings().back(), "shop.csv:2: BYE already has a en text (core.csv:2)") << "across the tables of a folder";
+    std::filesystem::remove_all(dir);
     t.setLocale("en");
 }
 
