@@ -63,6 +63,8 @@ void TitleScene::buildLayout() {
     auto* backdrop = createChild<engine::ColorRect>("Background", engine::Color{0.06f, 0.05f, 0.045f, 1});
     backdrop->setRect({{0, 0}, {1280, 720}});
     backdrop->setMouseFilter(engine::MouseFilter::IGNORE);
+    // It never moves: kept as one picture, so the embers' refreshes draw little else.
+    backdrop->setStill(true);
     // A warm glow rising from the bottom edge, in soft steps.
     constexpr int GLOW_STEPS = 12;
     for (int i = 0; i < GLOW_STEPS; ++i) {
@@ -71,6 +73,7 @@ void TitleScene::buildLayout() {
                                                     engine::Color{0.30f, 0.11f, 0.04f, 0.05f + 0.06f * static_cast<float>(i)});
         band->setRect({{0, y}, {1280, 320.0f / GLOW_STEPS + 1}});
         band->setMouseFilter(engine::MouseFilter::IGNORE);
+        band->setStill(true);
     }
 
     auto* embers = createChild<engine::Particles>("Embers");
@@ -85,6 +88,9 @@ void TitleScene::buildLayout() {
     embers->setScale(1.5f, 3.0f);
     embers->setColor({1.0f, 0.55f, 0.2f, 0.8f});
     embers->setSeed(7);
+    // Slow embers over a screen that waits for the player: a few refreshes a second are enough,
+    // and the title rests in between.
+    embers->setDrawnRate(15);
     embers_ = embers;
 
     bigLogoGroup_ = createChild<engine::Control>("BigLogoGroup");

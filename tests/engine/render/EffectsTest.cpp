@@ -42,6 +42,47 @@ TEST(Particles, OneShotAndFinishingACycleEndWithFinished) {
     }
 }
 
+// Drifting particles with a drawn rate are drawn again only at that rate; the screen rests in
+// between, while the particles themselves move every step.
+TEST(Particles, ADrawnRateRefreshesOnlyThatOften) {
+    struct Case {
+        float rate;
+        int drawn;  // frames drawn in the second second of a 60-frame-a-second run
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 60, "no rate: every frame"},
+        {15, 15, "fifteen a second"},
+        {20, 20, "twenty a second"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::Renderer renderer;
+        ASSERT_TRUE(harness::openHeadlessRenderer(renderer));
+        engine::SceneTree tree;
+        auto* p = tree.getRoot().createChild<engine::Particles>("Embers");
+        p->setPosition({640, 700});
+        p->setAmount(30);
+        p->setLifetime(3.0f);
+        p->setDirection({0, -1});
+        p->setInitialVelocity(30, 70);
+        p->setGravity({0, 0});
+        p->setSeed(7);
+        p->setDrawnRate(c.rate);
+        for (int f = 0; f < 60; ++f) {
+            tree.step();
+            (void)engine::drawCanvasIfChanged(tree.getRoot(), renderer, tree.getTime());
+        }
+        int drawn = 0;
+        for (int f = 0; f < 60; ++f) {
+            tree.step();
+            if (engine::drawCanvasIfChanged(tree.getRoot(), renderer, tree.getTime())) ++drawn;
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_GT(p->getAliveCount(), 0) << "still emitting: the motion goes on";
+    }
+}
+
 TEST(AnimatedSprite, PlaysOnceThenReportsItsEnd) {
     engine::SceneTree tree;
     auto* fx = tree.getRoot().createChild<engine::AnimatedSprite>("Fx");
