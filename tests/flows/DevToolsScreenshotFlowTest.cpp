@@ -76,9 +76,22 @@ TEST_F(DevToolsScreenshot, ChampionEditor) {
     champions->select(3);
     champions->itemSelected.emit(3);
     frames(20);
+    shot("champion_editor_gear.png");
     press("ButtonShowItemPanel");
     frames(30);
     shot("champion_editor.png");
+    press("ButtonShowSkillPanel");
+    frames(10);
+    editor->onSkillTreeSelected(4);  // "warfare"
+    frames(10);
+    shot("champion_editor_skills.png");
+    press("ButtonShowSpecialBodyPartsPanel");
+    frames(10);
+    shot("champion_editor_body_parts.png");
+    frames(20);  // past the buttons' quarter-second gate
+    press("ButtonPhotoMode");
+    frames(30);
+    shot("champion_editor_photo.png");
     gv.zenMaster = false;
     gv.CREATE_BOSS_MODE = false;
 }
