@@ -86,7 +86,8 @@ void LeaderboardsPanel::removeRows() {
 }
 
 std::size_t LeaderboardsPanel::shownRows() const {
-    return static_cast<std::size_t>(std::count_if(rows_->getChildren().begin(), rows_->getChildren().end(), [](engine::Node* n) {
+    const auto children = rows_->getChildren();
+    return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](engine::Node* n) {
         return dynamic_cast<RankPanel*>(n) != nullptr && !n->isQueuedForDeletion();
     }));
 }

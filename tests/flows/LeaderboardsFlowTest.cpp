@@ -72,6 +72,8 @@ TEST_F(LeaderboardsFlow, PagesOfAHundredRanksAndTheStepBackFromAnEmptyPage) {
     EXPECT_EQ(cell(page[29], "Name"), w.game->myGladiatorObject->characterName);
     EXPECT_EQ(cell(page[29], "Elo"), "???") << "the player's own stats carry no rating";
     EXPECT_EQ(w.world.labelText("SubHeading"), engine::tr("OVERALL") + " : " + engine::tr("RANK") + " 101 - 130");
+    ASSERT_NE(w.world.findButton("ButtonPrev"), nullptr);
+    EXPECT_FALSE(w.world.findButton("ButtonPrev")->isDisabled()) << "a page before this one";
 
     // Next from the last page: an empty answer, then back to page 2 by itself.
     w.world.stepFrames(20);
@@ -134,6 +136,33 @@ TEST(LeaderboardRows, BandsMarkTheOwnRowTheMedalsAndEveryOtherRank) {
         EXPECT_FLOAT_EQ(band.color.b, r.color.b);
         EXPECT_FLOAT_EQ(band.color.a, r.color.a);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Exactly a hundred ranks: next finds page 2 empty and comes back to page 1; an empty first
+// page stays as it is and asks nothing more.
+TEST(LeaderboardsEdges, AnEmptySecondPageStepsBackAndAnEmptyFirstPageStays) {
+    testserver::GameTestServer server{{.rooms = {"THE_BADLANDS"}, .leaderboardRows = 99}};
+    harness::LobbyWorld w;
+    ASSERT_NE(w.openConnected(server), nullptr);
+    ASSERT_TRUE(w.world.pressButton("ButtonLeaderboards"));
+    auto* panel = dynamic_cast<game::LeaderboardsPanel*>(w.lobby->findChild(game::LeaderboardsPanel::SCENE_NAME, false));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(w.framesUntil([&] { return panel->shownRows() == 100; }));
+    w.world.stepFrames(20);
+    ASSERT_TRUE(w.world.pressButton("ButtonNext"));
+    ASSERT_TRUE(w.framesUntil([&] { return server.received("getleaderboard") == 3 && panel->shownRows() == 100; }));
+    EXPECT_EQ(panel->minRank, 1) << "back on the first page";
+
+    panel->doLeaderboardsDataReceived({}, 0);
+    w.world.stepFrames(30);
+    EXPECT_EQ(panel->minRank, 1);
+    EXPECT_EQ(panel->shownRows(), 0u);
+    EXPECT_EQ(w.world.labelText("SubHeading"), engine::tr("OVERALL") + " : " + engine::tr("RANK") + " 1 - 0");
+    EXPECT_EQ(server.received("getleaderboard"), 3u) << "nothing more is asked";
 }
 
 }  // namespace
