@@ -242,6 +242,14 @@ void BattleCaravanScene::doGameSceneReady() {
     setupButtons();
     sequence_.run(doBattleCaravanReady());
     setupNewDayPanel();
+    const GlobalVars& gv = GlobalVars::get();
+    if (!GameModes::get().isMultiplayer() && gv.zenMaster && gv.CREATE_BOSS_MODE) authoring_.run(saveAuthoredChampion());
+}
+
+engine::Task<> BattleCaravanScene::saveAuthoredChampion() {
+    co_await engine::delay(2.0);
+    // The save road skips it when automatic saving is off, and writes a champion record.
+    co_await doSaveGladiator();
 }
 
 void BattleCaravanScene::setupHubBackdrop() {

@@ -75,6 +75,9 @@ private:
     void buildLayout();
     void buildAnimations();
     engine::Task<> doBattleCaravanReady();
+    // A champion being authored (both developer flags) is saved 2 s after arriving, with its
+    // portrait, as its own champion record.
+    engine::Task<> saveAuthoredChampion();
     engine::Task<> checkIsNewDay();
     engine::Task<> doLeave(std::string_view target, int fadeSpeed = 2);
     engine::Task<> doManualSave();
@@ -101,6 +104,7 @@ private:
     int watchdogFrames_ = 0;
     engine::TaskSlot sequence_;
     engine::TaskSlot road_;
+    engine::TaskSlot authoring_;
 };
 
 }  // namespace game

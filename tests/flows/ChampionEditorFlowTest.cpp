@@ -167,6 +167,28 @@ TEST_F(ChampionEditorFlow, AChampionIsAuthoredAndTheTowerReadsItWhileThePlayersS
     EXPECT_EQ(saves, std::vector<std::string>{playerSave.filename().string()}) << "nothing else in the save folder";
 }
 
+TEST_F(ChampionEditorFlow, SaveAndGoWritesTheChampionFromTheHubAndNeverThePlayersSave) {
+    g->myGladiatorObject->gladiatorID = game::TomeOfChampions::BOARHIDE_TRADER_PIGSUS;
+    ASSERT_EQ(SaveGamesData::get().doSaveGladiator(), 1);
+    const fs::path playerSave = SaveGamesData::get().getSavePath(game::TomeOfChampions::BOARHIDE_TRADER_PIGSUS);
+    const std::string playerBytes = *engine::readFile(playerSave);
+    openEditor();
+    choose("ChampionTRName", 4);
+    type("HairNum", "9");
+    press("ButtonSetCustomBits");
+    press("ButtonSave");
+    world.advanceSeconds(1.0);
+    EXPECT_EQ(world.currentSceneName(), game::SceneNames::BATTLE_CARAVAN_SCENE);
+    EXPECT_FALSE(fs::exists(SaveGamesData::getAuthoredChampionPath(4))) << "the hub waits 2 s";
+    world.advanceSeconds(3.0);
+    ASSERT_TRUE(fs::exists(SaveGamesData::getAuthoredChampionPath(4))) << "saved from the hub";
+    game::GladiatorObject champion;
+    champion.setIsPlayer(false);
+    ASSERT_EQ(SaveGamesData::get().doLoadGladiator(4, champion, true), std::optional<bool>(true));
+    EXPECT_EQ(champion.hairNum, 9);
+    EXPECT_EQ(*engine::readFile(playerSave), playerBytes) << "the player's save numbered 4 is untouched";
+}
+
 TEST_F(ChampionEditorFlow, AQuickSaveWithoutAChampionNumberIsRefusedOnScreen) {
     openEditor();
     struct Case {
