@@ -1,19 +1,23 @@
 // libFuzzer harness for what the game server sends: any bytes, taken as one received message,
 // go through the client's reader and the handler of its type, with a player and a lobby that
-// takes every call, as in the lobby. Built and run by scripts/fuzz.sh.
+// takes every call, as in the lobby (a chat line is made up as the log shows it). Built and run
+// by scripts/fuzz.sh.
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/net/JEXServerUtils.h"
+#include "game/net/LobbyChat.h"
 #include "game/net/ServerScreens.h"
 #include "game/tomes/GameModes.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
+#include "engine/ui/RichText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -26,7 +30,19 @@ public:
     std::size_t seen = 0;
     void doConnected() override { ++seen; }
     void doCannotConnect() override { ++seen; }
-    void addToChatLog(const game::ChatLine& line) override { seen += line.text.size(); }
+    // As the chat log shows a line: whatever markup it holds, only the sender's name is coloured
+    // and the text reads as written.
+    void addToChatLog(const game::ChatLine& line) override {
+        const std::string shown = game::LobbyChat::shownLine(line);
+        std::size_t coloured = 0;
+        for (const engine::RichSpan& span : engine::parseRichText(shown)) {
+            if (!span.image.empty() || span.bold) std::abort();
+            if (span.rgba) ++coloured;
+        }
+        if (coloured > 1 || (!line.senderName && coloured != 0)) std::abort();
+        if (engine::richTextPlain(engine::escapeRichText(line.text)) != line.text) std::abort();
+        seen += shown.size();
+    }
     void recRoomSelected(const std::vector<game::GladiatorRow>& rows) override {
         for (const auto& r : rows) seen += r.characterName.size() + r.classText.size();
     }
