@@ -6,6 +6,9 @@
 #include "BenchWorld.h"
 #include "game/GameMain.h"
 #include "game/battle/ArenaScene.h"
+#include "game/battle/BattleButtons.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
@@ -40,7 +43,8 @@ void stepUntil(engine::App& app, auto&& done, int limit) {
     for (int f = 0; f < limit && !done(); ++f) app.tree().step();
 }
 
-// Argument 0: the title; 1: the arena at the player's turn. Second argument: SDL's software
+// Argument 0: the title; 1: the arena at the player's turn before the command ring shows; 2: the
+// arena waiting for the player's command, its ring turning. Second argument: SDL's software
 // renderer (0) or GL (1).
 void BM_IdleCpuShare(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
@@ -48,7 +52,8 @@ void BM_IdleCpuShare(benchmark::State& state) {
         state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
         return;
     }
-    const bool arena = state.range(0) == 1;
+    const bool arena = state.range(0) >= 1;
+    const bool ring = state.range(0) == 2;
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(1) == 1 ? "opengl" : "software");
@@ -78,6 +83,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
             game::GameData& g = *game::GlobalVars::get().gameData;
             game::GlobalVars::get().bindSettings(&game::SettingsData::get());
             g.setupNewGladiatorObject(true);
+            if (ring && !g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
             g.setupNewGladiatorObject(false);
             g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
             g.currentHour = 12;
@@ -93,6 +99,15 @@ void BM_IdleCpuShare(benchmark::State& state) {
             stepUntil(app, [&] { return scene->d20BattleDice != nullptr; }, 240);
             if (game::D20Dice* dice = scene->d20BattleDice.get()) dice->stopRolling();
             stepUntil(app, [] { return false; }, 600);
+            if (ring) {
+                auto* bar = dynamic_cast<game::BattleButtons*>(scene->uiNode("BattleButtons"));
+                stepUntil(app, [&] { return bar != nullptr && bar->buttonsShowing; }, 60 * 60);
+                if (bar == nullptr || !bar->buttonsShowing) {
+                    state.SkipWithError("the command ring never showed");
+                    return;
+                }
+                stepUntil(app, [] { return false; }, 60);  // the ring's entrance settles
+            }
         }
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
@@ -108,7 +123,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
     engine::setDataDirOverride({});
 }
 BENCHMARK(BM_IdleCpuShare)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"arena", "gl"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
