@@ -44,8 +44,10 @@ public:
     }
 
     // Opens the lobby and waits until it has logged on and asked for the populations.
-    game::MultiplayerLobbyScene* openConnected(const testserver::GameTestServer& server) {
+    // `address` instead of the server's own (a TLS front before it, say).
+    game::MultiplayerLobbyScene* openConnected(const testserver::GameTestServer& server, const std::string& address = {}) {
         useServer(server);
+        if (!address.empty()) game::GlobalVars::get().serverAddress = address;
         lobby = dynamic_cast<game::MultiplayerLobbyScene*>(world.openScene(game::SceneNames::MULTIPLAYER_LOBBY_SCENE));
         if (lobby == nullptr) return nullptr;
         if (!framesUntil([&] { return game::JEXServerUtils::get().connectedToServer && server.received("getpopulation") >= 1; }))

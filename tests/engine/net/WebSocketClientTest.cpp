@@ -165,10 +165,10 @@ TEST(WebSocketClient, ClosesReportTheirCodeAndReasonAndADropIsAClose) {
 }
 
 TEST(WebSocketClient, SpeaksTlsToAServerItTrustsForTheHostItNames) {
-    const testnet::TestCertificate good = testnet::makeSelfSignedCertificate({"localhost"}, {"127.0.0.1"});
-    const testnet::TestCertificate other = testnet::makeSelfSignedCertificate({"other.example"}, {});
+    const testserver::TestCertificate good = testserver::makeSelfSignedCertificate({"localhost"}, {"127.0.0.1"});
+    const testserver::TestCertificate other = testserver::makeSelfSignedCertificate({"other.example"}, {});
     struct Case {
-        const testnet::TestCertificate* shown;  // what the server presents
+        const testserver::TestCertificate* shown;  // what the server presents
         bool trusted;                           // whether the client was given it
         std::string host;
         bool opens;

@@ -1,12 +1,13 @@
 #pragma once
 
-// A self-signed certificate and its key, made afresh by each test that needs TLS, so that no
-// key is ever kept with the sources. Both in PEM.
+// A self-signed certificate and its key, made afresh by each test that needs TLS (the engine's
+// socket tests, the TLS front of the tests' server), so that no key is ever kept with the
+// sources. Both in PEM.
 
 #include <string>
 #include <vector>
 
-namespace testnet {
+namespace testserver {
 
 struct TestCertificate {
     std::string certificatePem;
@@ -17,4 +18,4 @@ struct TestCertificate {
 [[nodiscard]] TestCertificate makeSelfSignedCertificate(const std::vector<std::string>& dnsNames,
                                                         const std::vector<std::string>& ipAddresses);
 
-}  // namespace testnet
+}  // namespace testserver

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace testnet {
+namespace testserver {
 
 namespace {
 
@@ -68,4 +68,4 @@ TestCertificate makeSelfSignedCertificate(const std::vector<std::string>& dnsNam
     return {drain(certOut.get()), drain(keyOut.get())};
 }
 
-}  // namespace testnet
+}  // namespace testserver
