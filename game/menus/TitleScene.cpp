@@ -46,9 +46,6 @@ constexpr float ROW_Y_MOBILE = 600;
 constexpr engine::Color LOCKED_RED{1.0f, 0.35f, 0.35f, 1};
 constexpr engine::Color UNTINTED{1, 1, 1, 1};
 
-
-std::string two(std::string_view a, std::string_view b) { return engine::tr(a) + " " + engine::tr(b); }
-
 void openPage(std::string_view url) {
     GlobalVars::get().openWebPageOrSay(url);
 }
@@ -270,12 +267,13 @@ void TitleScene::updatePanels() {
         if (button != nullptr) button->setText(text);
         return button;
     };
-    label(BUTTON_NEW_GAME, two("NEW", "CAMPAIGN"));
-    label(BUTTON_LOAD_GAME, two("LOAD", "CAMPAIGN"));
-    label(BUTTON_NEW_MULTIPLAYER, two("NEW", "MULTIPLAYER"));
-    label(BUTTON_LOAD_MULTIPLAYER, two("LOAD", "MULTIPLAYER"));
+    // Whole phrases: the verb and its object change form together in other languages.
+    label(BUTTON_NEW_GAME, engine::tr("TITLE_NEW_CAMPAIGN"));
+    label(BUTTON_LOAD_GAME, engine::tr("TITLE_LOAD_CAMPAIGN"));
+    label(BUTTON_NEW_MULTIPLAYER, engine::tr("TITLE_NEW_MULTIPLAYER"));
+    label(BUTTON_LOAD_MULTIPLAYER, engine::tr("TITLE_LOAD_MULTIPLAYER"));
     const bool unlocked = GlobalVars::get().settings().getBossRushUnlocked();
-    if (JEXButton* rush = label(BUTTON_BOSS_RUSH, unlocked ? engine::tr("BOSS_RUSH") : two("BOSS_RUSH", "LOCKED"))) {
+    if (JEXButton* rush = label(BUTTON_BOSS_RUSH, unlocked ? engine::tr("BOSS_RUSH") : engine::tr("TITLE_BOSS_RUSH_LOCKED"))) {
         rush->setModulate(unlocked ? UNTINTED : LOCKED_RED);
         rush->hide();
     }

@@ -189,3 +189,35 @@ TEST_F(TitleFixture, OptionsPanelAnswersReachTheTitle) {
 }
 
 }  // namespace
+
+TEST_F(TitleFixture, MenuButtonsAreWholePhrasesInEveryLanguage) {
+    open();
+    toMainMenu();
+    struct Case {
+        const char* locale;
+        const char* newCampaign;
+        const char* loadCampaign;
+        const char* newMultiplayer;
+        const char* loadMultiplayer;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "New Campaign", "Load Campaign", "New Multiplayer", "Load Multiplayer", "English reads as before"},
+        {"tr", "Yeni kampanya", "Kampanya yükle", "Yeni çok oyunculu oyun", "Çok oyunculu oyun yükle",
+         "Turkish puts the object before the verb"},
+        {"pl", "Nowa kampania", "Wczytaj kampanię", "Nowa gra wieloosobowa", "Wczytaj grę wieloosobową",
+         "Polish takes the accusative after the verb"},
+        {"fr", "Nouvelle campagne", "Charger une campagne", "Nouvelle partie multi", "Charger une partie multi",
+         "French adjective agrees with its noun"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        title->updatePanels();
+        EXPECT_EQ(game.findButton("ButtonNewGame")->getText(), c.newCampaign);
+        EXPECT_EQ(game.findButton("ButtonLoadGame")->getText(), c.loadCampaign);
+        EXPECT_EQ(game.findButton("ButtonNewMultiplayer")->getText(), c.newMultiplayer);
+        EXPECT_EQ(game.findButton("ButtonLoadMultiplayer")->getText(), c.loadMultiplayer);
+    }
+    engine::translation().setLocale("en");
+}
