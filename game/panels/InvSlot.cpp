@@ -182,10 +182,14 @@ void InvSlot::setupItem(InventoryItemPtr item, std::string_view grid, bool /*inS
         }
         if (red) pic_->setModulate({1, 0.35f, 0.35f, 1});
         name_->setFontColor(red ? TOO_HIGH : nameColour(it));
-        std::string sub;
-        if (!common) sub = TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(it.itemRarity))) + " ";
-        sub += engine::tr("LEVEL") + " " + std::to_string(it.itemLevel) + " " + typeText(it);
-        sub_->setText(sub);
+        // One pattern per language: the rarity, level and kind stand in each language's own order.
+        const std::string level = std::to_string(it.itemLevel);
+        if (common) {
+            sub_->setText(engine::format(engine::tr("ITEM_LINE_LEVEL_KIND"), {level, typeText(it)}));
+        } else {
+            const std::string rarity = TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(it.itemRarity)));
+            sub_->setText(engine::format(engine::tr("ITEM_LINE_RARITY_LEVEL_KIND"), {rarity, level, typeText(it)}));
+        }
         desc_->setText(TomeOfArtefacts::getItemDesc(it, true));
     }
     qtyBox_->setVisible(it.itemCurrentQty > 1);

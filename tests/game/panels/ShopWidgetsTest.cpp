@@ -34,6 +34,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RichText.h"
@@ -354,6 +355,35 @@ TEST_F(ShopWidgets, ItemViewerFillsTheSlotsOfTheItemsKind) {
     EXPECT_EQ(viewer->slotPath(S::MISC_ITEM), std::string(ItemDisplay::MISSING));
     viewer->setActive(false);
     EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST_F(ShopWidgets, AWideCellsLineOrdersRarityLevelAndKindByLanguage) {
+    auto* cell = add<InvSlot>("WIDE");
+    struct Case {
+        const char* locale;
+        const char* common;
+        const char* uncommon;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "level 10 Sword", "Uncommon level 10 Sword", "English reads as before"},
+        {"tr", "10. seviye Kılıç", "Seyrek 10. seviye Kılıç", "Turkish says the tenth level"},
+        {"pl", "Miecz · poziom 10", "Miecz · poziom 10 · Niezwykły", "Polish keeps the rarity apart from the noun"},
+        {"fr", "Épée de niveau 10", "Épée de niveau 10 · Peu Commun", "French puts the kind first"},
+    };
+    auto sword = item(10000);
+    sword->itemLevel = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        sword->itemRarity = std::string(TomeOfArtefacts::Rarities::COMMON);
+        cell->setupItem(sword, "WIDE", true, false);
+        EXPECT_EQ(cell->subLabel()->getText(), c.common);
+        sword->itemRarity = std::string(TomeOfArtefacts::Rarities::UNCOMMON);
+        cell->setupItem(sword, "WIDE", true, false);
+        EXPECT_EQ(cell->subLabel()->getText(), c.uncommon);
+    }
+    engine::translation().setLocale("en");
 }
 
 class BackpackGrid : public ShopWidgets {
