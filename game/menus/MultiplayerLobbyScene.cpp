@@ -155,18 +155,18 @@ void MultiplayerLobbyScene::doGameSceneReady() {
     rooms_->setText(engine::tr("AVAILABLE_REALMS"));
     if (JEXButton* b = findChild<JEXButton>("ButtonMatchmaking")) {
         b->setText(engine::tr("MATCHMAKING"));
-        b->set_btn_enabled(false);
+        PanelKit::enableOrRefuse(b, false, "MATCHMAKING_NOT_OFFERED");
     }
     if (JEXButton* b = findChild<JEXButton>("ButtonShops")) b->setText(engine::tr("VISIT_SHOPS"));
     const bool levelUpDue = g != nullptr && g->readyToLevelUp;
-    levelUp_->set_btn_enabled(levelUpDue);
+    PanelKit::enableOrRefuse(levelUp_, levelUpDue, "LEVEL_UP_NOT_DUE");
     levelUp_->setText(levelUpDue ? std::string{} : engine::tr("LEVEL_UP"));
     levelUpBadge_->setText(engine::tr("LEVEL_UP"));
     levelUpBadge_->setVisible(levelUpDue);
     if (JEXButton* b = findChild<JEXButton>("ButtonLeaderboards")) b->setText(engine::tr("LEADERBOARDS"));
     recommend_->setText(engine::tr("RECOMMEND_A_REALM"));
     exit_->setText(engine::tr("SAVE_GAME") + " & " + engine::tr("EXIT"));
-    exit_->set_btn_enabled(false);
+    PanelKit::enableOrRefuse(exit_, false, "LOBBY_STILL_OPENING");
     exitEnabled = false;
     update_->setText(engine::tr("UPDATE_ROOMS"));
     update_->set_btn_visible(false);
@@ -211,7 +211,7 @@ engine::Task<> MultiplayerLobbyScene::startSteps() {
 
 engine::Task<> MultiplayerLobbyScene::showRealmsAgainLater() {
     co_await engine::delay(2.0);
-    exit_->set_btn_enabled(true);
+    PanelKit::enableOrRefuse(exit_, true, {});
     exitEnabled = true;
     doRealmsRoom();
 }
@@ -294,7 +294,7 @@ void MultiplayerLobbyScene::doRealmsRoom() {
     }
     layoutRows();
     recommended_->setText(engine::tr("RECOMMENDED_LEVEL"));
-    recommend_->set_btn_enabled(true);
+    PanelKit::enableOrRefuse(recommend_, true, {});
     chat_->hide();
     rowsScroll_->setSize({LobbyNamePanel::WIDTH, ROWS_SHOWN * LobbyNamePanel::HEIGHT});
     roomBackdrop_->hide();
@@ -325,7 +325,7 @@ engine::Task<> MultiplayerLobbyScene::joinAndPopulate() {
 
 void MultiplayerLobbyScene::doPopulateRoom() {
     if (auto* panel = dynamic_cast<CharacterMiniPanel*>(getCharacterMiniPanelNode())) panel->setInfoButtonEnabled(false);
-    recommend_->set_btn_enabled(false);
+    PanelKit::enableOrRefuse(recommend_, false, "RECOMMEND_FROM_REALMS");
     lobbyBox_->show();
     recommended_->setText(engine::format(engine::tr("RECOMMENDED_LEVEL_SUB"),
                                          {std::to_string(recommendedLevel), std::to_string(recommendedLevel + 9)}));
@@ -436,7 +436,7 @@ std::vector<std::string> MultiplayerLobbyScene::recommendationCandidates(
 }
 
 void MultiplayerLobbyScene::doRecommendRealm() {
-    recommend_->set_btn_enabled(false);
+    PanelKit::enableOrRefuse(recommend_, false, "RECOMMEND_FROM_REALMS");
     currentRoomName.clear();
     GladiatorObject* g = currentPlayer();
     std::vector<LobbyNamePanel::RealmRow> realms;
@@ -481,8 +481,8 @@ void MultiplayerLobbyScene::doNoWeaponsCheck() {
     GladiatorObject* g = currentPlayer();
     const bool allowed =
         GlobalVars::get().editorRun || (g != nullptr && g->myInventory && g->myInventory->hasAnyWeaponEquipped());
-    rooms_->set_btn_enabled(allowed);
-    recommend_->set_btn_enabled(allowed);
+    PanelKit::enableOrRefuse(rooms_, allowed, "RULE_NO_WEAPON_NO_ENTRY_DESC");
+    PanelKit::enableOrRefuse(recommend_, allowed, "RULE_NO_WEAPON_NO_ENTRY_DESC");
     if (!allowed) hideAllPanels();
     notice_->setText(engine::tr("RULE_NO_WEAPON_NO_ENTRY_DESC"));
     notice_->setVisible(!allowed);
