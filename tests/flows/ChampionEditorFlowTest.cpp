@@ -23,6 +23,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/LineEdit.h"
 #include "engine/ui/OptionButton.h"
 
@@ -72,10 +73,23 @@ struct ChampionEditorFlow : ::testing::Test {
         l->select(index);
         l->itemSelected.emit(index);
     }
-    // Opens the developer panel on its chord and starts its boss creator.
+    // Holds or lets go of Ctrl and backslash.
+    static void holdChord(bool held) {
+        engine::InputEvent swipe;
+        for (std::int32_t key : {game::HaxxorPanel::KEY_LCTRL, game::HaxxorPanel::KEY_CHORD}) {
+            engine::InputEvent e;
+            e.type = engine::InputEventType::KEY;
+            e.key = key;
+            e.pressed = held;
+            (void)engine::Input::get().update(e, 0, swipe);
+        }
+    }
+    // Opens the developer panel on its held chord and starts its boss creator.
     void openEditor() {
         game::HaxxorPanel& panel = game::HaxxorPanel::attachToTree(world.tree());
-        for (int i = 0; i < game::HaxxorPanel::OPEN_HOLD; ++i) panel.chordCheck(true, false);
+        holdChord(true);
+        world.stepFrames(game::HaxxorPanel::OPEN_HOLD);
+        holdChord(false);
         ASSERT_TRUE(panel.showing);
         ASSERT_TRUE(GlobalVars::get().zenMaster);
         press("ButtonCreateBoss");
