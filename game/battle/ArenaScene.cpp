@@ -1,5 +1,7 @@
 #include "game/battle/ArenaScene.h"
 
+#include "game/net/JEXServerUtils.h"
+
 #include "game/battle/ArenaParallax.h"
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattleAI.h"
@@ -78,8 +80,10 @@ ArenaScene::~ArenaScene() {
         for (engine::Node* n : fighters->getChildren())
             if (auto* g = dynamic_cast<Gladiator*>(n)) g->arena = nullptr;
     if (battleAI) {
-        // The controller's melee-range query goes with it.
+        // The controller's melee-range query goes with it, and the shared roll's.
         RecordContext::world().meleeRangeQuery = nullptr;
+        RecordContext::world().commonDiceQuery = nullptr;
+        RecordContext::world().battleDrawQuery = nullptr;
         battleAI->arena = nullptr;
     }
     battleAI = nullptr;
@@ -244,7 +248,13 @@ void ArenaScene::doGameSceneReady() {
     }
     winner = loser = nullptr;
     singlePlayerFight = !GameModes::get().isMultiplayer();
+    if (!singlePlayerFight) JEXServerUtils::get().setArena(this);
     if (game->enemyGladiatorObject && game->enemyGladiatorObject->isBot) botFight = true;
+    // The formulas' shared roll is the round's, the server's in an online battle.
+    if (checkIsMultiplayer()) {
+        RecordContext::world().commonDiceQuery = [this] { return battleAI ? static_cast<int>(battleAI->commonRoll) : 1; };
+        RecordContext::world().battleDrawQuery = [this](std::int64_t lo, std::int64_t hi) { return battleRandomBetween(lo, hi); };
+    }
     if (!game->enemyGladiatorObject) game->setupNewGladiatorObject(false, false, false);
     // A champion that cannot be read ends the set-up before the fight is counted.
     if (!loadOpponentChampion()) return;
@@ -518,6 +528,7 @@ void ArenaScene::onButtonPressed(JEXButton* /*button*/, const std::string& bName
     if (bName == BTN_CAMERA) {
         doUpdateCameraType();
     } else if (bName == BTN_HECKLE) {
+        doSendHeckle();
         doShowHecklePanel(false);
     } else if (bName == BTN_EXIT) {
         leaveBattle();

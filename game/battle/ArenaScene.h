@@ -29,9 +29,11 @@
 
 #include "game/battle/ArenaServices.h"
 #include "game/menus/GameScene.h"
+#include "game/net/ServerScreens.h"
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Task.h"
+#include "engine/core/TaskSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +60,7 @@ class EndBattlePanel;
 class GladiatorObject;
 class SpareOrKillPanel;
 
-class ArenaScene : public GameScene, public ArenaServices {
+class ArenaScene : public GameScene, public ArenaServices, public ServerArena {
 public:
     static constexpr std::string_view BTN_EXIT = "ButtonExit";
     static constexpr std::string_view BTN_EXIT2 = "ButtonExit2";
@@ -227,6 +229,44 @@ public:
     engine::Task<> tagInTeamMate(bool isHero, bool isActive, bool startOfBattle, bool fromDeath);
     // Both partners walk behind their front fighters (every round start of a tag-team battle).
     void updateTeammates();
+
+    // --- online battles (ArenaSceneOnline.cpp) ---
+    [[nodiscard]] bool hasWinner() const override { return winner != nullptr; }
+    void loadGladiatorRolls(const TurnRolls& rolls) override;
+    void doSyncTurnsFromServer() override;
+    bool doMultiplayerTurn(std::int64_t skillid, const engine::Json& params) override;
+    void doHeckled(const std::string& username, std::int64_t heckleNum) override;
+    void doMultiplayerSpareOrKillReceived(bool spare, const FightRecord& winnerRecord,
+                                          const FightRecord& loserRecord) override;
+    void doOpponentLeft(const FightRecord& newRecord) override;
+    void doConnectionLost() override;
+    void broadcastBattleAction(std::int64_t skillID, const ActionParams& params) override;
+    [[nodiscard]] std::int64_t battleRandomBetween(std::int64_t lo, std::int64_t hi) override;
+    [[nodiscard]] std::optional<bool> onlineFirstTurnWon() const override;
+    void onlineRoundBegun() override;
+    bool applyRelayedAction(std::int64_t skillid, const engine::Json& params);
+    // The other player's actions that came before this screen began their round (it runs a
+    // little behind the other machine), held until it does.
+    std::vector<std::pair<std::int64_t, engine::Json>> pendingRelays;
+    static constexpr std::size_t MAX_PENDING_RELAYS = 16;
+    // The Heckle button: a heckle drawn, sent and performed by the player's fighter.
+    void doSendHeckle();
+    // The first-turn dice of an online battle: no panel, the server's numbers, the result 1 s on.
+    engine::Task<> doMultiplayerBattleDice();
+    // The losing side's wait for the winner's choice, ended by the relay or, when that cannot
+    // come (the opponent gone, the connection closed, the watchdog's time), by leaving.
+    engine::Task<> waitForSpareOrKill();
+    void endSpareOrKillWait();
+    // The winner's choice that came before this side's own panel opened.
+    std::optional<bool> pendingVerdict;
+    void takePendingVerdict();
+    // An action's parameters as they travel, and back.
+    [[nodiscard]] static engine::Json actionParamsToWire(const ActionParams& params);
+    bool waitingForVerdict = false;
+    // The battle ended because the opponent left it.
+    bool opponentDisconnected = false;
+    engine::TaskSlot verdictWaitSlot;
+    engine::TaskSlot onlineDiceSlot;
 
     // --- the battle's end (ArenaSceneBattleEnd.cpp) ---
     void doBattleOver(Gladiator* winnerGladiator, Gladiator* loserGladiator) override;

@@ -10,6 +10,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
+#include "game/net/JEXServerUtils.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/EndBattlePanel.h"
 #include "game/panels/FirstBloodPanel.h"
@@ -117,7 +118,7 @@ engine::Task<> ArenaScene::doBattleOver(Gladiator* winnerGladiator, Gladiator* l
     }
     focusOnGladiator(winner);
     hideCommandBar();
-    // The server is told "arenaover" by the online client.
+    if (GameModes::get().isMultiplayer()) JEXServerUtils::get().arenaOver();
     if (multiplayerOpponentDisconnected) {
         doContinueBattleOver(true, true);
     } else if (doubleKnockOut) {
@@ -168,6 +169,13 @@ void ArenaScene::doSpareOrKillPanel() {
         if (engine::Node* ui = getUILayer()) ui->addChild(std::move(panel));
         spareOrKillPanel = p;
         p->doInit(*wasVictorious);
+        // The losing side waits for the winner's choice, but not for ever.
+        if (multiplayer && !*wasVictorious) {
+            if (pendingVerdict)
+                takePendingVerdict();
+            else
+                verdictWaitSlot.run(waitForSpareOrKill());
+        }
         return;
     }
     automaticSpareOrKill();

@@ -2,6 +2,8 @@
 
 #include "game/battle/ArenaScene.h"
 
+#include "game/net/JEXServerUtils.h"
+
 #include "game/battle/ArenaParallax.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/FirstTurnDice.h"
@@ -210,7 +212,7 @@ void ArenaScene::setupHazards() {
         hasSpikes = true;
         // The first countdown arrives a frame later, as a server's number would.
         [](ArenaScene* screen) -> engine::Task<> {
-            const std::int64_t draw = JEXUtils::randomBetween(screen->spikesMinTime, screen->spikesMaxTime);
+            const std::int64_t draw = screen->battleRandomBetween(screen->spikesMinTime, screen->spikesMaxTime);
             co_await engine::nextIdleFrame();
             screen->spikesCountdown = draw;
         }(this);
@@ -272,7 +274,7 @@ void ArenaScene::updateHazardSpikes(bool forceDown) {
         for (engine::Node* n : tree->getNodesInGroup("spikes"))
             if (auto* spike = dynamic_cast<Spike*>(n)) spike->doSpikesDown();
     [](ArenaScene* screen) -> engine::Task<> {
-        const std::int64_t draw = JEXUtils::randomBetween(screen->spikesMinTime, screen->spikesMaxTime);
+        const std::int64_t draw = screen->battleRandomBetween(screen->spikesMinTime, screen->spikesMaxTime);
         co_await engine::nextIdleFrame();
         screen->spikesCountdown = draw;
     }(this);
@@ -297,6 +299,11 @@ bool ArenaScene::checkHitSpikes(Gladiator* fighter) {
 
 void ArenaScene::doD20BattleDice(std::optional<bool> specialMessage) {
     if (engine::Node* control = uiNode("CameraControl")) control->hide();
+    if (checkIsMultiplayer()) {
+        // No dice are shown: both numbers come from the server.
+        onlineDiceSlot.run(doMultiplayerBattleDice());
+        return;
+    }
     GameData* game = currentGame();
     engine::Node* ui = getUILayer();
     auto* dice = ui->addChild(std::make_unique<D20Dice>());
@@ -319,6 +326,7 @@ engine::Task<> ArenaScene::doDiceRollComplete(std::string result) {
     if (!battleAI->battleInProgress) {
         GameData* game = currentGame();
         const bool multiplayer = checkIsMultiplayer();
+        if (multiplayer) JEXServerUtils::get().loadFirstTurnRolls();
         if (game && game->myGladiatorObject) game->myGladiatorObject->setSpecialSpirit(multiplayer);
         if (game && game->enemyGladiatorObject) game->enemyGladiatorObject->setSpecialSpirit(multiplayer);
         battleAI->beginBattle(result);

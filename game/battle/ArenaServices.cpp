@@ -5,6 +5,7 @@
 #include "game/battle/FirstTurnDice.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
+#include "game/utils/JEXUtils.h"
 
 #include "engine/core/Task.h"
 
@@ -87,5 +88,11 @@ void ArenaServices::doD20BattleDice(std::optional<bool> specialMessage) {
         },
         player);
 }
+
+}  // namespace game
+
+namespace game {
+
+std::int64_t ArenaServices::battleRandomBetween(std::int64_t lo, std::int64_t hi) { return JEXUtils::randomBetween(lo, hi); }
 
 }  // namespace game

@@ -28,6 +28,7 @@ class BattleAI;
 class Gladiator;
 class InventoryItem;
 class Skill;
+struct ActionParams;
 
 // One damage splat: a number (or a text in its place), the picture kind ("dmg",
 // "healingSplat", "essenceSplat"), the damage level (empty for heals and essence), the
@@ -67,6 +68,16 @@ public:
     // Saves the player's gladiator (the battle screen does; a stand-in does nothing).
     virtual void saveFightersRecord() {}
     [[nodiscard]] virtual bool checkIsMultiplayer() const { return false; }
+    // Tells the other player's machine what a fighter did here (online battles only).
+    virtual void broadcastBattleAction(std::int64_t /*skillID*/, const ActionParams& /*params*/) {}
+    // A draw of the battle's hazards and chances: the shared one in an online battle, so both
+    // machines play it alike; a local one otherwise. Whole, both bounds included.
+    [[nodiscard]] virtual std::int64_t battleRandomBetween(std::int64_t lo, std::int64_t hi);
+    // In an online battle whether the local player won the server's first-turn dice (the
+    // outcome of every one of its rolls); none in any other battle.
+    [[nodiscard]] virtual std::optional<bool> onlineFirstTurnWon() const { return std::nullopt; }
+    // An online round has begun on both fighters.
+    virtual void onlineRoundBegun() {}
 
     // --- the command bar ---
     [[nodiscard]] virtual bool buttonsShowing() const { return false; }

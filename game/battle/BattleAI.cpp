@@ -1,5 +1,7 @@
 #include "game/battle/BattleAI.h"
 
+#include "game/net/JEXServerUtils.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/ArenaServices.h"
@@ -135,10 +137,19 @@ void BattleAI::beginTurn() {
     beginningTurn = false;
 }
 
+bool BattleAI::online() const { return arena != nullptr && arena->checkIsMultiplayer(); }
+
+void BattleAI::winByDefault() {
+    forceVictory = true;
+    if (arena) arena->doSpecialArenaDeath("MULTIPLAYER_VICTORY");
+}
+
 void BattleAI::beginRound() {
     if (arena) arena->beginRound();
-    commonRoll = engine::rng().randInt(1, 100);
-    if (roundDelay > 0) {
+    const bool multiplayer = online();
+    // Online the round's shared roll is the server's, loaded with its turn sync.
+    if (!multiplayer) commonRoll = engine::rng().randInt(1, 100);
+    if (!multiplayer && roundDelay > 0) {
         // Too soon after the last round start: the watchdog starts a new turn shortly.
         megaForceNextTurnCounter = megaForceNextTurnCounterMax - ROUND_GAP_FRAMES;
         return;
@@ -155,10 +166,17 @@ void BattleAI::beginRound() {
         activeGladiator = enemyGladiator;
         passiveGladiator = heroGladiator;
     }
+    // The fair-play test: an opponent whose record fails it has lost before it acts.
+    if (multiplayer && enemyGladiatorObject && enemyGladiatorObject->checkOathBreaker(true)) {
+        winByDefault();
+        return;
+    }
     Gladiator* active = activeGladiator;
     Gladiator* passive = passiveGladiator;
     if (active) active->doBeginRound(true, passive);
     if (passive) passive->doBeginRound(false, active);
+    betweenRounds = false;
+    if (arena && multiplayer) arena->onlineRoundBegun();
     if (arena) arena->doShowHecklePanel(!isHeroRound);
 }
 
@@ -204,7 +222,15 @@ void BattleAI::process(double /*delta*/) {
     updateClassicCamera();
     if (arena && arena->battleIsOver) battleInProgress = false;
     const bool commandBarUp = arena && (arena->buttonsShowing() || arena->swipeDetectorShowing());
-    if (battleInProgress && !commandBarUp && !(arena && arena->rollingDice)) {
+    const bool multiplayer = online();
+    if (battleInProgress && commandBarUp) forceVCounter = 0;
+    if (battleInProgress && !commandBarUp && !(arena && arena->rollingDice) && multiplayer) {
+        if (!forceVictory && forceVCounter <= forceVCounterMax && ++forceVCounter == forceVCounterMax) {
+            engine::log("No word from the opponent: the battle is won by default");
+            winByDefault();
+            return;
+        }
+    } else if (battleInProgress && !commandBarUp && !(arena && arena->rollingDice)) {
         if (++megaForceNextTurnCounter > megaForceNextTurnCounterMax) {
             megaForceNextTurnCounter = 0;
             ++watchdogFirings;
@@ -233,10 +259,33 @@ void BattleAI::doPrepareNextTurn(bool wasForced) {
     processingRound = false;
     forceNextTurnCounter = 0;
     megaForceNextTurnCounter = 0;
+    forceVCounter = 0;
+    if (online()) {
+        // Nothing more until the server's turn sync.
+        waitingForServer = true;
+        JEXServerUtils::get().gladiatorRoundComplete();
+        return;
+    }
     if (wasForced) {
         beginTurn();
         return;
     }
+    startNextRoundOrTurn();
+}
+
+void BattleAI::doSyncTurnsFromServer() {
+    if (!waitingForServer) {
+        engine::log("Turn sync while no round end was reported; ignored");
+        return;
+    }
+    waitingForServer = false;
+    betweenRounds = true;
+    syncLater();
+}
+
+engine::Task<> BattleAI::syncLater() {
+    co_await engine::delay(0.3);
+    if (!battleInProgress) co_return;
     startNextRoundOrTurn();
 }
 

@@ -4,7 +4,8 @@
 // fighters, the wait until the round is over and both fighters stand still, the time limit,
 // the player's command bar and the frame watchdogs that keep a stalled battle moving. It holds
 // no combat rules; the fighters act and report their round's end through roundComplete.
-// Online play is not handled here yet: every battle runs as a local one.
+// In an online battle each round's end is reported to the game server, and the next round waits
+// for its turn sync; a silent opponent or server makes the local player the winner.
 
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
@@ -57,6 +58,15 @@ public:
     std::int64_t forceHeroCamera = 0;
     std::optional<std::int64_t> turnsRemaining;
     std::int64_t heckleCoolDown = 0;
+    // The online watchdog: frames without the local command bar, its limit, and whether it (or
+    // the fair-play test) has already made the local player the winner.
+    std::int64_t forceVCounter = 0;
+    std::int64_t forceVCounterMax = 1600;
+    bool forceVictory = false;
+    // The round's end has gone to the server; the next round waits for its turn sync.
+    bool waitingForServer = false;
+    // No round is under way: before the first, and from a turn sync until the next one starts.
+    bool betweenRounds = true;
     // The round's shared d100, drawn afresh at every round start.
     std::int64_t commonRoll = 1;
     // Times the stall watchdog has forced a new turn (read by tests and the duel runner).
@@ -71,6 +81,8 @@ public:
     void beginRound();
     void endRound(bool isActive);
     void doPrepareNextTurn(bool wasForced = false);
+    // The server's turn sync has come (its rolls are loaded): the next round 0.3 s later.
+    void doSyncTurnsFromServer();
     void gladiatorsFaceEachOther();
     void showBattleButtons();
     void hideBattleButtons();
@@ -101,6 +113,9 @@ public:
 private:
     void readGladiators();
     void startNextRoundOrTurn();
+    [[nodiscard]] bool online() const;
+    engine::Task<> syncLater();
+    void winByDefault();
 
 };
 

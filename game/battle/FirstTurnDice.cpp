@@ -43,6 +43,29 @@ DiceNumbers rollSoloDice(const GladiatorObject& player, const GladiatorObject& o
     return dice;
 }
 
+DiceNumbers multiplayerDice(const GladiatorObject& player, const GladiatorObject& opponent, std::int64_t mydiceroll,
+                            std::int64_t enemydiceroll, bool advantage) {
+    DiceNumbers dice{mydiceroll, enemydiceroll};
+    if (hasTalent(player, TomeOfTalents::CATLIKE_REFLEXES)) dice.roll += 5;
+    if (hasTalent(opponent, TomeOfTalents::CATLIKE_REFLEXES)) dice.needed += 5;
+    if (player.totalAgility > opponent.totalAgility) dice.roll += 2;
+    if (player.totalAgility < opponent.totalAgility) dice.needed += 2;
+    dice.needed -= talentLevel(player, TomeOfTalents::COMBAT_READY);
+    dice.needed += talentLevel(opponent, TomeOfTalents::COMBAT_READY);
+    dice.needed = std::clamp<std::int64_t>(dice.needed, 1, 20);
+    dice.roll = std::clamp<std::int64_t>(dice.roll, 1, 20);
+    if (dice.roll == dice.needed) {
+        if (advantage) {
+            if (dice.needed == 1) ++dice.roll;
+            else --dice.needed;
+        } else {
+            if (dice.roll == 1) ++dice.needed;
+            else --dice.roll;
+        }
+    }
+    return dice;
+}
+
 std::string_view diceResult(DiceNumbers dice) {
     const std::int64_t needed = std::clamp<std::int64_t>(dice.needed, 1, 20);
     return dice.roll >= needed ? "GOOD" : "BAD";

@@ -25,6 +25,12 @@ struct DiceNumbers {
 [[nodiscard]] DiceNumbers rollSoloDice(const GladiatorObject& player, const GladiatorObject& opponent,
                                        bool battleInProgress);
 
+// An online battle's roll, from the server's two d20s: both sides' reflexes, agility and combat
+// readiness, both numbers kept within 1..20, and a tie broken for the side with the advantage.
+// Each machine reckons from its own side, so exactly one of the two gets "GOOD".
+[[nodiscard]] DiceNumbers multiplayerDice(const GladiatorObject& player, const GladiatorObject& opponent,
+                                          std::int64_t mydiceroll, std::int64_t enemydiceroll, bool advantage);
+
 // "GOOD" when the roll reaches the number needed, clamped to 1..20 as the panel shows it.
 [[nodiscard]] std::string_view diceResult(DiceNumbers dice);
 

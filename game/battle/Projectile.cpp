@@ -188,14 +188,15 @@ engine::Task<> Projectile::launchThrownItem(engine::NodeHandle<Gladiator> shoote
     body->setGravityScale(2);
     // The throw's strength is a shared draw in a duel between two machines; it arrives one idle
     // frame later, as the server's number would.
-    const std::int64_t roll = JEXUtils::randomBetween(1, 5);
+    auto draw = [this](std::int64_t lo, std::int64_t hi) { return arena ? arena->battleRandomBetween(lo, hi) : JEXUtils::randomBetween(lo, hi); };
+    const std::int64_t roll = draw(1, 5);
     co_await engine::nextIdleFrame();
     if (roll == 5) {
         xVel = 1000;
         yVel = 300;
     } else {
-        xVel = static_cast<double>(JEXUtils::randomBetween(90, 100));
-        yVel = static_cast<double>(JEXUtils::randomBetween(-200, 50));
+        xVel = static_cast<double>(draw(90, 100));
+        yVel = static_cast<double>(draw(-200, 50));
     }
     if (!targetGladiator) {
         queueFree();

@@ -78,6 +78,8 @@ void Gladiator::doAction(std::int64_t actionID, const ActionParams& params, bool
 
     // An item's skill uses the item instead of essence and its own routine.
     if (params.skill && params.skill->item) {
+        // An item's use is told before it takes effect.
+        if (screen) screen->broadcastBattleAction(actionID, params);
         doUseItem(params.skill->item);
         return;
     }
@@ -91,6 +93,8 @@ void Gladiator::doAction(std::int64_t actionID, const ActionParams& params, bool
         g.changeEssenceValue(-cost);
     }
     dispatchAction(actionID, params);
+    // Told once the routine has started, the replay of the other player's own action included.
+    if (screen) screen->broadcastBattleAction(actionID, params);
 }
 
 void Gladiator::doCannotPerformAction() {

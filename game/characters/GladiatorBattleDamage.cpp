@@ -241,7 +241,7 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
             in.primalRage = talentOf(attacker, T::PRIMAL_RAGE) > 0;
             in.allowLimbLoss = RC::allowLimbLoss();
             const LimbLossDecision limb = decideLimbLoss(in, [](std::int64_t lo, std::int64_t hi) {
-                return RC::randomBetween(lo, hi);
+                return RC::battleRandomBetween(lo, hi);
             });
             lostLimbChance = limb.draw;
             if (limb.sever) {

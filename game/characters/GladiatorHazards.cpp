@@ -139,9 +139,12 @@ engine::Task<bool> Gladiator::doNextToChasm(double _lastXVector) {
         co_await engine::nextIdleFrame();
         co_return saved;
     }
-    const std::int64_t roll = engine::rng().randInt(1, 100);
     doEmotion(E::emotions::SCARED);
-    const std::int64_t needed = myGladiatorObject ? chasmFallNeed(*myGladiatorObject) : 50;
+    // Online the other player's fighter falls exactly when its own machine's dice say so: the
+    // server's first-turn numbers, which that machine won when this one lost them.
+    const std::optional<bool> localDice = screen ? screen->onlineFirstTurnWon() : std::nullopt;
+    const std::int64_t roll = localDice ? (*localDice ? 1 : 100) : engine::rng().randInt(1, 100);
+    const std::int64_t needed = localDice ? 50 : myGladiatorObject ? chasmFallNeed(*myGladiatorObject) : 50;
     if (roll <= needed) {
         co_await doFallIntoChasm();
         co_await engine::nextIdleFrame();

@@ -44,6 +44,12 @@ void InventorySystem::loadData(const engine::Json& data) {
         invOwner->uniqueID != player->uniqueID) {
         section = &member(data, "inventoryData");
     }
+    loadSection(*section);
+}
+
+void InventorySystem::loadSection(const engine::Json& sectionData) {
+    if (invOwner && invOwner->gladiatorID == 1) return;
+    const engine::Json* section = &sectionData;
     if (!section->is_object()) {
         if (!section->is_null()) engine::log("inventoryData: not a dictionary; no items restored");
         return;

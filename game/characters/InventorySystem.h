@@ -60,6 +60,8 @@ public:
     void setupInventory(GladiatorObject* owner);
     engine::Json& saveData(engine::Json& data) const;
     void loadData(const engine::Json& data);
+    // The items by slot index, as the save file's section holds them (never wrapped).
+    void loadSection(const engine::Json& section);
 
     // Adding and removing.
     InventoryItemPtr addItemToInventoryByID(std::int64_t itemID, std::int64_t prefix = 0,

@@ -234,6 +234,10 @@ double RecordContext::getPercent(double current, double maximum, bool whole) {
 std::int64_t RecordContext::randomBetween(std::int64_t low, std::int64_t high) {
     return JEXUtils::randomBetween(low, high);
 }
+std::int64_t RecordContext::battleRandomBetween(std::int64_t low, std::int64_t high) {
+    if (const auto& shared = world().battleDrawQuery) return shared(low, high);
+    return JEXUtils::randomBetween(low, high);
+}
 double RecordContext::randomRealBetween(double low, double high) {
     return JEXUtils::randomBetween(low, high, true);
 }

@@ -53,6 +53,8 @@ public:
 
         std::function<bool(const GladiatorObject&)> meleeRangeQuery;
         std::function<int()> commonDiceQuery;
+        // The battle's shared draw, set by an online battle so both machines draw alike.
+        std::function<std::int64_t(std::int64_t, std::int64_t)> battleDrawQuery;
         // Identifier counters of a world without a game (tools); a game counts its own.
         std::int64_t uniqueCounter = 0;
         std::int64_t itemCounter = 0;
@@ -149,6 +151,8 @@ public:
     [[nodiscard]] static double returnPercent(double value, double percent);
     [[nodiscard]] static double getPercent(double current, double maximum, bool whole = true);
     [[nodiscard]] static std::int64_t randomBetween(std::int64_t low, std::int64_t high);
+    // A draw of a battle's course: shared by the two machines of an online battle, else local.
+    [[nodiscard]] static std::int64_t battleRandomBetween(std::int64_t low, std::int64_t high);
     // A real from low to high in steps of 0.01.
     [[nodiscard]] static double randomRealBetween(double low, double high);
     [[nodiscard]] static bool coinFlip(double p = 0.5);

@@ -155,7 +155,7 @@ bool StatusEffectSystem::clearPosOrNegStatusEffect(bool isNegative) {
         if (e.negativeEffect == isNegative) kinds.push_back(e.statusEffectType);
     }
     if (kinds.empty()) return false;
-    const auto index = RecordContext::randomBetween(0, static_cast<std::int64_t>(kinds.size()) - 1);
+    const auto index = RecordContext::battleRandomBetween(0, static_cast<std::int64_t>(kinds.size()) - 1);
     std::string kind = kinds[static_cast<std::size_t>(index)];
     Gladiator* actor = myGladiatorObject ? myGladiatorObject->myGladiator : nullptr;
     if (actor && actor->isInsideTree() && actor->myGladiatorObject.get() == myGladiatorObject) {

@@ -6,6 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/HeadToHeadCrest.h"
@@ -238,6 +239,7 @@ void BattleIntroScene::doGameSceneReady() {
     }
     if (!game->enemyGladiatorObject) game->setupNewGladiatorObject(false);
     isMultiplayer = GameModes::get().isMultiplayer();
+    if (isMultiplayer) SignalManager::get().challengeCancelled.connect(tracker(), [this] { doChallengeCancelled(); });
     isSurvivalBattle = ArenaRules::get().checkArenaHasRule(Rules::RULE_SURVIVAL, game->dailyArenaRules);
 
     if (auto* blast = energyBlast_->getNode<engine::AnimationPlayer>("AnimationPlayer")) blast->stop();
@@ -299,6 +301,7 @@ void BattleIntroScene::doGameSceneReady() {
     bubbles_->hide();
 
     if (GlobalVars::get().zenMaster) showButtons(true);
+    if (isMultiplayer) doOnlineStartChecks();
 }
 
 void BattleIntroScene::prepareEnemyLight(bool enemyReady) {
@@ -432,8 +435,7 @@ void BattleIntroScene::onButtonPressed(JEXButton* /*button*/, const std::string&
             return;
         }
         // Against a person both must be ready; the game server's word opens the arena.
-        ready_->set_btn_enabled(false);
-        engine::log("Waiting for the opponent to be ready.");
+        pressReadyOnline();
     } else if (bName == BTN_EXIT) {
         doExitChosen();
     }
@@ -469,7 +471,7 @@ void BattleIntroScene::doExitChosen() {
     GameData* game = currentGame();
     if (game) game->inCombat = false;
     if (isMultiplayer) {
-        Transition::get().transition_to(SceneNames::MULTIPLAYER_LOBBY_SCENE);
+        SignalManager::get().challengeCancelled.emit();
         return;
     }
     GladiatorObject* player = game ? game->myGladiatorObject.get() : nullptr;
@@ -482,8 +484,9 @@ void BattleIntroScene::doExitChosen() {
 }
 
 void BattleIntroScene::process(double /*delta*/) {
-    // The integrity poll of online play counts here; in solo play the counter only grows.
+    // The integrity poll of online play; in solo play the counter only grows.
     ++sCounter;
+    pollIntegrity();
 }
 
 }  // namespace game

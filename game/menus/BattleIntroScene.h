@@ -16,6 +16,7 @@
 // "SpeechBubbleEnemy" and "Dialogue").
 
 #include "game/menus/GameScene.h"
+#include "game/net/ServerScreens.h"
 
 #include "engine/anim/MethodTarget.h"
 #include "engine/core/TaskSlot.h"
@@ -40,7 +41,7 @@ class GladiatorObject;
 class HeadToHeadCrest;
 class VersusHeader;
 
-class BattleIntroScene : public GameScene, public engine::MethodTarget {
+class BattleIntroScene : public GameScene, public engine::MethodTarget, public ServerVersus {
 public:
     static constexpr std::string_view BTN_TO_BATTLE = "ButtonToBattle";
     static constexpr std::string_view BTN_EXIT = "ButtonExit";
@@ -64,7 +65,7 @@ public:
     int sCounter = 0;
 
     void doGameSceneReady() override;
-    void prepareEnemyLight(bool enemyReady);
+    void prepareEnemyLight(bool enemyReady) override;
     void showButtons(bool show);
 
     // --- entry points of the intro timeline ---
@@ -79,8 +80,22 @@ public:
 
     void doShowCharacterNames(bool forceOathbreaker = false);
     // Ends the screen once and opens the arena.
-    void doForceEndBattleIntro();
+    void doForceEndBattleIntro() override;
     void doExitChosen();
+
+    // --- online play (BattleIntroOnline.cpp) ---
+    // The start checks of an online fight: the same account on both sides, a record that
+    // fails the integrity check, a side with no weapon.
+    void doOnlineStartChecks();
+    void doChallengeCancelled();
+    void doCannotConnect();
+    void doCannotSync(std::string_view reason);
+    void doCannotSyncMinVersion();
+    void doCloseCannotSync() {}
+    // The integrity poll: every 121 drawn frames in online play, until a refusal is shown.
+    void pollIntegrity();
+    // Against a person: READY is disabled and the server told.
+    void pressReadyOnline();
 
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;
     bool callMethod(std::string_view method, const engine::Json& args) override;

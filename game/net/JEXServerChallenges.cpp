@@ -155,7 +155,8 @@ bool JEXServerUtils::buildOpponent(const ChallengeAnswer& answer) {
     opponent->loadData(s.value->gladiatorData);
     if (opponent->myTalents) opponent->myTalents->loadData(s.value->talentsData, true);
     if (opponent->mySkills) opponent->mySkills->loadData(s.value->skillsData, s.value->battleBarData, opponent.get());
-    if (opponent->myInventory) opponent->myInventory->loadData(s.value->inventoryData);
+    // The section goes inside a record of its own name; read bare, whatever the game's state.
+    if (opponent->myInventory) opponent->myInventory->loadSection(engine::member(s.value->inventoryData, "inventoryData"));
     opponent->loadData(s.value->gladiatorData);
 
     const int arenaNumber = iChallenged ? arenaNumberOrFirst(own->preferredArenaNumber)

@@ -141,6 +141,11 @@ void JEXServerUtils::_closed(int code, std::string_view why) {
     engine::log("connection closed (" + said + ")");
     connectedToServer = false;
     tryingtodisconnect = false;
+    // A fight in hand cannot hear from the other player any more.
+    if (onlineFight_) {
+        onlineFight_ = false;
+        if (ServerArena* a = arena()) a->doConnectionLost();
+    }
 }
 
 void JEXServerUtils::_on_data() {

@@ -24,6 +24,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -35,7 +36,9 @@ namespace game {
 
 struct ChallengeAnswer;
 class GladiatorObject;
+class ServerArena;
 class ServerLobby;
+class ServerVersus;
 
 class JEXServerUtils : public SingleInstance<JEXServerUtils> {
 public:
@@ -87,7 +90,30 @@ public:
     void doSoloCommonRoll();
     // Whether a battle against another player is in hand (challenge accepted, not yet over).
     [[nodiscard]] bool inOnlineFight() const { return onlineFight_; }
-    void leaveOnlineFight() { onlineFight_ = false; }
+    void readyPressed();
+    // The fight called off (versus screen, settings); the other player returns to the lobby.
+    void leaveArena();
+    void broadcastBattleAction(std::int64_t skillid, engine::Json params);
+    void gladiatorRoundComplete();
+    void arenaOver();
+    void sendHeckle(std::int64_t heckleNum);
+    void sendSpareOrKill(bool spare);
+    // The first-turn rolls of "allready" (kept in firstturnrolldata) onto the fighters.
+    void loadFirstTurnRolls();
+    // A draw both machines make alike in an online battle: from the round's shared dice, the
+    // turn syncs so far and the draws already made this round (so the same sequence of draws
+    // gives the same numbers on both). Whole, both bounds included, in either order.
+    [[nodiscard]] std::int64_t sharedRandomBetween(std::int64_t a, std::int64_t b);
+    // The client's own draw, not shared (waited on by battle code outside online battles).
+    [[nodiscard]] double serverRandomBetween(double a, double b, bool isFloat = false);
+
+    // What happened to relayed actions, for the tests and the benchmark.
+    std::int64_t relayedActionsApplied = 0;
+    std::int64_t relayedActionsDropped = 0;
+    std::int64_t turnSyncsReceived = 0;
+    // This battle's actions as broadcast from here (both fighters) and as applied from the relay.
+    std::vector<std::int64_t> performedActions;
+    std::vector<std::int64_t> appliedActions;
 
     // One received text, read and handed to its type's handler (the socket's data event runs
     // it; a text that is no envelope, or of a type with no handler, is dropped with a line).
@@ -155,6 +181,16 @@ private:
     // The challenge and battle types; false for a type they do not handle.
     bool handleDuelMessage(const std::string& type, const engine::Json& data);
     bool handleBattleMessage(const std::string& type, const engine::Json& data);
+    void doWeatherReceived(const engine::Json& data);
+    void opponentReadyPressed();
+    void allReady(const engine::Json& data);
+    void doSyncTurnsFromServer(const engine::Json& data);
+    void doMultiplayerTurn(const engine::Json& data);
+    void doHeckleReceived(const engine::Json& data);
+    void doSpareOrKill(const engine::Json& data);
+    void opponentLeftArena(const engine::Json& data);
+    [[nodiscard]] ServerArena* arena() const;
+    [[nodiscard]] ServerVersus* versus() const;
     void newChallenge(const engine::Json& data);
     void challengeAns(const engine::Json& data);
     void opponentChallengeCancelled();
@@ -169,6 +205,7 @@ private:
     bool lobbyRemembered_ = false;
     double disconnectTimer_ = 0;
     bool onlineFight_ = false;
+    std::int64_t sharedDraws_ = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // needs and registers itself with the client; the client keeps a checked handle and asks
 // whether the screen still stands before each call, so a late message never reaches a freed one.
 
+#include "game/net/DuelMessages.h"
 #include "game/net/ServerMessages.h"
 
 #include <string>
@@ -33,6 +34,33 @@ public:
     virtual void hideChallengeBox() {}
     // The other gladiator's name in the challenge in hand ("" when none).
     [[nodiscard]] virtual std::string nametodisplayifcancelled() const { return {}; }
+};
+
+// The versus screen of an online fight, found by its name "BattleIntroScene".
+class ServerVersus {
+public:
+    virtual ~ServerVersus() = default;
+    virtual void doForceEndBattleIntro() = 0;
+    virtual void prepareEnemyLight(bool enemyReady) = 0;
+};
+
+// The battle screen of an online fight, remembered through setArena.
+class ServerArena {
+public:
+    virtual ~ServerArena() = default;
+    [[nodiscard]] virtual bool hasWinner() const = 0;
+    // The round's rolls onto the fighters: "hglad" on the own, "eglad" on the opponent's.
+    virtual void loadGladiatorRolls(const TurnRolls& rolls) = 0;
+    virtual void doSyncTurnsFromServer() = 0;
+    // The other player's action; false when it is dropped (its fighter is not the active one).
+    virtual bool doMultiplayerTurn(std::int64_t skillid, const engine::Json& params) = 0;
+    virtual void doHeckled(const std::string& username, std::int64_t heckleNum) = 0;
+    virtual void doMultiplayerSpareOrKillReceived(bool spare, const FightRecord& winnerRecord,
+                                                  const FightRecord& loserRecord) = 0;
+    // The opponent has left ("opponenthasleft"): a disconnection win unless a winner is known.
+    virtual void doOpponentLeft(const FightRecord& newRecord) = 0;
+    // The own connection closed during the fight.
+    virtual void doConnectionLost() = 0;
 };
 
 }  // namespace game

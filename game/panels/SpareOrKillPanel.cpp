@@ -1,5 +1,7 @@
 #include "game/panels/SpareOrKillPanel.h"
 
+#include "game/net/JEXServerUtils.h"
+
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
@@ -175,12 +177,12 @@ void SpareOrKillPanel::doForceChoice() {
     }
 }
 
-void SpareOrKillPanel::sendSpareOrKillSignal(bool /*spare*/) {
+void SpareOrKillPanel::sendSpareOrKillSignal(bool spare) {
     if (spareOrKillSignalWasSent) return;
     spareOrKillSignalWasSent = true;
     engine::log("spare or kill signal sent!!!");
     maxTimeLeftToMakeMove = currentTimeLeftToMakeMove = 500;
-    // The message to the game server goes with the online client.
+    JEXServerUtils::get().sendSpareOrKill(spare);
 }
 
 void SpareOrKillPanel::chosen(bool spare) {

@@ -525,6 +525,7 @@ void GameTestServer::Impl::leaveDuel(const std::shared_ptr<Session>& s) {
         ++records[s->uid].second;
     }
     endFight(f);
+    if (!options.tellLeaves) return;
     if (auto other = byId(stayer)) other->send(envelope("opponenthasleft", {{"newwinandlossdata", recordOf(stayer)}}));
 }
 

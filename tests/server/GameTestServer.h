@@ -33,6 +33,9 @@ struct ServerOptions {
     unsigned short port = 0;
     // Players the server's fair-play check has banned: they log on and are told "banned".
     std::vector<std::string> banned{};
+    // Whether a player who leaves a fight, or whose connection closes, is reported to the other
+    // ("opponenthasleft"); off, the other side is left to its own watchdog.
+    bool tellLeaves = true;
 };
 
 class GameTestServer {
