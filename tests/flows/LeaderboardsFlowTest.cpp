@@ -138,6 +138,28 @@ TEST(LeaderboardRows, BandsMarkTheOwnRowTheMedalsAndEveryOtherRank) {
     }
 }
 
+TEST(LeaderboardRows, TheClassColumnTakesTheClassColourOrGreen) {
+    struct Row {
+        const char* className;
+        engine::Color color;
+        const char* why;
+    } rows[] = {
+        {"BARD", engine::Color::fromBytes(0x8A, 0x2B, 0xE2), "the bard's own colour"},
+        {"NO_SUCH_CLASS", engine::Color::fromBytes(0x00, 0xFF, 0x00), "a class without a colour: green"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        game::RankPanel panel;
+        panel.setupPanel({"Cassia", 3, "1 - 0", 10, "HUMAN", r.className, std::nullopt}, 4);
+        auto* cls = dynamic_cast<engine::Label*>(panel.findChild("Class"));
+        ASSERT_NE(cls, nullptr);
+        EXPECT_FLOAT_EQ(cls->getFontColor().r, r.color.r);
+        EXPECT_FLOAT_EQ(cls->getFontColor().g, r.color.g);
+        EXPECT_FLOAT_EQ(cls->getFontColor().b, r.color.b);
+        EXPECT_EQ(dynamic_cast<engine::Label*>(panel.findChild("Elo"))->getText(), "???") << "no rating";
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -67,8 +67,13 @@ TEST_F(LobbyChatFlow, LinesGoBothWaysAndAForgedLineShowsAsText) {
     ASSERT_TRUE(cassia.join("THE_BADLANDS"));
     ASSERT_TRUE(w.framesUntil([&] { return w.rows().size() == 3; }));
 
-    // Out: the typed line in the room's form, back to both with the sender attached.
+    // Out: the typed line in the room's form, back to both with the sender attached; the field
+    // clicks on focus and on Enter, and keeps its text.
+    w.world.clearSounds();
     type("Hail, Cassia!");
+    EXPECT_TRUE(w.world.playedSound("button_click1"));
+    EXPECT_TRUE(w.world.playedSound("button_click2"));
+    EXPECT_EQ(dynamic_cast<engine::LineEdit*>(w.lobby->findChild("NameText"))->getText(), "Hail, Cassia!");
     ASSERT_TRUE(w.framesUntil([&] {
         cassia.pump();
         return !cassia.of("newchatmessage").empty() && chat()->chatLogArray.size() == 3;
