@@ -72,7 +72,8 @@ seed() {
       printf '{"type":"newchatmessage","data":{"text":"[b]hail[/b]","sender":"r7","senderName":"Cassia"}}' > "$dir/chat.json"
       printf '{"type":"gotroompopulations","data":{"populationArray":[2,0,1],"totalgamesplayed":40,"playersonline":3}}' > "$dir/pop.json"
       printf '{"type":"gotleaderboarddata","data":{"leaderboardarray":[{"gladiatorName":"A","characterLevel":4,"fightRecord":"3 - 1","powerScore":9,"speciesName":"HUMAN","characterClassName":"BARD","elo":1200}]}}' > "$dir/board.json"
-      printf '{"type":"banned","data":{}}' > "$dir/ban.json" ;;
+      printf '{"type":"banned","data":{}}' > "$dir/ban.json"
+      printf '{"type":"challengecancelled","data":{}}' > "$dir/cancelled.json" ;;
     fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["ACH_ADVENTURER","ACH_ANTARES","ACH_COMPLETE_GAME_300_DAYS"]}' > "$dir/store.json" ;;
     fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
                       printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;

@@ -54,6 +54,13 @@ public:
         seen += rows.size() + static_cast<std::size_t>(n);
     }
     void showOathBreakerPanel() override { ++seen; }
+    // The lobby's own lines carry a peer's name: it must show as written.
+    void addLocalChatLine(std::string markup) override {
+        for (const engine::RichSpan& span : engine::parseRichText(markup))
+            if (!span.image.empty()) std::abort();
+        seen += markup.size();
+    }
+    [[nodiscard]] std::string nametodisplayifcancelled() const override { return "[img]graphics/x.png[/img]Cas"; }
 };
 
 }  // namespace
