@@ -74,6 +74,23 @@ seed() {
       printf '{"type":"gotleaderboarddata","data":{"leaderboardarray":[{"gladiatorName":"A","characterLevel":4,"fightRecord":"3 - 1","powerScore":9,"speciesName":"HUMAN","characterClassName":"BARD","elo":1200}]}}' > "$dir/board.json"
       printf '{"type":"banned","data":{}}' > "$dir/ban.json"
       printf '{"type":"challengecancelled","data":{}}' > "$dir/cancelled.json" ;;
+    fuzz_duel_message)
+      local g='{"characterName":"Cassia","uniqueID":"r7","powerScore":12.5,"characterLevel":3,"speciesName":"HUMAN","characterClassName":"WARRIOR"}'
+      local r='{"diceRoll":40,"diceRoll2":7,"primaryAction":3,"secondaryAction":8}'
+      local s='{"challenger":{"characterName":"Cassia","uniqueID":"r7"},"challengee":{}}'
+      local e='{"challenger":{},"challengee":{}}'
+      printf '{"type":"newchallenge","data":{"challengerobj":%s,"arenaNumber":1}}' "$g" > "$dir/challenge.json"
+      printf '{"type":"challengeans","data":{"accepted":false}}' > "$dir/declined.json"
+      printf '{"type":"challengeans","data":{"accepted":true,"arenacode":1,"challenger":"r7","gladiatordatas":%s,"gladiatortalents":%s,"gladiatorskills":%s,"gladiatorinventories":%s}}' "$s" "$e" "$e" "$e" > "$dir/accepted.json"
+      printf '{"type":"challengecancelled","data":{}}' > "$dir/cancelled.json"
+      printf '{"type":"doweatherreceived","data":{"num1":40,"num2":71,"num3":100}}' > "$dir/weather.json"
+      printf '{"type":"opponentreadypressed","data":{}}' > "$dir/ready.json"
+      printf '{"type":"allready","data":{"dicerolls":{"mydiceroll":12,"enemydiceroll":12,"advantage":true},"newwinandlossdata":{"fightsWon":3,"fightsLost":1},"commondiceroll":37.0,"hglad":%s,"eglad":%s}}' "$r" "$r" > "$dir/allready.json"
+      printf '{"type":"dosyncturnsfromserver","data":{"commondiceroll":99,"hglad":%s,"eglad":%s}}' "$r" "$r" > "$dir/sync.json"
+      printf '{"type":"domultiplayerturn","data":{"skillid":104,"params":["(0.5, -0.8)",1500]}}' > "$dir/jump.json"
+      printf '{"type":"hecklereceived","data":{"username":"r7","hecklenum":2}}' > "$dir/heckle.json"
+      printf '{"type":"spareorkillreceived","data":{"spare":true,"winnerRecord":{"fightsWon":4,"fightsLost":1},"loserRecord":{"fightsWon":0,"fightsLost":9}}}' > "$dir/verdict.json"
+      printf '{"type":"opponenthasleft","data":{"newwinandlossdata":{"fightsWon":4,"fightsLost":1}}}' > "$dir/left.json" ;;
     fuzz_store_file) printf '{"accountId":1234567890123,"achievements":["ACH_ADVENTURER","ACH_ANTARES","ACH_COMPLETE_GAME_300_DAYS"]}' > "$dir/store.json" ;;
     fuzz_run_options) printf -- '--headless\0--frames\0120\0--screenshot\0out.png' > "$dir/shot.txt"
                       printf -- '--seed=42\0--version' > "$dir/seed.txt" ;;

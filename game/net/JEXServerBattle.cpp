@@ -40,13 +40,17 @@ std::uint64_t splitmix(std::uint64_t x) {
 
 void JEXServerUtils::doSoloCommonRoll() { commondiceroll = JEXUtils::randomBetween(1, 100); }
 
-std::int64_t JEXServerUtils::sharedRandomBetween(std::int64_t a, std::int64_t b) {
+std::int64_t JEXServerUtils::sharedDraw(std::int64_t common, std::int64_t syncs, std::int64_t index, std::int64_t a,
+                                        std::int64_t b) {
     const std::int64_t lo = std::min(a, b), hi = std::max(a, b);
-    const std::uint64_t seed = static_cast<std::uint64_t>(commondiceroll) * 1000003ULL +
-                               static_cast<std::uint64_t>(turnSyncsReceived) * 7919ULL +
-                               static_cast<std::uint64_t>(sharedDraws_++);
+    const std::uint64_t seed = static_cast<std::uint64_t>(common) * 1000003ULL + static_cast<std::uint64_t>(syncs) * 7919ULL +
+                               static_cast<std::uint64_t>(index);
     const std::uint64_t span = static_cast<std::uint64_t>(hi - lo) + 1;
     return lo + static_cast<std::int64_t>(splitmix(seed) % span);
+}
+
+std::int64_t JEXServerUtils::sharedRandomBetween(std::int64_t a, std::int64_t b) {
+    return sharedDraw(commondiceroll, turnSyncsReceived, sharedDraws_++, a, b);
 }
 
 double JEXServerUtils::serverRandomBetween(double a, double b, bool isFloat) {

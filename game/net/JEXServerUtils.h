@@ -104,6 +104,9 @@ public:
     // turn syncs so far and the draws already made this round (so the same sequence of draws
     // gives the same numbers on both). Whole, both bounds included, in either order.
     [[nodiscard]] std::int64_t sharedRandomBetween(std::int64_t a, std::int64_t b);
+    // The index-th such draw for a round's shared roll after so many turn syncs.
+    [[nodiscard]] static std::int64_t sharedDraw(std::int64_t common, std::int64_t syncs, std::int64_t index,
+                                                 std::int64_t a, std::int64_t b);
     // The client's own draw, not shared (waited on by battle code outside online battles).
     [[nodiscard]] double serverRandomBetween(double a, double b, bool isFloat = false);
 
