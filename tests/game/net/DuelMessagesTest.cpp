@@ -36,7 +36,8 @@ TEST(DuelMessages, RangesOfReceivedNumbersHoldToTheDigit) {
     } rows[] = {
         {true, bool(game::readAllReady(allReady(1, 20))), "first-turn rolls 1 and 20 are in"},
         {false, bool(game::readAllReady(allReady(0, 20))), "a first-turn roll of 0 is out"},
-        {false, bool(game::readAllReady(allReady(1, 21))), "a first-turn roll of 21 is out"},
+        {false, bool(game::readAllReady(allReady(1, 21))), "an opponent's first-turn roll of 21 is out"},
+        {false, bool(game::readAllReady(allReady(21, 1))), "an own first-turn roll of 21 is out"},
         {true, bool(game::readAllReady(allReady(5, 5, 100))), "a shared roll of 100 is in"},
         {false, bool(game::readAllReady(allReady(5, 5, 101))), "a shared roll of 101 is out"},
         {false, bool(game::readAllReady(allReady(5, 5, 0))), "a shared roll of 0 is out"},
