@@ -56,6 +56,46 @@ void Label::setAutowrap(bool on) {
     dirty_ = true;
 }
 
+void Label::setShrinkToFit(int smallest) {
+    shrinkTo_ = std::max(0, smallest);
+    dirty_ = true;
+    setText(text_);
+}
+
+FontStyle Label::getShownStyle() const {
+    FontStyle shown = style_;
+    const Vec2 box = getSize();
+    if (shrinkTo_ <= 0 || shrinkTo_ >= style_.size || box.x <= 0) return shown;
+    auto& fonts = Fonts::get();
+    const std::string text = shownText();
+    auto fits = [&](const FontStyle& st) {
+        if (autowrap_) {
+            // No word may need breaking.
+            for (std::size_t ws = 0; ws < text.size();) {
+                std::size_t we = text.find_first_of(" \n", ws);
+                if (we == std::string::npos) we = text.size();
+                if (static_cast<float>(fonts.measure(text.substr(ws, we - ws), st).w) > box.x) return false;
+                ws = we + 1;
+            }
+            if (box.y <= 0) return true;
+            const auto lines = fonts.wrap(text, st, static_cast<int>(box.x));
+            float widest = 0;
+            for (const auto& line : lines) widest = std::max(widest, static_cast<float>(fonts.measure(line, st).w));
+            return widest <= box.x && static_cast<float>(fonts.lineHeight(st)) * static_cast<float>(lines.size()) <= box.y;
+        }
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t nl = text.find('\n', start);
+            const std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (static_cast<float>(fonts.measure(line, st).w) > box.x) return false;
+            if (nl == std::string::npos) return true;
+            start = nl + 1;
+        }
+    };
+    while (shown.size > shrinkTo_ && !fits(shown)) --shown.size;
+    return shown;
+}
+
 void Label::setUppercase(bool on) {
     uppercase_ = on;
     dirty_ = true;
@@ -69,6 +109,7 @@ Vec2 Label::getMinimumSize() const {
     Vec2 custom = getCustomMinimumSize();
     if (autowrap_) return custom;
     auto& fonts = Fonts::get();
+    const FontStyle style = getShownStyle();
     std::string shown = shownText();
     float w = 0;
     int lines = 0;
@@ -76,17 +117,18 @@ Vec2 Label::getMinimumSize() const {
     while (true) {
         std::size_t nl = shown.find('\n', start);
         std::string line = shown.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        w = std::max(w, static_cast<float>(fonts.measure(line, style_).w));
+        w = std::max(w, static_cast<float>(fonts.measure(line, style).w));
         ++lines;
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
-    float h = static_cast<float>(fonts.lineHeight(style_) * lines);
+    float h = static_cast<float>(fonts.lineHeight(style) * lines);
     return {std::max(w, custom.x), std::max(h, custom.y)};
 }
 
 void Label::relayout() {
-    lines_ = Fonts::get().wrap(shownText(), style_, autowrap_ ? static_cast<int>(getSize().x) : 0);
+    shown_ = getShownStyle();
+    lines_ = Fonts::get().wrap(shownText(), shown_, autowrap_ ? static_cast<int>(getSize().x) : 0);
     dirty_ = false;
 }
 
@@ -98,10 +140,10 @@ int Label::getLineCount() {
 Rect2 Label::getTextRect() {
     if (dirty_) relayout();
     auto& fonts = Fonts::get();
-    const float lh = static_cast<float>(fonts.lineHeight(style_));
+    const float lh = static_cast<float>(fonts.lineHeight(shown_));
     const float total = lh * static_cast<float>(lines_.size());
     float w = 0;
-    for (const std::string& line : lines_) w = std::max(w, static_cast<float>(fonts.measure(line, style_).w));
+    for (const std::string& line : lines_) w = std::max(w, static_cast<float>(fonts.measure(line, shown_).w));
     float x = 0;
     float y = 0;
     if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
@@ -114,7 +156,7 @@ Rect2 Label::getTextRect() {
 void Label::draw(Canvas& canvas) {
     if (dirty_) relayout();
     auto& fonts = Fonts::get();
-    const float lh = static_cast<float>(fonts.lineHeight(style_));
+    const float lh = static_cast<float>(fonts.lineHeight(shown_));
     const float total = lh * static_cast<float>(lines_.size());
     float y = 0;
     if (valign_ == VAlign::CENTER) y = (getSize().y - total) * 0.5f;
@@ -126,11 +168,11 @@ void Label::draw(Canvas& canvas) {
             line = std::string(utf8::prefix(full, static_cast<std::size_t>(budget)));
             budget = std::max(0, budget - static_cast<int>(utf8::length(full)));
         }
-        float w = static_cast<float>(fonts.measure(full, style_).w);
+        float w = static_cast<float>(fonts.measure(full, shown_).w);
         float x = 0;
         if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
         else if (halign_ == HAlign::RIGHT) x = getSize().x - w;
-        canvas.drawText(line, {std::floor(x), std::floor(y)}, style_, color_, outlineColor_);
+        canvas.drawText(line, {std::floor(x), std::floor(y)}, shown_, color_, outlineColor_);
         y += lh;
     }
 }

@@ -33,6 +33,14 @@ public:
     void setHorizontalAlignment(HAlign a) { halign_ = a; }
     void setVerticalAlignment(VAlign a) { valign_ = a; }
     void setAutowrap(bool on);
+    [[nodiscard]] bool isAutowrap() const { return autowrap_; }
+    // Shrink to fit: the label keeps the box it is given and draws its text smaller, down to
+    // `smallest`, until it fits (its width, or with autowrap its height); the font style keeps
+    // the size wanted. A text too long even at `smallest` is drawn at `smallest` and, unwrapped,
+    // grows the box as any label does. 0 switches it off.
+    void setShrinkToFit(int smallest);
+    // The style the text is drawn in: the font style, shrunk where the label shrinks to fit.
+    [[nodiscard]] FontStyle getShownStyle() const;
     void setUppercase(bool on);
     // How many characters show (typing effects); -1 shows all.
     void setVisibleCharacters(int n) { visibleChars_ = n; }
@@ -62,9 +70,11 @@ private:
     VAlign valign_ = VAlign::TOP;
     bool autowrap_ = false;
     bool uppercase_ = false;
+    int shrinkTo_ = 0;
     int visibleChars_ = -1;
     bool dirty_ = true;
     std::vector<std::string> lines_;
+    FontStyle shown_;  // the style of lines_
 };
 
 }  // namespace engine

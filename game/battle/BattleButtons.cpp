@@ -69,6 +69,7 @@ constexpr float CAPTION_FLAT_WIDTH = 112;  // under 104 px columns at 0.9 scale
 constexpr std::size_t CAPTION_LINES = 2;
 constexpr int CAPTION_LARGEST = 15;
 constexpr int CAPTION_SMALLEST = 10;
+constexpr int CAPTION_FLOOR = 8;
 
 engine::FontStyle captionStyle(int size) { return {size, true, 2}; }
 
@@ -109,6 +110,8 @@ void placeCaption(BattleButton& b, engine::Vec2 centre, bool flat) {
         caption->setVerticalAlignment(engine::VAlign::CENTER);
     }
     caption->setAutowrap(true);
+    // Past two lines even at the smallest size, the caption shrinks further rather than run on.
+    caption->setShrinkToFit(CAPTION_FLOOR);
 }
 
 double degrees(double d) { return d * std::numbers::pi / 180.0; }

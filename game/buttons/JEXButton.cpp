@@ -49,6 +49,8 @@ JEXButton::JEXButton(std::string sceneName_, std::string buttonName_, bType type
     label->setVerticalAlignment(engine::VAlign::CENTER);
     label->setFontStyle({20, true, 2});
     label->setFontColor(WHITE);
+    // A caption longer than its button (a longer language's word) is drawn smaller, never cut.
+    if (buttonType == bType::RECTANGLE) label->setShrinkToFit(SMALLEST_CAPTION);
     label_ = addChild(std::move(label));
 
     // A light band that sweeps across on hover.
@@ -149,6 +151,7 @@ void JEXButton::showSelected(bool doShow) {
 void JEXButton::setText(std::string text) {
     if (text != label_->getText() && isVisibleInTree()) markArrival();
     label_->setText(std::move(text));
+    layoutParts();
 }
 
 void JEXButton::visibilityChanged() {
@@ -258,20 +261,76 @@ void JEXButton::draw(engine::Canvas& canvas) {
 
 void JEXButton::sizeChanged() { layoutParts(); }
 
+namespace {
+
+// How wide the caption's longest line and longest word are at a given size.
+struct CaptionWidths {
+    float line = 0;
+    float word = 0;
+};
+
+CaptionWidths captionWidths(const engine::Label& label, int size) {
+    engine::FontStyle style = label.getFontStyle();
+    style.size = size;
+    auto& fonts = engine::Fonts::get();
+    CaptionWidths w;
+    const std::string& text = label.getText();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        w.line = std::max(w.line, static_cast<float>(fonts.measure(line, style).w));
+        std::size_t ws = 0;
+        while (ws < line.size()) {
+            std::size_t we = line.find(' ', ws);
+            if (we == std::string::npos) we = line.size();
+            w.word = std::max(w.word, static_cast<float>(fonts.measure(line.substr(ws, we - ws), style).w));
+            ws = we + 1;
+        }
+        start = end + 1;
+    }
+    return w;
+}
+
+}  // namespace
+
 void JEXButton::layoutParts() {
     const engine::Vec2 size = getSize();
     const bool iconAtLeft = icon_ != nullptr && icon_->isVisible() && buttonType != bType::ROUND &&
                             buttonType != bType::SQUARE;
+    bool stacked = false;
     if (label_ != nullptr) {
         // Beside a left-hand icon the caption is centred in the room to its right, never over it.
         const float left = iconAtLeft ? size.y + 2 : 0;
         const float right = iconAtLeft ? 6 : 0;
-        label_->setRect({{left, 0}, {std::max(0.0f, size.x - left - right), size.y}});
+        engine::Rect2 room{{left, 0}, {std::max(0.0f, size.x - left - right), size.y}};
+        const bool rectangle = buttonType == bType::RECTANGLE && !label_->getText().empty() && room.size.x > 0;
+        const CaptionWidths smallest = rectangle ? captionWidths(*label_, SMALLEST_CAPTION) : CaptionWidths{};
+        engine::FontStyle smallStyle = label_->getFontStyle();
+        smallStyle.size = SMALLEST_CAPTION;
+        const float smallLine = static_cast<float>(engine::Fonts::get().lineHeight(smallStyle));
+        // A caption that does not fit beside the icon even at its smallest goes under a smaller icon.
+        if (rectangle && iconAtLeft && smallest.word > room.size.x && size.y >= ICON_OVER_CAPTION + smallLine) {
+            stacked = true;
+            room = {{2, ICON_OVER_CAPTION}, {std::max(0.0f, size.x - 4), size.y - ICON_OVER_CAPTION}};
+        }
+        label_->setRect(room);
+        // Too wide for one line even at its smallest: two lines, where each word fits one and
+        // the button is tall enough.
+        if (rectangle && !label_->isAutowrap() && smallest.line > room.size.x + 0.5f && smallest.word <= room.size.x &&
+            smallLine * 2 <= room.size.y) {
+            label_->setAutowrap(true);
+            label_->setRect(room);
+        }
     }
     if (icon_ != nullptr) {
-        // Round and square buttons show the icon over the whole face; others keep it at the left.
+        // Round and square buttons show the icon over the whole face; others keep it at the left,
+        // or above a caption too long to sit beside it.
         if (buttonType == bType::ROUND || buttonType == bType::SQUARE)
             icon_->setRect({{size.x * 0.15f, size.y * 0.15f}, {size.x * 0.7f, size.y * 0.7f}});
+        else if (stacked)
+            icon_->setRect({{(size.x - ICON_OVER_CAPTION) / 2 + 2, 2}, {ICON_OVER_CAPTION - 4, ICON_OVER_CAPTION - 4}});
         else
             icon_->setRect({{6, 4}, {size.y - 8, size.y - 8}});
     }

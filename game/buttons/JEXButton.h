@@ -31,6 +31,11 @@ enum class bType { RECTANGLE = 0, ROUND = 1, INVISIBLE = 2, SQUARE = 3 };
 
 class JEXButton : public engine::BaseButton {
 public:
+    // The smallest size a rectangular button's caption shrinks to before it grows past the button.
+    static constexpr int SMALLEST_CAPTION = 12;
+    // The height of the icon above a caption too long to sit beside it.
+    static constexpr float ICON_OVER_CAPTION = 28;
+
     static constexpr std::string_view GROUP = "buttons";
 
     // The node takes buttonName as its own name unless nodeName is given.

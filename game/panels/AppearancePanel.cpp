@@ -103,6 +103,7 @@ void AppearancePanel::buildLayout() {
         const float x = 10.0f + 72.0f * static_cast<float>(i);
         *labels[i] = PanelKit::label(colourRow_, std::string("Label") + swatches[i], {{x - 4, 396}, {74, 36}}, 11,
                                      HAlign::CENTER);
+        (*labels[i])->setAutowrap(true);
         JEXButton* b = button(colourRow_, swatches[i], {{x, 434}, {64, 64}});
         b->setIconPath("graphics/ui/icons/icon_swatch.png");
     }

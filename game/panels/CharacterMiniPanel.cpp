@@ -60,6 +60,7 @@ constexpr engine::Color RED{1, 0, 0, 1};
 constexpr int DEFAULT_NAME_FONT = 24;
 constexpr int TITLE_FONT = 15;
 constexpr int SMALLEST_TITLE_FONT = 10;
+constexpr int SMALLEST_ROW_FONT = 10;
 // Head and shoulders: the rig stands smaller than in the ring, its feet below the picture.
 constexpr float PORTRAIT_RIG_SCALE = 0.55f;
 constexpr engine::Vec2 PORTRAIT_RIG_FEET{46, 186};
@@ -215,6 +216,9 @@ void CharacterMiniPanel::buildLayout() {
     place(label("Health"), {{X + 28, 98}, {80, 22}});
     place(label("Essence"), {{X + 110, 98}, {80, 22}});
     place(label("Armour"), {{X + 192, 98}, {100, 22}});
+    // Money and record side by side: a longer language's words shrink rather than overlap.
+    for (const char* name : {"MoneyPanelGold", "MoneyPanelStar", "FightRecord", "Health", "Essence", "Armour"})
+        label(name)->setShrinkToFit(SMALLEST_ROW_FONT);
     place(xpBar, {{X, 130}, {BAR_W, 14}});
     label("Health")->setFontColor({1, 0.45f, 0.4f, 1});
     label("Essence")->setFontColor({0.5f, 0.7f, 1, 1});

@@ -8,6 +8,8 @@ EnemyTrivia::EnemyTrivia() : engine::Label("EnemyTrivia") {
     setFontStyle({LARGE, false, 2});
     setOutlineColor({0, 0, 0, 1});
     setAutowrap(true);
+    // A long line in a long language still keeps to its box.
+    setShrinkToFit(SMALLEST);
 }
 
 int EnemyTrivia::fontSizeFor(std::size_t characters) {

@@ -13,6 +13,7 @@ class EnemyTrivia : public engine::Label {
 public:
     static constexpr int LARGE = 20;
     static constexpr int SMALL = 15;
+    static constexpr int SMALLEST = 10;
 
     EnemyTrivia();
 

@@ -49,7 +49,7 @@ void LeaderboardsPanel::buildLayout() {
     rows_ = scroll_->createChild<engine::Control>("RankRows");
     rows_->setRect({{0, 0}, {RankPanel::WIDTH, 0}});
     rows_->setMouseFilter(engine::MouseFilter::IGNORE);
-    about_ = PanelKit::label(this, "About", {{16, ROWS_Y + ROWS_HEIGHT + 6}, {600, 40}}, 13);
+    about_ = PanelKit::label(this, "About", {{16, ROWS_Y + ROWS_HEIGHT + 4}, {600, 30}}, 13);
     about_->setAutowrap(true);
     about_->setFontColor(PanelKit::DIM);
     prev_ = PanelKit::button(this, sceneName, std::string(BTN_PREV), {{16, 404}, {140, 36}}, 18);

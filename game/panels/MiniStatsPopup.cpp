@@ -6,6 +6,7 @@
 #include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/panels/PanelKit.h"
 #include "game/utils/TitleCase.h"
 
 #include "engine/core/Translation.h"
@@ -26,6 +27,7 @@ engine::Label* makeInk(engine::Node& parent, const char* name, int size, engine:
     auto* l = parent.createChild<engine::Label>(name);
     l->setRect(rect);
     l->setFontStyle({size, true, 0});
+    l->setShrinkToFit(PanelKit::smallestFor(size));
     l->setFontColor(INK);
     l->setHorizontalAlignment(align);
     l->setVerticalAlignment(engine::VAlign::CENTER);

@@ -8,15 +8,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextureRect.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
+
+int PanelKit::smallestFor(int fontSize) { return std::max(9, fontSize * 3 / 5); }
 
 engine::Label* PanelKit::label(engine::Node* parent, std::string name, engine::Rect2 rect, int fontSize,
                                engine::HAlign align, bool bold) {
     auto* l = parent->createChild<engine::Label>(std::move(name));
     l->setRect(rect);
     l->setFontStyle({fontSize, bold, 1});
+    // A longer language's text is drawn smaller inside the box rather than past it.
+    l->setShrinkToFit(smallestFor(fontSize));
     l->setFontColor(TEXT);
     l->setHorizontalAlignment(align);
     l->setVerticalAlignment(engine::VAlign::CENTER);

@@ -30,6 +30,8 @@ public:
 
     static engine::Label* label(engine::Node* parent, std::string name, engine::Rect2 rect, int fontSize = 18,
                                 engine::HAlign align = engine::HAlign::LEFT, bool bold = false);
+    // The smallest size a label of this font size shrinks to before it grows past its box.
+    [[nodiscard]] static int smallestFor(int fontSize);
     static JEXButton* button(engine::Node* parent, std::string sceneName, std::string buttonName, engine::Rect2 rect,
                              int fontSize = 18);
     static engine::Panel* box(engine::Node* parent, std::string name, engine::Rect2 rect);

@@ -40,7 +40,7 @@ VersusHeader::VersusHeader() : engine::Control("VersusHeader") {
         ->setFontColor(PanelKit::HEADING);
     outlined(PanelKit::label(columns, "EnemySubText", {{690, 50}, {560, 26}}, 17, HAlign::RIGHT));
     trivia_ = columns->addChild(std::make_unique<EnemyTrivia>());
-    trivia_->setRect({{690, 78}, {560, 30}});
+    trivia_->setRect({{690, 78}, {560, 52}});
     trivia_->setHorizontalAlignment(HAlign::RIGHT);
     outlined(trivia_)->setFontColor(PanelKit::DIM);
 

@@ -6,6 +6,9 @@
 #include "game/buttons/JEXButton.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
+#include "game/menus/BaseScene.h"
+#include "game/misc/DamageSplat.h"
+#include "game/tomes/Languages.h"
 #include "game/menus/GamePortalScene.h"
 
 #include "engine/core/Files.h"
@@ -13,10 +16,18 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/render/Textures.h"
+#include "engine/render/CanvasDrawer.h"
+#include "engine/ui/BaseButton.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/NinePatchRect.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollContainer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace harness {
@@ -34,7 +45,13 @@ void ScreenshotStage::SetUp() {
     engine::resetRng(engine::Random::DEFAULT_SEED);
     engine::translation().clear();
     engine::translation().loadFolder(engine::resourcePath("translations"));
-    engine::translation().setLocale("en");
+    const char* language = std::getenv("CORVALON3_TEST_LANGUAGE");
+    language_ = language != nullptr && *language != '\0' ? language : "en";
+    const auto& codes = game::Languages::languages;
+    const auto at = std::find(codes.begin(), codes.end(), language_);
+    ASSERT_NE(at, codes.end()) << "no language " << language_ << " in the language table";
+    if (language_ != "en" && !out_.empty()) out_ /= language_;
+    if (!out_.empty()) std::filesystem::create_directories(out_);
     engine::AppOptions options;
     options.run.headless = true;
     options.window.headless = true;
@@ -42,6 +59,9 @@ void ScreenshotStage::SetUp() {
     game::GamePortalScene::seedFromClock = false;
     game::prepareGameTree(app_.tree());
     game::GlobalVars::get().bindSettings(&game::SettingsData::get());
+    // As the settings choose it, so a screen that reads the settings' language agrees.
+    game::SettingsData::get().languageNum = at - codes.begin();
+    engine::translation().setLocale(language_);
 }
 
 void ScreenshotStage::TearDown() {
@@ -73,7 +93,155 @@ void collectLabels(engine::Node* node, std::vector<engine::Label*>& out) {
 
 }  // namespace
 
+namespace {
+
+// The screen or panel a control belongs to: texts are compared with the others of the same
+// one, so a panel laid over a screen is not taken as running over the screen beneath it.
+const engine::Node* ownerOf(const engine::Node* node) {
+    for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent())
+        if (dynamic_cast<const game::BaseScene*>(up) != nullptr) return up;
+    return nullptr;
+}
+
+bool isAncestor(const engine::Node* up, const engine::Node* node) {
+    for (const engine::Node* n = node->getParent(); n != nullptr; n = n->getParent())
+        if (n == up) return true;
+    return false;
+}
+
+// Damage and status splats fly over the fight and over each other by design.
+bool isEffect(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (dynamic_cast<const game::DamageSplat*>(n) != nullptr) return true;
+    return false;
+}
+
+bool hasArea(const engine::Rect2& r, float atLeast) { return r.size.x > atLeast && r.size.y > atLeast; }
+
+std::string describe(const engine::Rect2& r) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return n(r.position.x) + "," + n(r.position.y) + " to " + n(r.end().x) + "," + n(r.end().y);
+}
+
+engine::Rect2 stageRect(const engine::CanvasEntry& e, const engine::Rect2& local) {
+    const engine::Vec2 a = e.transform.apply(local.position);
+    const engine::Vec2 b = e.transform.apply(local.end());
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+// Whether a control hides what is drawn before it beneath it.
+bool isOpaque(const engine::CanvasEntry& e) {
+    if (e.modulate.a < 0.9f) return false;
+    if (const auto* rect = dynamic_cast<const engine::ColorRect*>(e.item)) return rect->getColor().a >= 0.9f;
+    return dynamic_cast<const engine::Panel*>(e.item) != nullptr || dynamic_cast<const engine::NinePatchRect*>(e.item) != nullptr;
+}
+
+struct Placed {
+    const engine::Control* control;
+    engine::Rect2 rect;  // on the stage: a text's drawn extent, a button's face
+    std::size_t order;   // in the draw list
+    std::string what;
+};
+
+}  // namespace
+
+void ScreenshotStage::expectLaidOut(const std::string& name) {
+    SCOPED_TRACE(name + " in " + language_);
+    const game::GlobalVars& gv = game::GlobalVars::get();
+    const engine::Rect2 screen{{0, 0}, {static_cast<float>(gv.stageWidth), static_cast<float>(gv.stageHeight)}};
+    const std::vector<engine::CanvasEntry> drawn = engine::collectCanvas(app_.tree().getRoot());
+
+    std::vector<Placed> texts;
+    std::vector<Placed> buttons;
+    std::vector<Placed> covers;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const engine::CanvasEntry& e = drawn[i];
+        auto* control = dynamic_cast<engine::Control*>(e.item);
+        if (control == nullptr || e.modulate.a <= 0.01f) continue;
+        engine::Rect2 face = stageRect(e, {{0, 0}, control->getSize()});
+        if (e.clipped) face = face.intersection(e.clip);
+        face = face.intersection(screen);
+        if (!hasArea(face, 0)) continue;
+        if (isOpaque(e)) covers.push_back({control, face, i, ""});
+        if (auto* button = dynamic_cast<engine::BaseButton*>(control)) {
+            // A clickable area without looks lies over what it makes clickable, on purpose.
+            const auto* jex = dynamic_cast<game::JEXButton*>(button);
+            if (jex == nullptr || jex->buttonType != game::bType::INVISIBLE)
+                buttons.push_back({button, face, i, "button " + button->getName()});
+            continue;
+        }
+        auto* label = dynamic_cast<engine::Label*>(control);
+        if (label == nullptr || isEffect(label) || label->getText().find_first_not_of(" \n") == std::string::npos) continue;
+        const engine::Rect2 box = stageRect(e, {{0, 0}, label->getSize()});
+        const engine::Rect2 text = stageRect(e, label->getTextRect());
+        engine::Rect2 seen = text.intersection(screen);
+        if (e.clipped) seen = seen.intersection(e.clip);
+        if (!hasArea(seen, 0)) continue;
+        const std::string what = "\"" + label->getText() + "\" (" + label->getName() + ")";
+        // The text stays in its own box (a wrapped one must not run below it).
+        const engine::Rect2 kept = text.intersection(box);
+        if (text.size.x > kept.size.x + 2.0f || text.size.y > kept.size.y + 2.0f) {
+            ADD_FAILURE() << what << " runs out of its box: the text " << describe(text) << " in "
+                          << label->getLineCount() << " lines, the box " << describe(box);
+        }
+        // A button's own caption stays on its button; its other marks (a cost, a hit chance)
+        // are placed by the button and show numbers only.
+        const auto* jex = dynamic_cast<const game::JEXButton*>(label->getParent());
+        bool mark = false;
+        for (const engine::Node* up = label->getParent(); up != nullptr && !mark; up = up->getParent())
+            mark = dynamic_cast<const engine::BaseButton*>(up) != nullptr && (jex == nullptr || jex->getLabel() != label);
+        if (mark) continue;
+        if (jex != nullptr && jex->getLabel() == label && jex->buttonType == game::bType::RECTANGLE) {
+            const engine::Rect2 button = jex->getGlobalRect();
+            const engine::Rect2 inside = text.intersection(button);
+            if (text.size.x > inside.size.x + 2.0f || text.size.y > inside.size.y + 2.0f) {
+                ADD_FAILURE() << what << " runs off its button " << jex->getName() << ": the text " << describe(text)
+                              << ", the button " << describe(button);
+            }
+        }
+        // Lines are spaced wider than the letters are tall: a quarter of a line above and
+        // below is air that neighbouring texts may share.
+        const float air = 0.25f * static_cast<float>(engine::Fonts::get().lineHeight(label->getFontStyle())) *
+                          (label->getSize().y > 0 ? box.size.y / label->getSize().y : 1.0f);
+        engine::Rect2 ink = seen;
+        ink.position.y += air;
+        ink.size.y = std::max(0.0f, ink.size.y - 2 * air);
+        texts.push_back({label, ink, i, what});
+    }
+
+    // A text drawn beneath a panel that hides it is not seen, so it runs over nothing.
+    auto hidden = [&](const Placed& t) {
+        const engine::Vec2 middle = t.rect.position + t.rect.size * 0.5f;
+        for (const Placed& c : covers)
+            if (c.order > t.order && !isAncestor(c.control, t.control) && c.rect.hasPoint(middle)) return true;
+        return false;
+    };
+    std::erase_if(texts, hidden);
+
+    // Two pixels of touching are not running over.
+    constexpr float SLACK = 2.0f;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Placed& a = texts[i];
+        const engine::Node* owner = ownerOf(a.control);
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Placed& b = texts[j];
+            if (ownerOf(b.control) != owner || isAncestor(a.control, b.control) || isAncestor(b.control, a.control)) continue;
+            if (hasArea(a.rect.intersection(b.rect), SLACK))
+                ADD_FAILURE() << a.what << " at " << describe(a.rect) << " runs over " << b.what << " at " << describe(b.rect);
+        }
+        for (const Placed& b : buttons) {
+            if (ownerOf(b.control) != owner || isAncestor(b.control, a.control)) continue;
+            // A text laid wholly on a button is that button's caption.
+            const engine::Rect2 on = a.rect.intersection(b.rect);
+            if (on.size.x + SLACK >= a.rect.size.x && on.size.y + SLACK >= a.rect.size.y) continue;
+            if (hasArea(on, SLACK))
+                ADD_FAILURE() << a.what << " at " << describe(a.rect) << " runs over the " << b.what << " at " << describe(b.rect);
+        }
+    }
+}
+
 void ScreenshotStage::expectDrawnWhole(const std::string& name) {
+    expectLaidOut(name);
     SCOPED_TRACE(name);
     for (const std::string& path : engine::Textures::get().placeholdersInUse()) {
         ADD_FAILURE() << "a placeholder shows for " << path;
