@@ -60,9 +60,9 @@ TEST(LanguageSwitchFlow, EveryLanguageShowsAtOnceAndTheChoiceOutlivesARestart) {
             game.advanceSeconds(0.3);
             auto& table = engine::translation();
             EXPECT_EQ(table.locale(), step.locale);
-            for (const char* key : {"NEW", "CAMPAIGN", "SETTINGS", "LANGUAGE", "PATCH_NOTES"})
+            for (const char* key : {"TITLE_NEW_CAMPAIGN", "SETTINGS", "LANGUAGE", "PATCH_NOTES"})
                 EXPECT_TRUE(table.hasText(key, step.locale)) << key << " is written in the language";
-            EXPECT_EQ(buttonText(game, "ButtonNewGame"), engine::tr("NEW") + " " + engine::tr("CAMPAIGN"))
+            EXPECT_EQ(buttonText(game, "ButtonNewGame"), engine::tr("TITLE_NEW_CAMPAIGN"))
                 << "the title's menu changes at once";
             EXPECT_EQ(buttonText(game, "ButtonPatchNotes"), engine::tr("PATCH_NOTES"));
             EXPECT_EQ(buttonText(game, "ButtonChangeLanguage"), step.name) << "the panel names the language";
@@ -99,7 +99,7 @@ TEST(LanguageSwitchFlow, EveryLanguageShowsAtOnceAndTheChoiceOutlivesARestart) {
     for (int i = 0; i < 2000 && game.currentSceneName() != SceneNames::TITLE_SCENE; ++i) game.stepFrames(1);
     ASSERT_EQ(game.currentSceneName(), SceneNames::TITLE_SCENE);
     toMainMenu(game);
-    EXPECT_EQ(buttonText(game, "ButtonNewGame"), engine::tr("NEW") + " " + engine::tr("CAMPAIGN"));
+    EXPECT_EQ(buttonText(game, "ButtonNewGame"), engine::tr("TITLE_NEW_CAMPAIGN"));
 }
 
 }  // namespace
