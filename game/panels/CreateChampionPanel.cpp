@@ -493,9 +493,19 @@ std::vector<std::int64_t*> CreateChampionPanel::specialBodyParts(GladiatorObject
 
 // --- shell --------------------------------------------------------------------------------
 
-void CreateChampionPanel::doSceneReady() { setupPanel(); }
+bool CreateChampionPanel::authoring() {
+    const GlobalVars& gv = GlobalVars::get();
+    return gv.editorRun && gv.zenMaster && gv.CREATE_BOSS_MODE;
+}
+
+void CreateChampionPanel::doSceneReady() {
+    // Built with every creation screen, but only a champion being authored reaches it: an
+    // ordinary creation never pays for its lists or has it read the record.
+    if (authoring()) setupPanel();
+}
 
 void CreateChampionPanel::setupPanel() {
+    setUp_ = true;
     photoLayer_->hide();
     getText("SectionHeader")->setText("Armour and Weapons");
     itemLayer_->hide();
@@ -529,6 +539,10 @@ void CreateChampionPanel::setupChampionTROptions() {
 void CreateChampionPanel::update_gladiator_skin() { gladiatorUpdated.emit(); }
 
 void CreateChampionPanel::updatePanels() {
+    if (!setUp_) {
+        if (authoring()) setupPanel();
+        return;
+    }
     GladiatorObject* g = currentPlayer();
     if (g == nullptr || refreshing_) return;
     refreshing_ = true;

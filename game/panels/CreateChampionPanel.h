@@ -202,6 +202,7 @@ private:
     void buildBodyPartsLayer();
     void buildPhotoLayer();
     void showOverlay(engine::Control* layer);
+    [[nodiscard]] static bool authoring();
     [[nodiscard]] engine::Label* nameLabel(std::string_view group) const;
     [[nodiscard]] engine::LineEdit* grandChampionField() const;
     void say(const std::string& line);
@@ -238,6 +239,7 @@ private:
     std::vector<std::string> anims_;
     std::vector<engine::LineEdit*> bodyPartBoxes_;
     bool refreshing_ = false;
+    bool setUp_ = false;
     engine::TaskSlot armourSetTask_;
     engine::TaskSlot runicTask_;
 };

@@ -203,6 +203,15 @@ TEST_F(ChampionEditorFlow, SaveAndGoWritesTheChampionFromTheHubAndNeverThePlayer
     EXPECT_EQ(*engine::readFile(playerSave), playerBytes) << "the player's save numbered 4 is untouched";
 }
 
+TEST_F(ChampionEditorFlow, AnOrdinaryCreationNeverReachesTheEditor) {
+    ASSERT_NE(world.openScene(game::SceneNames::CREATE_CHARACTER_SCENE), nullptr);
+    world.advanceSeconds(1.0);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(wizard()->creationPhase, game::CreateCharacterScene::PHASE_SELECT_SPECIES);
+    EXPECT_FALSE(editor()->isVisible());
+    EXPECT_EQ(editor()->getList("ChampionTRName")->getItemCount(), 0) << "never set up";
+}
+
 TEST_F(ChampionEditorFlow, AQuickSaveWithoutAChampionNumberIsRefusedOnScreen) {
     openEditor();
     struct Case {
