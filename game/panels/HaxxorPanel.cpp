@@ -210,7 +210,8 @@ void HaxxorPanel::ready() {
     GlobalVars& gv = GlobalVars::get();
     doShow(false);
     if (gv.zenMaster) hDel = OPEN_HOLD_DEVELOPER;
-    setupPickLists();
+    // A player's run never shows the panel: its lists are not worth the start-up time there.
+    if (gv.editorRun) setupPickLists();
     switchGladiator();
 }
 
