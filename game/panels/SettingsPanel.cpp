@@ -99,7 +99,8 @@ void SettingsPanel::buildLayout() {
     r = 0;
     addToggleRow(misc, "ButtonShowCharacterAfterEquip", "SHOW_GLADIATOR_AFTER_EQUIP", rowY(r++));
     addToggleRow(misc, "ButtonExtraHitChanceInfo", "EXTRA_HITCHANCE_INFO", rowY(r++));
-    addToggleRow(misc, "ButtonHideHelmet", "HIDE_HELMET", rowY(r++));
+    // Not "HIDE_HELMET": that key names the item, a helmet of hide, which other languages tell apart.
+    addToggleRow(misc, "ButtonHideHelmet", "HIDE_HELMET_SETTING", rowY(r++));
     addToggleRow(misc, "ButtonAllowLimbLoss", "LIMB_LOSS", rowY(r++));
     addToggleRow(misc, "ButtonChangeLanguage", "", rowY(r++));
     languageNote_ = PanelKit::label(misc, "LanguageNote", {{0, rowY(r) - 8}, {370, 22}}, 12);

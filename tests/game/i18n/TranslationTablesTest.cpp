@@ -1,6 +1,6 @@
 // Every table of resources/translations, in every language of the language table: read without
-// a warning, and each translated row keeps the placeholders, markup and plural forms of its
-// English row.
+// a warning, every English text (but the developer tools') written in each language with its
+// plural forms, and each translated row keeping the placeholders and markup of its English row.
 
 #include "support/TranslationRows.h"
 
@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -161,7 +160,7 @@ TEST(TranslationTables, EveryTableLoadsWithoutAWarning) {
     EXPECT_GT(table.locales().size(), 0u);
 }
 
-TEST(TranslationTables, TheLanguagesKeepTheEnglishPlaceholdersAndPluralForms) {
+TEST(TranslationTables, EveryLanguageHasEveryTextWithTheEnglishPlaceholdersAndPluralForms) {
     const auto english = harness::translationRows("en");
     ASSERT_GT(english.size(), 1000u) << "the English tables are read";
     for (const std::string& language : harness::translatedLanguages()) {
@@ -170,9 +169,9 @@ TEST(TranslationTables, TheLanguagesKeepTheEnglishPlaceholdersAndPluralForms) {
         std::string faults;
         for (const auto& f : report.faults) faults += "\n  " + f;
         EXPECT_TRUE(report.faults.empty()) << report.faults.size() << " faults:" << faults;
-        // The translators are still filling their tables: the gaps are listed, not yet refused.
-        std::cout << language << ": " << report.gaps.size() << " texts missing\n";
-        for (std::size_t i = 0; i < report.gaps.size() && i < 20; ++i) std::cout << "  " << report.gaps[i] << "\n";
+        std::string gaps;
+        for (const auto& g : report.gaps) gaps += "\n  " + g;
+        EXPECT_TRUE(report.gaps.empty()) << report.gaps.size() << " texts missing:" << gaps;
     }
 }
 
