@@ -98,3 +98,26 @@ TEST_F(OnlineArenaFlow, RelayedActionsAreDroppedInTheOwnRoundAndTheirJumpSpeedIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlineArenaFlow, HecklesArePlayedForTheOpponentOnlyAndCoolDownForThreeTurns) {
+    game::ArenaScene* arena = open(true);
+    ASSERT_NE(arena, nullptr);
+    for (int i = 0; i < 600 && !arena->buttonsShowing(); ++i) world.stepFrames(1);
+    // Both stand at rest, so a heckle plays in full.
+    arena->heroGladiator->doIdle();
+    arena->enemyGladiator->doIdle();
+    world.stepFrames(2);
+    world.clearSounds();
+    arena->doHeckled("hero-1", 1);
+    world.stepFrames(2);
+    EXPECT_FALSE(world.playedSound("Chickens")) << "the server's echo of the own heckle";
+    arena->doHeckled("rival-7", 1);
+    world.stepFrames(2);
+    EXPECT_TRUE(world.playedSound("Chickens"));
+    arena->doSendHeckle();
+    EXPECT_EQ(arena->battleAI->heckleCoolDown, 3);
+}
+
+}  // namespace

@@ -12,13 +12,13 @@
 #include "game/net/ServerScreens.h"
 #include "game/tomes/GameModes.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -81,6 +81,8 @@ public:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::SceneTree* tree = [] {
+        // The handlers' refusal lines go to the program's output; libFuzzer reports on stderr.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
         game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
         game::GlobalVars::get().createNewGameData();
         auto player = std::make_shared<game::GladiatorObject>();
@@ -98,7 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         client.setArena(arena);
         return t;
     }();
-    engine::LogCapture quiet;
     game::JEXServerUtils& client = game::JEXServerUtils::get();
     client.handleMessageText(std::string_view(reinterpret_cast<const char*>(data), size));
     // The handlers that wait a frame finish theirs.
