@@ -74,16 +74,17 @@ ArenaScene::ArenaScene() : GameScene(std::string(SceneNames::ARENA_SCENE), std::
 }
 
 ArenaScene::~ArenaScene() {
+    // An online battle's shared roll and draws were this screen's.
+    RecordContext::world().commonDiceQuery = nullptr;
+    RecordContext::world().battleDrawQuery = nullptr;
     // The fighters and the controller are freed after this part of the screen is gone, so
     // they must not reach it while they go.
     if (engine::Node* fighters = getNode("Gladiators"))
         for (engine::Node* n : fighters->getChildren())
             if (auto* g = dynamic_cast<Gladiator*>(n)) g->arena = nullptr;
     if (battleAI) {
-        // The controller's melee-range query goes with it, and the shared roll's.
+        // The controller's melee-range query goes with it.
         RecordContext::world().meleeRangeQuery = nullptr;
-        RecordContext::world().commonDiceQuery = nullptr;
-        RecordContext::world().battleDrawQuery = nullptr;
         battleAI->arena = nullptr;
     }
     battleAI = nullptr;
