@@ -336,6 +336,31 @@ TEST_F(SettingsFixture, LanguageStepsAndRelabels) {
     EXPECT_EQ(s.languageNum, 0) << "the cycle comes round";
 }
 
+TEST_F(SettingsFixture, TheHelmetToggleIsNotTheHelmetOfHide) {
+    open();
+    struct Case {
+        const char* language;
+        const char* toggle;
+        const char* item;
+        const char* why;
+    };
+    // In the order the language button steps through them.
+    const Case cases[] = {
+        {"en", "Hide helmet", "Hide Helmet", "English: a verb and a noun"},
+        {"tr", "Miğferi gizle", "Post Miğfer", "Turkish: a verb, not the leather helmet"},
+        {"pl", "Ukryj hełm", "Hełm z surowej skóry", "Polish: a verb, not the leather helmet"},
+        {"fr", "Masquer le casque", "Casque en peau", "French: a verb, not the helmet of hide"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(engine::translation().locale(), c.language);
+        EXPECT_EQ(panel->getRowLabel("ButtonHideHelmet")->getText(), c.toggle);
+        EXPECT_EQ(tr("HIDE_HELMET"), c.item);
+        host.press("ButtonChangeLanguage");
+    }
+    ASSERT_EQ(engine::translation().locale(), "en");
+}
+
 TEST_F(SettingsFixture, BlobVoicesAndLimbLossReachTheFileOnlyOnClose) {
     open();
     ASSERT_TRUE(host.press("ButtonUseSaganBlobVoices"));
