@@ -215,6 +215,14 @@ std::string Translation::tr(std::string_view key) const {
     return std::string(key);
 }
 
+std::string Translation::textIn(std::string_view key, std::string_view locale) const {
+    auto it = texts_.find(key);
+    if (it == texts_.end()) return std::string(key);
+    if (auto l = it->second.find(locale); l != it->second.end()) return l->second;
+    if (auto en = it->second.find("en"); en != it->second.end()) return en->second;
+    return std::string(key);
+}
+
 void Translation::clear() {
     texts_.clear();
     warnings_.clear();

@@ -39,6 +39,9 @@ public:
     // True when the key has its own text in that locale (no fallback).
     [[nodiscard]] bool hasText(std::string_view key, std::string_view locale) const;
     [[nodiscard]] std::string tr(std::string_view key) const;
+    // The key's text in one locale whatever the current one is (English when that locale has
+    // none, the key when neither has): for things keyed by a name's English form.
+    [[nodiscard]] std::string textIn(std::string_view key, std::string_view locale) const;
     // Keys asked for that have no text; a headless check lists them.
     [[nodiscard]] const std::vector<std::string>& missingKeys() const { return missing_; }
     void clear();

@@ -12,6 +12,7 @@
 #include "game/characters/SkillSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/menus/LocalChampionIntroScene.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
@@ -56,12 +57,7 @@ namespace {
 
 using Rules = ArenaRules::arenaRules;
 
-// The champion's name as its announcer sound key: lower case, no spaces.
-std::string announcerKey(const GladiatorObject& g) {
-    std::string key = engine::utf8::asciiLower(g.characterName);
-    std::erase(key, ' ');
-    return key;
-}
+std::string announcerKey(const GladiatorObject& g) { return LocalChampionIntroScene::announcerKey(g); }
 
 }  // namespace
 

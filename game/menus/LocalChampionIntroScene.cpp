@@ -55,6 +55,13 @@ std::string numeralPath(int chapter) {
 
 }  // namespace
 
+std::string LocalChampionIntroScene::announcerKey(const GladiatorObject& champion) {
+    // The record's name was translated when it was read, in the language of that moment.
+    if (champion.championID > 0 && engine::translation().has(champion.championTRName))
+        return announcerKey(engine::translation().textIn(champion.championTRName, "en"));
+    return announcerKey(champion.characterName);
+}
+
 std::string LocalChampionIntroScene::announcerKey(std::string_view displayName) {
     std::string key;
     for (char c : displayName) {
@@ -227,7 +234,7 @@ engine::Task<> LocalChampionIntroScene::startEntrance() {
 
 engine::Task<> LocalChampionIntroScene::beginLocalChampionIntro() {
     const GameData* g = GlobalVars::get().gameData.get();
-    champName = g != nullptr && g->enemyGladiatorObject ? announcerKey(g->enemyGladiatorObject->characterName) : "";
+    champName = g != nullptr && g->enemyGladiatorObject ? announcerKey(*g->enemyGladiatorObject) : "";
     JEXSoundManager& sound = JEXSoundManager::get();
     sound.playAmbient("HighWind", 0, 0.8);
     sound.playSFX("ReverseWind");

@@ -32,6 +32,7 @@ namespace game {
 
 class BigHeader;
 class Gladiator;
+class GladiatorObject;
 
 class LocalChampionIntroScene : public GameScene, public engine::MethodTarget {
 public:
@@ -64,6 +65,8 @@ public:
 
     // The announcer's key for a display name: lower case, every blank removed.
     [[nodiscard]] static std::string announcerKey(std::string_view displayName);
+    // A champion's key comes from its English name: the recordings are keyed so in every language.
+    [[nodiscard]] static std::string announcerKey(const GladiatorObject& champion);
 
     void doGameSceneReady() override;
     void onButtonPressed(JEXButton* button, const std::string& bName, const ButtonParams& bParams) override;

@@ -9,6 +9,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/LocalChampionIntroScene.h"
+#include "game/tomes/Languages.h"
 #include "game/tomes/SoundsList.h"
 #include "game/tomes/TomeOfChampions.h"
 
@@ -16,6 +17,8 @@
 #include "support/GameWorld.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 
@@ -118,6 +121,49 @@ TEST_F(ChampionEntranceFlow, ContinueEarlyOrCutScenesOffGoStraightToTheVersusScr
         EXPECT_EQ(timesPlayed("DrumFire"), 0);
         EXPECT_TRUE(data().isChampionBattle());
     }
+}
+
+// The recordings are keyed by the English names, while the record's name is shown translated.
+TEST_F(ChampionEntranceFlow, TheAnnouncerKeyComesFromTheEnglishNameInEveryLanguage) {
+    struct Row {
+        int language;  // position in Languages
+        const char* shownName;
+        bool announced;
+        const char* why;
+    };
+    const Row rows[] = {
+        {0, "The Fearful Prisoner", true, "English: the announcer calls the champion"},
+        {1, "Korkak Mahkûm", false, "Turkish: no recorded call, and no key from the Turkish name"},
+        {2, "Wystraszony Więzień", false, "Polish: no recorded call, and no key from the Polish name"},
+        {3, "Le Prisonnier craintif", false, "French: no recorded call, and no key from the French name"},
+    };
+    game::SettingsData& settings = game::SettingsData::get();
+    auto speak = [&](int language) {
+        settings.languageNum = language;
+        engine::translation().setLocale(game::Languages::languages[static_cast<std::size_t>(language)]);
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        SetUp();
+        speak(r.language);
+        engine::LogCapture console;
+        LocalChampionIntroScene* scene = open(1);
+        ASSERT_NE(scene, nullptr);
+        world.advanceSeconds(LocalChampionIntroScene::INTRO_LENGTH + 1.0);
+        EXPECT_EQ(data().enemyGladiatorObject->characterName, r.shownName);
+        EXPECT_EQ(scene->champName, "thefearfulprisoner");
+        EXPECT_EQ(timesPlayed("thefearfulprisoner"), r.announced ? 1 : 0);
+        EXPECT_FALSE(console.contains("not in the catalogue")) << "no sound looked up by a translated name";
+    }
+    // A record read in Polish, then the language switched back: the key is still the English one.
+    speak(2);
+    game::GladiatorObject champion;
+    champion.setIsPlayer(false);
+    ASSERT_EQ(game::SaveGamesData::get().doLoadGladiator(game::TomeOfChampions::getGrandChampionID(7), champion, true),
+              std::optional<bool>(true));
+    speak(0);
+    EXPECT_EQ(champion.characterName, "Wojowniczka Anna");
+    EXPECT_EQ(LocalChampionIntroScene::announcerKey(champion), "battlemaidenanna");
 }
 
 }  // namespace
