@@ -24,6 +24,7 @@
 #include "game/utils/TitleCase.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/render/CanvasLayer.h"
 #include "engine/ui/ColorRect.h"
@@ -492,8 +493,7 @@ void MultiplayerLobbyScene::doNoWeaponsCheck() {
 
 std::string MultiplayerLobbyScene::restockText(bool showNewItemsText, int fightsUntilRestock) {
     if (showNewItemsText) return engine::tr("SHOPS_RESTOCKED") + "!";
-    return engine::tr("SHOP") + " " + engine::tr("SHOPS_RESTOCK") + "\n" + std::to_string(fightsUntilRestock) + " " +
-           TitleCase::capitalised(engine::tr(fightsUntilRestock == 1 ? "FIGHT" : "FIGHTS")) + " ";
+    return engine::formatCount("LOBBY_RESTOCK_FIGHTS", fightsUntilRestock, {std::to_string(fightsUntilRestock)});
 }
 
 // --- favourite arena ---

@@ -8,6 +8,7 @@
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/TitleCase.h"
 
+#include "engine/core/Plural.h"
 #include "engine/core/Translation.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -91,7 +92,8 @@ void DoomsdayClock::showShopsRestockCounter() {
     const GameData* game = GlobalVars::get().gameData.get();
     const int battles = game != nullptr ? game->battlesUntilRestock : 0;
     label("PanelRestock/Time")->setText(std::to_string(battles));
-    label("PanelRestock/Battles")->setText(TitleCase::capitalised(engine::tr(battles == 1 ? "BATTLE" : "BATTLES")));
+    // The word agrees with the number by each language's plural rule (Polish has three forms).
+    label("PanelRestock/Battles")->setText(engine::trCount("CLOCK_RESTOCK_BATTLES", battles));
     label("PanelRestock/Stat")->setText(engine::tr("SHOPS_RESTOCK"));
 }
 

@@ -155,12 +155,34 @@ TEST(LobbyRules, RealmLevelsRecommendationsAndTheRestockLine) {
         EXPECT_EQ(MultiplayerLobbyScene::recommendationCandidates(two, r.level), r.candidates);
     }
 
-    engine::translation().loadCsv("key,en\nSHOP,Shop\nSHOPS_RESTOCK,Till shops restock\nFIGHT,fight\nFIGHTS,fights\n"
-                                  "SHOPS_RESTOCKED,Shops restocked\n",
-                                  "lobby test");
-    EXPECT_EQ(MultiplayerLobbyScene::restockText(false, 1), "Shop Till shops restock\n1 Fight ");
-    EXPECT_EQ(MultiplayerLobbyScene::restockText(false, 5), "Shop Till shops restock\n5 Fights ");
+    engine::translation().loadCsv("key,en\nSHOPS_RESTOCKED,Shops restocked\n", "lobby test");
     EXPECT_EQ(MultiplayerLobbyScene::restockText(true, 5), "Shops restocked!");
+}
+
+TEST_F(LobbyFlow, TheRestockCountAgreesWithItsNumberInEveryLanguage) {
+    struct Case {
+        const char* locale;
+        int fights;
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", 1, "Shop Till shops restock\n1 Fight ", "English: one"},
+        {"en", 5, "Shop Till shops restock\n5 Fights ", "English: many"},
+        {"tr", 1, "Dükkân yenilenene dek\n1 dövüş ", "Turkish: singular after a number"},
+        {"tr", 5, "Dükkân yenilenene dek\n5 dövüş ", "Turkish: singular after five as well"},
+        {"pl", 1, "Do dostawy w sklepie\n1 walka ", "Polish: one"},
+        {"pl", 3, "Do dostawy w sklepie\n3 walki ", "Polish: two to four"},
+        {"pl", 5, "Do dostawy w sklepie\n5 walk ", "Polish: five and more"},
+        {"fr", 1, "Réassort de la boutique dans\n1 combat ", "French: one"},
+        {"fr", 5, "Réassort de la boutique dans\n5 combats ", "French: many"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        EXPECT_EQ(MultiplayerLobbyScene::restockText(false, c.fights), c.text);
+    }
+    engine::translation().setLocale("en");
 }
 
 }  // namespace

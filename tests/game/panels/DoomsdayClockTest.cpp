@@ -95,6 +95,39 @@ TEST_F(ClockPanels, ShowsTheCampaignStateAndNeverMovesTheChapter) {
     }
 }
 
+TEST_F(ClockPanels, TheRestockWordAgreesWithItsNumberInEveryLanguage) {
+    struct Case {
+        const char* locale;
+        int battles;
+        const char* word;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", 1, "Battle", "English: one"},
+        {"en", 0, "Battles", "English: none counts as many"},
+        {"en", 5, "Battles", "English: many"},
+        {"tr", 1, "Savaş", "Turkish: a noun after a number stays singular"},
+        {"tr", 5, "Savaş", "Turkish: the same for five"},
+        {"pl", 1, "walka", "Polish: one"},
+        {"pl", 2, "walki", "Polish: two to four"},
+        {"pl", 5, "walk", "Polish: five and more"},
+        {"pl", 22, "walki", "Polish: twenty-two takes the few form"},
+        {"fr", 0, "Combat", "French: zero is singular"},
+        {"fr", 1, "Combat", "French: one"},
+        {"fr", 5, "Combats", "French: many"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        game().battlesUntilRestock = c.battles;
+        DoomsdayClock* clock = makeClock();
+        EXPECT_EQ(text(clock, "PanelRestock/Battles"), c.word);
+        clock->queueFree();
+        world_.stepFrames(1);
+    }
+    engine::translation().setLocale("en");
+}
+
 TEST_F(ClockPanels, AClockChangeRefreshesCountsAtOnceAndPicturesAtMostEveryThirtyFrames) {
     game().currentChapter = 3;
     game().battlesUntilRestock = 4;
