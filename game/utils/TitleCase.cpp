@@ -3,6 +3,8 @@
 #include "engine/core/Translation.h"
 #include "engine/core/Utf8.h"
 
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -45,6 +47,30 @@ std::string textWord(const std::u32string& word, std::string_view locale) {
     return utf8::toTitleWord(utf8::encode(word), locale);
 }
 
+// Turkish, Polish and French write labels and headings in sentence case: only the first letter
+// becomes a capital, and the other words stay as the translation writes them (names keep theirs).
+bool writesSentenceCase(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("-_"));
+    return language == "tr" || language == "pl" || language == "fr";
+}
+
+// A text in capitals only (a key, a shouted word) is made small first, then given its capital.
+std::string sentence(const std::vector<std::u32string>& words, bool shouting, std::string_view locale) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word = utf8::encode(words[i]);
+        if (shouting) word = utf8::toLower(word, locale);
+        if (i == 0) {
+            const std::size_t first = utf8::charLength(word, 0);
+            word = utf8::toTitleWord(word.substr(0, first), locale) + word.substr(first);
+        } else {
+            out.push_back(' ');
+        }
+        out += word;
+    }
+    return out;
+}
+
 std::string capitalise(std::string_view text, BreakRule startsWord, WordCase wordCase, std::string_view locale) {
     const std::u32string in = utf8::decode(text);
 
@@ -61,19 +87,26 @@ std::string capitalise(std::string_view text, BreakRule startsWord, WordCase wor
     while (first < last && isEdgeSpace(broken[first])) ++first;
     while (last > first && isEdgeSpace(broken[last - 1])) --last;
 
-    std::string out;
+    std::vector<std::u32string> words;
     std::u32string word;
+    bool shouting = true;
     auto flush = [&] {
-        if (word.empty()) return;
-        if (!out.empty()) out.push_back(' ');
-        out += wordCase(word, locale);
+        if (!word.empty()) words.push_back(std::move(word));
         word.clear();
     };
     for (std::size_t i = first; i < last; ++i) {
+        if (utf8::isLowerChar(broken[i])) shouting = false;
         if (broken[i] == U' ') flush();
         else word.push_back(broken[i]);
     }
     flush();
+    if (wordCase == textWord && writesSentenceCase(locale)) return sentence(words, shouting, locale);
+
+    std::string out;
+    for (const std::u32string& w : words) {
+        if (!out.empty()) out.push_back(' ');
+        out += wordCase(w, locale);
+    }
     return out;
 }
 

@@ -4,7 +4,9 @@
 // and the rest small, joined by single blanks, the ends trimmed. Underscores count as blanks.
 // Two rules decide where else a word breaks: one for translated texts and keys, one for names.
 // Letters of every script get their case mapped; translated texts under the current language's
-// rules (Turkish "istanbul" -> "İstanbul"), names the same in every language.
+// rules (Turkish "istanbul" -> "İstanbul"), names the same in every language. English gives every
+// word its capital; Turkish, Polish and French write sentence case ("fin de partie" -> "Fin de
+// partie"), where only the first letter changes unless the whole text is in capitals.
 
 #include <string>
 #include <string_view>

@@ -369,7 +369,7 @@ TEST_F(ShopWidgets, AWideCellsLineOrdersRarityLevelAndKindByLanguage) {
         {"en", "level 10 Sword", "Uncommon level 10 Sword", "English reads as before"},
         {"tr", "10. seviye Kılıç", "Seyrek 10. seviye Kılıç", "Turkish says the tenth level"},
         {"pl", "Miecz · poziom 10", "Miecz · poziom 10 · Niezwykły", "Polish keeps the rarity apart from the noun"},
-        {"fr", "Épée de niveau 10", "Épée de niveau 10 · Peu Commun", "French puts the kind first"},
+        {"fr", "Épée de niveau 10", "Épée de niveau 10 · Peu commun", "French puts the kind first"},
     };
     auto sword = item(10000);
     sword->itemLevel = 10;

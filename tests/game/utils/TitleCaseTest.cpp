@@ -50,14 +50,14 @@ TEST(TitleCase, EachLanguageMapsItsOwnLetters) {
         const char* why;
     };
     const LocaleCase cases[] = {
-        {"tr", "istanbul ılık", "İstanbul Ilık", "İSTANBUL ILIK", "istanbul ılık", "Turkish dotted i and dotless ı"},
-        {"tr", "IŞIK İZMİR", "Işık İzmir", "IŞIK İZMİR", "ışık izmir", "Turkish capitals lose or keep their dot"},
-        {"tr", "ağır KILIÇ", "Ağır Kılıç", "AĞIR KILIÇ", "ağır kılıç", "ç, ğ through the same path"},
+        {"tr", "istanbul ılık", "İstanbul ılık", "İSTANBUL ILIK", "istanbul ılık", "Turkish dotted i and dotless ı"},
+        {"tr", "IŞIK İZMİR", "Işık izmir", "IŞIK İZMİR", "ışık izmir", "Turkish capitals lose or keep their dot"},
+        {"tr", "ağır KILIÇ", "Ağır KILIÇ", "AĞIR KILIÇ", "ağır kılıç", "ç, ğ through the same path"},
         {"en", "istanbul IŞIK", "Istanbul Işik", "ISTANBUL IŞIK", "istanbul işik", "English keeps the plain i"},
-        {"pl", "ŻÓŁW źdźbło", "Żółw Źdźbło", "ŻÓŁW ŹDŹBŁO", "żółw źdźbło", "Polish ą ć ę ł ń ó ś ź ż"},
-        {"pl", "łąka ĆMA", "Łąka Ćma", "ŁĄKA ĆMA", "łąka ćma", "Polish initials"},
-        {"fr", "cœur ÉPÉE ÿ", "Cœur Épée Ÿ", "CŒUR ÉPÉE Ÿ", "cœur épée ÿ", "French œ, é and ÿ"},
-        {"fr", "fin de partie", "Fin De Partie", "FIN DE PARTIE", "fin de partie", "no dotted I outside Turkish"},
+        {"pl", "ŻÓŁW źdźbło", "ŻÓŁW źdźbło", "ŻÓŁW ŹDŹBŁO", "żółw źdźbło", "Polish ą ć ę ł ń ó ś ź ż"},
+        {"pl", "łąka ĆMA", "Łąka ĆMA", "ŁĄKA ĆMA", "łąka ćma", "Polish initials"},
+        {"fr", "cœur ÉPÉE ÿ", "Cœur ÉPÉE ÿ", "CŒUR ÉPÉE Ÿ", "cœur épée ÿ", "French œ, é and ÿ"},
+        {"fr", "fin de partie", "Fin de partie", "FIN DE PARTIE", "fin de partie", "no dotted I outside Turkish"},
         {"de", "straße", "Straße", "STRASSE", "straße", "a capital that takes two letters"},
     };
     for (const auto& c : cases) {
@@ -66,6 +66,37 @@ TEST(TitleCase, EachLanguageMapsItsOwnLetters) {
         EXPECT_EQ(engine::utf8::toUpper(c.input, c.locale), c.upper);
         EXPECT_EQ(engine::utf8::toLower(c.input, c.locale), c.lower);
     }
+}
+
+TEST(TitleCase, EachLanguageHasItsOwnRuleForCapitals) {
+    struct Case {
+        const char* locale;
+        const char* input;
+        const char* expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "champions remaining", "Champions Remaining", "English: every word"},
+        {"en", "L'arène d'Ultratus", "L'arène D'ultratus", "English: even inside a foreign name"},
+        {"fr", "champions restants", "Champions restants", "French: sentence case"},
+        {"fr", "l'arène d'Ultratus", "L'arène d'Ultratus", "French: a name inside keeps its capital"},
+        {"fr", "peu commun", "Peu commun", "French: a two-word rarity"},
+        {"pl", "zdrowie odzyskiwane na turę", "Zdrowie odzyskiwane na turę", "Polish: sentence case"},
+        {"pl", "Sala Czempionów", "Sala Czempionów", "Polish: a name stays as written"},
+        {"pl", "WALKI DO DOSTAWY", "Walki do dostawy", "Polish: a text in capitals is made small first"},
+        {"tr", "itme gücü", "İtme gücü", "Turkish: the dotted capital I, then sentence case"},
+        {"tr", "IŞIK", "Işık", "Turkish: capitals made small by the Turkish rule"},
+        {"pl", "FIRE_BALL", "Fire ball", "a key still comes out in words"},
+        {"pl-PL", "nowa gra", "Nowa gra", "a region after the language"},
+        {"de", "neue runde", "Neue Runde", "other languages keep the English rule"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + c.why);
+        EXPECT_EQ(TitleCase::capitalised(c.input, c.locale), c.expected);
+        EXPECT_EQ(TitleCase::capitalised(TitleCase::capitalised(c.input, c.locale), c.locale), c.expected)
+            << "twice changes nothing more";
+    }
+    EXPECT_EQ(TitleCase::capitalised("itme gücü", ""), "Itme Gücü") << "keys: the rule every language shares";
 }
 
 TEST(TitleCase, ShownTextsFollowTheCurrentLanguageAndKeysDoNot) {
