@@ -105,7 +105,7 @@ void AlchemyPanel::transmute(std::int64_t n) {
             k->say({engine::format(engine::tr("SHOPKEEPER_LFK_ALCHEMIZE_COMPLETE"), {std::to_string(n), std::to_string(gold)})});
     } else {
         if (k) k->doReaction(Shopkeeper::Reactions::ANGRY);
-        const std::string cls = hero ? engine::utf8::asciiLower(hero->getCharacterClassNameTitle(true)) : std::string();
+        const std::string cls = hero ? engine::lowerText(hero->getCharacterClassNameTitle(true)) : std::string();
         if (k) k->say({engine::format(engine::tr("SHOPKEEPER_LFK_ALCHEMIZE_FAILED"), {cls})});
         JEXSoundManager::get().playUI("button_error");
     }

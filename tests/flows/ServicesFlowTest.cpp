@@ -161,13 +161,41 @@ TEST_F(ServicesFlow, AlchemyLeftOrEmptyGivesTheFailedLineWithTheClassName) {
         game.advanceSeconds(0.3);
         game.clearSounds();
         own(alchemy, r.button)->pressButton();
-        const std::string cls = engine::utf8::asciiLower(hero().getCharacterClassNameTitle(true));
+        const std::string cls = engine::lowerText(hero().getCharacterClassNameTitle(true));
         EXPECT_EQ(said().front(), engine::format(engine::tr("SHOPKEEPER_LFK_ALCHEMIZE_FAILED"), {cls}));
         EXPECT_TRUE(game.playedSound("button_error"));
         EXPECT_EQ(hero().stars, r.stars);
         EXPECT_EQ(hero().gold, 10);
         expectClosed();
     }
+}
+
+TEST_F(ServicesFlow, TheFailedAlchemyLineSaysTheClassInSmallLettersInEveryLanguage) {
+    struct Row {
+        const char* locale;
+        const char* line;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"en", "Nothing? Typical of a rogue. Off with you, then.", "English"},
+        {"tr", "Hiç mi? Tam bir haydut işi. Hadi yoluna, o zaman.", "Turkish"},
+        {"pl", "Nic? Cały ty, typowy łotrzyk. No to zmykaj.", "Polish: the Ł is made small too"},
+        {"fr", "Rien ? Typique d'un roublard. Allez, file.", "French"},
+    };
+    hero().characterClassName = "ROGUE";
+    enter("ButtonLFK");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.why);
+        engine::translation().setLocale(r.locale);
+        hero().stars = 0;
+        auto* alchemy = open<game::AlchemyPanel>("ButtonAlchemize");
+        ASSERT_NE(alchemy, nullptr);
+        game.advanceSeconds(0.3);
+        own(alchemy, "ButtonExit")->pressButton();
+        EXPECT_EQ(said().front(), r.line);
+        expectClosed();
+    }
+    engine::translation().setLocale("en");
 }
 
 TEST_F(ServicesFlow, AlchemyOfEveryStarLeavesNoneAndPaysAllAtTheTopRate) {
