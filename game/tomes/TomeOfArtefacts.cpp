@@ -379,21 +379,25 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
         return text + " [/right]";
     }
 
-    std::string text;
-    if (item.itemRarity != Rarities::COMMON)
-        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemRarity))) + " ";
-    text += TitleCase::capitalised(engine::tr("LEVEL")) + " " + std::to_string(item.itemLevel) + " ";
+    // The head line is one pattern per language: rarity, level and kind in that language's order.
+    std::string kindText;
+    if (armour) kindText = TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemArmourType)));
+    else if (weapon) kindText = TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemWeaponType)));
+    else if (magic) kindText = engine::tr(item.itemMiscType);
+    const std::string level = std::to_string(item.itemLevel);
+    std::string text =
+        item.itemRarity != Rarities::COMMON
+            ? engine::format(engine::tr("ITEM_DESC_RARITY_LEVEL_KIND"),
+                             {TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemRarity))), level, kindText})
+            : engine::format(engine::tr("ITEM_DESC_LEVEL_KIND"), {level, kindText});
     if (armour) {
-        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemArmourType)));
         text += "\n" + TitleCase::capitalised(engine::tr(item.itemSlot));
         text += "\n" + TitleCase::capitalised(engine::tr("ITEM_ARMOUR_MAX")) + " : " +
                 std::to_string(item.itemMaxArmour);
         if (compareItem) text += arrow(item.itemMaxArmour, compareItem->itemMaxArmour);
         if (shield)
-            text += "\n" + TitleCase::capitalised(engine::tr("SHIELD")) + " " + engine::tr("BLOCK") + " " +
-                    engine::tr("CHANCE") + " : " + std::to_string(getShieldBlockPower(item)) + "%";
+            text += "\n" + engine::format(engine::tr("ITEM_SHIELD_BLOCK_LINE"), {std::to_string(getShieldBlockPower(item))});
     } else if (weapon) {
-        text += TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemWeaponType)));
         text += "\n" + TitleCase::capitalised(engine::tr(engine::utf8::asciiUpper(item.itemSlot))) + ", " +
                 TitleCase::capitalised(engine::tr("HANDS")) + " : " + (item.twoHands ? "2" : "1");
         const std::int64_t damage = setItemDamage(item);
@@ -416,7 +420,6 @@ std::string TomeOfArtefacts::getItemDesc(InventoryItem& item, bool summary,
         else if (kind == "sword")
             text += "\n" + engine::format(engine::tr("SWORD_BONUS"), {std::to_string(weaponSpecialBonus)});
     } else if (magic) {
-        text += engine::tr(item.itemMiscType);
         if (item.itemSkill > 0) {
             if (auto skill = TomeOfSkills::getSkillByID(item.itemSkill)) {
                 text += "\n\n" + TomeOfSkills::getSkillInfo(*skill, true);

@@ -7,6 +7,7 @@
 #include "game/tomes/TomeOfRunes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Translation.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,37 @@ TEST(TomeOfArtefactsItems, EnchantAndDescribe) {
     EXPECT_EQ(TomeOfArtefacts::getItemDesc(*rune, false, nullptr, true).find(engine::tr("RUNE_TAKE_TO_ENCHANTER")),
               std::string::npos)
         << "not at the enchanter's";
+}
+
+TEST(TomeOfArtefactsItems, TheCardsHeadLineAndShieldLineReadInEachLanguage) {
+    testing::ItemsTestWorld world(9, 20);
+    auto sword = world.item(10000);
+    sword->itemLevel = 10;
+    sword->itemRarity = "uncommon";
+    auto shield = world.item(7001);
+    const std::string block = std::to_string(TomeOfArtefacts::getShieldBlockPower(*shield));
+    struct Case {
+        const char* locale;
+        const char* swordHead;
+        std::string shieldLine;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "Uncommon Level 10 Sword", "Shield block chance : " + block + "%", "English reads as before"},
+        {"tr", "Seyrek 10. seviye Kılıç", "Kalkan blok şansı : %" + block, "Turkish: ordinal level, percent first"},
+        {"pl", "Miecz · poziom 10 · Niezwykły", "Szansa bloku tarczą : " + block + "%", "Polish: kind first"},
+        {"fr", "Épée de niveau 10 · Peu commun", "Chance de blocage au bouclier : " + block + " %",
+         "French: kind first, a space before the percent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        const std::string desc = TomeOfArtefacts::getItemDesc(*sword);
+        EXPECT_EQ(desc.substr(0, desc.find('\n')), c.swordHead);
+        EXPECT_NE(TomeOfArtefacts::getItemDesc(*shield).find("\n" + c.shieldLine), std::string::npos)
+            << TomeOfArtefacts::getItemDesc(*shield);
+    }
+    engine::translation().setLocale("en");
 }
 
 TEST(TomeOfArtefactsItems, UnknownIdMakesNothing) {
