@@ -87,7 +87,7 @@ VitalStatsReadout VitalStatsReadout::build(GladiatorObject& g, GameData* game, b
 }
 
 void VitalStatsReadout::buildWeapons(GladiatorObject& g) {
-    weaponsHeading = tr("EQUIPPED") + " " + title("WEAPONS");
+    weaponsHeading = tr("SHEET_EQUIPPED_WEAPONS");
     damageHeading = title("DAMAGE");
     weaponsLeft.clear();
     weaponsRight.clear();
@@ -110,7 +110,7 @@ void VitalStatsReadout::buildWeapons(GladiatorObject& g) {
         left += bonusLabel() + "\n";
         rightText += bonusText(g, *alt) + "\n";
     }
-    left += heading(tr("TOTAL_STAT") + " " + tr("MELEE") + " " + tr("DAMAGE")) + "\n";
+    left += heading(tr("SHEET_TOTAL_MELEE_DAMAGE")) + "\n";
     rightText += number(inv->getAllWeaponsDamage()) + "\n";
     if (!g.favRangedWeapon.empty()) {
         left += "\n" + heading(title("RANGED")) + "\n";
@@ -125,7 +125,7 @@ void VitalStatsReadout::buildWeapons(GladiatorObject& g) {
 }
 
 void VitalStatsReadout::buildArmour(GladiatorObject& g) {
-    armourHeading = tr("EQUIPPED") + " " + title("ARMOUR");
+    armourHeading = tr("SHEET_EQUIPPED_ARMOUR");
     armourValueHeading = title("ARMOUR");
     weightHeading = title("WEIGHT");
     std::string left;
@@ -156,7 +156,7 @@ void VitalStatsReadout::buildMisc(GladiatorObject& g, GameData* game, bool metri
         if (level < 0 || level > GameDifficulties::maxDifficultyLevel) return std::string();
         return tr(GameDifficulties::gameDifficultyLevels[static_cast<std::size_t>(level)]);
     };
-    line(sign("misc") + heading(title("MISC") + " " + tr("STATS")));
+    line(sign("misc") + heading(tr("SHEET_MISC_STATS")));
     line(sign("difficulty") + label(tr("GAME_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->gameDifficultyLevel : 0));
     line(sign("difficulty") + label(tr("BOSSES_DIFFICULTY")) + " " + difficulty(game != nullptr ? game->bossDifficultyLevel : 0));
     if (game != nullptr && game->permadeathMode)
@@ -178,35 +178,33 @@ void VitalStatsReadout::buildMisc(GladiatorObject& g, GameData* game, bool metri
     const std::string played = dead ? game->timeOfDeath : (game != nullptr ? game->getTimePlayed() : std::string());
     line(sign("time_played") + label(title("TIME_PLAYED")) + " " + played + "\n");
 
-    line(sign("battle") + heading(tr("BATTLE") + " " + tr("STATS")));
+    line(sign("battle") + heading(tr("SHEET_BATTLE_STATS")));
     line(sign("fight_record") + label(title("FIGHT_RECORD")) + " " + std::to_string(g.fightsWon) + " " + tr("WINS") + ", " +
          std::to_string(g.fightsLost) + " " + tr("LOSSES"));
     const double health = g.getHealthValue(true);
     line(sign("health") + label(title("HEALTH")) + " " + number(health) + " / " + number(g.getHealthValue(false)));
-    line(sign("health_regained") + label(tr("HEALTH") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(true)));
+    line(sign("health_regained") + label(tr("SHEET_HEALTH_REGAINED")) + number(g.getRestRecoveryAmt(true)));
     const double essence = g.getEssenceValue(true);
     line(sign("essence") + label(title("ESSENCE")) + " " + number(essence) + " / " + number(g.getEssenceValue(false)));
-    line(sign("essence_regained") + label(tr("ESSENCE") + " " + title("REGAINED_PER_TURN")) + number(g.getRestRecoveryAmt(false)));
+    line(sign("essence_regained") + label(tr("SHEET_ESSENCE_REGAINED")) + number(g.getRestRecoveryAmt(false)));
     line(sign("movement") + label(title("MOVEMENT_PER_TURN")) + " " + g.getMoveSpeedText());
     line(sign("push_power") + label(title("PUSH_POWER")) + g.getPushPowerText());
     line(sign("elemental_damage") + label(title("BONUS_ELEMENTAL_DAMAGE")) + std::to_string(g.getElementalStatusDamageBonus()) + "%");
     line({});
 
-    line(sign("hit_chance") + heading(tr("HIT_CHANCE") + " " + tr("STATS")));
-    const std::string base = title("BASE_STAT");
-    line(sign("hit_chance") + label(base + " " + title("HIT_CHANCE")) + " " + percent(g.showHitChance()));
-    line(sign("critical") + label(base + " " + title("CRITICAL") + " " + title("HIT_CHANCE")) + " " + percent(g.getCriticalHitChance()));
-    line(sign("critical_resist") + label(base + " " + title("CRITICAL_HIT") + " " + title("RESIST")) + " " + percent(g.getCriticalHitResistChance()));
-    const std::array<std::array<const char*, 4>, 4> defences = {{
-        {"MELEE", "PARRY", "parry", "parry"},
-        {"RANGED", "DODGE", "dodge", "dodge"},
-        {"MAGIC", "RESIST", "resist", "magic_resist"},
-        {"SONIC", "IGNORE", "ignore", "sonic_ignore"},
+    line(sign("hit_chance") + heading(tr("SHEET_HIT_CHANCE_STATS")));
+    line(sign("hit_chance") + label(tr("SHEET_BASE_HIT_CHANCE")) + " " + percent(g.showHitChance()));
+    line(sign("critical") + label(tr("SHEET_BASE_CRITICAL_CHANCE")) + " " + percent(g.getCriticalHitChance()));
+    line(sign("critical_resist") + label(tr("SHEET_BASE_CRITICAL_RESIST")) + " " + percent(g.getCriticalHitResistChance()));
+    // Whole labels: the kind of attack and of defence decline with the noun in other languages.
+    const std::array<std::array<const char*, 3>, 4> defences = {{
+        {"SHEET_BASE_MELEE_DEFENCE", "parry", "parry"},
+        {"SHEET_BASE_RANGED_DEFENCE", "dodge", "dodge"},
+        {"SHEET_BASE_MAGIC_DEFENCE", "resist", "magic_resist"},
+        {"SHEET_BASE_SONIC_DEFENCE", "ignore", "sonic_ignore"},
     }};
-    for (const auto& d : defences)
-        line(sign(d[3]) + label(base + " " + title(d[0]) + " " + tr("DEFENCE") + " [" + title(d[1]) + "]") +
-             percent(g.getDefendChance(0, d[2]).first));
-    line(sign("shield_block") + label(title("SHIELD") + " " + tr("BLOCK") + " " + tr("CHANCE")) + percent(g.getShieldBlockChance()));
+    for (const auto& d : defences) line(sign(d[2]) + label(tr(d[0])) + percent(g.getDefendChance(0, d[1]).first));
+    line(sign("shield_block") + label(tr("SHEET_SHIELD_BLOCK_CHANCE")) + percent(g.getShieldBlockChance()));
     line({});
 
     line(sign("protections") + heading(tr("PROTECTIONS")));
@@ -220,7 +218,7 @@ void VitalStatsReadout::buildMisc(GladiatorObject& g, GameData* game, bool metri
         {"NECROTIC", g.necroticResist},
     }};
     for (const auto& [key, value] : protections)
-        line(sign(engine::utf8::asciiLower(key)) + label(title(key) + " " + tr("PROTECTION")) + std::to_string(value) + "%");
+        line(sign(engine::utf8::asciiLower(key)) + label(tr("SHEET_" + std::string(key) + "_PROTECTION")) + std::to_string(value) + "%");
     line({});
 
     line(sign("appearance") + heading(tr("APPEARANCE")));

@@ -194,6 +194,37 @@ TEST_F(Readout, ThreeGladiatorsReadAsTheirRecords) {
     }
 }
 
+TEST_F(Readout, LabelsAreWholePhrasesInEveryLanguage) {
+    makeBard();
+    if (HasFatalFailure()) return;
+    struct Case {
+        const char* locale;
+        const char* battleHeading;
+        const char* meleeDefence;
+        const char* fireProtection;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "Battle Stats", "Base Melee Defence [Parry] : ", "Fire protection : ", "English reads as before"},
+        {"tr", "Savaş değerleri", "Temel yakın dövüş savunması [Savuşturma] : ", "Ateş koruması : ",
+         "Turkish: the possessive suffix on the head noun"},
+        {"pl", "Cechy bojowe", "Bazowa obrona wręcz [Parowanie] : ", "Ochrona przed ogniem : ",
+         "Polish: adjectives agree, the element takes its case"},
+        {"fr", "Stats de combat", "Défense de mêlée de base [Parade] : ", "Protection contre le feu : ",
+         "French: the noun first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        const std::vector<std::string> misc = plainLines(VitalStatsReadout::build(hero(), &game(), true).misc);
+        ASSERT_GT(misc.size(), 35u);
+        EXPECT_EQ(misc[13], c.battleHeading);
+        EXPECT_EQ(misc[27].rfind(c.meleeDefence, 0), 0u) << misc[27];
+        EXPECT_EQ(misc[35].rfind(c.fireProtection, 0), 0u) << misc[35];
+    }
+    engine::translation().setLocale("en");
+}
+
 TEST_F(Readout, WeaponsBlockForNoneOneAndTwoWeaponsAndTheFavouriteBow) {
     makeAutomaton();
     VitalStatsReadout r = VitalStatsReadout::build(hero(), &game(), true);
