@@ -38,7 +38,7 @@ std::string bonusText(GladiatorObject& g, const InventoryItem& item) {
     return text;
 }
 
-std::string bonusLabel() { return tr("BONUS") + " " + tr("DAMAGE") + ":"; }
+std::string bonusLabel() { return tr("SHEET_BONUS_DAMAGE"); }
 
 }  // namespace
 

@@ -202,21 +202,24 @@ TEST_F(Readout, LabelsAreWholePhrasesInEveryLanguage) {
         const char* battleHeading;
         const char* meleeDefence;
         const char* fireProtection;
+        const char* bonus;
         const char* why;
     };
     const Case cases[] = {
-        {"en", "Battle Stats", "Base Melee Defence [Parry] : ", "Fire protection : ", "English reads as before"},
-        {"tr", "Savaş değerleri", "Temel yakın dövüş savunması [Savuşturma] : ", "Ateş koruması : ",
+        {"en", "Battle Stats", "Base Melee Defence [Parry] : ", "Fire protection : ", "bonus damage:", "English reads as before"},
+        {"tr", "Savaş değerleri", "Temel yakın dövüş savunması [Savuşturma] : ", "Ateş koruması : ", "ek hasar:",
          "Turkish: the possessive suffix on the head noun"},
-        {"pl", "Cechy bojowe", "Bazowa obrona wręcz [Parowanie] : ", "Ochrona przed ogniem : ",
+        {"pl", "Cechy bojowe", "Bazowa obrona wręcz [Parowanie] : ", "Ochrona przed ogniem : ", "premia do obrażeń:",
          "Polish: adjectives agree, the element takes its case"},
-        {"fr", "Stats de combat", "Défense de mêlée de base [Parade] : ", "Protection contre le feu : ",
+        {"fr", "Stats de combat", "Défense de mêlée de base [Parade] : ", "Protection contre le feu : ", "bonus de dégâts :",
          "French: the noun first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         engine::translation().setLocale(c.locale);
-        const std::vector<std::string> misc = plainLines(VitalStatsReadout::build(hero(), &game(), true).misc);
+        const VitalStatsReadout r = VitalStatsReadout::build(hero(), &game(), true);
+        const std::vector<std::string> misc = plainLines(r.misc);
+        EXPECT_NE(engine::richTextPlain(r.weaponsLeft).find(c.bonus), std::string::npos) << r.weaponsLeft;
         ASSERT_GT(misc.size(), 35u);
         EXPECT_EQ(misc[13], c.battleHeading);
         EXPECT_EQ(misc[27].rfind(c.meleeDefence, 0), 0u) << misc[27];
