@@ -156,7 +156,7 @@ void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear
 bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
     recordCanvas(root, renderer, time, clear);
     if (!renderer.endRecording()) return false;
-    renderer.drawRecorded();
+    renderer.drawRecorded(true);
     return true;
 }
 

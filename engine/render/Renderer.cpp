@@ -428,14 +428,28 @@ void Renderer::setClip(bool on, float x, float y, float w, float h) {
 
 void Renderer::execClip(bool on, float x, float y, float w, float h) {
     if (renderer_ == nullptr) return;
-    if (!on) {
+    clipEmpty_ = false;
+    if (!on && !limit_) {
         clipArea_[0] = 0, clipArea_[1] = 0, clipArea_[2] = STAGE_WIDTH, clipArea_[3] = STAGE_HEIGHT;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    clipArea_[0] = x, clipArea_[1] = y, clipArea_[2] = x + w, clipArea_[3] = y + h;
+    if (!on) x = 0, y = 0, w = STAGE_WIDTH, h = STAGE_HEIGHT;
     SDL_Rect r{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), static_cast<int>(std::ceil(w)),
                static_cast<int>(std::ceil(h))};
+    if (limit_) {
+        // Drawing a part again: the clip goes no further than the part.
+        const auto& l = *limit_;
+        const int x0 = std::max(r.x, l[0]), y0 = std::max(r.y, l[1]);
+        const int x1 = std::min(r.x + r.w, l[2]), y1 = std::min(r.y + r.h, l[3]);
+        r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        const float x1f = std::min(x + w, static_cast<float>(l[2])), y1f = std::min(y + h, static_cast<float>(l[3]));
+        x = std::max(x, static_cast<float>(l[0])), y = std::max(y, static_cast<float>(l[1]));
+        w = x1f - x, h = y1f - y;
+        if (r.w == 0 || r.h == 0) r = {l[0], l[1], 0, 0}, w = 0, h = 0;
+    }
+    clipEmpty_ = r.w == 0 || r.h == 0;
+    clipArea_[0] = x, clipArea_[1] = y, clipArea_[2] = x + std::max(0.0f, w), clipArea_[3] = y + std::max(0.0f, h);
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -454,11 +468,21 @@ bool Renderer::endRecording() {
 }
 
 void Renderer::execute(const DrawCommand& c) {
+    // Some renderers take an empty clip for none.
+    if (clipEmpty_ && c.kind != DrawCommand::Kind::CLIP) return;
     switch (c.kind) {
         case DrawCommand::Kind::CLEAR:
             SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c.rgba >> 24), static_cast<Uint8>(c.rgba >> 16),
                                    static_cast<Uint8>(c.rgba >> 8), 255);
-            SDL_RenderClear(renderer_);
+            if (limit_) {
+                // A clear ignores the clip: only the part drawn again is cleared.
+                const auto& l = *limit_;
+                const SDL_Rect r{l[0], l[1], l[2] - l[0], l[3] - l[1]};
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, &r);
+            } else {
+                SDL_RenderClear(renderer_);
+            }
             break;
         case DrawCommand::Kind::QUAD: {
             // An opaque picture at full strength replaces what is beneath: no blending needed.
@@ -472,49 +496,24 @@ void Renderer::execute(const DrawCommand& c) {
     }
 }
 
-void Renderer::drawRecorded() {
+void Renderer::drawRecorded(bool changesOnly) {
     recording_ = false;
     if (renderer_ != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);
         targetStack_.clear();
         stats_ = {};
-        // Everything before the last picture covering the whole stage is hidden by it.
-        std::size_t start = 0;
-        bool clipped = false;
-        for (std::size_t i = 0; i < frame_.size(); ++i) {
-            const DrawCommand& c = frame_[i];
-            if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
-            else if (!clipped && coversStage(c)) start = i;
-        }
-        // The clip in force where drawing starts.
-        const DrawCommand* clip = nullptr;
-        for (std::size_t i = 0; i < start; ++i)
-            if (frame_[i].kind == DrawCommand::Kind::CLIP) clip = &frame_[i];
-        if (clip != nullptr) execute(*clip);
-        float area[4] = {0, 0, STAGE_W, STAGE_H};  // the drawable part of the stage
-        if (clip != nullptr && clip->clipped)
-            area[0] = clip->src[0], area[1] = clip->src[1], area[2] = clip->src[0] + clip->src[2], area[3] = clip->src[1] + clip->src[3];
-        std::size_t i = start;
-        if (clip == nullptr || !clip->clipped) {
-            // A still backdrop from its opaque cover on, up to its last still picture.
-            std::size_t end = start;
-            if (start < frame_.size() && frame_[start].still && coversStage(frame_[start]))
-                for (std::size_t k = start; k < frame_.size() && frame_[k].kind != DrawCommand::Kind::CLIP; ++k)
-                    if (frame_[k].still) end = k + 1;
-            if (end > start + 1 && drawBackdrop(start, end)) i = end;
-        }
-        for (; i < frame_.size(); ++i) {
-            const DrawCommand& c = frame_[i];
-            if (c.kind == DrawCommand::Kind::CLIP) {
-                if (c.clipped) area[0] = c.src[0], area[1] = c.src[1], area[2] = c.src[0] + c.src[2], area[3] = c.src[1] + c.src[3];
-                else area[0] = 0, area[1] = 0, area[2] = STAGE_W, area[3] = STAGE_H;
-            } else if (c.kind != DrawCommand::Kind::CLEAR &&
-                       (c.box[2] < area[0] - 1 || c.box[0] > area[2] + 1 || c.box[3] < area[1] - 1 || c.box[1] > area[3] + 1)) {
-                continue;  // nothing of it would show
+        const std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
+        if (parts.empty()) {
+            drawPass();
+        } else {
+            for (const auto& [x, y, w, h] : parts) {
+                limit_ = std::array<int, 4>{x, y, x + w, y + h};
+                execClip(false, 0, 0, 0, 0);
+                drawPass();
             }
-            execute(c);
+            limit_.reset();
+            execClip(false, 0, 0, 0, 0);
         }
-        if (clipped) execClip(false, 0, 0, 0, 0);
     }
     std::swap(frame_, shown_);
     // Kept only to compare the next frame with: the pictures may go.
@@ -523,6 +522,143 @@ void Renderer::drawRecorded() {
         c.raw = nullptr;
     }
     shownValid_ = true;
+}
+
+void Renderer::drawPass() {
+    // Everything before the last picture covering the whole stage is hidden by it.
+    std::size_t start = 0;
+    bool clipped = false;
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
+        if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
+        else if (!clipped && coversStage(c)) start = i;
+    }
+    // The clip in force where drawing starts.
+    const DrawCommand* clip = nullptr;
+    for (std::size_t i = 0; i < start; ++i)
+        if (frame_[i].kind == DrawCommand::Kind::CLIP) clip = &frame_[i];
+    if (clip != nullptr) execute(*clip);
+    // The drawable part of the stage: the clip's, within the part drawn again.
+    float area[4];
+    auto setArea = [&](const DrawCommand* k) {
+        if (k != nullptr && k->clipped)
+            area[0] = k->src[0], area[1] = k->src[1], area[2] = k->src[0] + k->src[2], area[3] = k->src[1] + k->src[3];
+        else area[0] = 0, area[1] = 0, area[2] = STAGE_W, area[3] = STAGE_H;
+        if (limit_) {
+            const auto& l = *limit_;
+            area[0] = std::max(area[0], static_cast<float>(l[0])), area[1] = std::max(area[1], static_cast<float>(l[1]));
+            area[2] = std::min(area[2], static_cast<float>(l[2])), area[3] = std::min(area[3], static_cast<float>(l[3]));
+        }
+    };
+    setArea(clip);
+    std::size_t i = start;
+    if (clip == nullptr || !clip->clipped) {
+        // A still backdrop from its opaque cover on, up to its last still picture.
+        std::size_t end = start;
+        if (start < frame_.size() && frame_[start].still && coversStage(frame_[start]))
+            for (std::size_t k = start; k < frame_.size() && frame_[k].kind != DrawCommand::Kind::CLIP; ++k)
+                if (frame_[k].still) end = k + 1;
+        if (end > start + 1 && drawBackdrop(start, end)) i = end;
+    }
+    for (; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
+        if (c.kind == DrawCommand::Kind::CLIP) {
+            setArea(&c);
+        } else if (c.kind != DrawCommand::Kind::CLEAR &&
+                   (c.box[2] < area[0] - 1 || c.box[0] > area[2] + 1 || c.box[3] < area[1] - 1 || c.box[1] > area[3] + 1)) {
+            continue;  // nothing of it would show
+        }
+        execute(c);
+    }
+    if (clipped) execClip(false, 0, 0, 0, 0);
+}
+
+bool Renderer::keepsShownPicture() const {
+    if (!software_ || !shownValid_) return false;
+    if (headless_) return true;
+    // The window's surface keeps what was drawn; only at the stage's own size are the parts'
+    // edges whole pixels.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && viewport.w == STAGE_WIDTH &&
+           viewport.h == STAGE_HEIGHT;
+}
+
+std::vector<std::array<int, 4>> Renderer::changedParts() const {
+    if (!keepsShownPicture() || frame_.size() != shown_.size()) return {};
+    // Squares of the stage touched by a command that differs in any way from the shown one,
+    // where it was and where it is now.
+    constexpr int TILE = 32;
+    constexpr int COLS = (STAGE_WIDTH + TILE - 1) / TILE, ROWS = (STAGE_HEIGHT + TILE - 1) / TILE;
+    std::array<std::array<bool, COLS>, ROWS> changed{};
+    int marked = 0;
+    auto mark = [&](float x0, float y0, float x1, float y1) {
+        // A pixel beyond the box: filtering and rounding reach that far.
+        const int c0 = std::max(0, static_cast<int>(std::floor(x0)) - 1) / TILE;
+        const int r0 = std::max(0, static_cast<int>(std::floor(y0)) - 1) / TILE;
+        const int c1 = std::min(COLS - 1, std::max(-1, static_cast<int>(std::ceil(x1)) + 1) / TILE);
+        const int r1 = std::min(ROWS - 1, std::max(-1, static_cast<int>(std::ceil(y1)) + 1) / TILE);
+        if (x1 < -1 || y1 < -1 || x0 > STAGE_W + 1 || y0 > STAGE_H + 1) return;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                if (!changed[r][c]) changed[r][c] = true, ++marked;
+    };
+    auto markCommand = [&](const DrawCommand& c) {
+        if (c.kind != DrawCommand::Kind::TRIANGLES) {
+            mark(c.box[0], c.box[1], c.box[2], c.box[3]);
+            return;
+        }
+        // A ring or a strip: its triangles, not the box around them all.
+        const std::size_t n = c.indices.empty() ? c.vertices.size() : c.indices.size();
+        for (std::size_t i = 0; i + 2 < n; i += 3) {
+            float lo[2] = {STAGE_W * 4, STAGE_H * 4}, hi[2] = {-STAGE_W * 4, -STAGE_H * 4};
+            for (std::size_t k = i; k < i + 3; ++k) {
+                const Vertex& v = c.vertices[c.indices.empty() ? k : static_cast<std::size_t>(c.indices[k])];
+                lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y);
+                hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
+            }
+            mark(lo[0], lo[1], hi[0], hi[1]);
+        }
+    };
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        const DrawCommand &now = frame_[i], &was = shown_[i];
+        if (sameShown(now, was, 0)) continue;
+        // A new clear or clip changes everything after it.
+        if (now.kind == DrawCommand::Kind::CLEAR || now.kind == DrawCommand::Kind::CLIP || now.kind != was.kind)
+            return {};
+        markCommand(now);
+        markCommand(was);
+        if (marked * 4 > COLS * ROWS * 3) return {};  // the whole stage is cheaper at once
+    }
+    // Runs of squares along each row, joined with the same run on the rows below.
+    std::vector<std::array<int, 4>> parts;
+    std::vector<std::size_t> open;  // parts that ended on the row above
+    for (int r = 0; r < ROWS; ++r) {
+        std::vector<std::size_t> next;
+        for (int c = 0; c < COLS;) {
+            if (!changed[r][c]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < COLS && changed[r][e]) ++e;
+            const int x = c * TILE, w = std::min(STAGE_WIDTH, e * TILE) - x;
+            const int y = r * TILE, h = std::min(STAGE_HEIGHT, (r + 1) * TILE) - y;
+            auto above = std::find_if(open.begin(), open.end(), [&](std::size_t k) { return parts[k][0] == x && parts[k][2] == w; });
+            if (above != open.end()) {
+                parts[*above][3] += h;
+                next.push_back(*above);
+            } else {
+                next.push_back(parts.size());
+                parts.push_back({x, y, w, h});
+            }
+            c = e;
+        }
+        open = std::move(next);
+    }
+    return parts;
 }
 
 bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
@@ -566,13 +702,13 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k)
             if (frame_[k].still) execute(frame_[k]);
         endTarget();
+        if (limit_) execClip(false, 0, 0, 0, 0);
         backdropDrawn_ = backdropSeen_;
     }
     SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
     const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
     SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
-    ++stats_.draws;
-    stats_.pixels += STAGE_W * STAGE_H;
+    count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
     // What moves among the still pictures (a bird between two layers) is drawn with the
     // backdrop again around it.
     for (std::size_t k = from; k < to; ++k) {

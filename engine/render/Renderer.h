@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -120,9 +121,12 @@ public:
     // drawn by drawRecorded(): a picture, colour or clip, or a corner moved by half a pixel or
     // more, so slow motion is drawn at the rate it needs. drawRecorded() draws the frame, leaving
     // out what is off the stage or under a later opaque picture that covers the whole stage.
+    // drawRecorded(true) may draw only the parts of the stage that changed since the shown
+    // frame, where the shown picture is kept (a software renderer at the stage's size): the
+    // same pixels as drawing it all.
     void beginRecording();
     bool endRecording();
-    void drawRecorded();
+    void drawRecorded(bool changesOnly = false);
     // The shown picture is lost (the window was exposed or resized): the next frame differs.
     void invalidate() { shownValid_ = false; }
     // Marks what is drawn next as part of a still backdrop (see CanvasItem::setStill).
@@ -172,6 +176,11 @@ private:
     void execFill(float x, float y, float w, float h, std::uint32_t rgba);
     void execClip(bool on, float x, float y, float w, float h);
     bool drawBackdrop(std::size_t from, std::size_t to);
+    void drawPass();
+    // The parts of the stage where the recorded frame differs from the shown one, in whole
+    // pixels; empty when it is better drawn whole.
+    [[nodiscard]] std::vector<std::array<int, 4>> changedParts() const;  // x, y, w, h
+    [[nodiscard]] bool keepsShownPicture() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -183,6 +192,9 @@ private:
     std::vector<struct SDL_Texture*> targetStack_;
     DrawStats stats_;
     float clipArea_[4] = {0, 0, STAGE_WIDTH, STAGE_HEIGHT};  // what the clip leaves of the stage, for the stats
+    // While only a part of the stage is drawn again: every clip lies within it.
+    std::optional<std::array<int, 4>> limit_;
+    bool clipEmpty_ = false;
     bool recording_ = false;
     bool shownValid_ = false;
     std::vector<DrawCommand> frame_;

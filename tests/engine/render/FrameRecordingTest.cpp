@@ -2,10 +2,13 @@
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ColorRect.h"
+#include "engine/ui/TextureRect.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -32,6 +35,21 @@ engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
             q[2] = static_cast<std::uint8_t>(x ^ y), q[3] = alpha;
         }
     return std::make_shared<engine::Texture>(s, "ramp");
+}
+
+// A band about the middle of a square picture, its colours varying so a misplaced piece shows.
+engine::TexturePtr ringPicture(int size, float inner, float outer) {
+    engine::TexturePtr t = ramp(size, size, 220);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - size * 0.5f, static_cast<float>(y) + 0.5f - size * 0.5f);
+            std::uint8_t* q = p + y * s->pitch + x * 4;
+            q[0] = static_cast<std::uint8_t>(x * 3), q[1] = static_cast<std::uint8_t>(y * 3), q[2] = 200;
+            q[3] = d >= inner && d <= outer && x > size / 3 ? 230 : 0;
+        }
+    return std::make_shared<engine::Texture>(s, "ring");
 }
 
 struct Headless {
@@ -156,6 +174,109 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
     engine::drawCanvas(same.getRoot(), anew.renderer, 0);
     EXPECT_TRUE(sameStage(anew.renderer, fromKept));
     SDL_FreeSurface(fromKept);
+}
+
+TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
+    // A kept backdrop, a translucent wash over it all, a clipped panel, a turning ring, a
+    // sprite creeping a third of a pixel a frame and one hopping to and fro.
+    struct Scene {
+        engine::TextureRect* ring = nullptr;
+        engine::Sprite* creeper = nullptr;
+        engine::Sprite* hopper = nullptr;
+    };
+    const auto far = ramp(650, 360, 255), wash = ramp(64, 36, 70), dot = ramp(24, 16, 200);
+    const auto ringTexture = ringPicture(300, 120, 135);
+    auto build = [&](engine::SceneTree& tree) {
+        Scene scene;
+        auto* back = tree.getRoot().createChild<engine::Sprite>("Far");
+        back->setCentered(false);
+        back->setTexture(far);
+        back->setScale({2, 2});
+        back->setStill(true);
+        auto* clip = tree.getRoot().createChild<engine::ColorRect>("Clip");
+        clip->setPosition({500, 300});
+        clip->setSize({200, 120});
+        clip->setColor({0.2f, 0.4f, 0.6f, 0.5f});
+        clip->setClipContents(true);
+        auto* inside = clip->createChild<engine::Sprite>("Inside");
+        inside->setTexture(dot);
+        inside->setScale({6, 6});
+        inside->setPosition({180, 60});
+        scene.ring = tree.getRoot().createChild<engine::TextureRect>("Ring");
+        scene.ring->setTexture(ringTexture);
+        scene.ring->setRingOnly(true);
+        scene.ring->setPosition({420, 200});
+        scene.ring->setPivotOffset({150, 150});
+        scene.creeper = tree.getRoot().createChild<engine::Sprite>("Creeper");
+        scene.creeper->setTexture(dot);
+        scene.creeper->setPosition({100, 600});
+        scene.hopper = tree.getRoot().createChild<engine::Sprite>("Hopper");
+        scene.hopper->setTexture(dot);
+        auto* top = tree.getRoot().createChild<engine::Sprite>("Wash");
+        top->setCentered(false);
+        top->setTexture(wash);
+        top->setScale({20, 20});
+        return scene;
+    };
+    auto pose = [](Scene& scene, int frame) {
+        scene.ring->setRotation(0.013f * static_cast<float>(frame));
+        scene.creeper->setPosition({100.0f + 0.3f * static_cast<float>(frame), 600});
+        scene.hopper->setPosition({frame % 2 == 0 ? 900.0f : 1100.0f, 100});
+    };
+    Headless parts;
+    ASSERT_TRUE(parts.ok);
+    engine::SceneTree tree;
+    Scene scene = build(tree);
+    constexpr int FRAMES = 9;
+    double lastScreens = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        pose(scene, frame);
+        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), parts.renderer, 0)) << frame;
+        lastScreens = parts.renderer.stats().screens();
+    }
+    EXPECT_LT(lastScreens, 1.0) << "only the squares the ring and the sprite touch are drawn again";
+    SDL_Surface* fromParts = parts.renderer.readStage();
+    parts.renderer.close();
+
+    Headless whole;
+    ASSERT_TRUE(whole.ok);
+    engine::SceneTree same;
+    Scene other = build(same);
+    pose(other, FRAMES - 1);
+    engine::drawCanvas(same.getRoot(), whole.renderer, 0);
+    EXPECT_GT(whole.renderer.stats().screens(), 2.0);
+    EXPECT_TRUE(sameStage(whole.renderer, fromParts));
+    SDL_FreeSurface(fromParts);
+}
+
+TEST(FrameRecording, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
+    const auto dot = ramp(24, 16, 200);
+    auto scene = [&](engine::SceneTree& tree, int frame) {
+        auto* s = tree.getRoot().createChild<engine::Sprite>("Dot");
+        s->setTexture(dot);
+        s->setPosition({300, 300});
+        auto* mover = tree.getRoot().createChild<engine::Sprite>("Mover");
+        mover->setTexture(dot);
+        mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200});
+        return mover;
+    };
+    Headless parts;
+    ASSERT_TRUE(parts.ok);
+    engine::SceneTree tree;
+    engine::Sprite* mover = scene(tree, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200});
+        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), parts.renderer, 0, 0x203040FF)) << frame;
+    }
+    SDL_Surface* fromParts = parts.renderer.readStage();
+    parts.renderer.close();
+    Headless whole;
+    ASSERT_TRUE(whole.ok);
+    engine::SceneTree same;
+    scene(same, 2);
+    engine::drawCanvas(same.getRoot(), whole.renderer, 0, 0x203040FF);
+    EXPECT_TRUE(sameStage(whole.renderer, fromParts)) << "the sprite that stood still is still there";
+    SDL_FreeSurface(fromParts);
 }
 
 }  // namespace
