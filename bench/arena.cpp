@@ -25,7 +25,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -116,6 +118,14 @@ void BM_ArenaFrameWindowed(benchmark::State& state) {
     for (int f = 0; f < 30; ++f) {
         stage.tree.step();
         engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
+        stage.renderer.present();
+    }
+    // The same moment of the fight on either renderer, for bench/compare_pictures.sh; read
+    // before presenting, while the drawn picture is still there.
+    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); dir != nullptr && *dir != '\0') {
+        engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
+        const std::string name = state.range(0) == 1 ? "/arena_gl.png" : "/arena_software.png";
+        if (!stage.renderer.saveScreenshot(dir + name)) state.SkipWithError("cannot save the arena's picture");
         stage.renderer.present();
     }
     measureFrames(state, stage.tree, stage.renderer);

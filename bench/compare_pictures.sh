@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Compares what SDL's software renderer (with the engine's software fast path) and GL draw of
+# the same moment: the title after 400 frames and the arena mid-fight, in a 1280x720 window
+# under a virtual display. Both are softened by a blur of BLUR (0x2 unless set) first, so the
+# renderers' different resampling of edges (a pixel this way or that along text, outlines and
+# the thin turning ring) does not count; then it fails when more than LIMIT (0.6 % unless set)
+# of the pixels differ by more than FUZZ (8 % unless set): a missing, misplaced or recoloured
+# fighter, panel or layer. Pictures and their difference maps stay in OUT.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+for tool in xvfb-run compare; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }
+done
+out=${OUT:-$(mktemp -d /tmp/corvalon3-pictures.XXXXXX)}
+fuzz=${FUZZ:-8%} limit=${LIMIT:-0.006} blur=${BLUR:-0x2}
+mkdir -p "$out"
+export LP_NUM_THREADS=${LP_NUM_THREADS:-4} SDL_AUDIODRIVER=dummy
+onDisplay() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+# Not the first play-through: start-up goes on to the title.
+printf '%s' '[1,1,1,1,1,false,true,true,true,true,false,true,false,0,false,false,false]' >"$data/Corvalon3Settings.save"
+for driver in software opengl; do
+  name=$([ "$driver" = opengl ] && echo gl || echo software)
+  SDL_RENDER_DRIVER=$driver CORVALON3_DATA_DIR=$data onDisplay build/corvalon3 --seed 1 --frames 400 \
+    --screenshot "$out/title_$name.png" >/dev/null
+done
+# One program each, so both meet the same fighters.
+for arg in 0 1; do
+  CORVALON3_BENCH_PICTURES=$out onDisplay build/bench/bench_arena --benchmark_filter="BM_ArenaFrameWindowed/$arg/" \
+    --benchmark_min_time=0.01 >/dev/null
+done
+failed=0
+for picture in title arena; do
+  a=$out/${picture}_software.png b=$out/${picture}_gl.png
+  convert "$a" -blur "$blur" "$data/a.png"
+  convert "$b" -blur "$blur" "$data/b.png"
+  differ=$(compare -metric AE -fuzz "$fuzz" "$data/a.png" "$data/b.png" "$out/${picture}_difference.png" 2>&1 >/dev/null || true)
+  total=$(identify -format '%[fx:w*h]' "$a")
+  share=$(awk -v d="${differ%% *}" -v t="$total" 'BEGIN { printf "%.4f", d / t }')
+  verdict=alike
+  if awk -v s="$share" -v l="$limit" 'BEGIN { exit !(s > l) }'; then verdict=DIFFERENT; failed=1; fi
+  echo "$picture: ${differ%% *} of $total pixels differ by more than $fuzz after a $blur blur ($share): $verdict"
+done
+echo "pictures in $out"
+exit $failed
