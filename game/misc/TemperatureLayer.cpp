@@ -1,6 +1,7 @@
 #include "game/misc/TemperatureLayer.h"
 
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Textures.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr int HAZE_BANDS = 5;
 constexpr float HAZE_HEIGHT = 48;
 constexpr float HAZE_MARGIN = 32;
 constexpr float FROST_DEPTH = 120;
+// The wash picture's strength at its faint end (it ramps straight to full at the other).
+constexpr float WASH_FAINT = 0.28f;
 
 void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Color top,
           engine::Color bottom) {
@@ -52,6 +55,15 @@ void TemperatureLayer::drawWash(engine::Canvas& canvas, const engine::Material& 
     const engine::Color c = range > 0 ? m.getColor("hotColor") : m.getColor("coldColor");
     // The ramp picture is clear at the top and full at the bottom; cold turns it over.
     const bool cold = range < 0;
+    const engine::Renderer* renderer = canvas.renderer();
+    if (renderer != nullptr && !renderer->isSoftware()) {
+        // On a GPU the same straight ramp as shaded corners: no picture to sample per pixel.
+        const float alpha = std::max(w.top, w.floor);
+        const engine::Color faint = c.withAlpha(alpha * WASH_FAINT), full = c.withAlpha(alpha);
+        const engine::Color top = cold ? full : faint, bottom = cold ? faint : full;
+        quad(canvas, {0, 0}, {screenSize.x, 0}, screenSize, {0, screenSize.y}, top, bottom);
+        return;
+    }
     // Coloured once into the picture itself: the software renderer blends an unmodulated
     // picture several times faster than it modulates one while blending.
     engine::Material tint("tint");
