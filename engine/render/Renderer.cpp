@@ -93,6 +93,10 @@ bool Renderer::open(const WindowOptions& options) {
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        // A software renderer's surface goes to the window as it is, not uploaded into a GL
+        // texture and drawn again by a second renderer (on a machine without a GPU that doubled
+        // the cost of a frame). The environment's SDL_FRAMEBUFFER_ACCELERATION still decides.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ == nullptr) {
@@ -160,7 +164,15 @@ void Renderer::count(float minX, float minY, float maxX, float maxY, double area
 }
 
 void Renderer::present() {
-    if (renderer_ != nullptr) SDL_RenderPresent(renderer_);
+    if (renderer_ == nullptr) return;
+    if (window_ != nullptr && software_ && !presentParts_.empty()) {
+        // Only the parts drawn again go to the window.
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const auto& [x, y, w, h] : presentParts_) rects.push_back({x, y, w, h});
+        if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -502,7 +514,7 @@ void Renderer::drawRecorded(bool changesOnly) {
         SDL_SetRenderTarget(renderer_, nullptr);
         targetStack_.clear();
         stats_ = {};
-        const std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
+        std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
         if (parts.empty()) {
             drawPass();
         } else {
@@ -514,6 +526,7 @@ void Renderer::drawRecorded(bool changesOnly) {
             limit_.reset();
             execClip(false, 0, 0, 0, 0);
         }
+        presentParts_ = std::move(parts);
     }
     std::swap(frame_, shown_);
     // Kept only to compare the next frame with: the pictures may go.

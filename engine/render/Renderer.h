@@ -195,6 +195,7 @@ private:
     // While only a part of the stage is drawn again: every clip lies within it.
     std::optional<std::array<int, 4>> limit_;
     bool clipEmpty_ = false;
+    std::vector<std::array<int, 4>> presentParts_;  // what the last frame drew again, when only parts
     bool recording_ = false;
     bool shownValid_ = false;
     std::vector<DrawCommand> frame_;
