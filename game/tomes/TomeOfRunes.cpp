@@ -130,11 +130,11 @@ std::string TomeOfRunes::getRuneSummary(std::int64_t id, bool shortForm) {
     const RuneAmt amt = getRuneAmt(row);
     const std::string damage = "+" + std::to_string(amt.bonusDamage) + " ";
     if (shortForm) return damage + engine::upperText(engine::tr(row.element));
-    std::string text = damage + engine::tr("BONUS") + " " + TitleCase::capitalised(engine::tr(row.element)) +
-                       " " + engine::tr("DAMAGE") + "\n";
+    // One phrase per element: the element declines with "damage" and "effect" in other languages.
+    const std::string element = engine::utf8::asciiUpper(row.element);
+    std::string text = engine::format(engine::tr("RUNE_BONUS_" + element), {std::to_string(amt.bonusDamage)}) + "\n";
     if (row.element != "physical" && row.element != "sonic")
-        text += std::to_string(amt.effectChance) + "% " + engine::tr("CHANCE") + " " +
-                engine::tr(row.element) + " " + engine::lowerText(engine::tr("EFFECT"));
+        text += engine::format(engine::tr("RUNE_EFFECT_" + element), {std::to_string(amt.effectChance)});
     return text;
 }
 
@@ -154,9 +154,7 @@ std::string TomeOfRunes::createRunicName(RuneRow& row, const InventoryItem* item
     const auto& numerals = TomeOfKnowledge::romanNumerals;
     const std::string numeral =
         digit >= 0 && digit < static_cast<int>(numerals.size()) ? std::string(numerals[digit]) : "";
-    row.runeName = TitleCase::capitalised(engine::tr("RUNE")) + " " + engine::tr("OF") + " " +
-                   TitleCase::capitalised(engine::tr(row.element)) + " " +
-                   TitleCase::capitalised(engine::tr("DAMAGE")) + " " + numeral;
+    row.runeName = engine::format(engine::tr("RUNE_NAME_" + engine::utf8::asciiUpper(row.element)), {numeral});
     row.fileName = "rune_" + engine::utf8::asciiLower(row.itemName);
     return row.runeName;
 }

@@ -2,6 +2,8 @@
 
 #include "ItemsTestWorld.h"
 
+#include "engine/core/Translation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,35 @@ TEST(TomeOfRunes, AmountsRarityAndSummaries) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(TomeOfRunes::getRuneRarity(c.id, c.kind), c.rarity);
     }
+}
+
+TEST(TomeOfRunes, SummaryAndNameAreOnePhrasePerLanguage) {
+    testing::ItemsTestWorld world;
+    struct Case {
+        const char* locale;
+        const char* fireSummary;
+        const char* physicalSummary;
+        const char* fireName;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "+12 bonus Fire damage\n24% chance Fire effect", "+24 bonus Physical damage\n", "Rune of Fire Damage III",
+         "English reads as before"},
+        {"tr", "+12 ek ateş hasarı\n%24 ateş etkisi şansı", "+24 ek fiziksel hasar\n", "Ateş Hasarı Rünü III",
+         "Turkish: percent first, the possessive on damage"},
+        {"pl", "+12 do obrażeń od ognia\n24% szansy na efekt ognia", "+24 do obrażeń fizycznych\n",
+         "Runa obrażeń od ognia III", "Polish: the element in its case"},
+        {"fr", "+12 aux dégâts de feu\n24 % de chances d'effet de feu", "+24 aux dégâts physiques\n",
+         "Rune de dégâts de feu III", "French: the element after the noun"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        EXPECT_EQ(TomeOfRunes::getRuneSummary(112), c.fireSummary);
+        EXPECT_EQ(TomeOfRunes::getRuneSummary(102), c.physicalSummary);
+        EXPECT_EQ(TomeOfRunes::getRune(112)->runeName, c.fireName) << "named afresh in the language of the moment";
+    }
+    engine::translation().setLocale("en");
 }
 
 TEST(TomeOfRunes, Naming) {
