@@ -125,7 +125,7 @@ void CharacterPanelScene::doGameSceneReady() {
     // No day or night tint over the sheet.
     if (engine::Node* tint = findChild("DayNightModulator")) tint->hide();
     getTabButton("ButtonInventory")->setText(engine::tr("INVENTORY"));
-    getTabButton("ButtonVitalStats")->setText(engine::tr("VITAL") + " " + engine::tr("STATS"));
+    getTabButton("ButtonVitalStats")->setText(engine::tr("VITAL_STATS"));
     getTabButton("ButtonTalents")->setText(engine::tr("TALENTS"));
     getTabButton("ButtonSkills")->setText(engine::tr("SKILLS"));
     getTabButton("ButtonSettings")->setText(engine::tr("SETTINGS"));

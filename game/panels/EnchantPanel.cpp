@@ -271,7 +271,7 @@ void EnchantPanel::showPanel() {
 }
 
 void EnchantPanel::introduction() {
-    yourGold_->setText(engine::tr("YOUR") + " " + engine::tr("GOLD"));
+    yourGold_->setText(engine::tr("YOUR_GOLD"));
     gold_->setMoneyType(MoneyTypes::GOLD);
     gold_->setCurrency(currentPlayer() ? currentPlayer()->gold : 0);
     itemViewer_->setActive(false);

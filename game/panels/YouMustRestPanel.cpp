@@ -69,7 +69,7 @@ void YouMustRestPanel::doShow() {
                                    game->defeatedByStarbound);
     for (JEXButton* b : {done_, viewSheet_, replay_}) b->hide();
     done_->setText(engine::tr("DONE"));
-    viewSheet_->setText(engine::tr("VITAL") + " " + engine::tr("STATS"));
+    viewSheet_->setText(engine::tr("VITAL_STATS"));
     replay_->setText(engine::tr("REPLAY_ENDING"));
     logo_->hide();
     skull_->setVisible(gameOver);

@@ -185,7 +185,7 @@ std::string TomeOfBlueprints::getBlueprintSummary(std::int64_t id, bool /*prefix
     std::string target = row->talentID != 0
                              ? engine::tr(TomeOfTalents::getTalentName(static_cast<int>(row->talentID)))
                              : engine::tr(row->statAffected);
-    return "+" + std::to_string(getBlueprintAmt(*row)) + " " + engine::tr("TO") + " " + target;
+    return engine::format(engine::tr("BLUEPRINT_BONUS_TO"), {std::to_string(getBlueprintAmt(*row)), target});
 }
 
 int TomeOfBlueprints::getBlueprintLevel(std::int64_t id) {

@@ -2,6 +2,8 @@
 
 #include "ItemsTestWorld.h"
 
+#include "engine/core/Translation.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -101,6 +103,24 @@ TEST(TomeOfBlueprints, LookUpsAmountsAndSummaries) {
     }
     EXPECT_EQ(TomeOfBlueprints::getBlueprintSummary(104), "+3 to Strength");
     EXPECT_EQ(TomeOfBlueprints::getBlueprintSummary(104, false), "+3 to Strength");
+
+    struct Summary {
+        const char* locale;
+        const char* summary;
+        const char* why;
+    };
+    const Summary summaries[] = {
+        {"en", "+3 to Strength", "English reads as before"},
+        {"tr", "Güç +3", "Turkish: the statistic first, no postposition to agree"},
+        {"pl", "Siła: +3", "Polish: no preposition that would need the genitive"},
+        {"fr", "+3 en Force", "French: en before the statistic"},
+    };
+    for (const Summary& c : summaries) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        EXPECT_EQ(TomeOfBlueprints::getBlueprintSummary(104), c.summary);
+    }
+    engine::translation().setLocale("en");
 }
 
 }  // namespace
