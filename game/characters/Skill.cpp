@@ -1,10 +1,17 @@
 #include "game/characters/Skill.h"
 
 #include "game/tomes/TomeOfArtefacts.h"
+#include "game/tomes/TomeOfStatusEffects.h"
 
 #include <cmath>
 
 namespace game {
+
+// The effect table lives with the tome; it reads only these facts of the skill.
+StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
+    return getStatusEffect(skill.skillName, skill.element, skill.targetSelf,
+                           static_cast<int>(skill.skillID != 0 ? skill.skillID : skill.ID));
+}
 
 std::int64_t Skill::levelForTier(double tier) {
     auto t = static_cast<std::int64_t>(std::trunc(tier));

@@ -4,7 +4,7 @@
 // bonuses and penalties, spirit states...). Never saved. Every change is announced through
 // the event hub so the battle screen's icon row redraws.
 
-#include "game/characters/StatusEffect.h"
+#include "game/tomes/StatusEffect.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 //
 // Elements: "Icon" with "CooldownProgress", "StatusEffectLabel" and "Sheen" (animation "sheen").
 
-#include "game/characters/StatusEffect.h"
+#include "game/tomes/StatusEffect.h"
 
 #include "engine/ui/Control.h"
 

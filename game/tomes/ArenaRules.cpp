@@ -3,7 +3,6 @@
 #include "game/tomes/ArenaData.h"
 
 #include "engine/core/Translation.h"
-#include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/GameModes.h"
@@ -101,21 +100,6 @@ std::vector<std::string> ArenaRules::drawRules(bool hasChasm, bool hasSpikes, co
     return list;
 }
 
-std::vector<std::string> ArenaRules::setRandomRules(bool hasChasm, bool hasSpikes) {
-    GameData* gd = GlobalVars::get().gameData.get();
-    DrawContext ctx;
-    ctx.multiplayer = GameModes::get().isMultiplayer();
-    if (gd) {
-        ctx.currentDay = gd->currentDay;
-        ctx.championBattle = gd->isChampionBattle();
-        ctx.setting = gd->arenaRulesSetting;
-        if (gd->myGladiatorObject) ctx.playerLevel = static_cast<int>(gd->myGladiatorObject->characterLevel);
-    }
-    std::vector<std::string> list = drawRules(hasChasm, hasSpikes, ctx);
-    if (gd) gd->dailyArenaRules = list;
-    return list;
-}
-
 std::vector<std::string> ArenaRules::setRandomRules(const ArenaData& arenaData) {
     return setRandomRules(arenaData.hasChasm, arenaData.hasSpikes);
 }
@@ -142,26 +126,6 @@ bool ArenaRules::arenaHasTimeLimit(const std::vector<std::string>& rules) const 
     if (championBattle()) return false;
     return contains(rules, R::RULE_TIME_LIMIT_10) || contains(rules, R::RULE_TIME_LIMIT_15) ||
            contains(rules, R::RULE_TIME_LIMIT_20);
-}
-
-std::pair<bool, std::optional<std::string>> ArenaRules::checkGladiatorPassedArenaEntranceRules(
-    const std::vector<std::string>& rules, GladiatorObject& g) const {
-    if (rules.empty()) return checkEntranceRule(R::RULE_STANDARD, g);
-    auto result = checkEntranceRule(rules[0], g);
-    if (result.first && rules.size() > 1) result = checkEntranceRule(rules[1], g);
-    return result;
-}
-
-std::pair<bool, std::optional<std::string>> ArenaRules::checkEntranceRule(std::string_view rule,
-                                                                          GladiatorObject& g,
-                                                                          const InventoryItem* item) const {
-    (void)rule;
-    const InventorySystem* inv = g.myInventory.get();
-    const InventoryItem* weapon = item;
-    if (!weapon && inv) weapon = inv->getCurrentWeapon(false).get();
-    if (!inv || !inv->hasAnyWeaponEquipped() || !weapon)
-        return {false, std::string("RULE_NO_WEAPON_NO_ENTRY")};
-    return {true, std::nullopt};
 }
 
 bool ArenaRules::checkArenaHasMeleeOnlyRule(const std::vector<std::string>& rules) const {

@@ -1,7 +1,6 @@
 #include "game/tomes/TomeOfCharacterClasses.h"
 
 #include "engine/core/Utf8.h"
-#include "game/characters/GladiatorObject.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTalents.h"
@@ -174,12 +173,6 @@ int TomeOfCharacterClasses::getStartingWeapon(int classNum, std::string_view sub
     }
 }
 
-std::string TomeOfCharacterClasses::setNPCCharacterClass(GladiatorObject& g, bool bestStatOnly) {
-    if (bestStatOnly) return getGladiatorBestStat(g);
-    const auto all = getAllClasses();
-    return all[static_cast<std::size_t>(JEXUtils::get().randomBetween(0, 5))];
-}
-
 std::string TomeOfCharacterClasses::getBestStatOf(const std::array<int, 8>& baseValues) {
     static constexpr std::array<std::string_view, 8> names = {
         "agility", "strength", "defence", "intellect", "charisma", "vitality", "stamina", "attack"};
@@ -187,13 +180,6 @@ std::string TomeOfCharacterClasses::getBestStatOf(const std::array<int, 8>& base
     for (std::size_t i = 1; i < baseValues.size(); ++i)
         if (baseValues[i] > baseValues[best]) best = i;
     return std::string(names[best]);
-}
-
-std::string TomeOfCharacterClasses::getGladiatorBestStat(GladiatorObject& g) {
-    return getBestStatOf({static_cast<int>(g.baseAgility), static_cast<int>(g.baseStrength),
-                          static_cast<int>(g.baseDefence), static_cast<int>(g.baseIntellect),
-                          static_cast<int>(g.baseCharisma), static_cast<int>(g.baseVitality),
-                          static_cast<int>(g.baseStamina), static_cast<int>(g.baseAttack)});
 }
 
 }  // namespace game

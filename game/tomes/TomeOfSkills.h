@@ -136,6 +136,8 @@ public:
     [[nodiscard]] static int getSkillDamage(const Skill& skill, GladiatorObject& g,
                                             GladiatorObject* e = nullptr);
     [[nodiscard]] static bool isElementalSkill(int id);
+    // Rank 1..5 of a ranked elemental spell, 0 for anything else.
+    [[nodiscard]] static int elementalRank(int id);
     [[nodiscard]] static double getElementalDamageMod(double d, int id, GladiatorObject& g);
     // The two numbers a description shows; g defaults to the player's gladiator.
     [[nodiscard]] static std::array<int, 2> getSkillAmount(int id, GladiatorObject* g = nullptr);

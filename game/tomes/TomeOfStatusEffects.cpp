@@ -1,7 +1,6 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 
 #include "engine/core/Utf8.h"
-#include "game/characters/Skill.h"
 #include "game/tomes/TomeOfSkills.h"
 
 #include <algorithm>
@@ -97,16 +96,17 @@ constexpr std::array<std::string_view, 56> kAllTypes = {
 
 const std::array<std::string_view, 56>& TomeOfStatusEffects::allStatusEffectTypes() { return kAllTypes; }
 
-StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
+StatusEffect TomeOfStatusEffects::getStatusEffect(std::string_view skillName, std::string_view element,
+                                                  bool targetSelf, int id) {
     StatusEffect rec;
     rec.amt = -1;
-    rec.skillName = skill.skillName;
-    rec.element = skill.element;
-    rec.negativeEffect = !skill.targetSelf;
+    rec.skillName = std::string(skillName);
+    rec.element = std::string(element);
+    rec.negativeEffect = !targetSelf;
 
     // The ranked bolts carry their tier as the last character ("FROST_BOLT_4").
     int tier = 1;
-    const std::string& name = skill.skillName;
+    const std::string_view name = skillName;
     if (name.size() >= 2 && name[name.size() - 2] == '_' &&
         std::isdigit(static_cast<unsigned char>(name.back())))
         tier = name.back() - '0';
@@ -114,7 +114,7 @@ StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
     std::string_view kind = K::NORMAL;
     int amt = -1;
     int duration = 0;
-    const std::string& el = skill.element;
+    const std::string_view el = element;
     if (el == "fire") {
         kind = K::IMMOLATED; amt = tier; duration = tier;
     } else if (el == "frost") {
@@ -127,7 +127,6 @@ StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
         kind = K::NECROTIZED; amt = tier; duration = tier + 1;
     }
 
-    const auto id = static_cast<int>(skill.skillID != 0 ? skill.skillID : skill.ID);
     for (const SkillEffect& e : kSkillEffects) {
         if (e.skill == id) {
             kind = e.kind; amt = e.amt; duration = e.duration;
@@ -142,7 +141,7 @@ StatusEffect TomeOfStatusEffects::getStatusEffect(const Skill& skill) {
         rec.cooldownMax = duration;
         rec.skillID = id;
         // A self-granted effect loses its first step in the user's own round end.
-        rec.cooldown = skill.targetSelf ? duration + 1 : duration;
+        rec.cooldown = targetSelf ? duration + 1 : duration;
     } else {
         rec.cooldownMax = 1;
     }

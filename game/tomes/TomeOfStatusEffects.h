@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/characters/StatusEffect.h"
+#include "game/tomes/StatusEffect.h"
 
 namespace game {
 
@@ -78,8 +78,12 @@ public:
     static const std::array<std::string_view, 56>& allStatusEffectTypes();
 
     // The effect a skill causes; a no-effect record (kind "normal", amt -1) when none.
-    // Accepts any record with skillID, skillName, element and targetSelf set.
+    // Accepts any record with skillID, skillName, element and targetSelf set. Defined beside the
+    // skill record (characters/); it reads those four and asks the overload below.
     [[nodiscard]] static StatusEffect getStatusEffect(const Skill& skill);
+    // The same from the skill's facts: id is its skillID, or its ID when that is 0.
+    [[nodiscard]] static StatusEffect getStatusEffect(std::string_view skillName, std::string_view element,
+                                                      bool targetSelf, int id);
     // An effect imposed by a rule; negativeEffect is left for the status-effect system to set.
     [[nodiscard]] static StatusEffect addStatusEffectByName(std::string_view statusEffectType,
                                                             int amt = 1, int coolDownMax = 9);
