@@ -244,8 +244,9 @@ void BackpackPanel::setCategoryText() {
         categoryText_->setText(engine::tr("LEARN_SKILL") + " : " + titled(talentTree));
         return;
     }
-    const std::string head = engine::tr(panelType == PanelTypes::BUY ? "SHOP" : "YOUR");
-    std::string text = head + " " + titled(currentCategory) + " : " + titled(currentSubCategory);
+    // Whose list, the kind and the sub-kind, in each language's order and punctuation.
+    std::string text = engine::format(engine::tr(panelType == PanelTypes::BUY ? "BACKPACK_SHOP_KIND" : "BACKPACK_YOUR_KIND"),
+                                      {titled(currentCategory), titled(currentSubCategory)});
     if (panelType != PanelTypes::BUY && currentCategory == "all" && currentSubCategory == "all")
         text = TitleCase::capitalised(engine::tr("ALL_ITEMS"));
     categoryText_->setText(text);

@@ -430,6 +430,29 @@ TEST_F(BackpackGrid, SellingAtAWeaponShopOpensOnWeaponsAndTheSheetOnAllItems) {
     EXPECT_FALSE(sheet->switchButton()->isVisible());
 }
 
+TEST_F(BackpackGrid, TheListingsHeadingReadsInEachLanguage) {
+    stock("MR_MUJI", {});
+    auto* g = grid("MR_MUJI");
+    struct Case {
+        const char* locale;
+        const char* heading;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"en", "Shop Weapon : Sword", "English reads as before"},
+        {"tr", "Dükkân: Silah – Kılıç", "Turkish: no noun glued to the shop"},
+        {"pl", "Sklep: Broń – Miecz", "Polish: no noun glued to the shop"},
+        {"fr", "Boutique : Arme – Épée", "French: no noun glued to the shop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::translation().setLocale(c.locale);
+        g->setupPanel("MR_MUJI");
+        EXPECT_EQ(g->categoryText()->getText(), c.heading);
+    }
+    engine::translation().setLocale("en");
+}
+
 TEST_F(BackpackGrid, AStockListingShowsOneSubKindAtATimeAndKeepsThePick) {
     const auto subKinds = TomeOfShopKeepers::getInvItemSubTypes("BORS");
     ASSERT_GE(subKinds.size(), 2u);
