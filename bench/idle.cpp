@@ -44,8 +44,9 @@ void stepUntil(engine::App& app, auto&& done, int limit) {
 }
 
 // Argument 0: the title; 1: the arena at the player's turn before the command ring shows; 2: the
-// arena waiting for the player's command, its ring turning. Second argument: SDL's software
-// renderer (0) or GL (1).
+// arena waiting for the player's command, its ring turning (the cliffs at noon, heat haze
+// rising); 3: the same in the hall of champions, where only the ring and the fighters move.
+// Second argument: SDL's software renderer (0) or GL (1).
 void BM_IdleCpuShare(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
@@ -53,7 +54,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
         return;
     }
     const bool arena = state.range(0) >= 1;
-    const bool ring = state.range(0) == 2;
+    const bool ring = state.range(0) >= 2;
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(1) == 1 ? "opengl" : "software");
@@ -85,7 +86,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
             g.setupNewGladiatorObject(true);
             if (ring && !g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
             g.setupNewGladiatorObject(false);
-            g.arenaName = "ARENA_CLIFFS_OF_CARNAGE";
+            g.arenaName = state.range(0) == 3 ? "ARENA_THE_HALL_OF_CHAMPIONS" : "ARENA_CLIFFS_OF_CARNAGE";
             g.currentHour = 12;
             g.dailyArenaRules = {"RULE_STANDARD"};
             g.setBattleType(game::GameData::NO_BATTLE);
@@ -123,7 +124,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
     engine::setDataDirOverride({});
 }
 BENCHMARK(BM_IdleCpuShare)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"arena", "gl"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
