@@ -3,6 +3,7 @@
 #include "game/characters/LoadGuard.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/GladiatorObject.h"
+#include "game/tomes/ItemTypes.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfBlueprints.h"
 #include "game/tomes/TomeOfRunes.h"
@@ -16,6 +17,11 @@
 #include <sstream>
 
 namespace game {
+
+// The item tome knows areas by slot; this reads the item's.
+bool ItemTypes::getArmourArea(const InventoryItem& item, std::string_view area) {
+    return slotInArmourArea(item.itemSlot, area);
+}
 
 
 namespace {

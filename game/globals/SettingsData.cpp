@@ -9,7 +9,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SaveSlots.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 #include "game/utils/JEXUtils.h"
 
 #include <algorithm>

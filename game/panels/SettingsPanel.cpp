@@ -10,7 +10,7 @@
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
 #include "game/utils/TitleCase.h"

@@ -1,6 +1,5 @@
 #include "game/tomes/ItemTypes.h"
 
-#include "game/characters/InventoryItem.h"
 #include "game/tomes/GameModes.h"
 
 namespace game {
@@ -84,10 +83,6 @@ bool ItemTypes::slotInArmourArea(std::string_view slot, std::string_view area) {
     if (area == armourAreas::ARMS) return slot == itemSlots::UPPER_ARM || slot == itemSlots::LOWER_ARM;
     if (area == armourAreas::SHIELD) return slot == itemSlots::FOREARM;
     return false;
-}
-
-bool ItemTypes::getArmourArea(const InventoryItem& item, std::string_view area) {
-    return slotInArmourArea(item.itemSlot, area);
 }
 
 std::span<const ItemTypes::Entry> ItemTypes::getItemSubCategories(std::string_view kind) {

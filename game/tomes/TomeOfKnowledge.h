@@ -60,15 +60,6 @@ public:
         "QUORVELX", "BRASSHELM", "OMEGAFOX", "ZANDOR", "KRUG", "STARBOUNDSKY"};
     static constexpr std::array<std::int64_t, 6> gibberishItemIDs = {1200, 1201, 2201, 1202, 2202, 2204};
 
-    // Skin and hair colours for random gladiators; both spellings (with and without "#") are
-    // the same colour code to the reader.
-    static constexpr std::array<std::string_view, 27> randomColoursArray = {
-        "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA5500", "#5555FF", "#55FF55",
-        "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "fcff00",  "f1f2b1",  "fffff7",
-        "4d2b00",  "4d1900",  "1d4d00",  "5ee20e",  "96ff57",  "c0f99e",  "e99ef9",
-        "bf15e3",  "6d0284",  "0078ff",  "004593",  "062343",  "000000",
-    };
-
     // Translated "EVIL", "GOOD" or "NEUTRAL".
     [[nodiscard]] static std::string getAlignmentString(std::int64_t alignment);
     // Empty at 0; otherwise one of 25 descriptions per side, by the alignment's size.

@@ -9,10 +9,10 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Node2D.h"
 #include "engine/render/Renderer.h"
-#include "game/tomes/TomeOfKnowledge.h"
 #include "game/utils/DecimalRounding.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +23,15 @@
 namespace game {
 
 namespace {
+
+// Skin and hair colours for random gladiators; both spellings (with and without "#") are
+// the same colour code to the reader.
+constexpr std::array<std::string_view, 27> kRandomColours = {
+    "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA5500", "#5555FF", "#55FF55",
+    "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "fcff00",  "f1f2b1",  "fffff7",
+    "4d2b00",  "4d1900",  "1d4d00",  "5ee20e",  "96ff57",  "c0f99e",  "e99ef9",
+    "bf15e3",  "6d0284",  "0078ff",  "004593",  "062343",  "000000",
+};
 
 std::string hexColour(double r, double g, double b) {
     auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
@@ -66,7 +75,7 @@ bool JEXUtils::coinFlip(double num) { return engine::rng().randReal() <= num; }
 
 std::string JEXUtils::getRandomColor(bool useSet) {
     if (!useSet) {
-        const auto& colours = TomeOfKnowledge::randomColoursArray;
+        const auto& colours = kRandomColours;
         const auto i = randomBetween(0, static_cast<std::int64_t>(colours.size()) - 1);
         return std::string(colours[static_cast<std::size_t>(i)]);
     }

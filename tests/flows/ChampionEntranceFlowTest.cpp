@@ -9,7 +9,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/LocalChampionIntroScene.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 #include "game/tomes/SoundsList.h"
 #include "game/tomes/TomeOfChampions.h"
 

@@ -8,7 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/BaseScene.h"
 #include "game/misc/DamageSplat.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 #include "game/menus/GamePortalScene.h"
 
 #include "engine/core/Files.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Translation.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/DamageTypes.h"
 #include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/StatTypes.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/Fonts.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 
 #include <gtest/gtest.h>
 

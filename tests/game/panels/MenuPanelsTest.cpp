@@ -14,7 +14,7 @@
 #include "game/panels/PanelKit.h"
 #include "game/panels/SettingsPanel.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Languages.h"
+#include "game/globals/Languages.h"
 
 #include "support/GameWorld.h"
 
