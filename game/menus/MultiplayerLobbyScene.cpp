@@ -314,6 +314,12 @@ void MultiplayerLobbyScene::doRoomSelected(const LobbyNamePanel::RealmRow& realm
 }
 
 void MultiplayerLobbyScene::recRoomSelected(const std::vector<GladiatorRow>& rows) {
+    if (!recheckRooms_.empty()) {
+        const std::string room = recheckRooms_.front();
+        recheckRooms_.erase(recheckRooms_.begin());
+        if (room == currentRoomName && lobbyMode == LobbyModes::IN_LOBBY) addMissedMembers(rows);
+        return;
+    }
     gladiatorsArray = rows;
     steps_.run(joinAndPopulate());
 }
@@ -322,6 +328,23 @@ engine::Task<> MultiplayerLobbyScene::joinAndPopulate() {
     server().joinRoom(currentRoomName);
     co_await engine::nextIdleFrame();
     doPopulateRoom();
+    // The member list was asked before joining, and the server tells a join only to those in
+    // the room: a gladiator who came in between is in neither. Asked once more now that we are
+    // in, the list holds everyone who came before our join; later ones are told to us.
+    recheckRooms_.push_back(currentRoomName);
+    server().getGladiatorsInRoom(currentRoomName);
+}
+
+void MultiplayerLobbyScene::addMissedMembers(const std::vector<GladiatorRow>& rows) {
+    const GladiatorObject* own = currentPlayer();
+    for (const GladiatorRow& row : rows) {
+        if (row.isBot || (own != nullptr && row.uniqueID == own->uniqueID)) continue;
+        const bool shown = std::any_of(lobbyPanels.begin(), lobbyPanels.end(), [&](const auto& handle) {
+            const LobbyNamePanel* p = handle.get();
+            return p != nullptr && !p->isQueuedForDeletion() && !p->isRoomPanel && p->gladiator.uniqueID == row.uniqueID;
+        });
+        if (!shown) doAddGladiatorPanel(row);
+    }
 }
 
 void MultiplayerLobbyScene::doPopulateRoom() {

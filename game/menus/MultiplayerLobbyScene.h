@@ -148,10 +148,15 @@ private:
     engine::Task<> cannotConnectSteps();
     engine::Task<> showRealmsAgainLater();
     engine::Task<> joinAndPopulate();
+    void addMissedMembers(const std::vector<GladiatorRow>& rows);
     void removeLobbyPanels();
     LobbyNamePanel* addRow();
     void layoutRows();
     void leaveCurrentRoom();
+
+    // Member lists asked again after joining, and the room each was for: answers come in the
+    // order asked, so the next answers are theirs.
+    std::vector<std::string> recheckRooms_;
 
     BigHeader* header_ = nullptr;
     engine::Control* lobbyBox_ = nullptr;

@@ -123,6 +123,48 @@ TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
     EXPECT_EQ(rows(lobby).size(), 1u);
 }
 
+// The member list is asked before joining, and the server tells a join only to those already
+// in the room: a gladiator who came in between was in neither. The lobby asks once more after
+// joining, so such a gladiator is listed all the same, and only once.
+TEST_F(LobbyFlow, AGladiatorWhoCameInBeforeOurJoinIsListedToo) {
+    testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
+    useAddress(server.address());
+    MultiplayerLobbyScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return game::JEXServerUtils::get().connectedToServer && server.received("getpopulation") >= 1; }));
+    world.stepFrames(130);
+
+    engine::WebSocketClient other;
+    other.connectToUrl("ws://" + server.address(), 5.0);
+    ASSERT_TRUE(framesUntil([&] {
+        other.poll();
+        return other.getState() == engine::WebSocketClient::State::OPEN;
+    }));
+    const Json who = {{"characterName", "Cassia"}, {"uniqueID", "rival-7"}, {"powerScore", 10},
+                      {"characterLevel", 3},       {"speciesName", "HUMAN"},  {"characterClassName", "WARRIOR"}};
+    ASSERT_TRUE(other.sendText(Json{{"type", "authenticate"},
+                                    {"data", {{"username", "rival-7"}, {"version", "0.0.1"}, {"gladiatorobject", who}}}}.dump()));
+    ASSERT_TRUE(other.sendText(Json{{"type", "joinroom"}, {"data", {{"username", "rival-7"}, {"roomname", "THE_BADLANDS"}}}}.dump()));
+    ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 1; }));
+
+    // The lobby's list as the server gave it just before Cassia came in: the own row and the bot.
+    lobby->currentRoomName = "THE_BADLANDS";
+    game::GladiatorRow own;
+    own.uniqueID = "hero-1";
+    own.characterName = game->myGladiatorObject->characterName;
+    game::GladiatorRow bot;
+    bot.characterName = "Waghvigh";
+    bot.isBot = true;
+    lobby->recRoomSelected({own, bot});
+    ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
+    ASSERT_TRUE(framesUntil([&] { return rows(lobby).size() == 3; }));
+    EXPECT_EQ(rows(lobby)[2]->gladiator.uniqueID, "rival-7");
+    world.stepFrames(60);
+    EXPECT_EQ(rows(lobby).size(), 3u) << "listed once";
+    EXPECT_EQ(server.received("getgladsinroom"), 1) << "asked again once, after joining";
+    EXPECT_EQ(server.received("joinroom"), 2) << "the answer to the second asking joins nothing";
+}
+
 TEST_F(LobbyFlow, ASilentServerEndsInTheErrorBoxAfterAboutFortySeconds) {
     useAddress("127.0.0.1:1");
     MultiplayerLobbyScene* lobby = openLobby();
