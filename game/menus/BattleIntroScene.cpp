@@ -8,6 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/Transition.h"
+#include "game/net/JEXServerUtils.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/HeadToHeadCrest.h"
 #include "game/panels/PanelKit.h"
@@ -302,6 +303,8 @@ void BattleIntroScene::doGameSceneReady() {
 
     if (GlobalVars::get().zenMaster) showButtons(true);
     if (isMultiplayer) doOnlineStartChecks();
+    // The other player may have pressed READY while this machine was still on its way here.
+    if (isMultiplayer && JEXServerUtils::get().opponentReady) prepareEnemyLight(true);
 }
 
 void BattleIntroScene::prepareEnemyLight(bool enemyReady) {

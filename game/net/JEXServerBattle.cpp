@@ -125,6 +125,8 @@ void JEXServerUtils::doWeatherReceived(const Json& data) {
 }
 
 void JEXServerUtils::opponentReadyPressed() {
+    // Kept for a versus screen still to open; it lights the lamp when it does.
+    opponentReady = true;
     if (ServerVersus* v = versus()) v->prepareEnemyLight(true);
 }
 
@@ -138,6 +140,7 @@ void JEXServerUtils::allReady(const Json& data) {
         return;
     }
     firstturnrolldata = data;
+    opponentReady = false;
     mydiceroll = a.value->mydiceroll;
     enemydiceroll = a.value->enemydiceroll;
     rollAdvantage = a.value->advantage;

@@ -122,6 +122,7 @@ void JEXServerUtils::challengeAns(const Json& data) {
     if (ServerLobby* l = lobby()) l->hideChallengeBox();
     if (!buildOpponent(*a.value)) return;
     onlineFight_ = true;
+    opponentReady = false;
     auto weather = [] {
         JEXServerUtils& self = JEXServerUtils::get();
         self.sendData("setWeather", Json{{"username", self.curuid}, {"arenacode", self.arenaCode}});

@@ -151,6 +151,8 @@ public:
     std::int64_t enemydiceroll = 0;
     std::optional<bool> rollAdvantage;
     std::optional<engine::Json> firstturnrolldata;
+    // The other player's READY, which can come before this machine's versus screen has opened.
+    bool opponentReady = false;
     std::int64_t totalgamesplayed = -1;
     std::int64_t playersonline = -1;
     // Of the last close: its code (1006 for a dropped connection, 0 when it never opened) and

@@ -40,7 +40,14 @@ protected:
         game->arenaName = "ARENA_CLIFFS_OF_CARNAGE";
         game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
     }
-    void TearDown() override { game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3); }
+    void TearDown() override {
+        game::JEXServerUtils::get().opponentReady = false;
+        game::GameModes::get().setGameMode(game::GameModes::gameModes::SOLO_CORVALON3);
+    }
+    bool lampLit() {
+        engine::Node* fg = world.tree().getRoot().findChild("EnemyReadyFG");
+        return fg != nullptr && fg->isVisibleInTree();
+    }
 
     BattleIntroScene* open() {
         auto* scene = dynamic_cast<BattleIntroScene*>(world.openScene(game::SceneNames::BATTLE_INTRO_SCENE));
@@ -84,6 +91,15 @@ TEST_F(VersusOnlineFlow, ReadyWaitsForTheOtherPlayerAndAllReadyOpensTheArena) {
     EXPECT_EQ(client.rollAdvantage, false);
     EXPECT_EQ(game->myGladiatorObject->fightsWon, 7);
     EXPECT_EQ(game->myGladiatorObject->fightsLost, 2);
+}
+
+// The other machine reached its versus screen first and pressed READY before this one's opened.
+TEST_F(VersusOnlineFlow, AReadyThatCameBeforeTheScreenLightsTheLampWhenItOpens) {
+    game::JEXServerUtils::get().handleMessageText(R"({"type":"opponentreadypressed","data":{}})");
+    BattleIntroScene* versus = open();
+    ASSERT_NE(versus, nullptr);
+    EXPECT_TRUE(lampLit());
+    EXPECT_TRUE(world.playedSound("harrowind_clink"));
 }
 
 TEST_F(VersusOnlineFlow, AnOpponentWithoutAWeaponOrBreakingTheRulesIsRefusedByName) {
