@@ -1,48 +1,21 @@
-#include "GameTestServer.h"
-
-#include "game/characters/GladiatorObject.h"
-#include "game/globals/GameData.h"
-#include "game/globals/GlobalVars.h"
-#include "game/globals/SceneNames.h"
-#include "game/menus/MultiplayerLobbyScene.h"
-#include "game/net/JEXServerUtils.h"
-#include "game/tomes/GameModes.h"
-#include "support/CampaignFixture.h"
+#include "support/LobbyStage.h"
 #include "support/LobbyWorld.h"
-#include "support/RealTime.h"
-#include "support/ScreenshotStage.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneTree.h"
-
-#include <functional>
 
 namespace {
 
 // The lobby against the tests' server: the realm list once connected, then inside the room
 // with the player first and the room's computer gladiator below.
-class LobbyScreenshot : public harness::ScreenshotStage {
-protected:
-    bool framesUntil(const std::function<bool()>& done) {
-        return harness::stepUntil([this] { frames(1); }, done);
-    }
-};
+using LobbyScreenshot = harness::LobbyStage;
 
 TEST_F(LobbyScreenshot, RealmsAndRoom) {
     testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
-    game::GameData& game = harness::beginArmedCampaign(7);
-    game.myGladiatorObject->characterName = "Aurelia";
-    game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
-    game::GlobalVars::get().serverAddress = server.address();
-    game::GlobalVars::get().serverAddressGiven = true;
-    open(game::SceneNames::MULTIPLAYER_LOBBY_SCENE);
-    ASSERT_TRUE(framesUntil([] { return game::JEXServerUtils::get().connectedToServer; }));
-    frames(150);
+    ASSERT_TRUE(openConnectedLobby(server));
     shot("lobby.png");
-    press("ButtonInvis");
-    auto* lobby = dynamic_cast<game::MultiplayerLobbyScene*>(app_.tree().getCurrentScene());
+    auto* lobby = enterRoom();
     ASSERT_NE(lobby, nullptr);
-    ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == game::MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
     // A rival walks in and talks: once in the room's form, once with a forged name and markup.
     harness::RawPlayer rival("rival-7", "Cassia");
     ASSERT_TRUE(rival.logOn(server));
@@ -63,14 +36,7 @@ namespace {
 // The leaderboards' first page: the medal ranks on top, then every other rank banded.
 TEST_F(LobbyScreenshot, Leaderboard) {
     testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}, .leaderboardRows = 129});
-    game::GameData& game = harness::beginArmedCampaign(7);
-    game.myGladiatorObject->characterName = "Aurelia";
-    game::GameModes::get().setGameMode(game::GameModes::gameModes::MULTIPLAYER);
-    game::GlobalVars::get().serverAddress = server.address();
-    game::GlobalVars::get().serverAddressGiven = true;
-    open(game::SceneNames::MULTIPLAYER_LOBBY_SCENE);
-    ASSERT_TRUE(framesUntil([] { return game::JEXServerUtils::get().connectedToServer; }));
-    frames(150);
+    ASSERT_TRUE(openConnectedLobby(server));
     press("ButtonLeaderboards");
     ASSERT_TRUE(framesUntil([&] { return app_.tree().getRoot().findChild("RankPanel") != nullptr; }));
     frames(30);
