@@ -33,8 +33,7 @@ void ArenaRulesPanel::setupPanel(const ArenaData& arenaData, const std::optional
     std::string arenaName = arenaData.arenaName;
     GameData* game = GlobalVars::get().gameData.get();
     if (game != nullptr && !game->arenaData.arenaName.empty()) arenaName = game->arenaData.arenaName;
-    heading_->setText(engine::tr("TODAYS") + " " + engine::tr("RULE_HEADING") + " : " +
-                      (arenaName.empty() ? std::string() : engine::tr(arenaName)));
+    heading_->setText(engine::format(engine::tr("ARENA_RULE_TODAY"), {arenaName.empty() ? std::string() : engine::tr(arenaName)}));
     std::vector<std::string> rules = game != nullptr ? game->dailyArenaRules : std::vector<std::string>{};
     rules_->setText(ArenaRules::get().getRules(rules));
     if (refusalKey) {

@@ -88,8 +88,25 @@ TEST_F(FightSelectorFlow, ShowsTheDaysFiveOpponentsAndHidesTheOnesFoughtToday) {
     EXPECT_FALSE(usable(scene->fightButton())) << "nothing picked yet";
     EXPECT_FALSE(usable(scene->versusButton()));
     EXPECT_FALSE(scene->rulesPanel()->denied()->isVisible());
-    EXPECT_EQ(scene->rulesPanel()->heading()->getText(),
-              engine::tr("TODAYS") + " " + engine::tr("RULE_HEADING") + " : " + engine::tr(g().arenaName));
+    EXPECT_EQ(scene->rulesPanel()->heading()->getText(), "Today's Arena rule : " + engine::tr(g().arenaName));
+
+    struct Heading {
+        const char* locale;
+        const char* start;
+        const char* why;
+    };
+    const Heading headings[] = {
+        {"tr", "Bugünün arena kuralı: ", "Turkish: one phrase, the colon after it"},
+        {"pl", "Dzisiejsza zasada areny: ", "Polish: the adjective agrees with the rule"},
+        {"fr", "Règle de l'arène du jour : ", "French: of the day after the noun"},
+    };
+    for (const Heading& h : headings) {
+        SCOPED_TRACE(h.why);
+        engine::translation().setLocale(h.locale);
+        scene->rulesPanel()->setupPanel(g().arenaData, std::nullopt);
+        EXPECT_EQ(scene->rulesPanel()->heading()->getText(), h.start + engine::tr(g().arenaName));
+    }
+    engine::translation().setLocale("en");
 }
 
 TEST_F(FightSelectorFlow, AShortListShowsOnlyTheOpponentsItHolds) {
