@@ -1,8 +1,6 @@
 #include "game/tomes/TomeOfPalettes.h"
 
-#include "game/characters/InventoryItem.h"
 #include "game/tomes/TomeOfBlueprints.h"
-#include "game/tomes/TomeOfRunes.h"
 
 #include <array>
 
@@ -38,7 +36,9 @@ std::optional<std::string_view> statGradient(std::string_view stat) {
     return std::nullopt;
 }
 
-std::string_view elementGradient(std::string_view element) {
+}  // namespace
+
+std::string_view TomeOfPalettes::elementGradient(std::string_view element) {
     if (element == "physical") return "GradientPhysical";
     if (element == "sonic") return "GradientSonic";
     if (element == "fire") return "GradientFire";
@@ -46,8 +46,6 @@ std::string_view elementGradient(std::string_view element) {
     if (element == "lightning") return "GradientLightning";
     return "GradientPoison";
 }
-
-}  // namespace
 
 std::string_view TomeOfPalettes::skinShaderKey(int kind) {
     if (kind < 0 || kind >= SKIN_SHADER_TYPE_COUNT) return {};
@@ -68,40 +66,6 @@ std::optional<TomeOfPalettes::ShaderMaterial> TomeOfPalettes::doSkinShader(doubl
     if (kind >= PALETTE_FIRE && kind <= PALETTE_CHARISMA)
         material.gradient = Gradient{std::string(KIND_GRADIENTS[static_cast<std::size_t>(kind - PALETTE_FIRE)]), {}};
     return material;
-}
-
-std::optional<TomeOfPalettes::ShaderMaterial> TomeOfPalettes::doPaletteShader(const InventoryItem& item,
-                                                                             std::int64_t championID) {
-    const bool unique = item.itemRarity == "unique";
-    ShaderMaterial material;
-    Gradient gradient;
-    if (item.runeID != 0) {
-        if (unique) return std::nullopt;
-        material.shader = std::string(PALETTE_CYCLER);
-        const auto rune = TomeOfRunes::getRune(item.runeID);
-        gradient.name = std::string(elementGradient(rune ? rune->element : "physical"));
-    } else {
-        material.shader = std::string(GRADIENT_COLOR_SHADER);
-        const std::int64_t id = item.itemSuffix != 0 ? item.itemSuffix : item.itemPrefix;
-        gradient = setGradientColorShader(id);
-    }
-    // Champions' gear keeps its own colours; the stops go on a copy for this item only.
-    if (championID <= 0) gradient = setHolyGradient(std::move(gradient), item);
-    material.gradient = std::move(gradient);
-    return material;
-}
-
-TomeOfPalettes::Gradient TomeOfPalettes::setHolyGradient(Gradient gradient, const InventoryItem& item) {
-    if (item.alignmentValue > 0) {
-        gradient.extraStops.push_back({0.25, "FFFFFF"});
-        gradient.extraStops.push_back({0.5, "00FFFF"});
-        gradient.extraStops.push_back({0.75, "F5DEB3"});
-    } else if (item.alignmentValue < 0) {
-        gradient.extraStops.push_back({0.25, "000000"});
-        gradient.extraStops.push_back({0.5, "FF0000"});
-        gradient.extraStops.push_back({0.75, "000000"});
-    }
-    return gradient;
 }
 
 TomeOfPalettes::Gradient TomeOfPalettes::setGradientColorShader(std::string_view stat) {

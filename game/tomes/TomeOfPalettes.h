@@ -81,6 +81,8 @@ public:
                                                                        std::int64_t championID = 0);
     [[nodiscard]] static Gradient setHolyGradient(Gradient gradient, const InventoryItem& item);
     [[nodiscard]] static Gradient setGradientColorShader(std::string_view stat);
+    // A rune element's gradient; poison's for any element without its own.
+    [[nodiscard]] static std::string_view elementGradient(std::string_view element);
     [[nodiscard]] static Gradient setGradientColorShader(std::int64_t blueprintId);
 };
 
