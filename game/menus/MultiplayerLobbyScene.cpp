@@ -317,7 +317,7 @@ void MultiplayerLobbyScene::recRoomSelected(const std::vector<GladiatorRow>& row
     if (!recheckRooms_.empty()) {
         const std::string room = recheckRooms_.front();
         recheckRooms_.erase(recheckRooms_.begin());
-        if (room == currentRoomName && lobbyMode == LobbyModes::IN_LOBBY) addMissedMembers(rows);
+        if (room == currentRoomName && lobbyMode == LobbyModes::IN_LOBBY) settleMembers(rows);
         return;
     }
     gladiatorsArray = rows;
@@ -328,17 +328,31 @@ engine::Task<> MultiplayerLobbyScene::joinAndPopulate() {
     server().joinRoom(currentRoomName);
     co_await engine::nextIdleFrame();
     doPopulateRoom();
-    // The member list was asked before joining, and the server tells a join only to those in
-    // the room: a gladiator who came in between is in neither. Asked once more now that we are
-    // in, the list holds everyone who came before our join; later ones are told to us.
+    // The member list was asked before joining, and the server tells a join or a leave only to
+    // those in the room: a gladiator who came or went in between is missed. Asked once more now
+    // that we are in, the list holds the room as it stood after our join; later changes are
+    // told to us.
     recheckRooms_.push_back(currentRoomName);
     server().getGladiatorsInRoom(currentRoomName);
 }
 
-void MultiplayerLobbyScene::addMissedMembers(const std::vector<GladiatorRow>& rows) {
+void MultiplayerLobbyScene::settleMembers(const std::vector<GladiatorRow>& rows) {
     const GladiatorObject* own = currentPlayer();
+    const auto isOther = [own](const GladiatorRow& row) {
+        return !row.isBot && (own == nullptr || row.uniqueID != own->uniqueID);
+    };
+    // Whoever left between the first list and our join was announced to the room before we were
+    // in it: the answer no longer holds them.
+    std::vector<std::string> gone;
+    for (const auto& handle : lobbyPanels) {
+        const LobbyNamePanel* p = handle.get();
+        if (p == nullptr || p->isQueuedForDeletion() || p->isRoomPanel || !isOther(p->gladiator)) continue;
+        const bool listed = std::any_of(rows.begin(), rows.end(), [&](const GladiatorRow& r) { return r.uniqueID == p->gladiator.uniqueID; });
+        if (!listed) gone.push_back(p->gladiator.uniqueID);
+    }
+    for (const std::string& id : gone) doRemoveGladiatorPanel(id);
     for (const GladiatorRow& row : rows) {
-        if (row.isBot || (own != nullptr && row.uniqueID == own->uniqueID)) continue;
+        if (!isOther(row)) continue;
         const bool shown = std::any_of(lobbyPanels.begin(), lobbyPanels.end(), [&](const auto& handle) {
             const LobbyNamePanel* p = handle.get();
             return p != nullptr && !p->isQueuedForDeletion() && !p->isRoomPanel && p->gladiator.uniqueID == row.uniqueID;

@@ -148,7 +148,7 @@ private:
     engine::Task<> cannotConnectSteps();
     engine::Task<> showRealmsAgainLater();
     engine::Task<> joinAndPopulate();
-    void addMissedMembers(const std::vector<GladiatorRow>& rows);
+    void settleMembers(const std::vector<GladiatorRow>& rows);
     void removeLobbyPanels();
     LobbyNamePanel* addRow();
     void layoutRows();

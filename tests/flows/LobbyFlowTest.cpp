@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -123,10 +125,10 @@ TEST_F(LobbyFlow, ConnectsListsTheRealmAndEntersTheRoomWhereOthersComeAndGo) {
     EXPECT_EQ(rows(lobby).size(), 1u);
 }
 
-// The member list is asked before joining, and the server tells a join only to those already
-// in the room: a gladiator who came in between was in neither. The lobby asks once more after
-// joining, so such a gladiator is listed all the same, and only once.
-TEST_F(LobbyFlow, AGladiatorWhoCameInBeforeOurJoinIsListedToo) {
+// The member list is asked before joining, and the server tells a join or a leave only to those
+// already in the room: a gladiator who came or went in between was missed. The lobby asks once
+// more after joining, so the room shows as it is: the newcomer once, the one who left gone.
+TEST_F(LobbyFlow, WhoCameOrWentBeforeOurJoinIsSeen) {
     testserver::GameTestServer server({.rooms = {"THE_BADLANDS"}});
     useAddress(server.address());
     MultiplayerLobbyScene* lobby = openLobby();
@@ -147,17 +149,31 @@ TEST_F(LobbyFlow, AGladiatorWhoCameInBeforeOurJoinIsListedToo) {
     ASSERT_TRUE(other.sendText(Json{{"type", "joinroom"}, {"data", {{"username", "rival-7"}, {"roomname", "THE_BADLANDS"}}}}.dump()));
     ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 1; }));
 
-    // The lobby's list as the server gave it just before Cassia came in: the own row and the bot.
+    // The lobby's list as the server gave it just before Cassia came in and Brutus went: the own
+    // row, Brutus and the bot.
     lobby->currentRoomName = "THE_BADLANDS";
     game::GladiatorRow own;
     own.uniqueID = "hero-1";
     own.characterName = game->myGladiatorObject->characterName;
+    game::GladiatorRow gone;
+    gone.uniqueID = "brutus-3";
+    gone.characterName = "Brutus";
     game::GladiatorRow bot;
     bot.characterName = "Waghvigh";
     bot.isBot = true;
-    lobby->recRoomSelected({own, bot});
+    lobby->recRoomSelected({own, gone, bot});
     ASSERT_TRUE(framesUntil([&] { return lobby->lobbyMode == MultiplayerLobbyScene::LobbyModes::IN_LOBBY; }));
-    ASSERT_TRUE(framesUntil([&] { return rows(lobby).size() == 3; }));
+    ASSERT_TRUE(framesUntil([&] {
+        const auto shown = rows(lobby);
+        return std::any_of(shown.begin(), shown.end(), [](auto* r) { return r->gladiator.uniqueID == "rival-7"; });
+    }));
+    world.stepFrames(5);
+    std::vector<std::string> ids;
+    for (auto* r : rows(lobby)) ids.push_back(r->gladiator.uniqueID);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "brutus-3"), 0) << "the one who left is gone";
+    ASSERT_EQ(rows(lobby).size(), 3u);
+    EXPECT_TRUE(rows(lobby)[0]->isMyGladiator);
+    EXPECT_TRUE(rows(lobby)[1]->isBot) << "the bot stays";
     EXPECT_EQ(rows(lobby)[2]->gladiator.uniqueID, "rival-7");
     world.stepFrames(60);
     EXPECT_EQ(rows(lobby).size(), 3u) << "listed once";
