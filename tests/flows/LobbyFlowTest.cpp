@@ -14,6 +14,7 @@
 #include "game/tomes/GameModes.h"
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
+#include "support/LobbyWorld.h"
 #include "support/RealTime.h"
 
 #include "engine/core/Translation.h"
@@ -136,17 +137,9 @@ TEST_F(LobbyFlow, WhoCameOrWentBeforeOurJoinIsSeen) {
     ASSERT_TRUE(framesUntil([&] { return game::JEXServerUtils::get().connectedToServer && server.received("getpopulation") >= 1; }));
     world.stepFrames(130);
 
-    engine::WebSocketClient other;
-    other.connectToUrl("ws://" + server.address(), 5.0);
-    ASSERT_TRUE(framesUntil([&] {
-        other.poll();
-        return other.getState() == engine::WebSocketClient::State::OPEN;
-    }));
-    const Json who = {{"characterName", "Cassia"}, {"uniqueID", "rival-7"}, {"powerScore", 10},
-                      {"characterLevel", 3},       {"speciesName", "HUMAN"},  {"characterClassName", "WARRIOR"}};
-    ASSERT_TRUE(other.sendText(Json{{"type", "authenticate"},
-                                    {"data", {{"username", "rival-7"}, {"version", "0.0.1"}, {"gladiatorobject", who}}}}.dump()));
-    ASSERT_TRUE(other.sendText(Json{{"type", "joinroom"}, {"data", {{"username", "rival-7"}, {"roomname", "THE_BADLANDS"}}}}.dump()));
+    harness::RawPlayer rival("rival-7", "Cassia");
+    ASSERT_TRUE(rival.logOn(server));
+    ASSERT_TRUE(rival.join("THE_BADLANDS"));
     ASSERT_TRUE(framesUntil([&] { return server.received("joinroom") == 1; }));
 
     // The lobby's list as the server gave it just before Cassia came in and Brutus went: the own

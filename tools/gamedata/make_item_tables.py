@@ -476,7 +476,14 @@ def rule_texts():
     for element in ELEMENTS:
         text(element, element.capitalize())
     for key, english in [
-        ("LEVEL", "level"), ("ITEM_ARMOUR_MAX", "armour"), ("BLOCK", "block"),
+        ("LEVEL", "level"),
+        # Whole lines, so each language can order the rarity, level and kind its own way.
+        ("ITEM_LINE_LEVEL_KIND", "level %1$s %2$s"),
+        ("ITEM_LINE_RARITY_LEVEL_KIND", "%1$s level %2$s %3$s"),
+        ("ITEM_DESC_LEVEL_KIND", "Level %1$s %2$s"),
+        ("ITEM_DESC_RARITY_LEVEL_KIND", "%1$s Level %2$s %3$s"),
+        ("ITEM_SHIELD_BLOCK_LINE", "Shield block chance : %s%"),
+        ("ITEM_ARMOUR_MAX", "armour"), ("BLOCK", "block"),
         ("CHANCE", "chance"), ("HANDS", "hands"), ("ITEM_DAMAGE", "damage"),
         ("ITEM_SPECIAL", "special"),
         ("AXE_BONUS", "Axes gain +%s hit chance"),
@@ -503,6 +510,15 @@ def rule_texts():
                 "STRENGTH", "VITALITY", "ATTACK", "DEFENCE", "STAMINA", "CHARISMA", "EMPTY"]
     for p in palettes:
         text("PALETTE_" + p, title(p) + " Palette")
+    # A rune's lines and name as one phrase per element, for the languages that cannot build
+    # them word by word; the elements whose runes also burn, freeze or poison have an effect line.
+    for element in ["physical", "sonic", "fire", "frost", "lightning", "poison"]:
+        key, name = element.upper(), element.capitalize()
+        text("RUNE_BONUS_" + key, "+%s bonus " + name + " damage")
+        if element not in ("physical", "sonic"):
+            text("RUNE_EFFECT_" + key, "%s% chance " + name + " effect")
+        text("RUNE_NAME_" + key, "Rune of " + name + " Damage %s")
+    text("BLUEPRINT_BONUS_TO", "+%1$s to %2$s")
 
 
 def write_json(name, table):
