@@ -31,6 +31,7 @@ public:
     [[nodiscard]] Color getFontColor() const { return color_; }
     void setOutlineColor(Color c) { outlineColor_ = c; }
     void setHorizontalAlignment(HAlign a) { halign_ = a; }
+    [[nodiscard]] HAlign getHorizontalAlignment() const { return halign_; }
     void setVerticalAlignment(VAlign a) { valign_ = a; }
     void setAutowrap(bool on);
     [[nodiscard]] bool isAutowrap() const { return autowrap_; }

@@ -21,6 +21,7 @@
 
 #include "engine/core/Translation.h"
 #include "engine/core/Tween.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureRect.h"
@@ -69,6 +70,7 @@ constexpr float CAPTION_FLAT_WIDTH = 112;  // under 104 px columns at 0.9 scale
 constexpr std::size_t CAPTION_LINES = 2;
 constexpr int CAPTION_LARGEST = 15;
 constexpr int CAPTION_SMALLEST = 10;
+constexpr float CAPTION_INSIDE_FROM = 150;  // the ring's middle buttons stand 190-220 px out
 constexpr int CAPTION_FLOOR = 8;
 
 engine::FontStyle captionStyle(int size) { return {size, true, 2}; }
@@ -86,8 +88,8 @@ int captionSize(const std::string& text, float width) {
 }
 
 // The picture fills the face; the name sits beside or under it, so neither hides the other.
-// `centre` is the button's centre relative to the bar.
-void placeCaption(BattleButton& b, engine::Vec2 centre, bool flat) {
+// `centre` is the button's centre relative to the bar, `barX` the bar's place on the stage.
+void placeCaption(BattleButton& b, engine::Vec2 centre, bool flat, float barX) {
     if (b.getIcon() != nullptr) b.getIcon()->setRect({{6, 6}, {BUTTON_SIZE - 12, BUTTON_SIZE - 12}});
     engine::Label* caption = b.getLabel();
     if (caption == nullptr) return;
@@ -100,10 +102,17 @@ void placeCaption(BattleButton& b, engine::Vec2 centre, bool flat) {
         caption->setHorizontalAlignment(engine::HAlign::CENTER);
         caption->setVerticalAlignment(engine::VAlign::TOP);
     } else {
-        const bool right = centre.x > 0;
+        bool right = centre.x > 0;
         const int size = captionSize(caption->getText(), CAPTION_SIDE_WIDTH);
         const float h = height(size);
-        const float x = right ? BUTTON_SIZE + CAPTION_GAP : -CAPTION_GAP - CAPTION_SIDE_WIDTH;
+        const auto outwardX = [&](bool toRight) { return toRight ? BUTTON_SIZE + CAPTION_GAP : -CAPTION_GAP - CAPTION_SIDE_WIDTH; };
+        // Near the stage's edge the outward side runs off it; the buttons level with the ring's
+        // middle have room inside the ring instead (the ones nearer the top and bottom do not).
+        const float onStage = barX + centre.x - HALF_BUTTON + outwardX(right);
+        if ((onStage < 0 || onStage + CAPTION_SIDE_WIDTH > engine::Renderer::STAGE_WIDTH) &&
+            std::abs(centre.x) > CAPTION_INSIDE_FROM)
+            right = !right;
+        const float x = outwardX(right);
         caption->setRect({{x, HALF_BUTTON - h / 2}, {CAPTION_SIDE_WIDTH, h}});
         caption->setFontStyle(captionStyle(size));
         caption->setHorizontalAlignment(right ? engine::HAlign::LEFT : engine::HAlign::RIGHT);
@@ -374,7 +383,7 @@ void BattleButtons::setupButton(int number, const SkillPtr& skill) {
     if (b->getIcon() != nullptr) b->getIcon()->setModulate(usable ? engine::Color{1, 1, 1, 1} : engine::Color{0.45f, 0.45f, 0.45f, 1});
     if (b->getLabel() != nullptr) b->getLabel()->setFontColor(usable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.2f, 0.2f, 1});
     if (!usable) b->show();
-    placeCaption(*b, buttonDestination(number), useFlatButtons);
+    placeCaption(*b, buttonDestination(number), useFlatButtons, getGlobalPosition().x);
 }
 
 void BattleButtons::setupBackButton() {
@@ -386,7 +395,7 @@ void BattleButtons::setupBackButton() {
     b->skillName = engine::tr("PREVIOUS");
     b->setText(b->skillName);
     b->setIconPath(BACK_PICTURE);
-    placeCaption(*b, buttonDestination(1), useFlatButtons);
+    placeCaption(*b, buttonDestination(1), useFlatButtons, getGlobalPosition().x);
 }
 
 // --- laying out ---
@@ -412,7 +421,7 @@ void BattleButtons::layoutButton(int number, bool animate) {
     if (b == nullptr) return;
     const engine::Vec2 dest = buttonDestination(number);
     const engine::Vec2 corner{dest.x - HALF_BUTTON, dest.y - HALF_BUTTON};
-    placeCaption(*b, dest, useFlatButtons);
+    placeCaption(*b, dest, useFlatButtons, getGlobalPosition().x);
     if (!animate) {
         b->setPosition(corner);
         b->setScale(useFlatButtons ? engine::Vec2{FLAT_SCALE, FLAT_SCALE} : engine::Vec2{1, 1});

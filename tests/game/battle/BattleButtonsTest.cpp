@@ -500,13 +500,16 @@ struct Box {
 TEST(CommandBarLayout, CaptionsFitAndClearEveryOtherButton) {
     struct Case {
         bool facingLeft, zoomedOut, items;
+        float barX;  // where the bar stands on the 1280-pixel stage
         const char* why;
     };
     const Case cases[] = {
-        {false, false, false, "the ring's commands"},
-        {false, false, true, "the ring's item page, longest names"},
-        {true, false, true, "mirrored ring, longest names"},
-        {false, true, true, "flat row, longest names"},
+        {false, false, false, 640, "the ring's commands"},
+        {false, false, true, 640, "the ring's item page, longest names"},
+        {true, false, true, 640, "mirrored ring, longest names"},
+        {false, true, true, 640, "flat row, longest names"},
+        {false, false, false, 330, "a fighter near the stage's left edge: its captions stay on the stage"},
+        {true, false, false, 950, "and near the right edge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -514,6 +517,7 @@ TEST(CommandBarLayout, CaptionsFitAndClearEveryOtherButton) {
         if (c.facingLeft) w.player().facingDirection = "left";
         if (c.zoomedOut) w.game().battleCameraType = game::CameraTypes::ZOOMED_OUT;
         if (c.items) giveLongestNamedItems(w, 11);
+        w.bar->setPosition({c.barX, 420});
         w.begin();
         if (c.items) {
             ASSERT_TRUE(w.pressSkill("USE_ITEM"));
@@ -534,8 +538,17 @@ TEST(CommandBarLayout, CaptionsFitAndClearEveryOtherButton) {
                                 at.y + (l.y + size.y) * scale});
             names.push_back(label->getText());
             EXPECT_LE(label->getLineCount(), 2) << label->getText();
-            for (const auto& line : fonts.wrap(label->getText(), label->getFontStyle(), static_cast<int>(size.x)))
-                EXPECT_LE(fonts.measure(line, label->getFontStyle()).w, size.x) << line;
+            for (const auto& line : fonts.wrap(label->getText(), label->getFontStyle(), static_cast<int>(size.x))) {
+                const float width = static_cast<float>(fonts.measure(line, label->getFontStyle()).w);
+                EXPECT_LE(width, size.x) << line;
+                // Where the line's letters stand on the stage, by the caption's alignment.
+                const float boxLeft = c.barX + at.x + l.x * scale;
+                const bool toRight = label->getHorizontalAlignment() == engine::HAlign::LEFT;
+                const bool centred = label->getHorizontalAlignment() == engine::HAlign::CENTER;
+                const float start = toRight ? boxLeft : centred ? boxLeft + (size.x - width) * scale / 2 : boxLeft + (size.x - width) * scale;
+                EXPECT_GE(start, 0) << line << " runs off the stage's left edge";
+                EXPECT_LE(start + width * scale, 1280) << line << " runs off the stage's right edge";
+            }
             EXPECT_LE(static_cast<float>(fonts.lineHeight(label->getFontStyle()) * label->getLineCount()), size.y)
                 << label->getText();
         }
