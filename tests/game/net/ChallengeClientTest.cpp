@@ -15,6 +15,7 @@
 #include "game/tomes/GameModes.h"
 #include "support/GameWorld.h"
 #include "support/RealTime.h"
+#include "support/ServerPeer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -53,31 +54,7 @@ public:
     std::string nametodisplayifcancelled() const override { return pendingName; }
 };
 
-class Peer {
-public:
-    explicit Peer(const std::string& address) { ws.connectToUrl("ws://" + address, 5.0); }
-    bool waitOpen() {
-        return harness::stepUntil([this] { ws.poll(); }, [this] { return ws.getState() == engine::WebSocketClient::State::OPEN; });
-    }
-    void send(const std::string& type, Json data) {
-        ASSERT_TRUE(ws.sendText(Json{{"type", type}, {"data", std::move(data)}}.dump()));
-    }
-    Json next(const std::string& type) {
-        Json found;
-        harness::stepUntil([this] { ws.poll(); }, [&] {
-            while (auto text = ws.getPacket()) {
-                Json m = Json::parse(*text);
-                if (m["type"] == type) {
-                    found = m["data"];
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
-    engine::WebSocketClient ws;
-};
+using Peer = harness::ServerPeer;
 
 class ChallengeClientTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "game/tomes/GameModes.h"
 #include "support/GameWorld.h"
 #include "support/RealTime.h"
+#include "support/ServerPeer.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -57,36 +58,7 @@ public:
     void showOathBreakerPanel() override { ++banned; }
 };
 
-// A second player on another machine, as the server sees one: a bare socket speaking JSON.
-class Peer {
-public:
-    explicit Peer(const std::string& address) { ws.connectToUrl("ws://" + address, 5.0); }
-    bool waitOpen() {
-        return pollUntil([&] { return ws.getState() == engine::WebSocketClient::State::OPEN; });
-    }
-    void send(const std::string& type, Json data) {
-        ASSERT_TRUE(ws.sendText(Json{{"type", type}, {"data", std::move(data)}}.dump()));
-    }
-    // The next message of this type, or null after a few seconds.
-    Json next(const std::string& type) {
-        Json found;
-        pollUntil([&] {
-            while (auto text = ws.getPacket()) {
-                Json m = Json::parse(*text);
-                if (m["type"] == type) {
-                    found = m["data"];
-                    return true;
-                }
-            }
-            return false;
-        });
-        return found;
-    }
-    bool pollUntil(const std::function<bool()>& done) {
-        return harness::stepUntil([this] { ws.poll(); }, done);
-    }
-    engine::WebSocketClient ws;
-};
+using Peer = harness::ServerPeer;
 
 Json summaryOf(const std::string& name, const std::string& uid) {
     return Json{{"characterName", name},   {"uniqueID", uid},          {"powerScore", 10},
