@@ -59,8 +59,6 @@ void StatusEffectIcon::setLabelLine(int line) {
     label_->setRect({{(SLOT_WIDTH - LABEL_WIDTH) / 2, ICON_SIZE + 1 + LINE * static_cast<float>(line)}, {LABEL_WIDTH, LINE}});
 }
 
-int StatusEffectIcon::placeholderCount(std::string_view text) { return static_cast<int>(engine::placeholderCount(text)); }
-
 StatusEffectIcon::Texts StatusEffectIcon::texts(const StatusEffect& e) {
     const std::string_view kind = e.statusEffectType;
     const std::string amount = std::to_string(e.amt);
@@ -77,7 +75,7 @@ StatusEffectIcon::Texts StatusEffectIcon::texts(const StatusEffect& e) {
         const std::string key = "STATUS_" + engine::utf8::asciiUpper(kind);
         t.name = TitleCase::capitalised(engine::tr(key));
         const std::string desc = engine::tr(key + "_DESC");
-        switch (placeholderCount(desc)) {
+        switch (engine::placeholderCount(desc)) {
         case 0: t.description = desc; break;
         case 1: t.description = engine::format(desc, {amount}); break;
         default: t.description = engine::format(desc, {amount, std::to_string(e.cooldownMax)}); break;

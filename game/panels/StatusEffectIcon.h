@@ -51,8 +51,6 @@ public:
 
     [[nodiscard]] static Texts texts(const StatusEffect& statusEffect);
     [[nodiscard]] static std::string iconPicture(std::string_view statusEffectType);
-    // How many arguments a text takes ("%s" in order, or "%N$s" by position).
-    [[nodiscard]] static int placeholderCount(std::string_view text);
 
     // The kind shown, empty before the first fill.
     [[nodiscard]] const std::string& shownType() const { return shownType_; }
