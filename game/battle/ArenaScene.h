@@ -57,6 +57,7 @@ class BattleCameraController;
 class CorvalonIIILogo;
 class D20Dice;
 class EndBattlePanel;
+class GameData;
 class GladiatorObject;
 class SpareOrKillPanel;
 
@@ -340,6 +341,16 @@ private:
     void placeZone(std::string_view name, double x);
     void setRulesText(const std::string& text, bool show);
     void refuseSetup(std::string_view reasonKey);
+
+    // The steps of leaving, in their order.
+    void restoreDayRules(GameData& game) const;
+    engine::Task<> spendBattleHours(const GameData& game);
+    // Leaving a training or simulacrum fight the opponent has not lost: the opponent wins it.
+    engine::Task<> walkOutOfUnlostFight();
+    void rejuvenateAfterBattle(GameData& game, const std::shared_ptr<GladiatorObject>& player) const;
+    void countWinsAndLosses(const LeaveFacts& facts) const;
+    static void awardWinCountAchievements(const GladiatorObject& winnerRecord);
+    engine::Task<> routeAfterBattle(GameData& game, std::shared_ptr<GladiatorObject> player, LeaveFacts facts);
 
     engine::Task<> automaticSpareOrKill();
     void applyStarboundPhaseGear();

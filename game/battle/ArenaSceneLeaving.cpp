@@ -61,118 +61,141 @@ engine::Task<> ArenaScene::leaveBattle(bool gotoFightSelector) {
         co_return;
     }
     engine::NodeHandle<ArenaScene> self(this);
-    GlobalVars& gv = GlobalVars::get();
-    GameData* game = gv.gameData.get();
+    GameData* game = GlobalVars::get().gameData.get();
     if (!game) co_return;
-    if (!backupRulesArray.empty()) game->dailyArenaRules = backupRulesArray;
+    restoreDayRules(*game);
+    co_await spendBattleHours(*game);
+    if (!self.get()) co_return;
+    LeaveFacts facts;
+    facts.gotoFightSelector = gotoFightSelector;
+    // Read before the battle kind is cleared.
+    facts.championBattle = game->isChampionBattle();
+    const std::shared_ptr<GladiatorObject> player = game->myGladiatorObject;
+    rejuvenateAfterBattle(*game, player);
+    facts.bossRush = GameModes::get().isBossRush();
+    facts.multiplayerMode = GameModes::get().isMultiplayer();
+    countWinsAndLosses(facts);
+    JEXSoundManager::get().stopAllSounds();
+    co_await engine::delay(0.1);
+    if (!self.get()) co_return;
+    co_await routeAfterBattle(*game, player, facts);
+}
 
-    // --- time ---
-    const auto& opponent = game->enemyGladiatorObject;
+void ArenaScene::restoreDayRules(GameData& game) const {
+    if (!backupRulesArray.empty()) game.dailyArenaRules = backupRulesArray;
+}
+
+engine::Task<> ArenaScene::spendBattleHours(const GameData& game) {
     if (isTrainingBattle || isSimulcrumBattle) {
+        const auto& opponent = game.enemyGladiatorObject;
         if (opponent && !opponent->isDead) {
-            // Walking out of a fight the opponent has not lost.
-            if (battleAI) battleAI->hide();
-            hideCommandBar();
-            if (engine::Node* exit = uiNode(BTN_EXIT)) exit->hide();
-            winner = enemyGladiator;
-            loser = heroGladiator;
-            if (isTrainingBattle) {
-                doSpeechBubble(enemyGladiator);
-                JEXSoundManager::get().playMusicEvent("GuitarEventAnswer");
-                for (int i = 0; i < 3; ++i) {
-                    co_await engine::delay(1.0);
-                    if (!self.get()) co_return;
-                    hideCommandBar();
-                }
-            } else {
-                co_await engine::delay(1.0);
-                if (!self.get()) co_return;
-            }
+            engine::NodeHandle<ArenaScene> self(this);
+            co_await walkOutOfUnlostFight();
+            if (!self.get()) co_return;
         }
         TomeOfTime::get().addHours(1);
     } else if (!isSurvivalBattle) {
         TomeOfTime::get().addHours(3);
     }
-    const bool championBattle = game->isChampionBattle();
+}
 
-    // --- healing ---
-    const auto player = game->myGladiatorObject;
+engine::Task<> ArenaScene::walkOutOfUnlostFight() {
+    engine::NodeHandle<ArenaScene> self(this);
+    if (battleAI) battleAI->hide();
+    hideCommandBar();
+    if (engine::Node* exit = uiNode(BTN_EXIT)) exit->hide();
+    winner = enemyGladiator;
+    loser = heroGladiator;
+    if (isTrainingBattle) {
+        doSpeechBubble(enemyGladiator);
+        JEXSoundManager::get().playMusicEvent("GuitarEventAnswer");
+        for (int i = 0; i < 3; ++i) {
+            co_await engine::delay(1.0);
+            if (!self.get()) co_return;
+            hideCommandBar();
+        }
+    } else {
+        co_await engine::delay(1.0);
+    }
+}
+
+void ArenaScene::rejuvenateAfterBattle(GameData& game, const std::shared_ptr<GladiatorObject>& player) const {
     if (player) player->doRejuvinate();
-    if (opponent) opponent->doRejuvinate();
+    if (const auto& opponent = game.enemyGladiatorObject) opponent->doRejuvinate();
     if (isTagTeamBattle) {
-        for (const auto& partner : {game->teamMateMyGladiatorObject, game->teamMateEnemyGladiatorObject})
+        for (const auto& partner : {game.teamMateMyGladiatorObject, game.teamMateEnemyGladiatorObject})
             if (partner) partner->doRejuvinate();
     }
-    game->setBattleType(GameData::NO_BATTLE);
+    game.setBattleType(GameData::NO_BATTLE);
+}
 
-    // --- wins and losses ---
-    const bool bossRush = GameModes::get().isBossRush();
-    const bool multiplayerMode = GameModes::get().isMultiplayer();
-    if (!isTrainingBattle && !bossRush && winner && loser) {
-        if (!multiplayerMode && !botFight) {
-            if (winner->myGladiatorObject) winner->myGladiatorObject->changeWins(1);
-            if (loser->myGladiatorObject) loser->myGladiatorObject->changeLosses(1);
-        }
-        if (onPlayerSide(winner)) {
-            static constexpr std::array<std::pair<std::string_view, std::int64_t>, 5> WINS = {{
-                {"ACH_WIN_250_BATTLES", 250},
-                {"ACH_WIN_100_BATTLES", 100},
-                {"ACH_WIN_50_BATTLES", 50},
-                {"ACH_WIN_10_BATTLES", 10},
-                {"ACH_WIN_FIRST_BATTLE", 1},
-            }};
-            for (const auto& [key, threshold] : WINS)
-                if (winner->myGladiatorObject->fightsWon >= threshold) Achievements::get().doAchievement(key);
-        }
+void ArenaScene::countWinsAndLosses(const LeaveFacts& facts) const {
+    if (isTrainingBattle || facts.bossRush || !winner || !loser) return;
+    // In multiplayer the server keeps the counts.
+    if (!facts.multiplayerMode && !botFight) {
+        if (winner->myGladiatorObject) winner->myGladiatorObject->changeWins(1);
+        if (loser->myGladiatorObject) loser->myGladiatorObject->changeLosses(1);
     }
-    JEXSoundManager::get().stopAllSounds();
-    co_await engine::delay(0.1);
-    if (!self.get()) co_return;
+    if (onPlayerSide(winner)) awardWinCountAchievements(*winner->myGladiatorObject);
+}
 
-    // --- the route ---
+void ArenaScene::awardWinCountAchievements(const GladiatorObject& winnerRecord) {
+    static constexpr std::array<std::pair<std::string_view, std::int64_t>, 5> WINS = {{
+        {"ACH_WIN_250_BATTLES", 250},
+        {"ACH_WIN_100_BATTLES", 100},
+        {"ACH_WIN_50_BATTLES", 50},
+        {"ACH_WIN_10_BATTLES", 10},
+        {"ACH_WIN_FIRST_BATTLE", 1},
+    }};
+    for (const auto& [key, threshold] : WINS)
+        if (winnerRecord.fightsWon >= threshold) Achievements::get().doAchievement(key);
+}
+
+engine::Task<> ArenaScene::routeAfterBattle(GameData& game, std::shared_ptr<GladiatorObject> player,
+                                            LeaveFacts facts) {
+    engine::NodeHandle<ArenaScene> self(this);
+    const bool bossRush = facts.bossRush;
+    const bool multiplayerMode = facts.multiplayerMode;
+    const bool championBattle = facts.championBattle;
     const bool playerWon = onPlayerSide(winner);
     if (multiplayerMode) {
         if (player) player->doRejuvinate(false, true);
-        game->updateFightsUntilRestock();
+        game.updateFightsUntilRestock();
     }
     if (multiplayerMode || bossRush) {
         co_await engine::nextIdleFrame();
         if (!self.get()) co_return;
     }
     if (bossRush && playerWon) {
-        game->doNextBossRushRound();
+        game.doNextBossRushRound();
         co_return;
     }
     if (bossRush) {
-        game->characterDiedForever = true;
-        game->permadeathMode = true;
-        game->enforcedSlumber = true;
+        // The run ends with the defeat.
+        game.characterDiedForever = true;
+        game.permadeathMode = true;
+        game.enforcedSlumber = true;
     }
-    if (championBattle && playerWon) game->currentSurvivalRound = 0;
+    if (championBattle && playerWon) game.currentSurvivalRound = 0;
     const bool regularRoute = !multiplayerMode && !bossRush && !(championBattle && playerWon);
     if (regularRoute) {
-        game->enemyGladiatorObject.reset();
-        if (!playerWon) game->currentSurvivalRound = 0;
+        game.enemyGladiatorObject.reset();
+        if (!playerWon) game.currentSurvivalRound = 0;
     }
-    LeaveFacts facts;
-    facts.multiplayerMode = multiplayerMode;
-    facts.bossRush = bossRush;
     facts.playerWon = playerWon;
-    facts.championBattle = championBattle;
     facts.survivalBattle = isSurvivalBattle;
     facts.canLevelUp = player && player->checkCanLevelUp();
     facts.playerDead = player && player->isDead;
-    facts.enforcedSlumber = game->enforcedSlumber;
+    facts.enforcedSlumber = game.enforcedSlumber;
     facts.dayOver = TomeOfTime::isDayOver();
-    facts.gotoFightSelector = gotoFightSelector;
     const std::string_view route = leaveRoute(facts);
     if (route.empty()) {
-        game->prepareNextSurvivalRound();
+        game.prepareNextSurvivalRound();
         co_return;
     }
     const bool levelUpNight = regularRoute && route == SceneNames::LEVELUP_SCENE && !isSurvivalBattle;
     pendingRoute_ = std::string(route);
-    saveBeforeLeaving_ = levelUpNight || game->characterDiedForever;
+    saveBeforeLeaving_ = levelUpNight || game.characterDiedForever;
     co_await saveAndLeave();
 }
 
