@@ -536,24 +536,51 @@ TEST_F(DamageIntakeTest, VortexDoublesAnElementalTick) {
 namespace game::test {
 
 // A blow can reach a fighter whose opponent link is gone (a partner tagged out, the other side
-// freed): every rule that reads the attacker checks it first.
+// freed): every rule that reads the attacker checks it first, and after the intake's wait the
+// attacker is read only if it is still there.
 TEST_F(DamageIntakeTest, ABlowWithNoAttackerLinkIsTakenWhole) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    enum class Link { none, freedDuringTheBlow };
     struct Case {
         std::int64_t skill;
+        Link link;
+        std::int64_t roll;  // the victim's defence roll
+        double health;
         const char* why;
     };
+    // Without an attacker nothing is critical; no weapon counts as a sword: +20 %.
     const Case cases[] = {
-        {S::TAUNT, "a taunt reads the attacker's second roll"},
-        {S::ATTACK_MEDIUM, "a plain blow"},
+        {S::TAUNT, Link::none, 94, 988, "a taunt reads the attacker's second roll: 10, +2"},
+        {S::WAIL, Link::none, 94, 988, "a sonic blow asks the attacker's virtuoso and guitar god"},
+        {S::FIRE_BALL_1, Link::none, 94, 988, "a spell asks its wild magic and blood magic"},
+        {S::ATTACK_MEDIUM, Link::none, 94, 988, "a plain blow"},
+        {S::ATTACK_MEDIUM, Link::none, 1, 982, "a grievous blow: 15, +3, and the limb rule asks for primal rage"},
+        {S::ATTACK_MEDIUM, Link::freedDuringTheBlow, 94, 988,
+         "the attacker freed while the blow lands: its runes and knockback are not read"},
+        {S::ATTACK_MEDIUM, Link::freedDuringTheBlow, 1, 982, "nor its grievous blow's limb rule"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         health(victimRecord(), 1000);
-        hero->currentSkill = skillOf(hero, c.skill);
-        enemy->myEnemyGladiator = nullptr;
-        enemy->doTakeDamage(hero->currentSkill, 10);
+        victim().diceRoll = c.roll;
+        Gladiator* striker = nullptr;
+        if (c.link == Link::freedDuringTheBlow) {
+            striker = addActor(false, "Stranger");
+            striker->skinGladiator(makeRecord());
+            striker->attackArea = "head";
+            striker->arena = &splatArena;
+            striker->currentSkill = skillOf(striker, c.skill);
+        } else {
+            hero->currentSkill = skillOf(hero, c.skill);
+        }
+        enemy->myEnemyGladiator = striker;
+        enemy->doTakeDamage(striker ? striker->currentSkill : hero->currentSkill, 10);
+        if (striker) {
+            striker->queueFree();
+            world->stepFrames(1);
+        }
         world->advanceSeconds(1.0);
-        EXPECT_LT(victimRecord().currentHealth, 1000);
+        EXPECT_EQ(victimRecord().currentHealth, c.health);
         enemy->myEnemyGladiator = hero;
     }
 }
