@@ -11,7 +11,7 @@
 // (their place in the ring); findSkillButton() finds the one carrying a skill, for tests.
 
 #include "game/characters/Skill.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"

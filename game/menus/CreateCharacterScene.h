@@ -8,7 +8,7 @@
 // The finished gladiator is saved before the first screen of play opens, so it exists on disk
 // even when that screen cannot be opened.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <cstdint>
 

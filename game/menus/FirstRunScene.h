@@ -3,7 +3,7 @@
 // Shown at start-up on desktop builds until the player has once pressed start on the title
 // screen: choose full screen or a window, open the settings, then go on.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "game/menus/GameScene.h"
 
-#include "game/menus/PanelInterfaces.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/PanelInterfaces.h"
+#include "game/framework/ScreenRegistry.h"
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"

@@ -9,7 +9,7 @@
 // a DayNightModulator and lights in the group "lights"; each part is optional here, so a screen
 // built before its parts exist still starts.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/tomes/ArenaData.h"
 
 #include "engine/core/Json.h"

@@ -6,7 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/misc/Transition.h"
 #include "game/net/JEXServerUtils.h"
 #include "game/net/LobbyChat.h"

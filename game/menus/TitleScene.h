@@ -5,7 +5,7 @@
 // and quit buttons), a row of secondary buttons, the credits, patch-notes and social panels,
 // the load-game list and, on demand, the new-campaign options and boss-rush panels.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/NodeHandle.h"
 

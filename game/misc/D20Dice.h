@@ -8,7 +8,7 @@
 // "good", "bad"), "Number" (label), "BonusStars" (picture with "Label"), "ButtonRoll" and
 // "AnimationPlayer" ("Appear", "AppearInBattle", "DisappearInBattle").
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Task.h"
 

@@ -4,8 +4,8 @@
 // pays 3 stars when the service reports the reward, falls back to a house advert when none can
 // be loaded, says what happened, and leaves by itself within a bounded number of frames.
 
-#include "game/menus/BaseScene.h"
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/BaseScene.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // the player's record in place. Every opening of the creation screen starts here from a fresh
 // random gladiator.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/SwatchPanel.h"
 
 #include "engine/core/Signal.h"

@@ -6,7 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/misc/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameDifficulties.h"

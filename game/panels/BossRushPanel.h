@@ -4,9 +4,9 @@
 // the best run so far; starts the rush or opens the character screen to set up gear first.
 // Locked (boss rush not yet earned) it shows only the rules line, the best run and the way back.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include <array>
 #include <string>

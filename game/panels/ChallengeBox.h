@@ -4,7 +4,7 @@
 // answer (one button, to withdraw it), the question form when another player challenges
 // (accept or decline). It answers through its three signals and hides itself; the lobby acts.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 

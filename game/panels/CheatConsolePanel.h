@@ -9,7 +9,7 @@
 //
 // Replies are fixed English texts joined with translated words, in one reply line.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <array>
 #include <functional>

@@ -10,7 +10,7 @@
 //
 // Replies and labels are fixed English texts; lists show the game's own keys.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 #include "engine/core/TaskSlot.h"

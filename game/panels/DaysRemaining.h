@@ -6,7 +6,7 @@
 // Node tree: "Plate" with "DaysText", "DaysUntilReturnText" and "LocationText"; an
 // AnimationPlayer.
 
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include "engine/anim/MethodTarget.h"
 #include "engine/ui/Control.h"

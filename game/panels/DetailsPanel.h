@@ -4,7 +4,7 @@
 // weight, voice set and pitch. Every change goes to the player's record at once; typed texts
 // are checked first and a refused one is replaced by the default, with the reason on screen.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 #include "engine/core/TaskSlot.h"

@@ -5,9 +5,9 @@
 // game, with a running text that explains the choice. Answers the title with ready or cancel
 // and then removes itself.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include <array>
 #include <string>

@@ -14,7 +14,7 @@
 // "Amount"; the stars panel also "PeoplesChampion"); "AlwaysSpareOrKillPanel" with
 // "AlwaysSpareOrKillText"; the toggle "ButtonAlwaysSpareOrKill" with its picture "bIcon".
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Task.h"
 

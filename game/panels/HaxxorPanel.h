@@ -10,7 +10,7 @@
 // the override chord (Ctrl with Z, E and N); opening it then ends the program, so a player's
 // build can never use it. Replies are fixed English texts.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // the second fighter's trivia, the first's, and both fighters' equipment. The pages turn by
 // themselves every 201 drawn frames until a tab is pressed; from then on only the tabs turn them.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/tomes/ArenaData.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // A framed panel with a heading and a body of fixed text, for the title screen's credits and
 // patch notes (and the frame of its social links).
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 namespace engine {
 class Label;

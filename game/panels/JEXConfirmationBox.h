@@ -6,7 +6,7 @@
 // box is open GlobalVars::jexConfirmationPromptShowing is set, so Escape leaves the settings
 // overlay alone.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <string>
 #include <string_view>

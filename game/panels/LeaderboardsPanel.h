@@ -4,7 +4,7 @@
 // of four periods, one RankPanel a row. The lobby makes it on first use, hands it the rows the
 // server sends and hides it again; it keeps its page and period between openings.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/net/ServerMessages.h"
 
 #include <array>

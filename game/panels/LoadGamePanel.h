@@ -5,8 +5,8 @@
 // the hourglass keeps turning), lists the gladiators of the current mode newest first, and
 // loads, deletes or converts one on the rows' requests.
 
-#include "game/menus/BaseScene.h"
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/BaseScene.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include "engine/core/Signal.h"
 #include "engine/core/TaskSlot.h"

@@ -5,7 +5,7 @@
 // screen base ("Load" + identifier), so it claims and gates its own two buttons, and it asks
 // the list for a load, delete or conversion through the event hub.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <cstdint>
 #include <memory>

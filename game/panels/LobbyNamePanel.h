@@ -4,7 +4,7 @@
 // it) or a gladiator in the room (name, species and class, level; a press challenges it). The
 // own row cannot be pressed; the room's computer gladiator is tinted dark red.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/net/ServerMessages.h"
 
 #include "engine/core/Signal.h"

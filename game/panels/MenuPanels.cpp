@@ -1,6 +1,6 @@
 #include "game/panels/MenuPanels.h"
 
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/panels/AdPanel.h"
 #include "game/panels/BossRushPanel.h"
 #include "game/panels/DifficultyPanel.h"

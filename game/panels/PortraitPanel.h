@@ -5,7 +5,7 @@
 // header. It follows every change the pages make, zooms in on the head while a picker is open,
 // re-scales with height and weight and moves the mouth with a voice sample.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Math.h"
 

@@ -4,7 +4,7 @@
 // and it removes itself at the end of that frame. Its NO answer would send the hero back to
 // the hub.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 // with the class sketch, bonus statistics, talents and skills. Some subclasses are closed to a
 // species or to multiplayer.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 

@@ -5,7 +5,7 @@
 // automaton may be looked at before the game was completed once, but the wizard will not go on
 // with it.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 

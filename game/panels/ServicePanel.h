@@ -7,7 +7,7 @@
 //
 // Node tree: "Frame" with "Emblem" and "Title", then each panel's own nodes inside "Frame".
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/NodeHandle.h"
 

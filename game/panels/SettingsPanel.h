@@ -4,7 +4,7 @@
 // miscellaneous), the version, and the ways out (back, to the title screen, quit). It hangs
 // under the global state rather than the screen, so it stays open across a screen change.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 

@@ -14,7 +14,7 @@
 // "shopButtons"), "SwitchShops" (the chooser and its "ButtonLeave"), "BuySkillPanel" with
 // "SkillName", "TreeSketch" and "ButtonBuySkill", "ButtonBack", "ButtonExit", "Purse" with the gold and star MoneyPanels.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/ShopFrontHost.h"
 
 #include "engine/core/NodeHandle.h"

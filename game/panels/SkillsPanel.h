@@ -7,7 +7,7 @@
 // ring are rebuilt from it after each one.
 
 #include "game/characters/Skill.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/TaskSlot.h"
 

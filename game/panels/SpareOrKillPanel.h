@@ -9,7 +9,7 @@
 // Node tree: "Angel", "SpareOrSlayText", "IconEvil", "IconGood", "ButtonSlay" and "ButtonSpare"
 // (each with its "Label"), "TimeLeftBar" (with "Fill" and "StatText").
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 

@@ -9,7 +9,7 @@
 // the reset (nothing is lost), and says so when the points cannot all be placed.
 
 #include "game/globals/GameDataRows.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // A notice that a place is not open yet; any of its buttons ends the adventure that led here.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 namespace engine {
 class Label;

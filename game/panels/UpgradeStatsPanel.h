@@ -5,7 +5,7 @@
 // it works on the player's record and reports through statUpgraded, statUpgradeComplete and
 // coreStatSelected of SignalManager.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <array>
 #include <cstdint>

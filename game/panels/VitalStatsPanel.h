@@ -9,7 +9,7 @@
 // word online) never stays in the record: the quotes fall back to their placeholders and the
 // name to the last accepted one.
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include <array>
 #include <memory>

@@ -8,7 +8,7 @@
 // "YouMustRestDescText", "ButtonExit" and "ButtonsContainer" with "ButtonDone",
 // "ButtonViewCharSheet" and "ButtonReplayEndGame".
 
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "engine/core/Signal.h"
 #include "engine/core/TaskSlot.h"

@@ -1,6 +1,6 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 
 #include "support/GameWorld.h"
 

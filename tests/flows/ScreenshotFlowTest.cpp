@@ -4,7 +4,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/misc/Transition.h"
 #include "game/tomes/GameModes.h"

@@ -8,7 +8,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/globals/SingleInstance.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"

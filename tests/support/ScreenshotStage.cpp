@@ -6,7 +6,7 @@
 #include "game/buttons/JEXButton.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/misc/DamageSplat.h"
 #include "game/globals/Languages.h"
 #include "game/menus/GamePortalScene.h"

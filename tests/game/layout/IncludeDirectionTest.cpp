@@ -33,8 +33,6 @@ std::string layerOf(const std::string& path) {
     if (folder == "characters" && ((startsWith("Gladiator") && !startsWith("GladiatorObject")) ||
                                    startsWith("SkillRoutineKit")))
         return "battle";
-    if (folder == "menus" && (startsWith("BaseScene") || startsWith("PanelInterfaces") || startsWith("ScreenRegistry")))
-        return "framework";
     return folder;
 }
 

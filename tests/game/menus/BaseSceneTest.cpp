@@ -1,6 +1,6 @@
 #include "game/buttons/JEXButton.h"
 #include "game/globals/GlobalVars.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/tomes/GameModes.h"
 
 #include "support/GameWorld.h"

@@ -1,6 +1,6 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/JEXConfirmationBox.h"
 
 #include "support/GameWorld.h"

@@ -2,7 +2,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/PanelInterfaces.h"
 #include "game/menus/TitleScene.h"
 #include "game/misc/Transition.h"
 #include "game/panels/CreditsPanel.h"

@@ -1,7 +1,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/misc/Transition.h"
 
 #include "support/GameWorld.h"

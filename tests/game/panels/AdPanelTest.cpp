@@ -2,7 +2,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/AdPanel.h"
 #include "game/utils/AdService.h"
 #include "game/utils/LocalAdService.h"

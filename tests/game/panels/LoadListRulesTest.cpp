@@ -4,7 +4,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/LoadPanel.h"

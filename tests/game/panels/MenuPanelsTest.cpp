@@ -6,7 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/AdPanel.h"
 #include "game/panels/BossRushPanel.h"
 #include "game/panels/DifficultyPanel.h"

@@ -1,5 +1,5 @@
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/Compass.h"
 #include "game/panels/MiniMap.h"
 #include "game/panels/UnderConstructionPanel.h"

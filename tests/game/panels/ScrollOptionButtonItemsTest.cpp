@@ -1,4 +1,4 @@
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/ScrollOptionButtonItems.h"
 
 #include "support/GameWorld.h"

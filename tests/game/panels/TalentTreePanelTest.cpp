@@ -5,7 +5,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/TalentTreePanel.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"

@@ -9,7 +9,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 #include "game/panels/VitalStatsPanel.h"
 #include "game/panels/VitalStatsReadout.h"
 #include "game/tomes/GameModes.h"

@@ -1,4 +1,4 @@
-#include "game/menus/BaseScene.h"
+#include "game/framework/BaseScene.h"
 
 #include "game/globals/GameBuilds.h"
 #include "game/globals/GameData.h"
@@ -6,7 +6,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 #include "game/misc/Transition.h"
 #include "game/panels/JEXConfirmationBox.h"
 #include "game/tomes/GameModes.h"

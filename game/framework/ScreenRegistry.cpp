@@ -1,4 +1,4 @@
-#include "game/menus/ScreenRegistry.h"
+#include "game/framework/ScreenRegistry.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneTree.h"

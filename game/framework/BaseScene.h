@@ -12,7 +12,7 @@
 // it runs the same start sequence when it enters the tree.
 
 #include "game/buttons/JEXButton.h"
-#include "game/menus/PanelInterfaces.h"
+#include "game/framework/PanelInterfaces.h"
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Task.h"
