@@ -4,6 +4,7 @@
 
 #include "game/battle/ArenaScene.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/FirstTurnDice.h"
 #include "game/characters/Gladiator.h"
@@ -133,7 +134,7 @@ bool ArenaScene::applyRelayedAction(std::int64_t skillid, const Json& params) {
     }
     // The other machine has already checked that the action may be used; a refusal here would
     // leave its round without an end.
-    enemyGladiator->doAction(skillid, p, true);
+    routines::doAction(*enemyGladiator, skillid, p, true);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/BattleAI.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/net/JEXServerUtils.h"
 
 #include "engine/core/Log.h"
@@ -331,7 +332,7 @@ void BattleAI::doAction(const std::shared_ptr<Skill>& skill, Gladiator* gladiato
     }
     ActionParams params;
     params.skill = skill;
-    gladiator->doAction(skill->ID, params);
+    routines::doAction(*gladiator, skill->ID, params);
 }
 
 BattleAI::SwipedJump BattleAI::jumpFromSwipe(Vector2D direction, double speed, bool facingLeft) {
@@ -350,7 +351,7 @@ void BattleAI::doJumpSwipeComplete(Vector2D direction, double speed) {
     ActionParams params;
     params.direction = jump.direction;
     params.speed = jump.speed;
-    heroGladiator->doAction(TomeOfSkills::JUMP, params);
+    routines::doAction(*heroGladiator, TomeOfSkills::JUMP, params);
 }
 
 void BattleAI::doBattleOver(Gladiator* winner, Gladiator* loser) {

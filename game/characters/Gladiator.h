@@ -355,10 +355,6 @@ public:
     engine::Task<> doEnraged();
     engine::Task<> doScared();
     engine::Task<> doStunned();
-    // Performs a chosen action (a skill identifier of the skill tome); forceAction skips the
-    // usability test.
-    void doAction(std::int64_t actionID, const ActionParams& params = {}, bool forceAction = false);
-    void doCannotPerformAction();
     // The held weapon can strike from here.
     [[nodiscard]] bool isInAttackRange() const;
     [[nodiscard]] bool checkArcaneFuryThreshold() const;
@@ -413,16 +409,6 @@ public:
     // --- skill routines: each performs one skill on screen and completes the fighter's round,
     // itself or through the attack it starts; on-hit callbacks run on a hit instead of the
     // strike's standard damage ---
-    engine::Task<> doVoiceWeapon();
-    engine::Task<> doBurp();
-    engine::Task<> doFart();
-    engine::Task<> doFartacus();
-    void doTaunt();
-    void doBoast();
-    void doProvoke();
-    void doIntimidate();
-    void doBurped();
-    void doFartacused();
     // Warfare and class strikes.
     engine::Task<> doBarbarianStorm();
     engine::Task<> doMightySmash();
@@ -625,10 +611,6 @@ public:
 
 private:
     [[nodiscard]] ArenaServices* services() const;
-    // The routine of an accepted action.
-    void dispatchAction(std::int64_t actionID, const ActionParams& params);
-    // Completes the round when it is still the given one of this fighter.
-    void completeRoundOf(std::int64_t round);
     // Does the skill when it is learned and usable now; false lets the decision go on.
     bool testSkill(std::int64_t skillID);
     bool doSpeciesSpecial(int negatives, bool lowHealth, bool lowEssence, bool lowSpirit);

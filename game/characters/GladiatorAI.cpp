@@ -4,6 +4,7 @@
 
 #include "game/characters/Gladiator.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/GladiatorObject.h"
@@ -56,7 +57,7 @@ bool Gladiator::testSkill(std::int64_t skillID) {
     if (!learned(g, skillID)) return false;
     currentSkill = g.mySkills->getSkill(skillID);
     if (!currentSkill || !TomeOfSkills::checkSkillUsable(*currentSkill, g)) return false;
-    doAction(skillID);
+    routines::doAction(*this, skillID);
     return true;
 }
 
@@ -82,7 +83,7 @@ engine::Task<> Gladiator::doAILogic() {
         co_return;
     }
     if (g.currentEssence <= 0) {
-        doAction(S::REST);
+        routines::doAction(*this, S::REST);
         co_return;
     }
     if (++actionsExhausted >= MAX_DECISIONS) {
@@ -90,7 +91,7 @@ engine::Task<> Gladiator::doAILogic() {
         if (actionsExhausted > MAX_DECISIONS) {
             doRest();
         } else {
-            doAction(S::REST);
+            routines::doAction(*this, S::REST);
         }
         co_return;
     }
@@ -131,7 +132,7 @@ engine::Task<> Gladiator::doAILogic() {
         if (isInAttackRange()) {
             doCPUFocusedAttack();
         } else {
-            doAction(S::WALK_BACKWARD);
+            routines::doAction(*this, S::WALK_BACKWARD);
         }
         co_return;
     }
@@ -139,7 +140,7 @@ engine::Task<> Gladiator::doAILogic() {
         // The bard's own taunt record, learned or not.
         currentSkill = g.mySkills ? g.mySkills->getSkill(S::TAUNT) : nullptr;
         if (currentSkill && TomeOfSkills::checkSkillUsable(*currentSkill, g)) {
-            doAction(S::TAUNT);
+            routines::doAction(*this, S::TAUNT);
             co_return;
         }
         currentSkill = nullptr;
@@ -216,7 +217,7 @@ bool Gladiator::doSpeciesSpecial(int n, bool lowHealth, bool lowEssence, bool lo
             break;
     }
     if (skill == 0) return false;
-    doAction(skill);
+    routines::doAction(*this, skill);
     return true;
 }
 
@@ -232,7 +233,7 @@ bool Gladiator::doChasmTactics() {
             if (learned(g, S::THIS_IS_ZEZARIR)) return testSkill(S::THIS_IS_ZEZARIR);
             if (learned(g, S::SHOVE)) return testSkill(S::SHOVE);
             if (nextToChasm && !holdsRanged(g)) {
-                doAction(S::ATTACK_POWER);
+                routines::doAction(*this, S::ATTACK_POWER);
                 return true;
             }
         }
@@ -263,7 +264,7 @@ bool Gladiator::doConsumables(bool lowHealth, bool lowEssence) {
     const bool anyTime = !RecordContext::isBossRush() && !g.isBot && !g.checkIsAutomaton() && d2 == 8;
     if (!anyTime && !(lowHealth && d2 >= 7)) return false;
     if (lowHealth && !g.usedHolySkillThisBattle && (learned(g, S::HOLY_HEAL) || learned(g, S::UNHOLY_HEAL))) {
-        doAction(g.checkIsGood() ? S::HOLY_HEAL : S::UNHOLY_HEAL);
+        routines::doAction(*this, g.checkIsGood() ? S::HOLY_HEAL : S::UNHOLY_HEAL);
         return true;
     }
     if (!g.myInventory || !g.mySkills) return false;
@@ -285,7 +286,7 @@ bool Gladiator::doConsumables(bool lowHealth, bool lowEssence) {
     skill->item = item;
     ActionParams params;
     params.skill = skill;
-    doAction(item->itemSkill, params);
+    routines::doAction(*this, item->itemSkill, params);
     return true;
 }
 
@@ -305,7 +306,7 @@ engine::Task<bool> Gladiator::doCombatSkill() {
     GladiatorObject* enemy = myEnemyGladiator ? myEnemyGladiator->myGladiatorObject.get() : nullptr;
     SkillPtr skill = g.mySkills->chooseCombatSkills(mechanic, range, &g, enemy, index);
     if (!skill) co_return false;
-    doAction(skill->ID);
+    routines::doAction(*this, skill->ID);
     co_return true;
 }
 
@@ -330,7 +331,7 @@ bool Gladiator::doClassSkill(bool lowHealth, bool lowEssence, bool lowSpirit) {
         skill = g.checkIsGood() ? S::HOLY_SMITE : S::UNHOLY_SMITE;
     }
     if (skill == 0) return false;
-    doAction(skill);
+    routines::doAction(*this, skill);
     return true;
 }
 
@@ -343,17 +344,17 @@ void Gladiator::doMovementOrAttack(bool lowHealth, bool lowEssence) {
     const bool far = screen && screen->gladiatorDistance() < farAwayRange;
     const auto leap = [&](std::int64_t chance) {
         const bool close = screen && screen->inMeleeRange(2.4);
-        doAction(diceRoll2 < chance && close ? S::ATTACK_LEAP : S::WALK_FORWARD);
+        routines::doAction(*this, diceRoll2 < chance && close ? S::ATTACK_LEAP : S::WALK_FORWARD);
     };
     const auto walkBackOrForward = [&] {
-        doAction(ranged || (far && d2 >= 7) ? S::WALK_BACKWARD : S::WALK_FORWARD);
+        routines::doAction(*this, ranged || (far && d2 >= 7) ? S::WALK_BACKWARD : S::WALK_FORWARD);
     };
 
     if (isInAttackRange()) {
         const std::int64_t guard = lowHealth ? 5 : 7;
         if (!g.lostShieldArm && g.myInventory && g.myInventory->hasShieldEquipped() && g.mySkills &&
             g.mySkills->checkSkillCooldown(S::SHIELD_BLOCK) < 1 && d1 >= guard && d2 >= guard) {
-            doAction(S::SHIELD_BLOCK);
+            routines::doAction(*this, S::SHIELD_BLOCK);
         } else if (d1 <= 7) {
             doCPUFocusedAttack();
         } else if (lowHealth) {
@@ -361,18 +362,18 @@ void Gladiator::doMovementOrAttack(bool lowHealth, bool lowEssence) {
         } else if (d2 <= 5) {
             doCPUFocusedAttack();
         } else if (d2 == 6) {
-            doAction(S::WALK_BACKWARD);
+            routines::doAction(*this, S::WALK_BACKWARD);
         } else if (d2 == 7) {
             doAIJump(false);
         } else {
-            doAction(S::REST);
+            routines::doAction(*this, S::REST);
         }
         return;
     }
 
     if (lowEssence && !lowHealth && !nearSpikes && d2 >= 2) {
         if (d1 <= 6) {
-            doAction(S::REST);
+            routines::doAction(*this, S::REST);
         } else {
             walkBackOrForward();
         }
@@ -380,10 +381,10 @@ void Gladiator::doMovementOrAttack(bool lowHealth, bool lowEssence) {
     }
     if ((lowHealth || lowEssence) && d2 >= 6 && !nearSpikes) {
         if (d1 <= 3) {
-            doAction(ranged && far ? S::WALK_BACKWARD : S::REST);
+            routines::doAction(*this, ranged && far ? S::WALK_BACKWARD : S::REST);
         } else if (d1 <= 5) {
             if (ranged) {
-                doAction(S::WALK_BACKWARD);
+                routines::doAction(*this, S::WALK_BACKWARD);
             } else {
                 leap(60);
             }
@@ -392,7 +393,7 @@ void Gladiator::doMovementOrAttack(bool lowHealth, bool lowEssence) {
         } else if (lowHealth) {
             doAIJump(true);
         } else {
-            doAction(ranged || d2 == 8 ? S::WALK_BACKWARD : S::WALK_FORWARD);
+            routines::doAction(*this, ranged || d2 == 8 ? S::WALK_BACKWARD : S::WALK_FORWARD);
         }
         return;
     }
@@ -402,33 +403,33 @@ void Gladiator::doMovementOrAttack(bool lowHealth, bool lowEssence) {
         } else if (!ranged) {
             doAIJump(false);
         } else if (d2 <= 4) {
-            doAction(S::WALK_BACKWARD);
+            routines::doAction(*this, S::WALK_BACKWARD);
         } else {
             doAIJump(true);
         }
     } else if (d2 <= 3 && !nearSpikes) {
-        doAction(S::REST);
+        routines::doAction(*this, S::REST);
     } else if (d2 <= 7) {
         doAIJump(ranged || d2 <= 2);
     } else {
-        doAction(S::WALK_BACKWARD);
+        routines::doAction(*this, S::WALK_BACKWARD);
     }
 }
 
 void Gladiator::doConfusedAction() {
     const ArenaServices* screen = services();
     if (screen && screen->checkIsMultiplayer()) {
-        doAction(S::REST);
+        routines::doAction(*this, S::REST);
         return;
     }
     switch (primaryAction.value_or(0)) {
-        case 1: doAction(diceRoll2 < 60 ? S::ATTACK_POWER : S::ATTACK_LEAP); return;
+        case 1: routines::doAction(*this, diceRoll2 < 60 ? S::ATTACK_POWER : S::ATTACK_LEAP); return;
         case 2:
-        case 3: doAction(S::ATTACK_MEDIUM); return;
-        case 4: doAction(S::ATTACK_QUICK); return;
-        case 5: doAction(S::WALK_FORWARD); return;
-        case 6: doAction(S::REST); return;
-        case 7: doAction(S::WALK_BACKWARD); return;
+        case 3: routines::doAction(*this, S::ATTACK_MEDIUM); return;
+        case 4: routines::doAction(*this, S::ATTACK_QUICK); return;
+        case 5: routines::doAction(*this, S::WALK_FORWARD); return;
+        case 6: routines::doAction(*this, S::REST); return;
+        case 7: routines::doAction(*this, S::WALK_BACKWARD); return;
         default: doAIJump(true, true); return;
     }
 }
@@ -442,7 +443,7 @@ void Gladiator::doCPUFocusedAttack() {
         if (d2 <= 4) {
             doAIJump(true);
         } else {
-            doAction(S::WALK_BACKWARD);
+            routines::doAction(*this, S::WALK_BACKWARD);
         }
         return;
     }
@@ -451,11 +452,11 @@ void Gladiator::doCPUFocusedAttack() {
         const std::int64_t target = enemy->getArmourWeakPoint().first;
         SkillPtr aimed = g.mySkills->getSkill(target);
         if (aimed && TomeOfSkills::checkSkillUsable(*aimed, g) && g.mySkills->checkSkillCooldown(target) == 0) {
-            doAction(target);
+            routines::doAction(*this, target);
             return;
         }
     }
-    doAction(d2 <= 2 ? S::ATTACK_POWER : d2 <= 6 ? S::ATTACK_MEDIUM : S::ATTACK_QUICK);
+    routines::doAction(*this, d2 <= 2 ? S::ATTACK_POWER : d2 <= 6 ? S::ATTACK_MEDIUM : S::ATTACK_QUICK);
 }
 
 bool Gladiator::checkEnemyWantsToSurrender() {
@@ -498,7 +499,7 @@ engine::Task<> Gladiator::doAIJump(bool jumpBackwards, bool doRandomJump) {
     ActionParams params;
     params.direction = Vector2D{x, y};
     params.speed = speed;
-    doAction(S::JUMP, params);
+    routines::doAction(*this, S::JUMP, params);
 }
 
 engine::Task<> Gladiator::doSurrender() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Translation.h"
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
 #include "game/characters/GladiatorAnimations.h"
 #include "game/characters/GladiatorObject.h"
@@ -139,7 +140,7 @@ engine::Task<> Gladiator::calculateAttackSuccess() {
         const InventorySystem* inv = inventoryOf(this);
         if (!inv || !inv->getCurrentWeapon()) {
             engine::log("CANNOT DO RANGED ATTACK , NO WEAPON");
-            doCannotPerformAction();
+            routines::doCannotPerformAction(*this);
             co_return;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/render/Textures.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -31,12 +32,12 @@ void Gladiator::doUseItem(const InventoryItemPtr& item) {
     if (!myGladiatorObject) return;
     GladiatorObject& g = *myGladiatorObject;
     if (g.lostBothArms || !item) {
-        doCannotPerformAction();
+        routines::doCannotPerformAction(*this);
         return;
     }
     SkillPtr skill = g.mySkills ? g.mySkills->getSkill(item->itemSkill) : nullptr;
     if (!skill) {
-        doCannotPerformAction();
+        routines::doCannotPerformAction(*this);
         return;
     }
     // The check reads the item: its level, and for a potion the potion cooldown.
@@ -44,7 +45,7 @@ void Gladiator::doUseItem(const InventoryItemPtr& item) {
     skill->item = item;
     if (!TomeOfSkills::checkSkillUsable(*skill, g)) {
         skill->item = before;
-        doCannotPerformAction();
+        routines::doCannotPerformAction(*this);
         return;
     }
     if (g.myInventory) g.myInventory->removeItemFromInventory(*item);

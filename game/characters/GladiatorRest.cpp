@@ -3,6 +3,7 @@
 
 #include "game/characters/Gladiator.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -50,7 +51,7 @@ engine::Task<> Gladiator::doSwitchWeapon() {
     GladiatorObject& g = *myGladiatorObject;
     const bool hasRanged = g.myInventory && g.myInventory->checkInventoryHasRangedWeapon();
     if (g.favRangedWeapon.empty() && !hasRanged) {
-        doCannotPerformAction();
+        routines::doCannotPerformAction(*this);
         co_return;
     }
     playAnim("SwitchWeapon", 0.25);

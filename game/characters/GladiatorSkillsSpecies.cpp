@@ -90,7 +90,7 @@ engine::Task<> Gladiator::doHumanSpirit() {
     g.changeSpiritValue(kit::percentOf(g.maxSpirit, amountOf(S::THE_HUMAN_SPIRIT, &g)));
     co_await kit::wait(*this, 1);
     doEmotion(Emo::HAPPY);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doAncestralWarcry() {
@@ -149,7 +149,7 @@ engine::Task<> Gladiator::doElementalFusing() {
     kit::skillEffectOn(*this, this);
     doEmotion(Emo::CALM);
     co_await kit::wait(*this, 1.2);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doMountainAir() {
@@ -174,7 +174,7 @@ engine::Task<> Gladiator::doMountainAir() {
     kit::sound("JumpLand");
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
     co_await kit::wait(*this, 1.1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doHogHack() {
@@ -198,7 +198,7 @@ engine::Task<> Gladiator::doHogHack() {
     co_await kit::wait(*this, 1.2);
     if (reached) co_return;
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doHogHacked() {
@@ -221,7 +221,7 @@ engine::Task<> Gladiator::doFleetFoot() {
     kit::skillEffectOn(*this, this);
     co_await kit::wait(*this, 0.2);
     doFacialExpression(Eyes::DOWN, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doWrathOfElitia() {
@@ -258,7 +258,7 @@ engine::Task<> Gladiator::doGravePact() {
     co_await kit::wait(*this, 1.5);
     kit::fx(*this, FX::SUNDER_ARMOUR, this);
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doLimbFromLimb() {
@@ -319,7 +319,7 @@ engine::Task<> Gladiator::doRockOfAges() {
     kit::fx(*this, FX::PHALANX, this);
     co_await kit::wait(*this, 1);
     kit::skillEffectOn(*this, this);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doPhotoSynthesis() {
@@ -332,7 +332,7 @@ engine::Task<> Gladiator::doPhotoSynthesis() {
     doPurifyEffect();
     if (StatusEffectSystem* effects = kit::effectsOf(this)) (void)effects->clearPosOrNegStatusEffect(true);
     co_await kit::wait(*this, 0.5);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doBubbleUp() {
@@ -355,7 +355,7 @@ engine::Task<> Gladiator::doBubbleUp() {
     kit::vocal(this, "Laugh", 0);
     co_await kit::wait(*this, 1);
     showWeapon(true);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doParasiticBite() {
@@ -392,7 +392,7 @@ engine::Task<> Gladiator::doGravityPlunge() {
     co_await kit::wait(*this, 0.2);
     if (myEnemyGladiator) kit::anim(*myEnemyGladiator, "GravityPlunged");
     if (kit::bears(myEnemyGladiator, SE::IMPERVIOUS)) {
-        completeRoundOf(round);
+        routines::completeRoundOf(*this, round);
         co_return;
     }
     co_await kit::wait(*this, 1.2);
@@ -400,7 +400,7 @@ engine::Task<> Gladiator::doGravityPlunge() {
     co_await kit::wait(*this, 0.2);
     if (myEnemyGladiator) myEnemyGladiator->doGravityPlunged();
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 void Gladiator::doGravityPlunged() {
@@ -439,7 +439,7 @@ engine::Task<> Gladiator::doDetonate() {
     co_await kit::wait(*this, 0.5);
     if (auto* player = getNode<engine::AnimationPlayer>("AnimationPlayerAutomaton")) player->play("Detonating");
     kit::sound("Detonating");
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doDetonateExplode() {
@@ -482,7 +482,7 @@ engine::Task<> Gladiator::doReapersBargain() {
     skinGladiator(myGladiatorObject, true);
     co_await kit::wait(*this, 2.5);
     doEmotion(Emo::ANGRY);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doHolyHeal() {
@@ -496,7 +496,7 @@ engine::Task<> Gladiator::doHolyHeal() {
     co_await kit::wait(*this, 1);
     doHeal(myGladiatorObject->getHolyAmt(), nullptr, engine::tr(good ? "HOLY_HEAL" : "UNHOLY_HEAL"));
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doHolySmite() {

@@ -152,7 +152,7 @@ engine::Task<> Gladiator::doTeleport(bool completeRound) {
     kit::cameraOn(*this, this);
     kit::fx(*this, FX::TELEPORT, this);
     co_await kit::wait(*this, 1);
-    if (completeRound) completeRoundOf(round);
+    if (completeRound) routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doLittleFatKid() {
@@ -180,7 +180,7 @@ engine::Task<> Gladiator::doBoundlessEnergy() {
     kit::fx(*this, FX::BOUNDLESS_ENERGY, this);
     doFacialExpression(Eyes::BLINK, Mouth::CALM);
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
     doFacialExpression(Eyes::UP, Mouth::HAPPY);
 }
 
@@ -197,7 +197,7 @@ engine::Task<> Gladiator::doSwiftCorvalon() {
         co_await kit::wait(*this, 0.2);
         doFacialExpression(eyes, mouth);
     }
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doEssenceShield() {
@@ -213,7 +213,7 @@ engine::Task<> Gladiator::doEssenceShield() {
     made->setOrbReady();
     co_await kit::wait(*this, 1);
     doFacialExpression();
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 void Gladiator::destroyEssenceShield() {
@@ -301,7 +301,7 @@ engine::Task<> Gladiator::doSupragenius() {
     kit::skillEffectOn(*this, this);
     co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doGreatAura() {
@@ -313,7 +313,7 @@ engine::Task<> Gladiator::doGreatAura() {
     kit::skillEffectOn(*this, this);
     co_await kit::wait(*this, 1.5);
     doEmotion(Emo::HAPPY);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doMoltenDeath() {
@@ -357,7 +357,7 @@ engine::Task<> Gladiator::doCureWounds() {
     kit::fx(*this, FX::CURE_WOUNDS, this);
     co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doAriaOfRest() {
@@ -376,7 +376,7 @@ engine::Task<> Gladiator::doAriaOfRest() {
     doChangeEssence(amount, currentSkill.get());
     co_await kit::wait(*this, 0.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doPurify() {
@@ -387,7 +387,7 @@ engine::Task<> Gladiator::doPurify() {
     doPurifyEffect();
     co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::UP, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doBloodPact() {
@@ -420,7 +420,7 @@ engine::Task<> Gladiator::doBloodPact() {
     co_await kit::wait(*this, 0.5);
     // A pact that costs the last of the health is the fighter's death, not its round's end.
     if (checkForDeath(false)) co_return;
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doSonicWeapon() {
@@ -449,7 +449,7 @@ engine::Task<> Gladiator::doSonicWeapon() {
     }
     co_await kit::wait(*this, 1.5);
     doFacialExpression();
-    if (id == S::SOLO) completeRoundOf(round);
+    if (id == S::SOLO) routines::completeRoundOf(*this, round);
 }
 
 void Gladiator::doWail() {

@@ -3,6 +3,7 @@
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/BattleAI.h"
+#include "game/battle/TauntRoutines.h"
 #include "game/characters/GladiatorSkillsParts.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -71,7 +72,7 @@ engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
         if (!sound.empty()) kit::sound(sound);
     }
     if (strike.onHit) g.nextFunctionAfterAttack = strike.onHit;
-    if (strike.frightens) g.doIntimidate();
+    if (strike.frightens) routines::doIntimidate(g);
     g.calculateAttackSuccess();
     co_await kit::wait(g, 0.3);
     kit::shake(g, Shake::BIG);
@@ -134,7 +135,7 @@ engine::Task<> Gladiator::doCharge() {
     co_await kit::wait(*this, 1.2);
     if (reached) co_return;
     doFacialExpression(Eyes::DOWN, Mouth::SAD);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doPhalanx() {
@@ -145,7 +146,7 @@ engine::Task<> Gladiator::doPhalanx() {
     kit::fx(*this, FX::PHALANX, this);
     doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doPsycheUp() {
@@ -221,7 +222,7 @@ engine::Task<> Gladiator::doColossus() {
     co_await kit::wait(*this, 1.5);
     doFacialExpression();
     myGladiatorObject->changeEssenceValue(myGladiatorObject->maxEssence / 2);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doCommand() {
@@ -246,7 +247,7 @@ engine::Task<> Gladiator::doShieldBlock() {
     kit::sound("EquipMelee");
     co_await kit::wait(*this, 1);
     doFacialExpression(Eyes::RIGHT, Mouth::ANGRY);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doShove() {
@@ -276,7 +277,7 @@ engine::Task<> Gladiator::doShove() {
         }
     }
     co_await kit::wait(*this, 1.1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doGrapple() {
@@ -317,7 +318,7 @@ engine::Task<> Gladiator::doGrapple() {
     forcedMovement = false;
     if (myEnemyGladiator) myEnemyGladiator->forcedMovement = false;
     co_await kit::wait(*this, 1);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 void Gladiator::doHamstring() {
@@ -383,7 +384,7 @@ engine::Task<> Gladiator::doKnightlyResolve() {
     co_await kit::wait(*this, tDelay);
     kit::skillEffectOn(*this, this);
     doFacialExpression(Eyes::UP, Mouth::CALM);
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 engine::Task<> Gladiator::doWarriorStrike() { return classStrike(*this, WARRIOR_STRIKE); }
@@ -435,7 +436,7 @@ engine::Task<> Gladiator::doThisIsZezarir() {
         kit::skillEffectOn(*this, myEnemyGladiator);
         co_await kit::wait(*this, 0.6);
     }
-    completeRoundOf(round);
+    routines::completeRoundOf(*this, round);
 }
 
 }  // namespace game

@@ -361,8 +361,12 @@ std::set<Finding> mutableStatics(const std::string& text) {
         if (auto name = mutableVariable(declaration))
             found.insert({harness::lineOf(code, code.find_first_not_of(" \t\n", statement)), *name});
     };
+    int parens = 0;  // braces and semicolons inside parentheses (a braced default argument) end nothing
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
+        if (c == '(') ++parens;
+        else if (c == ')' && parens > 0) --parens;
+        if (parens > 0) continue;
         if (c == '{') {
             const bool isNamespace = std::regex_match(code.substr(statement, i - statement), opensNamespace);
             if (!isNamespace && atNamespaceScope()) check(i);
@@ -415,6 +419,8 @@ TEST(WorldReset, TheStaticsScanFindsMutableStateOnly) {
          "an operator and a constructor"},
         {"// static int old = 0;\nconst char* s = \"static int x = 0;\";", {}, "comments and texts are not code"},
         {"struct Worlds : SingleInstance<Worlds> {\n  std::vector<World*> swapped;\n};", {}, "a single instance's fields"},
+        {"namespace game {\nvoid act(int id, const Params& p = {}, bool force = false);\n}", {},
+         "a braced default argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

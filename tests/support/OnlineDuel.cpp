@@ -4,6 +4,7 @@
 #include "support/GameWorld.h"
 #include "support/RealTime.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
@@ -172,7 +173,7 @@ OnlineDuelReport playOnlineDuel(GameWorld& world, const OnlineDuelOptions& o) {
                 std::int64_t action = S::WALK_FORWARD;
                 if (g.currentEssence < g.maxEssence * 0.25) action = S::REST;
                 else if (hero->isInAttackRange()) action = S::ATTACK_QUICK;
-                hero->doAction(action);
+                game::routines::doAction(*hero, action);
             }
         }
         if (auto* panel = arena->getSpareOrKillPanel(); panel && !pressed && panel->wasVictorious && panel->isVisibleInTree()) {

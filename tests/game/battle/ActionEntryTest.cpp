@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Translation.h"
+#include "game/battle/ActionDispatch.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
@@ -56,7 +57,7 @@ TEST_F(ActionEntryTest, PotionRecordTakesTheItemRoad) {
     ActionParams params;
     params.skill = skill;
     const double essence = me().currentEssence;
-    hero->doAction(potion->itemSkill, params);
+    routines::doAction(*hero, potion->itemSkill, params);
     ASSERT_EQ(arena.logged.size(), 1U);
     EXPECT_NE(arena.logged[0].text.find(potion->itemName), std::string::npos) << arena.logged[0].text;
     EXPECT_NE(arena.logged[0].text.find("Drink"), std::string::npos);
@@ -88,7 +89,7 @@ TEST_F(ActionEntryTest, EssenceTalentsAndEffects) {
         SetUp();
         c.setup();
         const double before = me().currentEssence;
-        hero->doAction(c.action);
+        routines::doAction(*hero, c.action);
         EXPECT_EQ(me().currentEssence < before, c.paid) << me().currentEssence;
     }
 }
@@ -97,7 +98,7 @@ TEST_F(ActionEntryTest, ArcaneFuryThresholdLastsTheRound) {
     const double amount = talent(TomeOfTalents::ARCANE_FURY);
     ASSERT_GT(amount, 0);
     me().currentEssence = me().maxEssence * amount / 100;
-    hero->doAction(S::ATTACK_MEDIUM);
+    routines::doAction(*hero, S::ATTACK_MEDIUM);
     EXPECT_TRUE(hero->arcaneFuryThreshold) << "measured before the cost was paid";
     world->stepFrames(200);
     EXPECT_FALSE(hero->arcaneFuryThreshold) << "cleared by the round's completion";
@@ -106,7 +107,7 @@ TEST_F(ActionEntryTest, ArcaneFuryThresholdLastsTheRound) {
     SetUp();
     (void)talent(TomeOfTalents::ARCANE_FURY);
     me().currentEssence = me().maxEssence * amount / 100 - 1;
-    hero->doAction(S::ATTACK_MEDIUM);
+    routines::doAction(*hero, S::ATTACK_MEDIUM);
     EXPECT_FALSE(hero->arcaneFuryThreshold);
 }
 
@@ -134,7 +135,7 @@ TEST_F(ActionEntryTest, AlteredRealitySparesTheSpellsCooldown) {
         me().addSkill(spell, true);
         me().currentEssence = me().maxEssence = 1000;
         hero->diceRoll2 = static_cast<std::int64_t>(amount) + c.above;
-        hero->doAction(spell);
+        routines::doAction(*hero, spell);
         ASSERT_EQ(arena.logged.size(), 1U);
         EXPECT_EQ(me().mySkills->checkSkillCooldown(spell) > 0, c.coolsDown);
     }
@@ -143,7 +144,7 @@ TEST_F(ActionEntryTest, AlteredRealitySparesTheSpellsCooldown) {
 TEST_F(ActionEntryTest, BotsRestInsteadOfProvoking) {
     me().isBot = true;
     me().addSkill(S::PROVOKE, true);
-    hero->doAction(S::PROVOKE);
+    routines::doAction(*hero, S::PROVOKE);
     ASSERT_EQ(arena.logged.size(), 1U);
     EXPECT_EQ(arena.logged[0].skillID, S::REST);
 }
@@ -152,9 +153,9 @@ TEST_F(ActionEntryTest, ForcedActionSkipsTheCooldownRefusal) {
     me().addSkill(S::SHIELD_BLOCK, true);
     me().mySkills->triggerCooldown(S::SHIELD_BLOCK);
     ASSERT_GT(me().mySkills->checkSkillCooldown(S::SHIELD_BLOCK), 0);
-    hero->doAction(S::SHIELD_BLOCK);
+    routines::doAction(*hero, S::SHIELD_BLOCK);
     EXPECT_TRUE(arena.logged.empty()) << "refused while cooling down";
-    hero->doAction(S::SHIELD_BLOCK, {}, true);
+    routines::doAction(*hero, S::SHIELD_BLOCK, {}, true);
     EXPECT_EQ(arena.logged.size(), 1U);
 }
 
@@ -307,7 +308,7 @@ TEST_F(ActionEntryTest, APotionIdWithoutItsRecordRests) {
     ASSERT_TRUE(potion);
     me().mySkills->getSkillsFromItems();
     const std::int64_t before = potion->itemCurrentQty;
-    hero->doAction(potion->itemSkill);
+    routines::doAction(*hero, potion->itemSkill);
     ASSERT_EQ(arena.logged.size(), 1U);
     EXPECT_EQ(potion->itemCurrentQty, before) << "nothing is drunk";
     EXPECT_EQ(hero->currentAnimName, "StandingTired") << "the fighter rests";

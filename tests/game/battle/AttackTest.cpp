@@ -1,5 +1,6 @@
 #include "DamageTestWorld.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/Animations.h"
@@ -197,13 +198,13 @@ TEST_F(AttackTest, ThrowingWithoutAWeaponIsRefused) {
 }
 
 TEST_F(AttackTest, ARefusedThrowWritesNoFightLogLine) {
-    hero->doAction(S::THROW_WEAPON);
+    routines::doAction(*hero, S::THROW_WEAPON);
     world->advanceSeconds(1.0);
     EXPECT_TRUE(splatArena.logged.empty()) << "refused before the action entry logs it";
     EXPECT_EQ(splatArena.projectiles, 0);
 
     wear(hero, 10001);
-    hero->doAction(S::THROW_WEAPON);
+    routines::doAction(*hero, S::THROW_WEAPON);
     ASSERT_EQ(splatArena.logged.size(), 1u) << "a held weapon is thrown and logged";
     EXPECT_EQ(splatArena.logged[0].skillID, S::THROW_WEAPON);
 }

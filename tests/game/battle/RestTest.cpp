@@ -1,5 +1,6 @@
 #include "BattleTestWorld.h"
 
+#include "game/battle/ActionDispatch.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -86,7 +87,7 @@ TEST_F(RestTest, WeaponSwitchNeedsARangedWeapon) {
     g.favRangedWeapon.clear();
     const auto before = g.myInventory->getCurrentWeapon();
     enemy->currentAnimName = "Default";
-    enemy->doAction(TomeOfSkills::SWITCH_WEAPON);
+    routines::doAction(*enemy, TomeOfSkills::SWITCH_WEAPON);
     world->stepFrames(120);
     EXPECT_EQ(enemy->currentAnimName, "Default") << "no switch is shown";
     EXPECT_EQ(enemyReports, 0) << "the refused switch leaves the round open";

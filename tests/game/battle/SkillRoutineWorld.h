@@ -8,6 +8,7 @@
 #include "DamageTestWorld.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/ActionDispatch.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -94,7 +95,7 @@ protected:
     // test (the weather, gear and once-a-battle marks are not the routine's business).
     void perform(std::int64_t id, ActionParams params = {}) {
         (void)skillOf(hero, id);
-        hero->doAction(id, params, true);
+        routines::doAction(*hero, id, params, true);
     }
 
     // Frames until the round's report, at most `limit`; -1 when none came.

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Transform2D.h"
+#include "game/battle/TauntRoutines.h"
 #include "game/misc/EssenceOrb.h"
 #include "game/characters/GladiatorAnimations.h"
 #include "game/globals/GameDataLoader.h"
@@ -370,7 +371,7 @@ TEST_F(SkillFrameTest, ALateStepOfAnOlderRoundNeverEndsANewerOne) {
     // The next round of this fighter begins and names its callback.
     hero->roundCompleteFlag = false;
     ++hero->roundNumber;
-    hero->nextFunctionAfterAttack = &onhit::doBoast;
+    hero->nextFunctionAfterAttack = &routines::doBoast;
     world->stepFrames(240);
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(hero->roundCompleteFlag);

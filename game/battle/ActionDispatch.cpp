@@ -1,0 +1,250 @@
+// The action entry: the usability test, the cost, the fight-log line, then the routine by id.
+
+#include "game/battle/ActionDispatch.h"
+
+#include "engine/core/Translation.h"
+#include "game/battle/ArenaServices.h"
+#include "game/battle/BattleAI.h"
+#include "game/battle/TauntRoutines.h"
+#include "game/characters/GladiatorObject.h"
+#include "game/characters/InventorySystem.h"
+#include "game/characters/SkillRoutineKit.h"
+#include "game/characters/SkillSystem.h"
+#include "game/tomes/TomeOfSkills.h"
+#include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
+
+#include <string>
+
+namespace game::routines {
+
+namespace {
+
+using S = TomeOfSkills::skills;
+using SE = TomeOfStatusEffects::statusEffectTypes;
+
+bool carries(const Gladiator& g, std::string_view effect) {
+    return g.myGladiatorObject && g.myGladiatorObject->myStatusEffects &&
+           g.myGladiatorObject->myStatusEffects->checkForStatusEffect(effect) > 0;
+}
+
+double talentAmount(const Gladiator& g, std::int64_t talent) {
+    return g.myGladiatorObject ? g.myGladiatorObject->getTalentAmount(talent).first : 0.0;
+}
+
+// The fight log names the skill, or for a drink the potion drunk.
+std::string fightLogText(const Skill& skill, const ActionParams& params) {
+    if (skill.skillName.rfind("DRINK", 0) == 0) {
+        const InventoryItemPtr& item = skill.item ? skill.item : (params.skill ? params.skill->item : nullptr);
+        return engine::format(engine::tr("DRINK_POTION"), {item ? item->itemName : std::string()});
+    }
+    return engine::tr(skill.skillName);
+}
+
+// The numbered spells ("FIRE_BALL_3") with no routine of their own fly as magic projectiles.
+bool isNumberedSpell(const std::string& name) { return name.size() >= 2 && name[name.size() - 2] == '_'; }
+
+}  // namespace
+
+void doAction(Gladiator& g, std::int64_t actionID, const ActionParams& params, bool forceAction) {
+    if (g.battleOver || !g.myGladiatorObject) return;
+    ArenaServices* screen = skillkit::screenOf(g);
+    if (screen) screen->doShowHecklePanel(false);
+    GladiatorObject& record = *g.myGladiatorObject;
+    if (record.isBot && actionID == S::PROVOKE) actionID = S::REST;
+    g.currentSkill = record.mySkills ? record.mySkills->getSkill(actionID) : nullptr;
+    if (!g.currentSkill || (!forceAction && !TomeOfSkills::checkSkillUsable(*g.currentSkill, record))) {
+        doCannotPerformAction(g);
+        return;
+    }
+    (void)record.checkUseSpecialSkill(actionID, true);
+    if (g.currentSkill->itemID > 0 && !g.currentSkill->item && record.myInventory) {
+        g.currentSkill->item = record.myInventory->getInventoryItemByID(g.currentSkill->itemID);
+    }
+    if (screen) screen->doFightLog(fightLogText(*g.currentSkill, params), &g);
+
+    const double alteredReality = talentAmount(g, TomeOfTalents::ALTERED_REALITY);
+    if (TomeOfSkills::isElementalSkill(static_cast<int>(actionID)) && alteredReality > 0 &&
+        alteredReality >= static_cast<double>(g.diceRoll2)) {
+        g.doSpecialBonusProcced("ALTERED_REALITY");
+    } else if (record.mySkills) {
+        record.mySkills->triggerCooldown(actionID);
+    }
+    g.doAddMyCurrentSkillStatusEffect();
+
+    // An item's skill uses the item instead of essence and its own routine.
+    if (params.skill && params.skill->item) {
+        // An item's use is told before it takes effect.
+        if (screen) screen->broadcastBattleAction(actionID, params);
+        g.doUseItem(params.skill->item);
+        return;
+    }
+
+    const int cost = TomeOfSkills::getEssenceCost(*g.currentSkill, record);
+    const double magi = talentAmount(g, TomeOfTalents::ORDER_OF_THE_MAGI);
+    if (magi > 0 && static_cast<double>(g.diceRoll2) <= magi) {
+        g.doSpecialBonusProcced("ORDER_OF_THE_MAGI");
+    } else if (!(actionID != S::BOUNDLESS_ENERGY && carries(g, SE::BOUNDLESS_ENERGY))) {
+        g.arcaneFuryThreshold = g.checkArcaneFuryThreshold();
+        record.changeEssenceValue(-cost);
+    }
+    dispatchAction(g, actionID, params);
+    // Told once the routine has started, the replay of the other player's own action included.
+    if (screen) screen->broadcastBattleAction(actionID, params);
+}
+
+void doCannotPerformAction(Gladiator& g) {
+    if (!g.myGladiatorObject) return;
+    if (!g.myGladiatorObject->checkIsRealPerson()) {
+        g.doAILogic();
+        return;
+    }
+    g.myGladiatorObject->playVocalSound("Grunt", 0);
+    if (auto* screen = skillkit::screenOf(g); screen && screen->battleAI) screen->battleAI->showBattleButtons();
+}
+
+void dispatchAction(Gladiator& g, std::int64_t actionID, const ActionParams& params) {
+    if (dispatchBasics(g, actionID, params) || dispatchTaunts(g, actionID) || dispatchWarfare(g, actionID) ||
+        dispatchSpells(g, actionID) || dispatchSpecies(g, actionID)) {
+        return;
+    }
+    castOrRest(g);
+}
+
+// Moving, resting, the plain attacks and the weapon's own actions.
+bool dispatchBasics(Gladiator& g, std::int64_t actionID, const ActionParams& params) {
+    switch (actionID) {
+        case S::WALK_FORWARD: g.doWalk(true); return true;
+        case S::WALK_BACKWARD: g.doWalk(false); return true;
+        case S::JUMP: g.doJump(params.direction, params.speed); return true;
+        case S::REST: g.doRest(); return true;
+        case S::ATTACK_POWER: case S::ATTACK_MEDIUM: case S::ATTACK_QUICK: case S::ATTACK_HEAD:
+        case S::ATTACK_LEGS: case S::ATTACK_TORSO: case S::ATTACK_ARMS:
+            g.calculateAttackSuccess();
+            return true;
+        case S::THROW_WEAPON: g.doThrowWeapon(); return true;
+        case S::SWITCH_WEAPON: g.doSwitchWeapon(); return true;
+        default: return false;
+    }
+}
+
+// The voice weapons and the body's noises.
+bool dispatchTaunts(Gladiator& g, std::int64_t actionID) {
+    switch (actionID) {
+        case S::TAUNT: case S::BOAST: case S::PROVOKE: case S::INTIMIDATE: doVoiceWeapon(g); return true;
+        case S::I_AM_FARTACUS: doFartacus(g); return true;
+        case S::FART: doFart(g); return true;
+        case S::BURP: doBurp(g); return true;
+        default: return false;
+    }
+}
+
+// Warfare and class strikes.
+bool dispatchWarfare(Gladiator& g, std::int64_t actionID) {
+    switch (actionID) {
+        case S::BARBARIAN_STORM: g.doBarbarianStorm(); return true;
+        case S::MIGHTY_SMASH: g.doMightySmash(); return true;
+        case S::CHARGE: case S::ATTACK_LEAP: g.doCharge(); return true;
+        case S::PHALANX: g.doPhalanx(); return true;
+        case S::PSYCHE_UP: g.doPsycheUp(); return true;
+        case S::SUNDER_ARMOUR: g.doSunderArmour(); return true;
+        case S::ULTRA_SMASH: g.doUltraSmash(); return true;
+        case S::COLOSSUS: g.doColossus(); return true;
+        case S::COMMAND: g.doCommand(); return true;
+        case S::SHIELD_BLOCK: g.doShieldBlock(); return true;
+        case S::SHOVE: g.doShove(); return true;
+        case S::GRAPPLE: g.doGrapple(); return true;
+        case S::SURRENDER: g.doSurrender(); return true;
+        case S::HAMSTRING: g.doHamstring(); return true;
+        case S::TRUE_SHOT: g.doTrueShot(); return true;
+        case S::SUPPRESSIVE_FIRE: g.doSuppressiveFire(); return true;
+        case S::DAZING_SHOT: g.doDazingShot(); return true;
+        case S::EAGLE_TALON: g.doEagleTalon(); return true;
+        case S::HEART_PIERCE: g.doHeartPierce(); return true;
+        case S::KNIGHTLY_RESOLVE: g.doKnightlyResolve(); return true;
+        case S::WARRIOR_STRIKE: g.doWarriorStrike(); return true;
+        case S::SHADOW_STRIKE: g.doShadowStrike(); return true;
+        case S::HONOURED_SALUTE: g.doHonouredSalute(); return true;
+        case S::THIS_IS_ZEZARIR: g.doThisIsZezarir(); return true;
+        default: return false;
+    }
+}
+
+// Spells, magic projectiles and sonic weapons.
+bool dispatchSpells(Gladiator& g, std::int64_t actionID) {
+    switch (actionID) {
+        case S::GALE: g.doGale(); return true;
+        case S::TELEPORT: g.doTeleport(); return true;
+        case S::LITTLE_FAT_KID: g.doLittleFatKid(); return true;
+        case S::BOUNDLESS_ENERGY: g.doBoundlessEnergy(); return true;
+        case S::SWIFT_CORVALON: g.doSwiftCorvalon(); return true;
+        case S::ESSENCE_SHIELD: g.doEssenceShield(); return true;
+        case S::POWER_CHORD: case S::WAIL: case S::SOLO: case S::SHRED: case S::REQUIEM_OF_STORMS:
+            g.doSonicWeapon();
+            return true;
+        case S::LIGHTNING_BOLT_1: case S::LIGHTNING_BOLT_2: case S::LIGHTNING_BOLT_3: case S::LIGHTNING_BOLT_4:
+        case S::LIGHTNING_BOLT_5:
+            g.doLightningBoltAttack();
+            return true;
+        case S::HEX: g.doHex(); return true;
+        case S::SLUGGISH: g.doSluggish(); return true;
+        case S::NULLIFY: g.doNullify(); return true;
+        case S::STUPIFY: g.doStupify(); return true;
+        case S::REPUGNUS: g.doRepugnus(); return true;
+        case S::SUPRAGENIUS: g.doSupragenius(); return true;
+        case S::GREAT_AURA: g.doGreatAura(); return true;
+        case S::MOLTEN_DEATH: g.doMoltenDeath(); return true;
+        case S::GHOST_STRIKE: g.doGhostStrike(); return true;
+        case S::LETHARGY: g.doLethargy(); return true;
+        case S::HEAVENLY_LIGHT: g.doHeavenlyLight(); return true;
+        case S::ARCANE_BLAST: case S::FLAME_HANDS: case S::SPIRITUAL_HAMMER: g.doMagicProjectileAttack(); return true;
+        case S::CURE_WOUNDS: g.doCureWounds(); return true;
+        case S::ARIA_OF_RESPITE: g.doAriaOfRest(); return true;
+        case S::PURIFY: g.doPurify(); return true;
+        case S::BLOOD_PACT: g.doBloodPact(); return true;
+        default: return false;
+    }
+}
+
+// Species specials, holy and unholy skills, the reaper's bargain and detonation.
+bool dispatchSpecies(Gladiator& g, std::int64_t actionID) {
+    switch (actionID) {
+        case S::THE_HUMAN_SPIRIT: g.doHumanSpirit(); return true;
+        case S::ANCESTRAL_WARCRY: g.doAncestralWarcry(); return true;
+        case S::OCCULT_AURA: g.doOccultAura(); return true;
+        case S::CALL_OF_THE_SEA: g.doCallOfTheSea(); return true;
+        case S::ELEMENTAL_FUSING: g.doElementalFusing(); return true;
+        case S::MOUNTAIN_AIR: g.doMountainAir(); return true;
+        case S::HOG_HACK: g.doHogHack(); return true;
+        case S::FLEET_FOOT: g.doFleetFoot(); return true;
+        case S::WRATH_OF_ELITIA: g.doWrathOfElitia(); return true;
+        case S::GRAVE_PACT: g.doGravePact(); return true;
+        case S::LIMB_FROM_LIMB: g.doLimbFromLimb(); return true;
+        case S::ROCK_OF_AGES: g.doRockOfAges(); return true;
+        case S::PHOTOSYNTHESIS: g.doPhotoSynthesis(); return true;
+        case S::BUBBLE_UP: g.doBubbleUp(); return true;
+        case S::PARASITIC_BITE: g.doParasiticBite(); return true;
+        case S::GRAVITY_PLUNGE: g.doGravityPlunge(); return true;
+        case S::NEUTRON_COLLISION: g.doNeutronCollision(); return true;
+        case S::METEOR_SHOWER: g.doMeteorShower(); return true;
+        case S::DETONATE: g.doDetonate(); return true;
+        case S::REAPERS_BARGAIN: g.doReapersBargain(); return true;
+        case S::HOLY_HEAL: case S::UNHOLY_HEAL: g.doHolyHeal(); return true;
+        case S::HOLY_SMITE: case S::UNHOLY_SMITE: g.doHolySmite(); return true;
+        default: return false;
+    }
+}
+
+void castOrRest(Gladiator& g) {
+    if (g.currentSkill && isNumberedSpell(g.currentSkill->skillName)) {
+        g.doMagicProjectileAttack();
+    } else {
+        g.doRest();
+    }
+}
+
+void completeRoundOf(Gladiator& g, std::int64_t round) {
+    if (round == g.roundNumber) g.doRoundComplete();
+}
+
+}  // namespace game::routines

@@ -1,0 +1,43 @@
+// The on-hit effects of the routines still in the fighter class, as plain functions a routine
+// hands to the attack; a family moved into the battle layer hands its own free functions.
+
+#include "game/battle/OnHitEffects.h"
+
+#include "game/characters/Gladiator.h"
+
+namespace game {
+
+namespace onhit {
+
+void doSunderArmoured(Gladiator& g) { g.doSunderArmoured(); }
+void doCommanded(Gladiator& g) { g.doCommanded(); }
+void doHamStringed(Gladiator& g) { g.doHamStringed(); }
+void doTrueShotted(Gladiator& g) { g.doTrueShotted(); }
+void doSuppressiveFired(Gladiator& g) { g.doSuppressiveFired(); }
+void doDazingShotted(Gladiator& g) { g.doDazingShotted(); }
+void doEagleTaloned(Gladiator& g) { g.doEagleTaloned(); }
+void doWarriorStriked(Gladiator& g) { g.doWarriorStriked(); }
+void doGaled(Gladiator& g) { g.doGaled(); }
+void doLittleFatKidded(Gladiator& g) { g.doLittleFatKidded(); }
+void doHexxed(Gladiator& g) { g.doHexxed(); }
+void doSluggished(Gladiator& g) { g.doSluggished(); }
+void doNullified(Gladiator& g) { g.doNullified(); }
+void doStupified(Gladiator& g) { g.doStupified(); }
+void doRepugnused(Gladiator& g) { g.doRepugnused(); }
+void doGhostStrikeTeleport(Gladiator& g) { g.doGhostStrikeTeleport(); }
+void doLethargized(Gladiator& g) { g.doLethargized(); }
+void doWail(Gladiator& g) { g.doWail(); }
+void doShred(Gladiator& g) { g.doShred(); }
+void doAncestralWarcried(Gladiator& g) { g.doAncestralWarcried(); }
+void doOccultAurad(Gladiator& g) { g.doOccultAurad(); }
+void doCallOfTheSead(Gladiator& g) { g.doCallOfTheSead(); }
+void doHogHacked(Gladiator& g) { g.doHogHacked(); }
+void doWrathOfElitiad(Gladiator& g) { g.doWrathOfElitiad(); }
+void doLimbFromLimbed(Gladiator& g) { g.doLimbFromLimbed(); }
+void doParasiticBitten(Gladiator& g) { g.doParasiticBitten(); }
+void doNeutronCollisioned(Gladiator& g) { g.doNeutronCollisioned(); }
+void doHolySmoten(Gladiator& g) { g.doHolySmoten(); }
+
+}  // namespace onhit
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+// The on-hit effects of the routines still in the fighter class: one function per effect,
+// handed to the attack through nextFunctionAfterAttack.
+
+#include "game/characters/GladiatorOnHit.h"
+
+namespace game {
+
+namespace onhit {
+
+void doSunderArmoured(Gladiator& g);
+void doCommanded(Gladiator& g);
+void doHamStringed(Gladiator& g);
+void doTrueShotted(Gladiator& g);
+void doSuppressiveFired(Gladiator& g);
+void doDazingShotted(Gladiator& g);
+void doEagleTaloned(Gladiator& g);
+void doWarriorStriked(Gladiator& g);
+void doGaled(Gladiator& g);
+void doLittleFatKidded(Gladiator& g);
+void doHexxed(Gladiator& g);
+void doSluggished(Gladiator& g);
+void doNullified(Gladiator& g);
+void doStupified(Gladiator& g);
+void doRepugnused(Gladiator& g);
+void doGhostStrikeTeleport(Gladiator& g);
+void doLethargized(Gladiator& g);
+void doWail(Gladiator& g);
+void doShred(Gladiator& g);
+void doAncestralWarcried(Gladiator& g);
+void doOccultAurad(Gladiator& g);
+void doCallOfTheSead(Gladiator& g);
+void doHogHacked(Gladiator& g);
+void doWrathOfElitiad(Gladiator& g);
+void doLimbFromLimbed(Gladiator& g);
+void doParasiticBitten(Gladiator& g);
+void doNeutronCollisioned(Gladiator& g);
+void doHolySmoten(Gladiator& g);
+
+}  // namespace onhit
+
+}  // namespace game
