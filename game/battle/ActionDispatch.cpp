@@ -6,6 +6,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/TauntRoutines.h"
+#include "game/battle/WarfareRoutines.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillRoutineKit.h"
@@ -142,30 +143,30 @@ bool dispatchTaunts(Gladiator& g, std::int64_t actionID) {
 // Warfare and class strikes.
 bool dispatchWarfare(Gladiator& g, std::int64_t actionID) {
     switch (actionID) {
-        case S::BARBARIAN_STORM: g.doBarbarianStorm(); return true;
-        case S::MIGHTY_SMASH: g.doMightySmash(); return true;
-        case S::CHARGE: case S::ATTACK_LEAP: g.doCharge(); return true;
-        case S::PHALANX: g.doPhalanx(); return true;
-        case S::PSYCHE_UP: g.doPsycheUp(); return true;
-        case S::SUNDER_ARMOUR: g.doSunderArmour(); return true;
-        case S::ULTRA_SMASH: g.doUltraSmash(); return true;
-        case S::COLOSSUS: g.doColossus(); return true;
-        case S::COMMAND: g.doCommand(); return true;
-        case S::SHIELD_BLOCK: g.doShieldBlock(); return true;
-        case S::SHOVE: g.doShove(); return true;
-        case S::GRAPPLE: g.doGrapple(); return true;
+        case S::BARBARIAN_STORM: doBarbarianStorm(g); return true;
+        case S::MIGHTY_SMASH: doMightySmash(g); return true;
+        case S::CHARGE: case S::ATTACK_LEAP: doCharge(g); return true;
+        case S::PHALANX: doPhalanx(g); return true;
+        case S::PSYCHE_UP: doPsycheUp(g); return true;
+        case S::SUNDER_ARMOUR: doSunderArmour(g); return true;
+        case S::ULTRA_SMASH: doUltraSmash(g); return true;
+        case S::COLOSSUS: doColossus(g); return true;
+        case S::COMMAND: doCommand(g); return true;
+        case S::SHIELD_BLOCK: doShieldBlock(g); return true;
+        case S::SHOVE: doShove(g); return true;
+        case S::GRAPPLE: doGrapple(g); return true;
         case S::SURRENDER: g.doSurrender(); return true;
-        case S::HAMSTRING: g.doHamstring(); return true;
-        case S::TRUE_SHOT: g.doTrueShot(); return true;
-        case S::SUPPRESSIVE_FIRE: g.doSuppressiveFire(); return true;
-        case S::DAZING_SHOT: g.doDazingShot(); return true;
-        case S::EAGLE_TALON: g.doEagleTalon(); return true;
-        case S::HEART_PIERCE: g.doHeartPierce(); return true;
-        case S::KNIGHTLY_RESOLVE: g.doKnightlyResolve(); return true;
-        case S::WARRIOR_STRIKE: g.doWarriorStrike(); return true;
-        case S::SHADOW_STRIKE: g.doShadowStrike(); return true;
-        case S::HONOURED_SALUTE: g.doHonouredSalute(); return true;
-        case S::THIS_IS_ZEZARIR: g.doThisIsZezarir(); return true;
+        case S::HAMSTRING: doHamstring(g); return true;
+        case S::TRUE_SHOT: doTrueShot(g); return true;
+        case S::SUPPRESSIVE_FIRE: doSuppressiveFire(g); return true;
+        case S::DAZING_SHOT: doDazingShot(g); return true;
+        case S::EAGLE_TALON: doEagleTalon(g); return true;
+        case S::HEART_PIERCE: doHeartPierce(g); return true;
+        case S::KNIGHTLY_RESOLVE: doKnightlyResolve(g); return true;
+        case S::WARRIOR_STRIKE: doWarriorStrike(g); return true;
+        case S::SHADOW_STRIKE: doShadowStrike(g); return true;
+        case S::HONOURED_SALUTE: doHonouredSalute(g); return true;
+        case S::THIS_IS_ZEZARIR: doThisIsZezarir(g); return true;
         default: return false;
     }
 }

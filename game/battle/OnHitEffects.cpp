@@ -9,14 +9,6 @@ namespace game {
 
 namespace onhit {
 
-void doSunderArmoured(Gladiator& g) { g.doSunderArmoured(); }
-void doCommanded(Gladiator& g) { g.doCommanded(); }
-void doHamStringed(Gladiator& g) { g.doHamStringed(); }
-void doTrueShotted(Gladiator& g) { g.doTrueShotted(); }
-void doSuppressiveFired(Gladiator& g) { g.doSuppressiveFired(); }
-void doDazingShotted(Gladiator& g) { g.doDazingShotted(); }
-void doEagleTaloned(Gladiator& g) { g.doEagleTaloned(); }
-void doWarriorStriked(Gladiator& g) { g.doWarriorStriked(); }
 void doGaled(Gladiator& g) { g.doGaled(); }
 void doLittleFatKidded(Gladiator& g) { g.doLittleFatKidded(); }
 void doHexxed(Gladiator& g) { g.doHexxed(); }

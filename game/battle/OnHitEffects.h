@@ -9,14 +9,6 @@ namespace game {
 
 namespace onhit {
 
-void doSunderArmoured(Gladiator& g);
-void doCommanded(Gladiator& g);
-void doHamStringed(Gladiator& g);
-void doTrueShotted(Gladiator& g);
-void doSuppressiveFired(Gladiator& g);
-void doDazingShotted(Gladiator& g);
-void doEagleTaloned(Gladiator& g);
-void doWarriorStriked(Gladiator& g);
 void doGaled(Gladiator& g);
 void doLittleFatKidded(Gladiator& g);
 void doHexxed(Gladiator& g);

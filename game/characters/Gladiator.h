@@ -409,41 +409,6 @@ public:
     // --- skill routines: each performs one skill on screen and completes the fighter's round,
     // itself or through the attack it starts; on-hit callbacks run on a hit instead of the
     // strike's standard damage ---
-    // Warfare and class strikes.
-    engine::Task<> doBarbarianStorm();
-    engine::Task<> doMightySmash();
-    engine::Task<> doCharge();
-    engine::Task<> doPhalanx();
-    engine::Task<> doPsycheUp();
-    void doSunderArmour();
-    engine::Task<> doUltraSmash();
-    engine::Task<> doColossus();
-    engine::Task<> doCommand();
-    engine::Task<> doShieldBlock();
-    engine::Task<> doShove();
-    engine::Task<> doGrapple();
-    void doHamstring();
-    void doTrueShot();
-    void doSuppressiveFire();
-    void doDazingShot();
-    void doEagleTalon();
-    engine::Task<> doHeartPierce();
-    engine::Task<> doKnightlyResolve();
-    engine::Task<> doWarriorStrike();
-    engine::Task<> doShadowStrike();
-    engine::Task<> doHonouredSalute();
-    engine::Task<> doThisIsZezarir();
-    // Breaks armour pieces of the opponent (0: as many as diceRoll2 gives).
-    void doSunderArmoured(std::int64_t pieces = 0);
-    // One piece of this fighter's armour breaks; the splat shows only for a single break.
-    void doEnemySunderArmoured(std::int64_t pieces);
-    void doCommanded();
-    void doHamStringed();
-    void doTrueShotted();
-    void doSuppressiveFired();
-    void doDazingShotted();
-    void doEagleTaloned();
-    void doWarriorStriked();
     // Spells, magic projectiles and sonic weapons.
     engine::Task<> doMagicProjectileAttack();
     engine::Task<> doLightningBoltAttack();

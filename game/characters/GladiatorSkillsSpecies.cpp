@@ -5,6 +5,7 @@
 
 #include "engine/core/Translation.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/WarfareRoutines.h"
 #include "game/characters/GladiatorSkillsParts.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -234,7 +235,7 @@ void Gladiator::doWrathOfElitiad() {
     Gladiator* enemy = myEnemyGladiator;
     if (!enemy || !enemy->myGladiatorObject) return;
     if (kit::armourLeft(enemy) > 0) {
-        doSunderArmoured(3);
+        routines::doSunderArmoured(*this, 3);
         return;
     }
     kit::hurtEnemy(*this, kit::percentOf(maxHealthOf(enemy), 30));

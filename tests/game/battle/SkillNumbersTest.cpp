@@ -3,6 +3,7 @@
 
 #include "SkillRoutineWorld.h"
 
+#include "game/battle/WarfareRoutines.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfStatusEffects.h"
@@ -25,7 +26,7 @@ protected:
     // status effects, which would compute the statistics afresh.
     void charge(std::int64_t id) {
         hero->currentSkill = skillOf(hero, id);
-        hero->doCharge();
+        routines::doCharge(*hero);
     }
     // Every piece the enemy wears holds more armour than any blow takes, so only a sundering
     // breaks one.

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Transform2D.h"
 #include "game/battle/TauntRoutines.h"
+#include "game/battle/WarfareRoutines.h"
 #include "game/misc/EssenceOrb.h"
 #include "game/characters/GladiatorAnimations.h"
 #include "game/globals/GameDataLoader.h"
@@ -391,7 +392,7 @@ TEST_F(SkillFrameTest, SunderingBreaksPiecesByTheRollAndShowsASingleBreak) {
         hero->currentSkill = skillOf(hero, S::SUNDER_ARMOUR);
         hero->diceRoll2 = c.roll;
         routineArena.splats.clear();
-        hero->doSunderArmoured();
+        routines::doSunderArmoured(*hero);
         int broken = 0;
         for (const auto& item : foe().myInventory->invItems)
             if (item->itemEquipped && item->itemArmourType != "---" && item->itemCurrentArmour == 0) ++broken;
@@ -406,7 +407,7 @@ TEST_F(SkillFrameTest, SunderingBreaksPiecesByTheRollAndShowsASingleBreak) {
     bear(foe(), SE::IMPERVIOUS);
     hero->currentSkill = skillOf(hero, S::SUNDER_ARMOUR);
     const double armour = foe().currentArmourTotal.value_or(0);
-    hero->doSunderArmoured(4);
+    routines::doSunderArmoured(*hero, 4);
     EXPECT_EQ(foe().currentArmourTotal.value_or(0), armour) << "an impervious enemy keeps its armour";
 }
 
