@@ -14,7 +14,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfKnowledge.h"

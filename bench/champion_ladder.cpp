@@ -13,7 +13,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/buttons/JEXButton.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/panels/SpareOrKillPanel.h"
 
 #include <benchmark/benchmark.h>

@@ -15,7 +15,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/FightSelectorScene.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 
 #include <benchmark/benchmark.h>
 

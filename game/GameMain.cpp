@@ -32,7 +32,7 @@
 #include "game/panels/HaxxorPanel.h"
 #include "game/utils/PrintEquipmentButton.h"
 #include "game/panels/DaysRemaining.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/panels/MenuPanels.h"
 
 #include "engine/core/Files.h"
@@ -87,6 +87,8 @@ void prepareGameTree(engine::SceneTree& tree) {
         return screen != nullptr && screen->doBack();
     };
     Transition::attachToTree(tree);
+    gv.changeScreen = [](std::string_view name, double fadeTime) { Transition::get().transition_to(name, fadeTime); };
+    gv.showNotice = [](const std::string& text, bool isError) { Transition::get().doNotification(text, isError); };
     JEXServerUtils& server = JEXServerUtils::get();
     server.attachToTree(tree);
     server.changeScreen = [](std::string_view name) { Transition::get().transition_to(name); };

@@ -18,7 +18,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/CorvalonIIILogo.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/misc/DayNightModulator.h"
 #include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"

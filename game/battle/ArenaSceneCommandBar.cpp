@@ -5,7 +5,7 @@
 #include "game/battle/ArenaScene.h"
 
 #include "game/battle/BattleAI.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"

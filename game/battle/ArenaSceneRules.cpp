@@ -13,7 +13,7 @@
 #include "game/characters/TalentSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/misc/Spike.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/ArenaRules.h"

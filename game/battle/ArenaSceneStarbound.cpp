@@ -68,7 +68,11 @@ engine::Task<> ArenaScene::changeStarboundArenaPhase() {
     if (engine::Node* ui = getUILayer()) {
         auto* scene = ui->addChild(std::make_unique<MoonCutscene>());
         moonCutscene = engine::NodeHandle<engine::Node>(scene);
-        scene->doCutScene(this, game->myGladiatorObject, game->enemyGladiatorObject);
+        const auto continuePhaseChange = [screen = engine::NodeHandle<ArenaScene>(this)] {
+            if (ArenaScene* arena = screen.get()) arena->continueChangeStarboundArenaPhase();
+        };
+        scene->doCutScene(starboundBattlePhase == 2, continuePhaseChange, game->myGladiatorObject,
+                          game->enemyGladiatorObject);
     } else {
         continueChangeStarboundArenaPhase();
     }

@@ -8,7 +8,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/misc/Transition.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/tomes/GameModes.h"
 #include "game/utils/JEXSoundManager.h"
 

@@ -2,9 +2,11 @@
 
 // What screens need of the panels they make by name (ScreenRegistry::createPanel), so that a
 // screen does not depend on the panel's own class. A panel derives from BaseScene and from the
-// matching interface here, and is registered under the name given.
+// matching interface here, and is registered under the name given. Likewise what a panel needs
+// of the screen it sits on.
 
 #include "engine/core/Signal.h"
+#include "engine/core/Task.h"
 
 #include <string_view>
 
@@ -58,6 +60,14 @@ public:
     virtual ~DaysRemainingInterface() = default;
     // Fills and plays the countdown; it removes itself at the end.
     virtual void showDaysRemaining() = 0;
+};
+
+// A screen that switches to and from the character panel screen (every in-game screen,
+// GameScene); the character mini panel's info button asks the current screen through it.
+class CharacterPanelHost {
+public:
+    virtual ~CharacterPanelHost() = default;
+    virtual engine::Task<> toggleCharacterPanel() = 0;
 };
 
 }  // namespace game

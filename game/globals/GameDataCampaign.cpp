@@ -10,7 +10,6 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"
@@ -95,7 +94,7 @@ engine::Task<> runGeneration(GameData* game, int amt, std::int64_t level) {
 
 engine::Task<> openArenaSoon() {
     co_await engine::delay(0.2);
-    Transition::get().transition_to(SceneNames::ARENA_SCENE);
+    GlobalVars::get().askForScreen(SceneNames::ARENA_SCENE);
 }
 
 }  // namespace
@@ -291,12 +290,12 @@ void GameData::prepareNextSurvivalRound() {
         TomeOfTime::get().addHours(12);
         readyToBeginNextDay = true;
         enforcedSlumber = true;
-        Transition::get().transition_to(SceneNames::BATTLE_CARAVAN_SCENE, 1);
+        GlobalVars::get().askForScreen(SceneNames::BATTLE_CARAVAN_SCENE, 1);
         return;
     }
     const auto slot = static_cast<std::size_t>(currentSurvivalRound - 1);
     if (npcGladiatorsData && slot < npcGladiatorsData->size()) enemyGladiatorObject = (*npcGladiatorsData)[slot];
-    Transition::get().transition_to(SceneNames::ARENA_SCENE, 1);
+    GlobalVars::get().askForScreen(SceneNames::ARENA_SCENE, 1);
 }
 
 void GameData::prepareForFestival() {

@@ -14,7 +14,6 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
 #include "game/utils/StoreBridge.h"
 
 #include <cstdlib>
@@ -180,7 +179,23 @@ void GlobalVars::toggleHiVisCursor(bool useHiVis) {
 
 void GlobalVars::openWebPageOrSay(std::string_view url) const {
     if (openWebPage && openWebPage(url)) return;
-    Transition::get().doNotification(engine::format(engine::tr("NO_BROWSER_OPENED"), {std::string(url)}), true);
+    say(engine::format(engine::tr("NO_BROWSER_OPENED"), {std::string(url)}), true);
+}
+
+void GlobalVars::askForScreen(std::string_view name, double fadeTime) const {
+    if (changeScreen) {
+        changeScreen(name, fadeTime);
+        return;
+    }
+    engine::log("no screen-change layer is set: the screen \"" + std::string(name) + "\" stays unopened");
+}
+
+void GlobalVars::say(const std::string& text, bool isError) const {
+    if (showNotice) {
+        showNotice(text, isError);
+        return;
+    }
+    engine::log((isError ? "no notice layer is set; error: " : "no notice layer is set: ") + text);
 }
 
 bool GlobalVars::usingTestServer() const { return serverAddress != liveServerAddress; }

@@ -144,6 +144,16 @@ public:
     // Opens the page; when no browser opens, says so on screen with the address to type.
     void openWebPageOrSay(std::string_view url) const;
 
+    // How the records ask for a screen change or an on-screen notice without knowing the
+    // screens: the screen-change layer is set here where the game's tree is made. changeScreen
+    // takes the screen's name and the fade's speed (0: none); showNotice a text and whether it
+    // reports an error.
+    std::function<void(std::string_view, double)> changeScreen;
+    std::function<void(const std::string&, bool)> showNotice;
+    // The two above, or a console line when nothing is set (a tool or a test without screens).
+    void askForScreen(std::string_view name, double fadeTime = 2) const;
+    void say(const std::string& text, bool isError = false) const;
+
     // Replaces the current game: the old one is dropped, the new one is fully prepared
     // (doReady) before it becomes the current game.
     void createNewGameData();

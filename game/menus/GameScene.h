@@ -10,6 +10,7 @@
 // built before its parts exist still starts.
 
 #include "game/framework/BaseScene.h"
+#include "game/framework/PanelInterfaces.h"
 #include "game/tomes/ArenaData.h"
 
 #include "engine/core/Json.h"
@@ -23,7 +24,7 @@ namespace game {
 
 class CharacterMiniPanel;
 
-class GameScene : public BaseScene {
+class GameScene : public BaseScene, public CharacterPanelHost {
 public:
     explicit GameScene(std::string sceneName, std::string nodeName = {});
     ~GameScene() override;
@@ -55,7 +56,7 @@ public:
     // saving off, developer mode), false when the write failed (with an error toast).
     engine::Task<bool> doSaveGladiator(bool overrideSave = false);
     engine::Task<bool> doManualSaveGladiator();
-    engine::Task<> toggleCharacterPanel();
+    engine::Task<> toggleCharacterPanel() override;
     // The road of every action that costs hours (a shop visit, the fight selector's exit, the
     // portal, ...). A road to a screen that is not built is refused and costs nothing; otherwise
     // the hours are spent and, when they end the day, the hero goes to the campfire (the

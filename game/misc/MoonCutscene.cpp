@@ -1,6 +1,5 @@
 #include "game/misc/MoonCutscene.h"
 
-#include "game/battle/ArenaScene.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/tomes/Animations.h"
@@ -44,16 +43,15 @@ MoonCutscene::MoonCutscene() : engine::Control(std::string(SCENE_NAME.substr(SCE
     hide();
 }
 
-engine::Task<> MoonCutscene::doCutScene(ArenaScene* arena, std::shared_ptr<GladiatorObject> heroGladiatorObject,
+engine::Task<> MoonCutscene::doCutScene(bool phaseTwo, std::function<void()> flightOver,
+                                        std::shared_ptr<GladiatorObject> heroGladiatorObject,
                                         std::shared_ptr<GladiatorObject> enemyGladiatorObject) {
     engine::NodeHandle<MoonCutscene> self(this);
-    engine::NodeHandle<ArenaScene> screen(arena);
     if (heroGladiatorObject) hero_->skinGladiator(heroGladiatorObject, true);
     if (enemyGladiatorObject) enemy_->skinGladiator(enemyGladiatorObject, true);
     hero_->scaleGladiator();
     enemy_->scaleGladiator();
     enemy_->flipDirection();
-    const bool phaseTwo = arena && arena->starboundBattlePhase == 2;
     co_await engine::delay(0.1);
     if (!self.get()) co_return;
     for (Gladiator* rig : {hero_, enemy_}) {
@@ -72,7 +70,7 @@ engine::Task<> MoonCutscene::doCutScene(ArenaScene* arena, std::shared_ptr<Gladi
     enemy_->forcePlayAnim("StarboundCarry");
     co_await engine::delay(3.5);
     if (!self.get()) co_return;
-    if (ArenaScene* a = screen.get()) a->continueChangeStarboundArenaPhase();
+    if (flightOver) flightOver();
     hidePanel();
 }
 

@@ -2,8 +2,8 @@
 
 // The flight between two phases of the final champion's battle: before phase 2 the champion
 // carries the player up towards the moon, before phase 3 the same flight runs backwards while
-// the player flips. The arena makes one on its interface layer; it plays once, calls the arena's
-// continueChangeStarboundArenaPhase exactly once, 4.1 s after the start, and removes itself.
+// the player flips. The arena makes one on its interface layer; it plays once, calls back once,
+// 4.1 s after the start (the arena continues its phase change there), and removes itself.
 //
 // Node tree: "Sky" (the night sky and the moon), "HeroGladiator" and "EnemyGladiator" (fighter
 // rigs), "AnimationPlayer" ("ToTheMoon").
@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Control.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,7 +21,6 @@ class AnimationPlayer;
 
 namespace game {
 
-class ArenaScene;
 class Gladiator;
 class GladiatorObject;
 
@@ -31,7 +31,10 @@ public:
 
     MoonCutscene();
 
-    engine::Task<> doCutScene(ArenaScene* arena, std::shared_ptr<GladiatorObject> heroGladiatorObject,
+    // phaseTwo: the flight up (before phase 2), else the flight down. flightOver is not called
+    // when the cut-scene is freed before its end.
+    engine::Task<> doCutScene(bool phaseTwo, std::function<void()> flightOver,
+                              std::shared_ptr<GladiatorObject> heroGladiatorObject,
                               std::shared_ptr<GladiatorObject> enemyGladiatorObject);
     void hidePanel();
 

@@ -1,6 +1,7 @@
 #include "game/panels/CharacterMiniPanel.h"
 
 #include "game/buttons/JEXButton.h"
+#include "game/framework/PanelInterfaces.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -8,7 +9,6 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/menus/GameScene.h"
 #include "game/panels/ArmourAreas.h"
 #include "game/panels/BattleSpeechBubble.h"
 #include "game/panels/MiniBar.h"
@@ -479,7 +479,7 @@ void CharacterMiniPanel::onInfoPressed() {
         return;
     }
     engine::Node* screen = getTree() != nullptr ? getTree()->getCurrentScene() : nullptr;
-    if (auto* gameScene = dynamic_cast<GameScene*>(screen)) gameScene->toggleCharacterPanel();
+    if (auto* host = dynamic_cast<CharacterPanelHost*>(screen)) host->toggleCharacterPanel();
 }
 
 // --- saving ---

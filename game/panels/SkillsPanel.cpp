@@ -1,6 +1,6 @@
 #include "game/panels/SkillsPanel.h"
 
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/battle/DropHolder.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"

@@ -3,7 +3,7 @@
 // its panel's speech bubble, with the special-bonus mark on the player's panel.
 
 #include "game/battle/ArenaScene.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"

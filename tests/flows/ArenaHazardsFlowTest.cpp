@@ -13,7 +13,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/misc/Spike.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfSkills.h"

@@ -3,7 +3,7 @@
 // in its panel's row, and a status tick's splat shows beside the fighter it struck.
 
 #include "game/battle/ArenaScene.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"

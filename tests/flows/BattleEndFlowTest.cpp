@@ -3,7 +3,7 @@
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -15,7 +15,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/misc/Transition.h"
 #include "game/panels/EndBattlePanel.h"
 #include "game/panels/NotificationPopup.h"

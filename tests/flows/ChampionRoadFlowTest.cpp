@@ -19,7 +19,7 @@
 #include "game/panels/ItemPanel.h"
 #include "game/panels/RewardsPanel.h"
 #include "game/panels/SpareOrKillPanel.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"

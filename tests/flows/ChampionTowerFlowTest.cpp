@@ -13,7 +13,7 @@
 #include "game/misc/ChampionPillar.h"
 #include "game/misc/Transition.h"
 #include "game/panels/BigHeader.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"

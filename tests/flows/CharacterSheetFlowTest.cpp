@@ -3,7 +3,7 @@
 // dragging skills on the skills tab, and the next fight's bar carries the same skills.
 
 #include "game/battle/ArenaScene.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/battle/DropHolder.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"

@@ -14,7 +14,7 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/menus/CampfireScene.h"
 #include "game/menus/FightSelectorScene.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/panels/DoomsdayClock.h"
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/panels/YouMustRestPanel.h"

@@ -10,7 +10,7 @@
 #include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/SkillSystem.h"
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/TomeOfSkills.h"

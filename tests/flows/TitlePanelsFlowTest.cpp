@@ -9,7 +9,7 @@
 #include "game/menus/TitleScene.h"
 #include "game/panels/BossRushPanel.h"
 #include "game/panels/DifficultyPanel.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/LoadPanel.h"
 #include "game/panels/SettingsPanel.h"

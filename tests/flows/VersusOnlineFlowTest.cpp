@@ -10,7 +10,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/menus/BattleIntroScene.h"
 #include "game/net/JEXServerUtils.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/tomes/GameModes.h"
 
 #include "support/CampaignFixture.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/ArenaServices.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"

@@ -1,5 +1,5 @@
 #include "game/battle/ArenaServices.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"

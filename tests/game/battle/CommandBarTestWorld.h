@@ -8,7 +8,7 @@
 #include "../tomes/RulesTestWorld.h"
 
 #include "game/battle/ArenaServices.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/RecordContext.h"
 #include "game/globals/SignalManager.h"

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -219,6 +221,28 @@ TEST_F(GameDataTest, PreparedRecordOutsideDeveloperMode) {
     EXPECT_EQ(g.zeroGladiatorObject->characterName, "ZERO_GLADIATOR");
     EXPECT_EQ(g.zeroGladiatorObject->characterLevel, 2);
     EXPECT_FALSE(g.itemData.empty());
+}
+
+// A record asks for the next screen through GlobalVars' hook; it never opens one itself.
+TEST_F(GameDataTest, SurvivalRoundsAskForTheirNextScreenThroughTheHook) {
+    std::vector<std::pair<std::string, double>> asked;
+    GlobalVars::get().changeScreen = [&](std::string_view name, double fade) { asked.emplace_back(name, fade); };
+    GameData g;
+    g.maxSurvivalRound = 2;
+    g.prepareNextSurvivalRound();
+    g.prepareNextSurvivalRound();
+    EXPECT_FALSE(g.enforcedSlumber);
+    g.prepareNextSurvivalRound();
+    const std::vector<std::pair<std::string, double>> expected = {
+        {"ArenaScene", 1}, {"ArenaScene", 1}, {"BattleCaravanScene", 1}};
+    EXPECT_EQ(asked, expected) << "two rounds in the arena, then the caravan once the last is won";
+    EXPECT_EQ(g.currentSurvivalRound, 0);
+    EXPECT_TRUE(g.enforcedSlumber);
+
+    GlobalVars::get().changeScreen = nullptr;
+    engine::LogCapture log;
+    g.prepareNextSurvivalRound();
+    EXPECT_TRUE(log.contains("\"ArenaScene\" stays unopened")) << "with no screen layer, a console line says so";
 }
 
 TEST(GameDataShops, StockSectionRoundTrip) {

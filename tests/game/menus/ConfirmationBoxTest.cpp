@@ -1,7 +1,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
 #include "game/framework/BaseScene.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 
 #include "support/GameWorld.h"
 

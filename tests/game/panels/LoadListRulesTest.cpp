@@ -5,7 +5,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/framework/BaseScene.h"
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 #include "game/panels/LoadGamePanel.h"
 #include "game/panels/LoadPanel.h"
 #include "game/tomes/GameModes.h"

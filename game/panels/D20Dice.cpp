@@ -1,4 +1,4 @@
-#include "game/misc/D20Dice.h"
+#include "game/panels/D20Dice.h"
 
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameBuilds.h"

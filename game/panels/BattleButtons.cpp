@@ -1,4 +1,4 @@
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"

@@ -1,4 +1,4 @@
-#include "game/panels/JEXConfirmationBox.h"
+#include "game/framework/JEXConfirmationBox.h"
 
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SignalManager.h"
