@@ -5,6 +5,8 @@
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/HolyRoutines.h"
+#include "game/battle/SpeciesRoutines.h"
 #include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
 #include "game/characters/GladiatorObject.h"
@@ -210,28 +212,28 @@ bool dispatchSpells(Gladiator& g, std::int64_t actionID) {
 // Species specials, holy and unholy skills, the reaper's bargain and detonation.
 bool dispatchSpecies(Gladiator& g, std::int64_t actionID) {
     switch (actionID) {
-        case S::THE_HUMAN_SPIRIT: g.doHumanSpirit(); return true;
-        case S::ANCESTRAL_WARCRY: g.doAncestralWarcry(); return true;
-        case S::OCCULT_AURA: g.doOccultAura(); return true;
-        case S::CALL_OF_THE_SEA: g.doCallOfTheSea(); return true;
-        case S::ELEMENTAL_FUSING: g.doElementalFusing(); return true;
-        case S::MOUNTAIN_AIR: g.doMountainAir(); return true;
-        case S::HOG_HACK: g.doHogHack(); return true;
-        case S::FLEET_FOOT: g.doFleetFoot(); return true;
-        case S::WRATH_OF_ELITIA: g.doWrathOfElitia(); return true;
-        case S::GRAVE_PACT: g.doGravePact(); return true;
-        case S::LIMB_FROM_LIMB: g.doLimbFromLimb(); return true;
-        case S::ROCK_OF_AGES: g.doRockOfAges(); return true;
-        case S::PHOTOSYNTHESIS: g.doPhotoSynthesis(); return true;
-        case S::BUBBLE_UP: g.doBubbleUp(); return true;
-        case S::PARASITIC_BITE: g.doParasiticBite(); return true;
-        case S::GRAVITY_PLUNGE: g.doGravityPlunge(); return true;
-        case S::NEUTRON_COLLISION: g.doNeutronCollision(); return true;
-        case S::METEOR_SHOWER: g.doMeteorShower(); return true;
-        case S::DETONATE: g.doDetonate(); return true;
-        case S::REAPERS_BARGAIN: g.doReapersBargain(); return true;
-        case S::HOLY_HEAL: case S::UNHOLY_HEAL: g.doHolyHeal(); return true;
-        case S::HOLY_SMITE: case S::UNHOLY_SMITE: g.doHolySmite(); return true;
+        case S::THE_HUMAN_SPIRIT: doHumanSpirit(g); return true;
+        case S::ANCESTRAL_WARCRY: doAncestralWarcry(g); return true;
+        case S::OCCULT_AURA: doOccultAura(g); return true;
+        case S::CALL_OF_THE_SEA: doCallOfTheSea(g); return true;
+        case S::ELEMENTAL_FUSING: doElementalFusing(g); return true;
+        case S::MOUNTAIN_AIR: doMountainAir(g); return true;
+        case S::HOG_HACK: doHogHack(g); return true;
+        case S::FLEET_FOOT: doFleetFoot(g); return true;
+        case S::WRATH_OF_ELITIA: doWrathOfElitia(g); return true;
+        case S::GRAVE_PACT: doGravePact(g); return true;
+        case S::LIMB_FROM_LIMB: doLimbFromLimb(g); return true;
+        case S::ROCK_OF_AGES: doRockOfAges(g); return true;
+        case S::PHOTOSYNTHESIS: doPhotoSynthesis(g); return true;
+        case S::BUBBLE_UP: doBubbleUp(g); return true;
+        case S::PARASITIC_BITE: doParasiticBite(g); return true;
+        case S::GRAVITY_PLUNGE: doGravityPlunge(g); return true;
+        case S::NEUTRON_COLLISION: doNeutronCollision(g); return true;
+        case S::METEOR_SHOWER: doMeteorShower(g); return true;
+        case S::DETONATE: doDetonate(g); return true;
+        case S::REAPERS_BARGAIN: doReapersBargain(g); return true;
+        case S::HOLY_HEAL: case S::UNHOLY_HEAL: doHolyHeal(g); return true;
+        case S::HOLY_SMITE: case S::UNHOLY_SMITE: doHolySmite(g); return true;
         default: return false;
     }
 }

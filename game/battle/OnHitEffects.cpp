@@ -20,15 +20,6 @@ void doGhostStrikeTeleport(Gladiator& g) { g.doGhostStrikeTeleport(); }
 void doLethargized(Gladiator& g) { g.doLethargized(); }
 void doWail(Gladiator& g) { g.doWail(); }
 void doShred(Gladiator& g) { g.doShred(); }
-void doAncestralWarcried(Gladiator& g) { g.doAncestralWarcried(); }
-void doOccultAurad(Gladiator& g) { g.doOccultAurad(); }
-void doCallOfTheSead(Gladiator& g) { g.doCallOfTheSead(); }
-void doHogHacked(Gladiator& g) { g.doHogHacked(); }
-void doWrathOfElitiad(Gladiator& g) { g.doWrathOfElitiad(); }
-void doLimbFromLimbed(Gladiator& g) { g.doLimbFromLimbed(); }
-void doParasiticBitten(Gladiator& g) { g.doParasiticBitten(); }
-void doNeutronCollisioned(Gladiator& g) { g.doNeutronCollisioned(); }
-void doHolySmoten(Gladiator& g) { g.doHolySmoten(); }
 
 }  // namespace onhit
 

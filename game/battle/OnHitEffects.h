@@ -20,15 +20,6 @@ void doGhostStrikeTeleport(Gladiator& g);
 void doLethargized(Gladiator& g);
 void doWail(Gladiator& g);
 void doShred(Gladiator& g);
-void doAncestralWarcried(Gladiator& g);
-void doOccultAurad(Gladiator& g);
-void doCallOfTheSead(Gladiator& g);
-void doHogHacked(Gladiator& g);
-void doWrathOfElitiad(Gladiator& g);
-void doLimbFromLimbed(Gladiator& g);
-void doParasiticBitten(Gladiator& g);
-void doNeutronCollisioned(Gladiator& g);
-void doHolySmoten(Gladiator& g);
 
 }  // namespace onhit
 

@@ -446,42 +446,6 @@ public:
     void doWail();
     void doShred();
     void destroyEssenceShield();
-    // Species specials, holy and unholy skills, the reaper's bargain and detonation.
-    engine::Task<> doHumanSpirit();
-    engine::Task<> doAncestralWarcry();
-    engine::Task<> doOccultAura();
-    engine::Task<> doCallOfTheSea();
-    engine::Task<> doElementalFusing();
-    engine::Task<> doMountainAir();
-    engine::Task<> doHogHack();
-    engine::Task<> doFleetFoot();
-    engine::Task<> doWrathOfElitia();
-    engine::Task<> doGravePact();
-    engine::Task<> doLimbFromLimb();
-    engine::Task<> doRockOfAges();
-    engine::Task<> doPhotoSynthesis();
-    engine::Task<> doBubbleUp();
-    engine::Task<> doParasiticBite();
-    engine::Task<> doGravityPlunge();
-    engine::Task<> doNeutronCollision();
-    engine::Task<> doMeteorShower();
-    engine::Task<> doDetonate();
-    engine::Task<> doReapersBargain();
-    engine::Task<> doHolyHeal();
-    engine::Task<> doHolySmite();
-    engine::Task<> doAncestralWarcried();
-    engine::Task<> doOccultAurad();
-    void doCallOfTheSead();
-    engine::Task<> doHogHacked();
-    void doWrathOfElitiad();
-    engine::Task<> doLimbFromLimbed();
-    void doParasiticBitten();
-    engine::Task<> doNeutronCollisioned();
-    void doHolySmoten();
-    // One armour piece of this fighter breaks under a gravity plunge.
-    void doGravityPlunged();
-    engine::Task<> doDetonateExplode();
-    engine::Task<> doIronWilled();
 
     // --- healing, essence, potions and tints ---
     // Health by amt (refused while poisoned) with a healing splat, none for blood magic.

@@ -4,6 +4,7 @@
 #include "game/utils/JEXUtils.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/SpeciesRoutines.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/utils/DecimalRounding.h"
 #include "game/characters/RecordContext.h"
@@ -124,7 +125,7 @@ engine::Task<> Gladiator::continueBeginRound() {
         --detonateTurnsLeft;
         if (auto* player = getNode<engine::AnimationPlayer>("AnimationPlayerAutomaton")) player->play("Detonating", -1.0, speed);
         if (detonateTurnsLeft == 0) {
-            doDetonateExplode();
+            routines::doDetonateExplode(*this);
             co_return;
         }
         RecordContext::playSFX("Detonate" + std::to_string(std::min<std::int64_t>(detonateTurnsLeft, 3)));
