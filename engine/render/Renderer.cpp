@@ -131,6 +131,8 @@ void Renderer::close() {
     backdrop_.reset();
     backdropDrawn_.clear();
     backdropSeen_.clear();
+    keptStage_.reset();
+    keptStageShown_ = false;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
@@ -305,6 +307,10 @@ constexpr float STAGE_W = static_cast<float>(Renderer::STAGE_WIDTH);
 constexpr float STAGE_H = static_cast<float>(Renderer::STAGE_HEIGHT);
 // Moves smaller than this are not worth a new frame.
 constexpr float SHOWN_TOLERANCE = 0.5f;
+// On a GPU, drawing only the changed parts into the kept stage and copying it to the window pays
+// only for a frame covering at least this many stages whole (measured on llvmpipe: a title of 1.3
+// drew dearer that way, an arena of 2.1 and 3.5 cheaper).
+constexpr double KEPT_STAGE_WORTH = 2.0;
 
 bool within(float a, float b, float tolerance) { return a == b || std::fabs(a - b) < tolerance; }
 
@@ -515,18 +521,17 @@ void Renderer::drawRecorded(bool changesOnly) {
         targetStack_.clear();
         stats_ = {};
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
-        if (parts.empty()) {
+        presentParts_.clear();
+        if (software_) {
+            if (parts.empty()) drawPass();
+            else drawParts(parts);
+            presentParts_ = std::move(parts);
+        } else if (parts.empty() || wholeScreens() < KEPT_STAGE_WORTH || !drawIntoKeptStage(parts)) {
+            // Most of the stage changed, or the frame is cheap to draw whole: straight into the
+            // window, with no copy.
+            keptStageShown_ = false;
             drawPass();
-        } else {
-            for (const auto& [x, y, w, h] : parts) {
-                limit_ = std::array<int, 4>{x, y, x + w, y + h};
-                execClip(false, 0, 0, 0, 0);
-                drawPass();
-            }
-            limit_.reset();
-            execClip(false, 0, 0, 0, 0);
         }
-        presentParts_ = std::move(parts);
     }
     std::swap(frame_, shown_);
     // Kept only to compare the next frame with: the pictures may go.
@@ -535,6 +540,69 @@ void Renderer::drawRecorded(bool changesOnly) {
         c.raw = nullptr;
     }
     shownValid_ = true;
+}
+
+void Renderer::drawParts(const std::vector<std::array<int, 4>>& parts) {
+    for (const auto& [x, y, w, h] : parts) {
+        limit_ = std::array<int, 4>{x, y, x + w, y + h};
+        execClip(false, 0, 0, 0, 0);
+        drawPass();
+    }
+    limit_.reset();
+    execClip(false, 0, 0, 0, 0);
+}
+
+bool Renderer::drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts) {
+    if (keptStage_ && !keptStage_->valid()) keptStage_.reset();
+    if (!keptStage_) {
+        keptStageShown_ = false;
+        keptStage_ = std::make_unique<RenderTarget>(STAGE_WIDTH, STAGE_HEIGHT, this);
+        // Copied pixel for pixel: the nearest pixel is the same picture as filtering, and much
+        // cheaper on a CPU's GL.
+        if (keptStage_->valid()) SDL_SetTextureScaleMode(keptStage_->tex_, SDL_ScaleModeNearest);
+    }
+    if (!keptStage_->valid() || !beginTargetNoClear(*keptStage_)) return false;
+    // The first frame into it is drawn whole; after that only what changed.
+    if (keptStageShown_) drawParts(parts);
+    else drawPass();
+    endTarget();
+    SDL_SetTextureBlendMode(keptStage_->tex_, SDL_BLENDMODE_NONE);
+    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    SDL_RenderCopy(renderer_, keptStage_->tex_, nullptr, &stage);
+    count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+    keptStageShown_ = true;
+    return true;
+}
+
+double Renderer::wholeScreens() const {
+    std::size_t start = 0;
+    bool clipped = false;
+    for (std::size_t i = 0; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
+        if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
+        else if (!clipped && coversStage(c)) start = i;
+    }
+    // Boxes within the clip; the still backdrop is one kept picture.
+    float area[4] = {0, 0, STAGE_W, STAGE_H};
+    double pixels = 0;
+    bool still = false;
+    for (std::size_t i = start; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
+        if (c.kind == DrawCommand::Kind::CLIP) {
+            if (c.clipped) area[0] = c.src[0], area[1] = c.src[1], area[2] = c.src[0] + c.src[2], area[3] = c.src[1] + c.src[3];
+            else area[0] = 0, area[1] = 0, area[2] = STAGE_W, area[3] = STAGE_H;
+            continue;
+        }
+        if (c.kind == DrawCommand::Kind::CLEAR) continue;
+        if (c.still) {
+            still = true;
+            continue;
+        }
+        const float w = std::min(c.box[2], area[2]) - std::max(c.box[0], area[0]);
+        const float h = std::min(c.box[3], area[3]) - std::max(c.box[1], area[1]);
+        if (w > 0 && h > 0) pixels += static_cast<double>(w) * h;
+    }
+    return pixels / (static_cast<double>(STAGE_W) * STAGE_H) + (still ? 1.0 : 0.0);
 }
 
 void Renderer::drawPass() {
@@ -586,11 +654,7 @@ void Renderer::drawPass() {
     if (clipped) execClip(false, 0, 0, 0, 0);
 }
 
-bool Renderer::keepsShownPicture() const {
-    if (!software_ || !shownValid_) return false;
-    if (headless_) return true;
-    // The window's surface keeps what was drawn; only at the stage's own size are the parts'
-    // edges whole pixels.
+bool Renderer::atStageSize() const {
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
     float sx = 1, sy = 1;
@@ -599,8 +663,16 @@ bool Renderer::keepsShownPicture() const {
            viewport.h == STAGE_HEIGHT;
 }
 
+bool Renderer::keepsShownPicture() const {
+    if (!shownValid_) return false;
+    if (headless_) return true;
+    // A software renderer's window surface keeps what was drawn, a GPU's kept stage too; only
+    // at the stage's own size are the parts' edges whole pixels.
+    return atStageSize();
+}
+
 std::vector<std::array<int, 4>> Renderer::changedParts() const {
-    if (!keepsShownPicture() || frame_.size() != shown_.size()) return {};
+    if (!keepsShownPicture()) return {};
     // Squares of the stage touched by a command that differs in any way from the shown one,
     // where it was and where it is now.
     constexpr int TILE = 32;
@@ -635,16 +707,42 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
             mark(lo[0], lo[1], hi[0], hi[1]);
         }
     };
-    for (std::size_t i = 0; i < frame_.size(); ++i) {
-        const DrawCommand &now = frame_[i], &was = shown_[i];
-        if (sameShown(now, was, 0)) continue;
+    // The whole stage is cheaper at once: on a GPU sooner, the kept stage's copy to the window
+    // costing a stage of its own.
+    const int most = COLS * ROWS * (software_ ? 3 : 2);
+    // A command alike in both frames: marked where it was and where it is, when it changed.
+    auto pair = [&](const DrawCommand& now, const DrawCommand& was) {
+        if (sameShown(now, was, 0)) return true;
         // A new clear or clip changes everything after it.
         if (now.kind == DrawCommand::Kind::CLEAR || now.kind == DrawCommand::Kind::CLIP || now.kind != was.kind)
-            return {};
+            return false;
         markCommand(now);
         markCommand(was);
-        if (marked * 4 > COLS * ROWS * 3) return {};  // the whole stage is cheaper at once
-    }
+        return marked * 4 <= most;
+    };
+    // One only in this frame or only in the shown one.
+    auto lone = [&](const DrawCommand& c) {
+        if (c.kind == DrawCommand::Kind::CLEAR || c.kind == DrawCommand::Kind::CLIP) return false;
+        markCommand(c);
+        return marked * 4 <= most;
+    };
+    // Commands come and go (a particle is born or dies): the frames are matched from both ends,
+    // and what lies between is marked in both.
+    const std::size_t n = frame_.size(), m = shown_.size();
+    auto alike = [](const DrawCommand& a, const DrawCommand& b) {
+        return a.kind == b.kind && a.id == b.id && a.clipped == b.clipped;
+    };
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && alike(frame_[head], shown_[head])) ++head;
+    while (tail < n - head && tail < m - head && alike(frame_[n - 1 - tail], shown_[m - 1 - tail])) ++tail;
+    for (std::size_t i = 0; i < head; ++i)
+        if (!pair(frame_[i], shown_[i])) return {};
+    for (std::size_t k = 0; k < tail; ++k)
+        if (!pair(frame_[n - 1 - k], shown_[m - 1 - k])) return {};
+    for (std::size_t i = head; i < n - tail; ++i)
+        if (!lone(frame_[i])) return {};
+    for (std::size_t i = head; i < m - tail; ++i)
+        if (!lone(shown_[i])) return {};
     // Runs of squares along each row, joined with the same run on the rows below.
     std::vector<std::array<int, 4>> parts;
     std::vector<std::size_t> open;  // parts that ended on the row above
@@ -705,7 +803,12 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         const bool steady = same(still, backdropSeen_);
         backdropSeen_ = std::move(still);
         if (!steady) return false;
-        if (!backdrop_) backdrop_ = std::make_unique<RenderTarget>(w, h, this);
+        if (!backdrop_) {
+            backdrop_ = std::make_unique<RenderTarget>(w, h, this);
+            // At the stage's size it is copied pixel for pixel (see the kept stage).
+            if (backdrop_->valid() && w == STAGE_WIDTH && h == STAGE_HEIGHT)
+                SDL_SetTextureScaleMode(backdrop_->tex_, SDL_ScaleModeNearest);
+        }
         if (!backdrop_->valid()) {
             backdrop_.reset();
             return false;

@@ -122,8 +122,9 @@ public:
     // more, so slow motion is drawn at the rate it needs. drawRecorded() draws the frame, leaving
     // out what is off the stage or under a later opaque picture that covers the whole stage.
     // drawRecorded(true) may draw only the parts of the stage that changed since the shown
-    // frame, where the shown picture is kept (a software renderer at the stage's size): the
-    // same pixels as drawing it all.
+    // frame, where the shown picture is kept (a software renderer's surface; on a GPU, a kept
+    // stage-sized target copied to the window), at the stage's own size: the same pixels as
+    // drawing it all.
     void beginRecording();
     bool endRecording();
     void drawRecorded(bool changesOnly = false);
@@ -181,6 +182,12 @@ private:
     // pixels; empty when it is better drawn whole.
     [[nodiscard]] std::vector<std::array<int, 4>> changedParts() const;  // x, y, w, h
     [[nodiscard]] bool keepsShownPicture() const;
+    [[nodiscard]] bool atStageSize() const;
+    // About how many stages of pixels drawing the recorded frame whole covers.
+    [[nodiscard]] double wholeScreens() const;
+    void drawParts(const std::vector<std::array<int, 4>>& parts);
+    // On a GPU: draws into the kept stage and copies it to the window; false when there is none.
+    bool drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -205,6 +212,10 @@ private:
     std::unique_ptr<RenderTarget> backdrop_;
     std::vector<DrawCommand> backdropDrawn_;
     std::vector<DrawCommand> backdropSeen_;
+    // On a GPU, whose back buffer is lost after a present: the stage drawn in a target, and
+    // whether it holds the shown frame.
+    std::unique_ptr<RenderTarget> keptStage_;
+    bool keptStageShown_ = false;
 };
 
 // Saves a surface as PNG through a temporary file renamed over the destination.

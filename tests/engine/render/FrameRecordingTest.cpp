@@ -176,18 +176,58 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
     SDL_FreeSurface(fromKept);
 }
 
-TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
-    // A kept backdrop, a translucent wash over it all, a clipped panel, a turning ring, a
-    // sprite creeping a third of a pixel a frame and one hopping to and fro.
-    struct Scene {
+// A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
+// without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
+// runs them again under a virtual display).
+struct GlWindow {
+    Renderer renderer;
+    bool ok = false;
+    GlWindow() {
+        const char* display = std::getenv("DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        engine::WindowOptions o;
+        o.vsync = false;
+        o.resizable = false;
+        o.highDpi = false;
+        SDL_RendererInfo info{};
+        ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+    }
+    static bool required() { return std::getenv("CORVALON3_REQUIRE_GL") != nullptr; }
+};
+
+#define SKIP_WITHOUT_GL(window)                                               \
+    do {                                                                      \
+        if (!(window).ok) {                                                   \
+            if (GlWindow::required()) FAIL() << "no GL window";               \
+            GTEST_SKIP() << "no GL window here (a display and an opengl renderer)"; \
+        }                                                                     \
+    } while (false)
+
+// After a present a GPU's back buffer holds anything (here it may well be kept): made so.
+void presentAndLose(Renderer& r) {
+    r.present();
+    SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255);
+    SDL_RenderClear(r.sdl());
+}
+
+// A kept backdrop, a translucent wash over it all, a clipped panel, a turning ring, a sprite
+// creeping a third of a pixel a frame, one hopping to and fro and one coming and going (the
+// frames differ in length); once the wash shifts, so most of the stage changes in that frame.
+struct ChangingScene {
+    static constexpr int FRAMES = 9;
+    engine::TexturePtr far = ramp(650, 360, 255), wash = ramp(64, 36, 70), dot = ramp(24, 16, 200), blink = ramp(20, 20, 255);
+    engine::TexturePtr ringTexture = ringPicture(300, 120, 135);
+    struct Nodes {
         engine::TextureRect* ring = nullptr;
         engine::Sprite* creeper = nullptr;
+        engine::Sprite* blinker = nullptr;
         engine::Sprite* hopper = nullptr;
+        engine::Sprite* wash = nullptr;
     };
-    const auto far = ramp(650, 360, 255), wash = ramp(64, 36, 70), dot = ramp(24, 16, 200);
-    const auto ringTexture = ringPicture(300, 120, 135);
-    auto build = [&](engine::SceneTree& tree) {
-        Scene scene;
+    Nodes build(engine::SceneTree& tree) const {
+        Nodes scene;
         auto* back = tree.getRoot().createChild<engine::Sprite>("Far");
         back->setCentered(false);
         back->setTexture(far);
@@ -210,71 +250,132 @@ TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
         scene.creeper = tree.getRoot().createChild<engine::Sprite>("Creeper");
         scene.creeper->setTexture(dot);
         scene.creeper->setPosition({100, 600});
+        scene.blinker = tree.getRoot().createChild<engine::Sprite>("Blinker");
+        scene.blinker->setTexture(blink);
+        scene.blinker->setPosition({160, 620});
         scene.hopper = tree.getRoot().createChild<engine::Sprite>("Hopper");
         scene.hopper->setTexture(dot);
-        auto* top = tree.getRoot().createChild<engine::Sprite>("Wash");
-        top->setCentered(false);
-        top->setTexture(wash);
-        top->setScale({20, 20});
+        scene.wash = tree.getRoot().createChild<engine::Sprite>("Wash");
+        scene.wash->setCentered(false);
+        scene.wash->setTexture(wash);
+        scene.wash->setScale({20, 20});
         return scene;
-    };
-    auto pose = [](Scene& scene, int frame) {
+    }
+    static void pose(Nodes& scene, int frame) {
         scene.ring->setRotation(0.013f * static_cast<float>(frame));
         scene.creeper->setPosition({100.0f + 0.3f * static_cast<float>(frame), 600});
         scene.hopper->setPosition({frame % 2 == 0 ? 900.0f : 1100.0f, 100});
-    };
+        scene.blinker->setPosition({160.0f + 30.0f * static_cast<float>(frame), 620});
+        scene.blinker->setVisible(frame % 3 == 2);
+        scene.wash->setPosition({frame >= 4 ? -3.0f : 0.0f, 0});
+    }
+    // Draws the frames one by one, as the window's loop does (presented when `present`); the
+    // stage's share drawn in the last one.
+    double drawFrames(Renderer& r, bool present) const {
+        engine::SceneTree tree;
+        Nodes scene = build(tree);
+        double screens = 0;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            pose(scene, frame);
+            EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0)) << frame;
+            screens = r.stats().screens();
+            if (present && frame + 1 < FRAMES) presentAndLose(r);
+        }
+        return screens;
+    }
+    // The last frame drawn at once.
+    double drawWhole(Renderer& r) const {
+        engine::SceneTree tree;
+        Nodes scene = build(tree);
+        pose(scene, FRAMES - 1);
+        engine::drawCanvas(tree.getRoot(), r, 0);
+        return r.stats().screens();
+    }
+};
+
+TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
+    const ChangingScene scene;
     Headless parts;
     ASSERT_TRUE(parts.ok);
-    engine::SceneTree tree;
-    Scene scene = build(tree);
-    constexpr int FRAMES = 9;
-    double lastScreens = 0;
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        pose(scene, frame);
-        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), parts.renderer, 0)) << frame;
-        lastScreens = parts.renderer.stats().screens();
-    }
-    EXPECT_LT(lastScreens, 1.0) << "only the squares the ring and the sprite touch are drawn again";
+    EXPECT_LT(scene.drawFrames(parts.renderer, false), 1.0) << "only the squares the ring and the sprite touch are drawn again";
     SDL_Surface* fromParts = parts.renderer.readStage();
     parts.renderer.close();
 
     Headless whole;
     ASSERT_TRUE(whole.ok);
-    engine::SceneTree same;
-    Scene other = build(same);
-    pose(other, FRAMES - 1);
-    engine::drawCanvas(same.getRoot(), whole.renderer, 0);
-    EXPECT_GT(whole.renderer.stats().screens(), 2.0);
+    EXPECT_GT(scene.drawWhole(whole.renderer), 2.0);
     EXPECT_TRUE(sameStage(whole.renderer, fromParts));
     SDL_FreeSurface(fromParts);
 }
 
-TEST(FrameRecording, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
-    const auto dot = ramp(24, 16, 200);
-    auto scene = [&](engine::SceneTree& tree, int frame) {
-        auto* s = tree.getRoot().createChild<engine::Sprite>("Dot");
-        s->setTexture(dot);
-        s->setPosition({300, 300});
-        auto* mover = tree.getRoot().createChild<engine::Sprite>("Mover");
-        mover->setTexture(dot);
+TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedInTheKeptStageLooksLikeDrawingItAll) {
+    const ChangingScene scene;
+    SDL_Surface* fromParts = nullptr;
+    {
+        GlWindow parts;
+        SKIP_WITHOUT_GL(parts);
+        // Presented between frames: the window's back buffer is lost, the kept stage is not.
+        EXPECT_LT(scene.drawFrames(parts.renderer, true), 1.5) << "the kept stage's copy and the changed squares";
+        fromParts = parts.renderer.readStage();
+    }
+    GlWindow whole;
+    SKIP_WITHOUT_GL(whole);
+    EXPECT_GT(scene.drawWhole(whole.renderer), 2.0);
+    EXPECT_TRUE(sameStage(whole.renderer, fromParts));
+    SDL_FreeSurface(fromParts);
+}
+
+// The mover hops 40 px a frame on a bare stage (a clear, nothing opaque covering it), under two
+// translucent layers over it all (so a GPU finds the frame worth drawing in parts).
+void drawBareStage(Renderer& r, int frames, bool partly) {
+    const auto dot = ramp(24, 16, 200), veil = ramp(64, 36, 60);
+    engine::SceneTree tree;
+    for (const char* name : {"Veil", "Mist"}) {
+        auto* v = tree.getRoot().createChild<engine::Sprite>(name);
+        v->setCentered(false);
+        v->setTexture(veil);
+        v->setScale({20, 20});
+    }
+    auto* s = tree.getRoot().createChild<engine::Sprite>("Dot");
+    s->setTexture(dot);
+    s->setPosition({300, 300});
+    auto* mover = tree.getRoot().createChild<engine::Sprite>("Mover");
+    mover->setTexture(dot);
+    for (int frame = partly ? 0 : frames - 1; frame < frames; ++frame) {
         mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200});
-        return mover;
-    };
+        if (!partly) {
+            engine::drawCanvas(tree.getRoot(), r, 0, 0x203040FF);
+            return;
+        }
+        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0, 0x203040FF)) << frame;
+        if (!r.isHeadless() && frame + 1 < frames) presentAndLose(r);
+    }
+}
+
+TEST(FrameRecording, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
     Headless parts;
     ASSERT_TRUE(parts.ok);
-    engine::SceneTree tree;
-    engine::Sprite* mover = scene(tree, 0);
-    for (int frame = 0; frame < 3; ++frame) {
-        mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200});
-        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), parts.renderer, 0, 0x203040FF)) << frame;
-    }
+    drawBareStage(parts.renderer, 3, true);
     SDL_Surface* fromParts = parts.renderer.readStage();
     parts.renderer.close();
     Headless whole;
     ASSERT_TRUE(whole.ok);
-    engine::SceneTree same;
-    scene(same, 2);
-    engine::drawCanvas(same.getRoot(), whole.renderer, 0, 0x203040FF);
+    drawBareStage(whole.renderer, 3, false);
+    EXPECT_TRUE(sameStage(whole.renderer, fromParts)) << "the sprite that stood still is still there";
+    SDL_FreeSurface(fromParts);
+}
+
+TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
+    SDL_Surface* fromParts = nullptr;
+    {
+        GlWindow parts;
+        SKIP_WITHOUT_GL(parts);
+        drawBareStage(parts.renderer, 4, true);
+        fromParts = parts.renderer.readStage();
+    }
+    GlWindow whole;
+    SKIP_WITHOUT_GL(whole);
+    drawBareStage(whole.renderer, 4, false);
     EXPECT_TRUE(sameStage(whole.renderer, fromParts)) << "the sprite that stood still is still there";
     SDL_FreeSurface(fromParts);
 }
