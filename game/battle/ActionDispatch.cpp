@@ -6,6 +6,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/HolyRoutines.h"
+#include "game/battle/RoundFlow.h"
 #include "game/battle/SpeciesRoutines.h"
 #include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
@@ -73,7 +74,7 @@ void doAction(Gladiator& g, std::int64_t actionID, const ActionParams& params, b
     } else if (record.mySkills) {
         record.mySkills->triggerCooldown(actionID);
     }
-    g.doAddMyCurrentSkillStatusEffect();
+    routines::doAddMyCurrentSkillStatusEffect(g);
 
     // An item's skill uses the item instead of essence and its own routine.
     if (params.skill && params.skill->item) {
@@ -247,7 +248,7 @@ void castOrRest(Gladiator& g) {
 }
 
 void completeRoundOf(Gladiator& g, std::int64_t round) {
-    if (round == g.roundNumber) g.doRoundComplete();
+    if (round == g.roundNumber) routines::doRoundComplete(g);
 }
 
 }  // namespace game::routines

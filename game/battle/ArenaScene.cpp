@@ -1,5 +1,6 @@
 #include "game/battle/ArenaScene.h"
 
+#include "game/battle/RoundFlow.h"
 #include "game/net/JEXServerUtils.h"
 
 #include "game/battle/ArenaParallax.h"
@@ -359,7 +360,7 @@ void ArenaScene::setupGladiators() {
         g->isPlayer = g->myGladiatorObject->isPlayer;
         if (g->myGladiatorObject->mySkills)
             g->currentSkill = g->myGladiatorObject->mySkills->getSkill(TomeOfSkills::skills::NO_SKILL);
-        g->doPreRolls();
+        routines::doPreRolls(*g);
         g->setShadow(shadow);
     }
     setupFighterPanels();

@@ -4,12 +4,13 @@
 #include "game/battle/ArenaScene.h"
 
 #include "game/battle/BattleAI.h"
-#include "game/panels/BattleButtons.h"
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/SkillSystem.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
+#include "game/panels/BattleButtons.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/TeamMatePanel.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -67,7 +68,7 @@ void ArenaScene::setupTeamMates() {
         partner->isPlayer = partner->myGladiatorObject->isPlayer;
         if (partner->myGladiatorObject->mySkills)
             partner->currentSkill = partner->myGladiatorObject->mySkills->getSkill(TomeOfSkills::skills::NO_SKILL);
-        partner->doPreRolls();
+        routines::doPreRolls(*partner);
         partner->myGladiatorObject->setDirection(facing);
         partner->scaleGladiator();
         partner->myDamageSplat = front->myDamageSplat;
@@ -146,7 +147,7 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
     co_await engine::delay(1.5);
     if (!self.get() || battleIsOver) co_return;
     if (isHero) {
-        heroGladiator->doRoundComplete();
+        routines::doRoundComplete(*heroGladiator);
         co_return;
     }
     // The computer's own front fighter ended its round when it chose to tag; a report now would
@@ -155,7 +156,7 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
     if (battleAI && battleAI->isHeroRound) co_return;
     teamMateEnemyGladiator->roundCompleteFlag = false;
     teamMateEnemyGladiator->processingRoundComplete = false;
-    teamMateEnemyGladiator->doRoundComplete();
+    routines::doRoundComplete(*teamMateEnemyGladiator);
 }
 
 void ArenaScene::updateTeammates() {

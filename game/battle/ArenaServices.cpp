@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/FirstTurnDice.h"
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/utils/JEXUtils.h"
@@ -58,7 +59,7 @@ bool ArenaServices::inMeleeRange(double multiplier) const {
 }
 
 void ArenaServices::endSpiritCutScene(Gladiator* fighter) {
-    if (fighter) fighter->endSpiritCutScene();
+    if (fighter) routines::endSpiritCutScene(*fighter);
 }
 
 void ArenaServices::battleButtonPressed(const std::shared_ptr<Skill>& skill) {

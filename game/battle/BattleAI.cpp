@@ -1,6 +1,7 @@
 #include "game/battle/BattleAI.h"
 
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/RoundFlow.h"
 #include "game/net/JEXServerUtils.h"
 
 #include "engine/core/Log.h"
@@ -58,8 +59,8 @@ void BattleAI::setup(ArenaServices* arenaScreen) {
     RecordContext::world().meleeRangeQuery = [this](const GladiatorObject&) { return arena && arena->inMeleeRange(); };
     dayRules = RecordContext::dailyArenaRules();
     readGladiators();
-    if (heroGladiator) heroGladiator->enterCombat();
-    if (enemyGladiator) enemyGladiator->enterCombat();
+    if (heroGladiator) routines::enterCombat(*heroGladiator);
+    if (enemyGladiator) routines::enterCombat(*enemyGladiator);
     gladiatorsFaceEachOther();
     std::vector<Gladiator*> fighters{arena->heroGladiator, arena->enemyGladiator};
     if (arena->isTagTeamBattle) {
@@ -174,8 +175,8 @@ void BattleAI::beginRound() {
     }
     Gladiator* active = activeGladiator;
     Gladiator* passive = passiveGladiator;
-    if (active) active->doBeginRound(true, passive);
-    if (passive) passive->doBeginRound(false, active);
+    if (active) routines::doBeginRound(*active, true, passive);
+    if (passive) routines::doBeginRound(*passive, false, active);
     betweenRounds = false;
     if (arena && multiplayer) arena->onlineRoundBegun();
     if (arena) arena->doShowHecklePanel(!isHeroRound);

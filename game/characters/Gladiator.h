@@ -249,6 +249,8 @@ public:
     void forcePlayAnim(std::string_view animName, double blendTime = 0.5, double speed = 1,
                        bool backwards = false, bool doLoop = false);
     void doIdle();
+    // Stands the fighter (and its shadow) on the floor at yp.
+    void setFloorPosition(double yp);
     [[nodiscard]] std::string getEquippedWeaponTexture(bool altWeapon = false) const;
     void scaleGladiator();
     void flipDirection();
@@ -307,7 +309,6 @@ public:
     [[nodiscard]] static double teamMateWalkTime(double frontDistance, double extra);
 
     // --- death, lost limbs and broken armour ---
-    void doBloodDrip(engine::Node* picture);
     // Voice, dead face and animation, then the battle's end or, in a tag-team battle with a
     // living partner, the partner's tag-in 1.2 s later.
     engine::Task<> doDeath(std::string animName);
@@ -334,27 +335,6 @@ public:
                                                      bool arenaHasChasm);
 
     // --- battle rounds ---
-    // Into combat: on the floor, standing still.
-    engine::Task<> enterCombat();
-    void setFloorPosition(double yp);
-    // The round's four dice.
-    void doPreRolls();
-    // A round begins: this fighter is the active one or the passive one against the other.
-    engine::Task<> doBeginRound(bool isActive, Gladiator* otherGladiator);
-    engine::Task<> continueBeginRound();
-    // The per-round ticks of the borne status effects, one after another: STUNNED when the
-    // stun ticked, else SCARED when the fear did, else empty.
-    engine::Task<std::string> checkStatusEffects();
-    engine::Task<> doMagicHeal();
-    engine::Task<> doImmolated();
-    engine::Task<> doFrozen();
-    engine::Task<> doElectrified();
-    engine::Task<> doPoisoned();
-    engine::Task<> doNecrotized();
-    engine::Task<> doConfused();
-    engine::Task<> doEnraged();
-    engine::Task<> doScared();
-    engine::Task<> doStunned();
     // The held weapon can strike from here.
     [[nodiscard]] bool isInAttackRange() const;
     [[nodiscard]] bool checkArcaneFuryThreshold() const;
@@ -473,22 +453,9 @@ public:
     // Lets the armour of the attacked area take the hit.
     ArmourAbsorption checkArmourAbsorbed(const Skill* enemyCurrentSkill, double dmg);
 
-    // --- the end of a round ---
-    engine::Task<> doRoundComplete(std::string extraInfo = "");
-    engine::Task<> continueRoundComplete();
-    void checkCoolDowns();
-    // [special spirit now, delay]; none in a training-dummy battle.
-    std::optional<std::pair<bool, double>> checkSpiritEffects();
-    void endSpiritCutScene();
+    // --- the final champion ---
     // The final champion between two phases of its battle: heals in full, rises and leaps out.
     engine::Task<> doStarboundGladiatorFallen();
-    // One drip of blood at each lost body part.
-    void checkBleeding();
-    void doBloodDrip(engine::Sprite* whichNode);
-    // The given fighter's spirit changes at once, with its splat.
-    void doInstantChangeSpiritAmt(double amt, Gladiator* whichGladiator);
-    // The current skill's own effect on its user.
-    void doAddMyCurrentSkillStatusEffect();
 
     // --- movement, jumps and hazards (velocity is per fixed step; +x means towards the opponent
     // when handed to beginMovement) ---
@@ -564,9 +531,6 @@ private:
     HitRoll rollToHit(bool simulated, std::shared_ptr<Skill> skill);
     // Pushed away from the opponent.
     void knockBack(double amt);
-    // The rage and fear walks: steps at the fixed update rate, a positive speed towards the
-    // opponent; a forced walk slows every step, an unforced one in its last ten.
-    engine::Task<> statusWalk(bool forced, double speed, std::int64_t steps);
     // The torn-out heart, a hidden child made once.
     engine::Node* addHeart();
 

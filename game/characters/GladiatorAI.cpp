@@ -2,6 +2,7 @@
 // fighters' state and the arena's hazards. The first test that leads to an action ends the
 // decision; every action goes through doAction, whose refusal brings a new decision.
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/ActionDispatch.h"
@@ -75,7 +76,7 @@ engine::Task<> Gladiator::doAILogic() {
 
     if (g.isTrainingDummy) {
         co_await engine::delay(0.5);
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     if (checkEnemyWantsToSurrender()) {
@@ -150,7 +151,7 @@ engine::Task<> Gladiator::doAILogic() {
         diceRoll2 <= (lowHealth ? 40 : 10)) {
         tagging = true;
         screen->doTagInTeamMate(false, true, false, false);
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     doMovementOrAttack(lowHealth, lowEssence);

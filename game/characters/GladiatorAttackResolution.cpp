@@ -1,3 +1,4 @@
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Log.h"
@@ -153,7 +154,7 @@ void Gladiator::doAttack() {
         currentSkill = myGladiatorObject->mySkills->getSkill(S::ATTACK_MEDIUM);
     }
     if (!currentSkill) {
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         return;
     }
     attackArea = currentSkill->attackArea;
@@ -180,7 +181,7 @@ engine::Task<> Gladiator::doRangedAttack() {
     if (!weapon || !currentSkill) {
         // Ends the round rather than leave it to the stall watchdog.
         engine::log("CANNOT DO RANGED ATTACK , NO WEAPON");
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     const Skill& skill = *currentSkill;
@@ -207,14 +208,14 @@ engine::Task<> Gladiator::doRangedAttack() {
     if (still && screen) {
         screen->createProjectile(weaponNode, this, still, myEnemyGladiator);
     } else {
-        doRoundComplete();
+        routines::doRoundComplete(*this);
     }
 }
 
 engine::Task<> Gladiator::doNormalAttack() {
     Gladiator* enemy = myEnemyGladiator;
     if (!currentSkill || !myGladiatorObject || !enemy || !enemy->myGladiatorObject) {
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     engine::NodeHandle<Gladiator> enemyHandle(enemy);
@@ -307,7 +308,7 @@ engine::Task<> Gladiator::doNormalAttack() {
         doAttackSuccess(damage);
     }
     co_await engine::delay(nextFunctionAfterAttack ? 1.75 : 0.25);
-    doRoundComplete();
+    routines::doRoundComplete(*this);
 }
 
 void Gladiator::doAttackSuccess(double dmg) {

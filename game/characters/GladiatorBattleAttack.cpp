@@ -1,3 +1,4 @@
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/ArenaServices.h"

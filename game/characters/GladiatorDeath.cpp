@@ -16,17 +16,6 @@
 
 namespace game {
 
-namespace {
-
-// A shake size of the knowledge tome: the smallest.
-constexpr int SMALL = 1;
-
-}  // namespace
-
-void Gladiator::doBloodDrip(engine::Node* picture) {
-    if (auto* screen = services()) screen->doBloodSplat(SMALL, this, picture, false);
-}
-
 engine::Task<> Gladiator::doDeath(std::string animName) {
     if (!myGladiatorObject) co_return;
     engine::NodeHandle<Gladiator> self(this);

@@ -1,6 +1,7 @@
 // The arena's hazards as a fighter meets them: the spikes (nearness, hit, damage) and the
 // chasm (the edge, the player's d20 save, the computer's fall roll, the fall).
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Random.h"
@@ -199,7 +200,7 @@ engine::Task<> Gladiator::doD20BattleDiceComplete(std::string success) {
     co_await engine::delay(2.0);
     if (Gladiator* enemy = myEnemyGladiator) {
         enemy->roundCompleteFlag = false;
-        enemy->doRoundComplete();
+        routines::doRoundComplete(*enemy);
     }
 }
 

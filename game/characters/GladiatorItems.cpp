@@ -1,6 +1,7 @@
 // Backpack items in battle: using one, drinking a potion and throwing the empty bottle, being
 // struck by such a bottle, and the item held in hand meanwhile.
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/render/Textures.h"
@@ -56,12 +57,12 @@ void Gladiator::doUseItem(const InventoryItemPtr& item) {
     }
     // No other item has a routine of its own: it is used up and the round goes on to its end.
     doStanding();
-    doRoundComplete();
+    routines::doRoundComplete(*this);
 }
 
 engine::Task<> Gladiator::doDrinkPotion() {
     if (!myGladiatorObject || !currentSkill || !currentSkill->item) {
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     const InventoryItemPtr potion = currentSkill->item;
@@ -85,7 +86,7 @@ engine::Task<> Gladiator::doDrinkPotion() {
     doFacialExpression(E::eyes::ANGRY, E::mouth::HAPPY);
     showWeapon(true);
     co_await engine::delay(0.5);
-    doRoundComplete();
+    routines::doRoundComplete(*this);
 }
 
 void Gladiator::hitByItem() {

@@ -1,6 +1,7 @@
 // Walking, jumping, knockbacks and placements along the arena floor, on the fixed 60 Hz step,
 // and the standing pose that fits the fighter's state.
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Tween.h"
@@ -178,7 +179,7 @@ engine::Task<> Gladiator::doJumpLand() {
     isMoving = false;
     if (!forcedMovement) {
         co_await engine::delay(0.25);
-        doRoundComplete();
+        routines::doRoundComplete(*this);
     }
 }
 
@@ -223,6 +224,19 @@ void Gladiator::forceApart(double dist, double tweenTime, bool ignoreCloseRange)
     const double ex = myEnemyGladiator->getPosition().x;
     const double x = getPosition().x <= ex ? ex - gap : ex + gap;
     setGladiatorPosition(Vector2D{x, getPosition().y}, true, tweenTime);
+}
+
+void Gladiator::setFloorPosition(double yp) {
+    floorY = yp;
+    auto p = getPosition();
+    p.y = static_cast<float>(yp);
+    setPosition(p);
+    if (myShadow && !isShadow) {
+        myShadow->floorY = startingFloorY - 3;
+        auto sp = myShadow->getPosition();
+        sp.y = static_cast<float>(startingFloorY - 3);
+        myShadow->setPosition(sp);
+    }
 }
 
 void Gladiator::setGladiatorPosition(Vector2D newPos, bool doTween, double tweenTime) {
@@ -281,7 +295,7 @@ engine::Task<> Gladiator::endMovement(double _lastXVector) {
     }
     doFacialExpression();
     doStanding();
-    if (isActiveGladiator && endTurnAfterMove) doRoundComplete();
+    if (isActiveGladiator && endTurnAfterMove) routines::doRoundComplete(*this);
     forcedMovement = false;
 }
 

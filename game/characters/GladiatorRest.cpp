@@ -1,6 +1,7 @@
 // The fighter's simple actions: resting, switching between melee and ranged weapons, throwing
 // the weapon, and the push-away reaction.
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/ActionDispatch.h"
@@ -22,7 +23,7 @@ using E = ExpressionTypes;
 
 engine::Task<> Gladiator::doRest() {
     if (!myGladiatorObject) {
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     GladiatorObject& g = *myGladiatorObject;
@@ -37,7 +38,7 @@ engine::Task<> Gladiator::doRest() {
     co_await engine::delay(0.4);
     doFacialExpression();
     doStanding();
-    doRoundComplete();
+    routines::doRoundComplete(*this);
 }
 
 void Gladiator::doPushAway() {
@@ -64,7 +65,7 @@ engine::Task<> Gladiator::doSwitchWeapon() {
     playEquipSounds();
     co_await engine::delay(1.0);
     doFacialExpression();
-    doRoundComplete();
+    routines::doRoundComplete(*this);
 }
 
 void Gladiator::playEquipSounds() {

@@ -1,5 +1,6 @@
 // The arcane and class spells, the magic projectiles and the sonic weapons.
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/Translation.h"
@@ -89,7 +90,7 @@ engine::Task<> Gladiator::doMagicProjectileAttack() {
     if (!screen || !myEnemyGladiator) {
         // Nowhere to fly: the round ends here rather than wait for a landing.
         didProjectileAttack = false;
-        doRoundComplete();
+        routines::doRoundComplete(*this);
         co_return;
     }
     screen->createProjectile(handLeftNode, this, nullptr, myEnemyGladiator, nullptr, currentSkill->ID);
@@ -467,7 +468,7 @@ void Gladiator::doShred() {
     if (!enemy || !myGladiatorObject) return;
     kit::anim(*enemy, "AnimSpiritBad");
     enemy->doEmotion(Emo::SAD);
-    doInstantChangeSpiritAmt(-TomeOfSkills::getSkillAmount(S::SHRED, myGladiatorObject.get())[0], enemy);
+    routines::doInstantChangeSpiritAmt(*this, -TomeOfSkills::getSkillAmount(S::SHRED, myGladiatorObject.get())[0], enemy);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/FirstTurnDice.h"
+#include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -120,7 +121,7 @@ struct DuelArena : game::ArenaServices {
     }
     // No cut-scene to watch: the fighter's round goes straight on.
     void doSpiritCutScene(game::Gladiator* fighter) override {
-        if (fighter) fighter->endSpiritCutScene();
+        if (fighter) game::routines::endSpiritCutScene(*fighter);
     }
     void doBattleOver(game::Gladiator* winner, game::Gladiator* loser) override {
         report->winner = winner == heroGladiator ? "hero" : "enemy";

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Translation.h"
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/RoundFlow.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
@@ -175,17 +176,17 @@ TEST_F(ActionEntryTest, SelfTargetedSkillGivesItsEffectToTheActiveFighterOnly) {
     const std::string kind = TomeOfStatusEffects::getStatusEffect(*self).statusEffectType;
     hero->currentSkill = self;
     hero->isActiveGladiator = false;
-    hero->doAddMyCurrentSkillStatusEffect();
+    routines::doAddMyCurrentSkillStatusEffect(*hero);
     EXPECT_EQ(me().myStatusEffects->getStatusEffectObject(kind), nullptr) << "the passive fighter gets nothing";
     hero->isActiveGladiator = true;
-    hero->doAddMyCurrentSkillStatusEffect();
+    routines::doAddMyCurrentSkillStatusEffect(*hero);
     EXPECT_NE(me().myStatusEffects->getStatusEffectObject(kind), nullptr);
 }
 
 TEST_F(ActionEntryTest, LostPartsBleedInOrder) {
     me().lostShieldArm = true;
     me().lostFrontLeg = true;
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     ASSERT_EQ(arena.blood.size(), 2U);
     EXPECT_EQ(arena.blood[0].node, hero->upperArmRightNode) << "shield arm first";
     EXPECT_EQ(arena.blood[1].node, hero->upperLegLeftNode);
@@ -198,7 +199,7 @@ TEST_F(ActionEntryTest, LostPartsBleedInOrder) {
 TEST_F(ActionEntryTest, SpiritChangesShowOnTheStatusSplat) {
     me().currentSpirit = 0;
     hero->tallyUpSpirit(30);
-    ASSERT_TRUE(hero->checkSpiritEffects().has_value());
+    ASSERT_TRUE(routines::checkSpiritEffects(*hero).has_value());
     ASSERT_EQ(arena.spiritSplats.size(), 1U);
     EXPECT_EQ(arena.spiritSplats[0].tsa, 30);
     EXPECT_EQ(arena.spiritSplats[0].csv, me().currentSpirit);
@@ -206,12 +207,12 @@ TEST_F(ActionEntryTest, SpiritChangesShowOnTheStatusSplat) {
     EXPECT_EQ(arena.spiritSplats[0].condition, "");
 
     const double spirit = me().currentSpirit;
-    hero->doInstantChangeSpiritAmt(-20, hero);
+    routines::doInstantChangeSpiritAmt(*hero, -20, hero);
     EXPECT_LT(me().currentSpirit, spirit);
     ASSERT_EQ(arena.spiritSplats.size(), 2U);
     EXPECT_EQ(arena.spiritSplats[1].tsa, 20) << "the splat shows the opposite of the change";
     EXPECT_EQ(arena.spiritSplats[1].condition, "STRESSED");
-    hero->doInstantChangeSpiritAmt(5, hero);
+    routines::doInstantChangeSpiritAmt(*hero, 5, hero);
     EXPECT_EQ(arena.spiritSplats.back().condition, "INSPIRED");
 }
 
@@ -225,7 +226,7 @@ TEST_F(ActionEntryTest, SettledSpiritSoundsOnlyBeyondATenth) {
         me().currentSpirit = 0;
         engine::AudioMixer::get().clearPlayLog();
         hero->tallyUpSpirit(c.pending);
-        ASSERT_TRUE(hero->checkSpiritEffects().has_value());
+        ASSERT_TRUE(routines::checkSpiritEffects(*hero).has_value());
         EXPECT_EQ(hero->tempSpiritAmt, 0) << "settled";
         const auto& log = engine::AudioMixer::get().playLog();
         const bool spiritSound = std::any_of(log.begin(), log.end(), [](const auto& p) { return p.tag.rfind("SpiritBar", 0) == 0; });
@@ -241,7 +242,7 @@ TEST_F(ActionEntryTest, SettledSpiritSoundsOnlyBeyondATenth) {
 TEST_F(ActionEntryTest, EncoreGivesCharismaAfterTheCutScene) {
     const double amount = talent(TomeOfTalents::ENCORE);
     ASSERT_GT(amount, 0);
-    hero->endSpiritCutScene();
+    routines::endSpiritCutScene(*hero);
     const StatusEffect* effect = me().myStatusEffects->getStatusEffectObject(SE::EXTRA_CHARISMA);
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->amt, static_cast<std::int64_t>(amount));

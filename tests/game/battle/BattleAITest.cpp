@@ -1,5 +1,6 @@
 #include "BattleTestWorld.h"
 
+#include "game/battle/RoundFlow.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -138,7 +139,7 @@ TEST_F(BattleAITest, AReportTheWatchdogOutranLeavesTheNextRoundToItsFighter) {
     begin("BAD");
     ASSERT_FALSE(ai->isHeroRound);
     ai->roundDelay = 0;
-    enemy->doRoundComplete();
+    routines::doRoundComplete(*enemy);
     ai->doPrepareNextTurn(true);
     ASSERT_TRUE(ai->isHeroRound);
     arena.commandBarUp = true;
@@ -149,7 +150,7 @@ TEST_F(BattleAITest, AReportTheWatchdogOutranLeavesTheNextRoundToItsFighter) {
     EXPECT_FALSE(ai->processingRound);
 
     arena.commandBarUp = false;
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(40);
     EXPECT_TRUE(ai->heroRoundComplete) << "the player's command completed the player's round";
     EXPECT_EQ(arena.roundsBegun, rounds + 1);

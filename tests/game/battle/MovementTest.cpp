@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/JumpDirection.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -396,7 +397,7 @@ TEST_F(MovementTest, RoundStartTicksTheSpikesAndLowersThem) {
     screen.spikesTouch = {enemy};
     place(600, 1200);
     const double before = enemy->myGladiatorObject->currentHealth;
-    enemy->doBeginRound(false, hero);
+    routines::doBeginRound(*enemy, false, hero);
     world->stepFrames(19);
     EXPECT_EQ(screen.spikeTicks, std::vector<bool>{false}) << "the test waits 0.33 s";
     world->stepFrames(60);
@@ -406,7 +407,7 @@ TEST_F(MovementTest, RoundStartTicksTheSpikesAndLowersThem) {
 
     screen.spikeTicks.clear();
     screen.spikesTouch.clear();
-    hero->doBeginRound(false, enemy);
+    routines::doBeginRound(*hero, false, enemy);
     world->stepFrames(60);
     EXPECT_EQ(screen.spikeTicks, std::vector<bool>{false}) << "lowered spikes stay down";
 }

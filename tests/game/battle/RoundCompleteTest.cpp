@@ -1,5 +1,6 @@
 #include "BattleTestWorld.h"
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/SkillSystem.h"
 #include "game/globals/GameData.h"
@@ -23,20 +24,20 @@ protected:
 };
 
 TEST_F(RoundCompleteTest, OneCompletionAndOneReportPerRound) {
-    hero->doRoundComplete();
-    hero->doRoundComplete("again");
+    routines::doRoundComplete(*hero);
+    routines::doRoundComplete(*hero, "again");
     world->stepFrames(11);
     EXPECT_TRUE(reports.empty()) << "the report waits 0.2 s";
     world->stepFrames(2);
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports.front());
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(30);
     EXPECT_EQ(reports.size(), 1U) << "a completed round stays completed until the next round start";
 
-    hero->doBeginRound(true, enemy);
+    routines::doBeginRound(*hero, true, enemy);
     world->stepFrames(1);
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(30);
     EXPECT_EQ(reports.size(), 2U);
 }
@@ -45,16 +46,16 @@ TEST_F(RoundCompleteTest, OneCompletionAndOneReportPerRound) {
 // which then starts the next round while the completion still waits. Its late report would end
 // that new round before its fighter has acted.
 TEST_F(RoundCompleteTest, ACompletionOvertakenByTheNextRoundReportsNothing) {
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(5);
-    hero->doBeginRound(false, enemy);
+    routines::doBeginRound(*hero, false, enemy);
     world->stepFrames(30);
     EXPECT_TRUE(reports.empty()) << "the plain completion's report";
-    hero->endSpiritCutScene();
+    routines::endSpiritCutScene(*hero);
     world->stepFrames(30);
     EXPECT_TRUE(reports.empty()) << "a spirit cut-scene of the old round ending in the new one";
 
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(30);
     EXPECT_EQ(reports.size(), 1U) << "the new round's own completion reports";
 }
@@ -63,11 +64,11 @@ TEST_F(RoundCompleteTest, SmallSpiritChangesAddUpUntilTheySettle) {
     auto& g = *hero->myGladiatorObject;
     g.currentSpirit = 0;
     hero->tallyUpSpirit(9);
-    ASSERT_TRUE(hero->checkSpiritEffects().has_value());
+    ASSERT_TRUE(routines::checkSpiritEffects(*hero).has_value());
     EXPECT_EQ(g.currentSpirit, 0) << "9 of 100 is below a tenth";
     EXPECT_EQ(hero->tempSpiritAmt, 9);
     hero->tallyUpSpirit(3);
-    const auto settled = hero->checkSpiritEffects();
+    const auto settled = routines::checkSpiritEffects(*hero);
     ASSERT_TRUE(settled.has_value());
     EXPECT_GT(g.currentSpirit, 0);
     EXPECT_EQ(hero->tempSpiritAmt, 0);
@@ -76,20 +77,20 @@ TEST_F(RoundCompleteTest, SmallSpiritChangesAddUpUntilTheySettle) {
 
 TEST_F(RoundCompleteTest, ProjectileInFlightHoldsTheReport) {
     hero->didProjectileAttack = true;
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(60);
     EXPECT_TRUE(reports.empty());
     // The landing clears the mark and its resolution ends the round.
     hero->doProjectileAttackComplete();
     hero->roundCompleteFlag = false;
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(13);
     EXPECT_EQ(reports.size(), 1U);
 }
 
 TEST_F(RoundCompleteTest, DiceOnScreenHoldTheCompletion) {
     arena.rollingDice = true;
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
     world->stepFrames(60);
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(hero->processingRoundComplete) << "the dice's verdict finishes it";
@@ -120,7 +121,7 @@ TEST_F(RoundCompleteTest, TheReportComesAfterItsWaits) {
         game->battleType = GameData::NO_BATTLE;
         hero->myGladiatorObject->currentSpirit = 0;
         c.setup();
-        hero->doRoundComplete();
+        routines::doRoundComplete(*hero);
         world->stepFrames(c.frames - 1);
         EXPECT_TRUE(reports.empty());
         world->stepFrames(3);
@@ -139,8 +140,8 @@ TEST_F(RoundCompleteTest, EachCompletionTicksTheCooldownsOnceAndPartsFightersToo
     hero->arcaneFuryThreshold = true;
     hero->setPosition({700, 620});
     enemy->setPosition({780, 620});
-    hero->doRoundComplete();
-    hero->doRoundComplete();
+    routines::doRoundComplete(*hero);
+    routines::doRoundComplete(*hero);
     world->stepFrames(60);
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(g.mySkills->getSkill(TomeOfSkills::BARBARIAN_STORM)->cooldown, 2);

@@ -1,5 +1,6 @@
 #include "DamageTestWorld.h"
 
+#include "game/battle/RoundFlow.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/ArenaRules.h"
@@ -28,7 +29,7 @@ protected:
     }
     // The round start waits its status ticks (one idle frame) before the rest.
     void beginRound(Gladiator* g, bool active) {
-        g->doBeginRound(active, g == hero ? enemy : hero);
+        routines::doBeginRound(*g, active, g == hero ? enemy : hero);
         world->stepFrames(3);
     }
 };

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/RoundFlow.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -22,7 +23,7 @@ namespace game::test {
 struct RoutineArena : SplatArena {
     [[nodiscard]] double gladiatorDistance() const override { return ArenaServices::gladiatorDistance(); }
     void doSpiritCutScene(Gladiator* fighter) override {
-        if (fighter) fighter->endSpiritCutScene();
+        if (fighter) routines::endSpiritCutScene(*fighter);
     }
     std::vector<std::int64_t> projectileSkills;
     void createProjectile(engine::Node* node, Gladiator* shooter, std::shared_ptr<InventoryItem> weapon,

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Transform2D.h"
+#include "game/battle/RoundFlow.h"
 #include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
 #include "game/misc/EssenceOrb.h"
@@ -432,7 +433,7 @@ TEST_F(SkillFrameTest, DetonationCountsDownRoundStartsAndExplodes) {
         for (int round = 1; round <= turns; ++round) {
             SCOPED_TRACE(round);
             EXPECT_FALSE(me().checkIsDead());
-            hero->doBeginRound(true, enemy);
+            routines::doBeginRound(*hero, true, enemy);
             world->stepFrames(200);
             hero->roundCompleteFlag = true;
         }

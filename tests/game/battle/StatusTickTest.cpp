@@ -3,6 +3,8 @@
 
 #include "DamageTestWorld.h"
 
+#include "game/battle/RoundFlow.h"
+#include "game/battle/StatusTicks.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/StatusEffectSystem.h"
 #include "game/tomes/SpecialFX.h"
@@ -50,7 +52,7 @@ protected:
     std::optional<std::string> tick() {
         std::optional<std::string> out;
         [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> {
-            o = co_await g->checkStatusEffects();
+            o = co_await routines::checkStatusEffects(*g);
         }(hero, out);
         world->advanceSeconds(8);
         return out;
@@ -141,7 +143,7 @@ TEST_F(StatusTickTest, TicksRunInTheirOrderOneAfterAnother) {
         put({kind});
     }
     std::optional<std::string> out;
-    [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> { o = co_await g->checkStatusEffects(); }(hero, out);
+    [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> { o = co_await routines::checkStatusEffects(*g); }(hero, out);
     world->advanceSeconds(0.3);
     EXPECT_EQ(splatArena.statusSplats, std::vector<std::string>{"immolated"}) << "fire plays in full before frost";
     EXPECT_EQ(hero->myGladiatorObject->currentHealth, 143) << "the damage lands at once";
@@ -174,7 +176,7 @@ TEST_F(StatusTickTest, DamageTicksTintAndFireAndLightningFlicker) {
         hero->setModulate(C{});
         put({row.kind});
         std::optional<std::string> out;
-        [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> { o = co_await g->checkStatusEffects(); }(hero, out);
+        [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> { o = co_await routines::checkStatusEffects(*g); }(hero, out);
         EXPECT_EQ(hero->getModulate(), row.first);
         world->advanceSeconds(0.2);
         if (row.kind == SE::ELECTRIFIED) {
@@ -220,7 +222,7 @@ TEST_F(StatusTickTest, AStunnedFighterLosesItsRoundWithEyesClosed) {
     int reports = 0;
     hero->roundComplete.connect(hero, [&](bool) { ++reports; });
     put({SE::STUNNED, 1, 3});
-    hero->doBeginRound(true, enemy);
+    routines::doBeginRound(*hero, true, enemy);
     world->advanceSeconds(0.5);
     EXPECT_EQ(reports, 0) << "the stun plays first";
     world->advanceSeconds(2);
@@ -236,7 +238,7 @@ TEST_F(StatusTickTest, ATickThatKillsEndsTheBattle) {
     ai->battleInProgress = true;  // as the battle's start sets it
     int reports = 0;
     hero->roundComplete.connect(hero, [&](bool) { ++reports; });
-    hero->doBeginRound(true, enemy);
+    routines::doBeginRound(*hero, true, enemy);
     world->advanceSeconds(3);
     EXPECT_TRUE(g.checkIsDead());
     EXPECT_EQ(splatArena.battlesOver, 1);

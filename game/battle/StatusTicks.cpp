@@ -1,8 +1,11 @@
+#include "game/battle/StatusTicks.h"
+
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/ArenaServices.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"
+#include "game/characters/SkillRoutineKit.h"
 #include "game/characters/StatusEffectSystem.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/DamageTypes.h"
@@ -13,10 +16,10 @@
 #include "game/utils/NamedColours.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
-namespace game {
+namespace game::routines {
 
 namespace {
 
@@ -51,31 +54,35 @@ struct ElementTick {
     std::array<engine::Color, 4> flicker;
 };
 
+// The rage and fear walks: steps at the fixed update rate, a positive speed towards the
+// opponent; a forced walk slows every step, an unforced one in its last ten.
+engine::Task<> statusWalk(Gladiator& g, bool forced, double speed, std::int64_t steps);
+
 }  // namespace
 
-engine::Task<std::string> Gladiator::checkStatusEffects() {
+engine::Task<std::string> checkStatusEffects(Gladiator& g) {
     std::string result;
-    if (has(*this, SE::HEALING)) co_await doMagicHeal();
-    if (!has(*this, SE::DETONATING) && !has(*this, SE::IMPERVIOUS) && myGladiatorObject) {
+    if (has(g, SE::HEALING)) co_await doMagicHeal(g);
+    if (!has(g, SE::DETONATING) && !has(g, SE::IMPERVIOUS) && g.myGladiatorObject) {
         // One roll against every resistance: a high roll lets all elements through.
-        const GladiatorObject& g = *myGladiatorObject;
+        const GladiatorObject& rec = *g.myGladiatorObject;
         const auto through = [&](std::string_view effect, std::int64_t resist) {
-            return has(*this, effect) && diceRoll2 > resist;
+            return has(g, effect) && g.diceRoll2 > resist;
         };
-        if (through(SE::IMMOLATED, g.fireResist)) co_await doImmolated();
-        if (through(SE::FROZEN, g.frostResist)) co_await doFrozen();
-        if (through(SE::ELECTRIFIED, g.lightningResist)) co_await doElectrified();
-        if (through(SE::POISONED, g.poisonResist)) co_await doPoisoned();
-        if (through(SE::NECROTIZED, g.necroticResist)) co_await doNecrotized();
-        if (has(*this, SE::CONFUSED)) co_await doConfused();
-        if (has(*this, SE::ENRAGED)) co_await doEnraged();
-        if (has(*this, SE::SCARED)) {
-            co_await doScared();
+        if (through(SE::IMMOLATED, rec.fireResist)) co_await doImmolated(g);
+        if (through(SE::FROZEN, rec.frostResist)) co_await doFrozen(g);
+        if (through(SE::ELECTRIFIED, rec.lightningResist)) co_await doElectrified(g);
+        if (through(SE::POISONED, rec.poisonResist)) co_await doPoisoned(g);
+        if (through(SE::NECROTIZED, rec.necroticResist)) co_await doNecrotized(g);
+        if (has(g, SE::CONFUSED)) co_await doConfused(g);
+        if (has(g, SE::ENRAGED)) co_await doEnraged(g);
+        if (has(g, SE::SCARED)) {
+            co_await doScared(g);
             result = SE::SCARED;
         }
     }
-    if (has(*this, SE::STUNNED)) {
-        co_await doStunned();
+    if (has(g, SE::STUNNED)) {
+        co_await doStunned(g);
         co_await engine::nextIdleFrame();
         co_return std::string(SE::STUNNED);
     }
@@ -83,15 +90,17 @@ engine::Task<std::string> Gladiator::checkStatusEffects() {
     co_return result;
 }
 
-engine::Task<> Gladiator::doMagicHeal() {
-    StatusEffect* effect = myGladiatorObject && myGladiatorObject->myStatusEffects
-                               ? myGladiatorObject->myStatusEffects->getStatusEffectObject(SE::HEALING)
+engine::Task<> doMagicHeal(Gladiator& g) {
+    StatusEffect* effect = g.myGladiatorObject && g.myGladiatorObject->myStatusEffects
+                               ? g.myGladiatorObject->myStatusEffects->getStatusEffectObject(SE::HEALING)
                                : nullptr;
     if (effect) {
         // The effect's amount is the share of maximum health restored over its whole duration.
-        const double total = RecordContext::returnPercent(myGladiatorObject->maxHealth, static_cast<double>(effect->amt));
-        const double perRound = effect->cooldownMax > 0 ? decimalCeil(total / static_cast<double>(effect->cooldownMax)) : 0;
-        doHeal(perRound);
+        const double total =
+            RecordContext::returnPercent(g.myGladiatorObject->maxHealth, static_cast<double>(effect->amt));
+        const double perRound =
+            effect->cooldownMax > 0 ? decimalCeil(total / static_cast<double>(effect->cooldownMax)) : 0;
+        g.doHeal(perRound);
     }
     co_await engine::delay(1.0);
     co_await engine::nextIdleFrame();
@@ -124,109 +133,111 @@ static engine::Task<> elementTick(Gladiator& self, ElementTick tick) {
     co_await engine::nextIdleFrame();
 }
 
-engine::Task<> Gladiator::doImmolated() {
+engine::Task<> doImmolated(Gladiator& g) {
     const ElementTick fire{SE::IMMOLATED, DT::FIRE,       FX::IMMOLATED, A::IMMOLATED,
                            "Immolated",   true,           ORANGE,        true,
                            {YELLOW, ORANGE_RED, YELLOW, ORANGE_RED}};
-    co_await elementTick(*this, fire);
+    co_await elementTick(g, fire);
 }
 
-engine::Task<> Gladiator::doFrozen() {
+engine::Task<> doFrozen(Gladiator& g) {
     const ElementTick frost{SE::FROZEN, DT::FROST, FX::FROZEN, A::FROZEN, "", false, BLUE, false, {}};
-    co_await elementTick(*this, frost);
+    co_await elementTick(g, frost);
 }
 
-engine::Task<> Gladiator::doElectrified() {
+engine::Task<> doElectrified(Gladiator& g) {
     const ElementTick lightning{SE::ELECTRIFIED, DT::LIGHTNING, FX::ELECTRIFIED, A::ELECTRIFIED,
                                 "Electrified",   true,          AZURE,           true,
                                 {BLACK, AZURE, BLACK, AZURE}};
-    co_await elementTick(*this, lightning);
+    co_await elementTick(g, lightning);
 }
 
-engine::Task<> Gladiator::doPoisoned() {
+engine::Task<> doPoisoned(Gladiator& g) {
     const ElementTick poison{SE::POISONED, DT::POISON, FX::POISONED, A::POISONED, "Poisoned", false,
                              GREEN_YELLOW, false, {}};
-    co_await elementTick(*this, poison);
+    co_await elementTick(g, poison);
 }
 
-engine::Task<> Gladiator::doNecrotized() {
+engine::Task<> doNecrotized(Gladiator& g) {
     const ElementTick necrosis{SE::NECROTIZED, DT::NECROTIC, FX::NECROTIZED, A::NECROTIZED, "Necrotized",
                                false, REBECCA_PURPLE, false, {}};
-    co_await elementTick(*this, necrosis);
+    co_await elementTick(g, necrosis);
 }
 
-engine::Task<> Gladiator::doConfused() {
+engine::Task<> doConfused(Gladiator& g) {
     RecordContext::playSFX("Confused");
-    ArenaServices* screen = services();
-    if (screen) screen->doVisualFX(FX::CONFUSED_DOTS, this);
-    playAnim(std::string(A::CONFUSED));
-    if (screen) screen->doStatusSplat(this, SE::CONFUSED);
-    doEmotion(Emotions::PAIN);
+    ArenaServices* screen = skillkit::screenOf(g);
+    if (screen) screen->doVisualFX(FX::CONFUSED_DOTS, &g);
+    g.playAnim(std::string(A::CONFUSED));
+    if (screen) screen->doStatusSplat(&g, SE::CONFUSED);
+    g.doEmotion(Emotions::PAIN);
     co_await engine::delay(0.5);
     co_await engine::nextIdleFrame();
 }
 
-engine::Task<> Gladiator::doEnraged() {
+engine::Task<> doEnraged(Gladiator& g) {
     RecordContext::playSFX("Enraged");
-    const double speed = myGladiatorObject ? myGladiatorObject->getMoveSpeed() : 0;
-    statusWalk(false, speed, STATUS_WALK_STEPS);
-    playAnim(std::string(A::WALK_FORWARD_ENRAGED));
-    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::ENRAGED);
-    doEmotion(Emotions::ANGRY);
+    const double speed = g.myGladiatorObject ? g.myGladiatorObject->getMoveSpeed() : 0;
+    statusWalk(g, false, speed, STATUS_WALK_STEPS);
+    g.playAnim(std::string(A::WALK_FORWARD_ENRAGED));
+    if (ArenaServices* screen = skillkit::screenOf(g)) screen->doStatusSplat(&g, SE::ENRAGED);
+    g.doEmotion(Emotions::ANGRY);
     co_await engine::delay(1.0);
     co_await engine::nextIdleFrame();
 }
 
-engine::Task<> Gladiator::doScared() {
+engine::Task<> doScared(Gladiator& g) {
     RecordContext::playSFX("Scared");
-    const double speed = myGladiatorObject ? myGladiatorObject->getMoveSpeed() : 0;
-    statusWalk(true, -speed, STATUS_WALK_STEPS);
-    playAnim(std::string(A::WALK_FORWARD_SCARED));
-    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::SCARED);
-    doEmotion(Emotions::SCARED);
+    const double speed = g.myGladiatorObject ? g.myGladiatorObject->getMoveSpeed() : 0;
+    statusWalk(g, true, -speed, STATUS_WALK_STEPS);
+    g.playAnim(std::string(A::WALK_FORWARD_SCARED));
+    if (ArenaServices* screen = skillkit::screenOf(g)) screen->doStatusSplat(&g, SE::SCARED);
+    g.doEmotion(Emotions::SCARED);
     co_await engine::delay(1.0);
     co_await engine::nextIdleFrame();
 }
 
-engine::Task<> Gladiator::doStunned() {
+engine::Task<> doStunned(Gladiator& g) {
     RecordContext::playSFX("Stunned");
-    ArenaServices* screen = services();
-    if (screen) screen->doVisualFX(FX::STUNNED_DOTS, this);
-    playAnim(std::string(A::STUNNED));
-    if (screen) screen->doStatusSplat(this, SE::STUNNED);
+    ArenaServices* screen = skillkit::screenOf(g);
+    if (screen) screen->doVisualFX(FX::STUNNED_DOTS, &g);
+    g.playAnim(std::string(A::STUNNED));
+    if (screen) screen->doStatusSplat(&g, SE::STUNNED);
     // Eyes closed until the next round start resets the blink counter.
-    doBlink();
-    nextBlink = 6000;
+    g.doBlink();
+    g.nextBlink = 6000;
     co_await engine::delay(1.0);
     co_await engine::nextIdleFrame();
 }
 
-engine::Task<> Gladiator::statusWalk(bool forced, double speed, std::int64_t steps) {
+namespace {
+
+engine::Task<> statusWalk(Gladiator& g, bool forced, double speed, std::int64_t steps) {
     // One step per fixed-rate update; a positive speed points towards the opponent.
     constexpr double STEP_SECONDS = 1.0 / 60.0;
     constexpr double LEFT_BOUND = 100;
     constexpr double RIGHT_BOUND = 1180;
-    forcedMovement = forced;
-    isMoving = true;
+    g.forcedMovement = forced;
+    g.isMoving = true;
     double v = speed;
     for (std::int64_t step = 0; step < steps; ++step) {
         co_await engine::delay(STEP_SECONDS);
-        if (battleOver || fellOffChasm) break;
-        const bool frozen = has(*this, SE::FROZEN);
+        if (g.battleOver || g.fellOffChasm) break;
+        const bool frozen = has(g, SE::FROZEN);
         double dir = 1;
-        if (myEnemyGladiator) dir = myEnemyGladiator->getPosition().x >= getPosition().x ? 1 : -1;
-        auto p = getPosition();
+        if (g.myEnemyGladiator) dir = g.myEnemyGladiator->getPosition().x >= g.getPosition().x ? 1 : -1;
+        auto p = g.getPosition();
         double x = static_cast<double>(p.x) + dir * (frozen ? v / 100 : v);
         x = std::clamp(x, LEFT_BOUND, RIGHT_BOUND);
-        if (myEnemyGladiator) {
+        if (g.myEnemyGladiator) {
             // Never through the opponent.
-            const double ex = myEnemyGladiator->getPosition().x;
+            const double ex = g.myEnemyGladiator->getPosition().x;
             if (dir > 0) x = std::min(x, ex - ArenaServices::closeRange);
             if (dir < 0) x = std::max(x, ex + ArenaServices::closeRange);
             if (v > 0 && ((dir > 0 && x < p.x) || (dir < 0 && x > p.x))) x = p.x;
         }
         p.x = static_cast<float>(x);
-        setPosition(p);
+        g.setPosition(p);
         if (frozen) break;
         if (forced) {
             v *= 0.95;
@@ -234,8 +245,10 @@ engine::Task<> Gladiator::statusWalk(bool forced, double speed, std::int64_t ste
             v *= 0.9;
         }
     }
-    isMoving = false;
-    forcedMovement = false;
+    g.isMoving = false;
+    g.forcedMovement = false;
 }
 
-}  // namespace game
+}  // namespace
+
+}  // namespace game::routines
