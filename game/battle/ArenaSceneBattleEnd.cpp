@@ -5,6 +5,7 @@
 #include "game/battle/ArenaScene.h"
 
 #include "game/battle/BattleAI.h"
+#include "game/battle/BattleEnd.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -159,7 +160,7 @@ void ArenaScene::doSpareOrKillPanel() {
     const bool multiplayer = checkIsMultiplayer();
     const GladiatorObject& winnerRecord = *winner->myGladiatorObject;
     if (!bossRush && (multiplayer || (winnerRecord.isPlayer && winnerRecord.alwaysSpare.empty()))) {
-        if (!inMeleeRange()) winner->doMoveToEnemy();
+        if (!inMeleeRange()) routines::doMoveToEnemy(*winner);
         auto panel = std::make_unique<SpareOrKillPanel>();
         SpareOrKillPanel* p = panel.get();
         connections_.emplace_back(p->spareOrKillChosen.connect(this, [this](bool spared) { spareOrKillChosen(spared); }));
@@ -184,7 +185,7 @@ void ArenaScene::doSpareOrKillPanel() {
 engine::Task<> ArenaScene::automaticSpareOrKill() {
     engine::NodeHandle<ArenaScene> self(this);
     engine::NodeHandle<Gladiator> winnerHandle(winner);
-    if (winner) co_await winner->doMoveToEnemy();
+    if (winner) co_await routines::doMoveToEnemy(*winner);
     if (!self.get()) co_return;
     co_await engine::delay(0.2);
     if (!self.get() || !winnerHandle.get() || !loser) co_return;
@@ -204,9 +205,9 @@ void ArenaScene::spareOrKillChosen(bool spared) {
     connections_.emplace_back(winner->spareOrKillComplete.connect(
         this, [this, spared] { doContinueBattleOver(spared); }, engine::ConnectFlags::ONE_SHOT));
     if (spared) {
-        winner->doSpareEnemy();
+        routines::doSpareEnemy(*winner);
     } else {
-        winner->doKillEnemy();
+        routines::doKillEnemy(*winner);
     }
 }
 

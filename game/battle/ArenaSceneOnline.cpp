@@ -6,6 +6,7 @@
 
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/BattleEnd.h"
 #include "game/battle/FirstTurnDice.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -154,14 +155,14 @@ void ArenaScene::doSendHeckle() {
     if (battleAI) battleAI->heckleCoolDown = 3;
     const std::int64_t n = JEXUtils::randomBetween(1, static_cast<int>(HECKLE_COUNT));
     JEXServerUtils::get().sendHeckle(n);
-    if (heroGladiator) heroGladiator->doHeckle(n);
+    if (heroGladiator) routines::doHeckle(*heroGladiator, n);
 }
 
 void ArenaScene::doHeckled(const std::string& username, std::int64_t heckleNum) {
     const GladiatorObject* own = currentPlayer();
     // The server's echo of our own heckle.
     if (own == nullptr || username == own->uniqueID) return;
-    if (enemyGladiator) enemyGladiator->doHeckle(heckleNum);
+    if (enemyGladiator) routines::doHeckle(*enemyGladiator, heckleNum);
 }
 
 void ArenaScene::doMultiplayerSpareOrKillReceived(bool spare, const FightRecord& winnerRecord,

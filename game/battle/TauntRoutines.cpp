@@ -3,6 +3,7 @@
 #include "game/battle/TauntRoutines.h"
 
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/BattleEnd.h"
 #include "game/characters/GladiatorSkillsParts.h"
 #include "game/tomes/TomeOfSpecies.h"
 
@@ -19,7 +20,7 @@ engine::Task<> doVoiceWeapon(Gladiator& g) {
     kit::anim(g, g.currentSkill->animUseName, 0.2);
     const engine::Vec2 at = g.getPosition();
     kit::shockwave(g, {at.x, at.y - 200}, 1);
-    g.sayTaunt();
+    routines::sayTaunt(g);
     OnHit callback = nullptr;
     switch (id) {
         case S::PROVOKE:

@@ -429,4 +429,9 @@ void Gladiator::tallyUpSpirit(double amount) { tempSpiritAmt += amount; }
 
 void Gladiator::doProjectileAttackComplete() { didProjectileAttack = false; }
 
+bool Gladiator::checkTailIsVisible() const {
+    auto* tail = groinNode ? groinNode->getNode<engine::Sprite>("UltratusTail") : nullptr;
+    return tail && tail->isVisible();
+}
+
 }  // namespace game

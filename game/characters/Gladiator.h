@@ -262,6 +262,8 @@ public:
     void doArmourRules();
     // The current animation's name begins with "standing" or "idle", in any case.
     [[nodiscard]] bool isStandingOrIdle() const;
+    // The final champion's tail is showing.
+    [[nodiscard]] bool checkTailIsVisible() const;
 
     // --- skinning (pictures, tints, shaders, equipment) ---
     void skinGladiator(std::shared_ptr<GladiatorObject> gladiatorObject, bool doForce = false);
@@ -308,31 +310,13 @@ public:
     // The follow walk's length for the front fighters' distance, plus the drawn extra.
     [[nodiscard]] static double teamMateWalkTime(double frontDistance, double extra);
 
-    // --- death, lost limbs and broken armour ---
-    // Voice, dead face and animation, then the battle's end or, in a tag-team battle with a
-    // living partner, the partner's tag-in 1.2 s later.
-    engine::Task<> doDeath(std::string animName);
+    // --- broken armour and the battle's end ---
     void doBattleOver();
     // A broken piece of the record `owner`; only the actors showing that record react.
     void doArmourDestroyed(const std::string& characterName, const std::shared_ptr<InventoryItem>& invItem,
                            const GladiatorObject* owner);
     engine::Task<> destroyArmourPiece(engine::Sprite* picture, std::string kind);
     void updateLostArmour();
-
-    // --- finishers, celebration and heckles ---
-    // Walks to the loser when out of melee range; the list holds true after the walk.
-    engine::Task<std::vector<bool>> doMoveToEnemy();
-    engine::Task<> doSpareEnemy();
-    engine::Task<> doKillEnemy();
-    engine::Task<> doCelebrate(bool showAnim = true);
-    void doHeckle(std::int64_t heckleNum);
-    void sayTaunt();
-    [[nodiscard]] bool checkTailIsVisible() const;
-    // The finisher's animation numbers (spare 1..5, slay 1..7) after the body's rules.
-    [[nodiscard]] static std::int64_t spareAnimNumber(std::int64_t drawn, const GladiatorObject& winner,
-                                                      const GladiatorObject& loser);
-    [[nodiscard]] static std::int64_t slayAnimNumber(std::int64_t drawn, const GladiatorObject& winner,
-                                                     bool arenaHasChasm);
 
     // --- battle rounds ---
     // The held weapon can strike from here.

@@ -2,6 +2,7 @@
 // fighters' state and the arena's hazards. The first test that leads to an action ends the
 // decision; every action goes through doAction, whose refusal brings a new decision.
 
+#include "game/battle/BattleEnd.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
@@ -508,7 +509,7 @@ engine::Task<> Gladiator::doSurrender() {
     if (screen && screen->battleAI) screen->battleAI->hideBattleButtons();
     if (myGladiatorObject) myGladiatorObject->playVocalSound("Rest", 2);
     surrendered = true;
-    doDeath("DeathSurrender");
+    routines::doDeath(*this, "DeathSurrender");
     co_await engine::delay(1);
     RecordContext::playSFX("DamageArmour1");
     co_await engine::delay(0.3);

@@ -1,3 +1,4 @@
+#include "game/battle/BattleEnd.h"
 #include "game/characters/Gladiator.h"
 
 #include "engine/core/NodeHandle.h"
@@ -474,7 +475,7 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
 bool Gladiator::checkForDeath(bool lostLimb) {
     if (!myGladiatorObject || !myGladiatorObject->checkIsDead()) return false;
     if (battleOver) return true;
-    doDeath(lostLimb && lostLimbAnimName ? *lostLimbAnimName : std::string(Animations::animNames::DEATH1));
+    routines::doDeath(*this, lostLimb && lostLimbAnimName ? *lostLimbAnimName : std::string(Animations::animNames::DEATH1));
     return true;
 }
 

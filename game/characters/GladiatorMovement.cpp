@@ -1,6 +1,7 @@
 // Walking, jumping, knockbacks and placements along the arena floor, on the fixed 60 Hz step,
 // and the standing pose that fits the fighter's state.
 
+#include "game/battle/BattleEnd.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
@@ -290,7 +291,7 @@ engine::Task<> Gladiator::endMovement(double _lastXVector) {
     if (screen && screen->hasChasm) survived = co_await doNextToChasm(_lastXVector);
     if (!survived) {
         if (myGladiatorObject) myGladiatorObject->currentHealth = 0;
-        doDeath("ChasmFall");
+        routines::doDeath(*this, "ChasmFall");
         co_return;
     }
     doFacialExpression();

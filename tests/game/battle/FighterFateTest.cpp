@@ -4,6 +4,7 @@
 
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/BattleEnd.h"
 #include "game/characters/InventoryItem.h"
 #include "game/globals/SignalManager.h"
 
@@ -85,7 +86,7 @@ TEST_F(FighterFateTest, ATagTeamDeathBringsThePartnerIn) {
     enemy->checkForDeath(false);
     EXPECT_TRUE(enemy->tagging);
     EXPECT_TRUE(arena.battlesOver.empty()) << "the battle goes on";
-    enemy->doDeath("Death1");
+    routines::doDeath(*enemy, "Death1");
     world->advanceSeconds(1.0);
     EXPECT_TRUE(arena.tagIns.empty()) << "the partner comes in 1.2 s after the death";
     world->advanceSeconds(0.4);
@@ -95,7 +96,7 @@ TEST_F(FighterFateTest, ATagTeamDeathBringsThePartnerIn) {
     // The surrender of a fighter with a living partner ends the battle at once.
     enemy->tagging = false;
     enemy->surrendered = true;
-    enemy->doDeath("DeathSurrender");
+    routines::doDeath(*enemy, "DeathSurrender");
     ASSERT_EQ(arena.battlesOver.size(), 1u);
     EXPECT_EQ(arena.battlesOver[0].first, hero);
 
@@ -103,7 +104,7 @@ TEST_F(FighterFateTest, ATagTeamDeathBringsThePartnerIn) {
     partner->myGladiatorObject->currentHealth = 0;
     ai->battleInProgress = true;
     enemy->surrendered = false;
-    enemy->doDeath("Death1");
+    routines::doDeath(*enemy, "Death1");
     EXPECT_EQ(arena.battlesOver.size(), 2u);
 }
 
@@ -223,14 +224,14 @@ TEST(FinisherAnimationTest, NumbersFollowTheBody) {
         winner.lostBothLegs = c.bothLegs;
         winner.lostFrontLeg = c.oneLeg;
         loser.lostBothLegs = c.loserLegless;
-        EXPECT_EQ(Gladiator::spareAnimNumber(c.drawn, winner, loser), c.spare);
-        EXPECT_EQ(Gladiator::slayAnimNumber(c.drawn, winner, c.chasm), c.slay);
+        EXPECT_EQ(routines::spareAnimNumber(c.drawn, winner, loser), c.spare);
+        EXPECT_EQ(routines::slayAnimNumber(c.drawn, winner, c.chasm), c.slay);
     }
 }
 
 TEST_F(FighterFateTest, ALeglessWinnersSlayPairsWithTheLosersHighest) {
     hero->myGladiatorObject->lostBothLegs = true;
-    hero->doKillEnemy();
+    routines::doKillEnemy(*hero);
     world->advanceSeconds(0.3);
     ASSERT_TRUE(hero->animationPlayer && enemy->animationPlayer);
     EXPECT_EQ(hero->animationPlayer->getCurrentAnimation(), "WinnerSlay6");
@@ -258,9 +259,9 @@ TEST_F(FighterFateTest, FinishersMoveTheAlignmentAndReportOnce) {
         int reports = 0;
         engine::ScopedConnection slot(hero->spareOrKillComplete.connect(hero, [&reports] { ++reports; }));
         if (c.spare) {
-            hero->doSpareEnemy();
+            routines::doSpareEnemy(*hero);
         } else {
-            hero->doKillEnemy();
+            routines::doKillEnemy(*hero);
         }
         world->advanceSeconds(1.1);
         EXPECT_EQ(reports, 0) << "the report comes about 1.2 s after the start";

@@ -1,12 +1,10 @@
-// The battle actor's side of a fighter's fate: the death sequence, lost limbs, blood drips and
-// armour pieces that break off the rig.
+// The rig's side of broken armour: the pieces that break off the fighter and bounce away, and
+// the battle's end flag the fighter keeps.
 
 #include "game/characters/Gladiator.h"
 
 #include "game/battle/ArenaServices.h"
-#include "game/battle/BattleAI.h"
 #include "game/characters/GladiatorObject.h"
-#include "game/tomes/ExpressionTypes.h"
 #include "game/utils/JEXUtils.h"
 
 #include "engine/core/NodeHandle.h"
@@ -15,37 +13,6 @@
 #include <array>
 
 namespace game {
-
-engine::Task<> Gladiator::doDeath(std::string animName) {
-    if (!myGladiatorObject) co_return;
-    engine::NodeHandle<Gladiator> self(this);
-    auto& g = *myGladiatorObject;
-    if (myShadow) {
-        myShadow->showShield(false);
-        if (myShadow->capeNode) myShadow->capeNode->hide();
-    }
-    if (g.isTaggedIn && !g.lostHead && !fellOffChasm) g.playVocalSound("Death", 3);
-    doEmotion(ExpressionTypes::emotions::DEAD);
-    playAnim(animName, 0.2, 1, false, false);
-
-    ArenaServices* screen = services();
-    const bool partnerAlive = screen && screen->isTagTeamBattle && myTeamMateGladiator &&
-                              myTeamMateGladiator->myGladiatorObject &&
-                              !myTeamMateGladiator->myGladiatorObject->checkIsDead();
-    if (!surrendered && partnerAlive) {
-        if (tagging) co_return;
-        tagging = true;
-        co_await engine::delay(1.2);
-        if (!self.get()) co_return;
-        // The tag moves clear the flag.
-        if (auto* arenaNow = services()) arenaNow->doTagInTeamMate(isPlayer.value_or(false), true, false, true);
-        co_return;
-    }
-    if (screen && screen->battleAI) {
-        screen->battleAI->hideBattleButtons();
-        screen->battleAI->doBattleOver(myEnemyGladiator, this);
-    }
-}
 
 void Gladiator::doBattleOver() { battleOver = true; }
 
