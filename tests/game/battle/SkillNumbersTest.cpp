@@ -1,5 +1,6 @@
-// The skill routines' own numbers, family by family: distances, reach, armour pieces broken and
-// the on-hit effects, each row an exact outcome.
+// The skill routines' own numbers, family by family: distances, reach, pushes, speeds and steps,
+// armour pieces broken, the on-hit effects with their amounts and durations, each row an exact
+// outcome.
 
 #include "SkillRoutineWorld.h"
 
@@ -130,6 +131,113 @@ TEST_F(SkillNumbersTest, OnHitEffectsSunderTheirNumberOfPieces) {
         EXPECT_LE(foe().currentHealth, health);
         EXPECT_EQ(reports, 1);
     }
+}
+
+// The pushes of the shove (6) and the Zezarir kick (4), each on top of the knockback power
+// (6 + half the strength - 0.35 of the opponent's defence, at least 6, rounded up): a push of
+// amount a moves the pushed fighter at a and lasts 20 + 2a steps.
+TEST_F(SkillNumbersTest, TheShoveAndTheKickPushByTheirBaseAndTheKnockbackPower) {
+    struct Case {
+        std::int64_t id;
+        double strength, defence;
+        double push;
+        const char* why;
+    };
+    const Case cases[] = {
+        {S::SHOVE, 40, 20, 6 + 19, "the shove's 6 on 6 + 20 - 7"},
+        {S::SHOVE, 0, 50, 6 + 6, "the knockback power is at least 6"},
+        {S::THIS_IS_ZEZARIR, 40, 20, 4 + 19, "the kick's 4"},
+        {S::THIS_IS_ZEZARIR, 41, 21, 4 + 20, "the power rounded up: 6 + 20.5 - 7.35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        me().totalStrength = c.strength;
+        foe().totalDefence = c.defence;
+        hero->currentSkill = skillOf(hero, c.id);
+        if (c.id == S::SHOVE) routines::doShove(*hero);
+        else routines::doThisIsZezarir(*hero);
+        // The push's own frame, before the fixed steps spend it.
+        for (int f = 0; f < 60 && !enemy->forcedMovement; ++f) world->stepFrames(1);
+        ASSERT_TRUE(enemy->forcedMovement);
+        EXPECT_DOUBLE_EQ(std::abs(enemy->velocity.x), c.push);
+        EXPECT_EQ(enemy->movementLeft, 20 + 2 * static_cast<std::int64_t>(c.push));
+    }
+}
+
+// The spins and the shadow strike's leap away move the striker at their own speed for their own
+// steps: the storm 18 for 24, the psyche-up 8 for 16, the shadow strike 30 + 0.1 an agility
+// point for 12, away from the opponent.
+TEST_F(SkillNumbersTest, TheSpinsAndTheShadowStrikeMoveAtTheirSpeedForTheirSteps) {
+    struct Case {
+        std::int64_t id;
+        double agility;
+        double speed;
+        std::int64_t steps;
+        const char* why;
+    };
+    const Case cases[] = {
+        {S::BARBARIAN_STORM, 100, 18, 24, "the storm spins towards the opponent"},
+        {S::PSYCHE_UP, 100, 8, 16, "the psyche-up, after its wind-up"},
+        {S::SHADOW_STRIKE, 0, -30, 12, "the shadow strike's base, away"},
+        {S::SHADOW_STRIKE, 100, -40, 12, "0.1 an agility point"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        me().totalAgility = c.agility;
+        hero->currentSkill = skillOf(hero, c.id);
+        switch (c.id) {
+            case S::BARBARIAN_STORM: routines::doBarbarianStorm(*hero); break;
+            case S::PSYCHE_UP: routines::doPsycheUp(*hero); break;
+            default: routines::doShadowStrike(*hero); break;
+        }
+        // The move's own frame, before the fixed steps spend it.
+        for (int f = 0; f < 60 && !hero->isMoving; ++f) world->stepFrames(1);
+        ASSERT_TRUE(hero->isMoving);
+        // The hero stands left of the enemy: towards it is +x.
+        EXPECT_DOUBLE_EQ(hero->velocity.x, c.speed);
+        EXPECT_EQ(hero->movementLeft, c.steps);
+    }
+}
+
+// The on-hit effects that slow or stun put their effect on the struck opponent by kind, with
+// its own amount and duration.
+TEST_F(SkillNumbersTest, OnHitEffectsPutTheirEffectWithItsAmountAndDuration) {
+    struct Case {
+        std::int64_t id;
+        std::string_view kind;
+        std::int64_t amount, duration;
+        const char* why;
+    };
+    const Case cases[] = {
+        {S::HAMSTRING, SE::SLOWED, 2, 1, "the hamstring slows"},
+        {S::DAZING_SHOT, SE::STUNNED, 2, 1, "the dazing shot stuns"},
+        {S::COMMAND, SE::SLOWED, 2, 1, "the command pulls close and slows"},
+        {S::BURP, SE::STUNNED, 2, 1, "the burp stuns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        perform(c.id);
+        world->stepFrames(240);
+        const StatusEffect* effect = foe().myStatusEffects->getStatusEffectObject(c.kind);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->amt, c.amount);
+        EXPECT_EQ(effect->cooldownMax, c.duration);
+    }
+}
+
+// The colossus grows and gains half its maximum essence.
+TEST_F(SkillNumbersTest, TheColossusGainsHalfItsMaximumEssence) {
+    me().currentEssence = 0;
+    perform(S::COLOSSUS);
+    world->stepFrames(240);
+    EXPECT_EQ(reports, 1);
+    EXPECT_DOUBLE_EQ(me().currentEssence, me().maxEssence / 2);
 }
 
 }  // namespace game::test
