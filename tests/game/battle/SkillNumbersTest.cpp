@@ -4,6 +4,7 @@
 
 #include "SkillRoutineWorld.h"
 
+#include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -163,6 +164,23 @@ TEST_F(SkillNumbersTest, TheShoveAndTheKickPushByTheirBaseAndTheKnockbackPower) 
         ASSERT_TRUE(enemy->forcedMovement);
         EXPECT_DOUBLE_EQ(std::abs(enemy->velocity.x), c.push);
         EXPECT_EQ(enemy->movementLeft, 20 + 2 * static_cast<std::int64_t>(c.push));
+    }
+}
+
+// "I am Fartacus" knocks the opponent over by 8 and a tenth of the farter's charisma.
+TEST_F(SkillNumbersTest, FartacusPushesByEightAndATenthOfTheCharisma) {
+    for (double charisma : {0.0, 50.0}) {
+        SCOPED_TRACE(charisma);
+        TearDown();
+        SetUp();
+        me().totalCharisma = charisma;
+        hero->currentSkill = skillOf(hero, S::I_AM_FARTACUS);
+        routines::doFartacus(*hero);
+        for (int f = 0; f < 120 && !enemy->forcedMovement; ++f) world->stepFrames(1);
+        ASSERT_TRUE(enemy->forcedMovement);
+        const double push = 8 + 0.1 * charisma;
+        EXPECT_DOUBLE_EQ(std::abs(enemy->velocity.x), push);
+        EXPECT_EQ(enemy->movementLeft, 20 + 2 * static_cast<std::int64_t>(push));
     }
 }
 
