@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/DamageIntake.h"
 #include "game/battle/SpeciesRoutines.h"
 #include "game/battle/StatusTicks.h"
 #include "game/characters/Gladiator.h"
@@ -137,7 +138,7 @@ engine::Task<> continueBeginRound(Gladiator& g) {
     if (!rec.isTrainingDummy) rec.changeHealthValue(decimalCeil(rec.getRestRecoveryAmt(true) * 0.075));
     ArenaServices* screen = skillkit::screenOf(g);
     if (rec.checkIsDead()) {
-        g.checkForDeath(false);
+        checkForDeath(g, false);
         if (screen && screen->battleAI) screen->battleAI->hideBattleButtons();
         co_return;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Translation.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/DamageIntake.h"
 #include "game/battle/WarfareRoutines.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorSkillsParts.h"
@@ -290,19 +291,19 @@ engine::Task<> tearLimbFromLimb(Gladiator& g) {
     if (RecordContext::allowLimbLoss()) {
         const Skill* skill = g.currentSkill.get();
         if (common >= 100) {
-            enemy->doLoseLimb(skill, side, "head");
+            routines::doLoseLimb(*enemy, skill, side, "head");
         } else if (common == 99) {
-            enemy->doLoseLimb(skill, side, "torso");
+            routines::doLoseLimb(*enemy, skill, side, "torso");
         } else if (common >= 90) {
-            enemy->doLoseLimb(skill, 1, "arms");
-            enemy->doLoseLimb(skill, 2, "arms");
+            routines::doLoseLimb(*enemy, skill, 1, "arms");
+            routines::doLoseLimb(*enemy, skill, 2, "arms");
         } else if (common >= 80) {
-            enemy->doLoseLimb(skill, 1, "legs");
-            enemy->doLoseLimb(skill, 2, "legs");
+            routines::doLoseLimb(*enemy, skill, 1, "legs");
+            routines::doLoseLimb(*enemy, skill, 2, "legs");
         } else if (common >= 50) {
-            enemy->doLoseLimb(skill, side, "legs");
+            routines::doLoseLimb(*enemy, skill, side, "legs");
         } else {
-            enemy->doLoseLimb(skill, side, "arms");
+            routines::doLoseLimb(*enemy, skill, side, "arms");
         }
     }
     co_await kit::wait(g, 1);
@@ -458,18 +459,18 @@ engine::Task<> doDetonateExplode(Gladiator& g) {
     kit::shake(g, Shake::HUGE);
     kit::sound("DetonateExplode");
     // The limbs go a twentieth of a second apart: arms, legs, head, torso.
-    g.doLoseLimb(g.currentSkill.get(), 1, "arms");
-    g.doLoseLimb(g.currentSkill.get(), 2, "arms");
+    doLoseLimb(g, g.currentSkill.get(), 1, "arms");
+    doLoseLimb(g, g.currentSkill.get(), 2, "arms");
     co_await engine::delay(0.05);
     if (!g.myGladiatorObject) co_return;
-    g.doLoseLimb(g.currentSkill.get(), 1, "legs");
-    g.doLoseLimb(g.currentSkill.get(), 2, "legs");
+    doLoseLimb(g, g.currentSkill.get(), 1, "legs");
+    doLoseLimb(g, g.currentSkill.get(), 2, "legs");
     co_await engine::delay(0.05);
     if (!g.myGladiatorObject) co_return;
-    g.doLoseLimb(g.currentSkill.get(), 1, "head");
+    doLoseLimb(g, g.currentSkill.get(), 1, "head");
     co_await engine::delay(0.05);
     if (!g.myGladiatorObject) co_return;
-    g.doLoseLimb(g.currentSkill.get(), 1, "torso");
+    doLoseLimb(g, g.currentSkill.get(), 1, "torso");
     co_await engine::delay(0.05);
     if (!g.myGladiatorObject) co_return;
     g.myGladiatorObject->doDeath();

@@ -40,15 +40,6 @@ namespace game {
 class ArenaServices;
 class GladiatorObject;
 class InventoryItem;
-struct DamageGrade;
-
-// What armour made of a hit: the damage that gets through and the names of the last damaged
-// and the last broken piece (empty when none).
-struct ArmourAbsorption {
-    double damageLeft = 0;
-    std::string damaged;
-    std::string broken;
-};
 
 // One hit roll against the opponent.
 struct HitRoll {
@@ -350,17 +341,6 @@ public:
     void doAttackSuccess(double dmg);
     // This fighter's visible defence against the attacker's skill.
     void doDefend(const std::shared_ptr<Skill>& enemyCurrentSkill);
-    engine::Task<> doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt);
-    // Graded by this fighter's own defence roll against its opponent's current skill.
-    [[nodiscard]] DamageGrade getDamageLevel(double damageAmt);
-    // True when this fighter is dead; the battle's end has been reported then.
-    bool checkForDeath(bool lostLimb);
-    // The skill's hits may be critical or grievous.
-    [[nodiscard]] bool checkCanBeCriticalHit(const Skill& cSkill) const;
-    // The attacker's rune on the main-hand (or off-hand) weapon may carry its element's effect.
-    void doCheckWeaponStatusEffectProc(bool getAltWeapon);
-    // The skill's status effect (the attacker's current skill without one) lands on this fighter.
-    engine::Task<> doCheckTakeDamageStatusEffects(const Skill* skill = nullptr);
     // The special-bonus mark of a talent that fired.
     engine::Task<> doSpecialBonusProcced(std::string talentName);
     // A rescue talent kept the fighter alive.
@@ -426,16 +406,10 @@ public:
     engine::Task<> flashColour();
 
     // --- limbs and armour ---
-    // Severs a limb (side 1 front/weapon, 2 back/shield; "" lets the skill or the turn choose):
-    // [translated limb text, empty when nothing was severed; the limb area].
-    std::pair<std::string, std::string> doLoseLimb(const Skill* enemyCurrentSkill, int limbAln,
-                                                   std::string limbToLose = "");
     void loseLimbs(const std::vector<engine::Node*>& nodes);
     void regainAllLimbs(bool setToFloor = true);
     // The sprites of lost limbs and broken head and torso armour, in hiding order.
     [[nodiscard]] std::vector<engine::Node*> getLostLimbNodes() const;
-    // Lets the armour of the attacked area take the hit.
-    ArmourAbsorption checkArmourAbsorbed(const Skill* enemyCurrentSkill, double dmg);
 
     // --- the final champion ---
     // The final champion between two phases of its battle: heals in full, rises and leaps out.
@@ -508,15 +482,10 @@ private:
     [[nodiscard]] bool inCombat() const;
     void setEyesPicture(const std::string& path);
     void setMouthPicture(const std::string& path);
-    [[nodiscard]] std::vector<engine::Node*> headNodes() const;
     // The standing pose after a hit or a defence.
     void standStill();
     engine::Task<> standAfter(double seconds);
     HitRoll rollToHit(bool simulated, std::shared_ptr<Skill> skill);
-    // Pushed away from the opponent.
-    void knockBack(double amt);
-    // The torn-out heart, a hidden child made once.
-    engine::Node* addHeart();
 
     engine::ScopedConnection helmetSlot_;
     engine::ScopedConnection armourSlot_;

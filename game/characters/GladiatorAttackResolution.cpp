@@ -1,5 +1,6 @@
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
+#include "game/battle/DamageIntake.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/NodeHandle.h"
@@ -321,7 +322,7 @@ void Gladiator::doAttackSuccess(double dmg) {
         const double units = myGladiatorObject->spiritUnits;
         const double h = static_cast<double>(hitsInARow);
         tallyUpSpirit(hitsInARow > 1 ? units * (1 + 0.1 * h) : units * (0.25 + 0.1 * h));
-        enemy->doTakeDamage(currentSkill, dmg);
+        routines::doTakeDamage(*enemy, currentSkill, dmg);
     }
     standAfter(0.08);
     teammateReactAfter(1.08, true);

@@ -3,6 +3,7 @@
 
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
+#include "game/battle/DamageIntake.h"
 
 #include "engine/core/Random.h"
 #include "game/battle/ArenaServices.h"
@@ -78,8 +79,8 @@ engine::Task<bool> Gladiator::doTakeSpikeDamage() {
     makeCurrentSkillPhysical(*enemy);
     const double damage = decimalCeil(myGladiatorObject->maxHealth * SPIKE_DAMAGE_SHARE);
     // The intake takes its own 0.1 s before the health drops; the death test follows it.
-    co_await doTakeDamage(enemy->currentSkill, damage);
-    const bool dead = checkForDeath(false);
+    co_await routines::doTakeDamage(*this, enemy->currentSkill, damage);
+    const bool dead = routines::checkForDeath(*this, false);
     if (dead) deadBySpikes = true;
     if (screen) screen->updateHazardSpikes(false);
     co_await engine::nextIdleFrame();

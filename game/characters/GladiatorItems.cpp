@@ -3,6 +3,7 @@
 
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
+#include "game/battle/DamageIntake.h"
 
 #include "engine/render/Textures.h"
 
@@ -98,7 +99,7 @@ void Gladiator::hitByItem() {
     Gladiator* thrower = myEnemyGladiator;
     if (!thrower) return;
     makeCurrentSkillPhysical(*thrower);
-    doTakeDamage(thrower->currentSkill, 1);
+    routines::doTakeDamage(*this, thrower->currentSkill, 1);
 }
 
 void Gladiator::doHoldItem(const std::string& pTex, bool show) {

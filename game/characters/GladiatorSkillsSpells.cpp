@@ -2,6 +2,7 @@
 
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
+#include "game/battle/DamageIntake.h"
 
 #include "engine/core/Translation.h"
 #include "game/characters/GladiatorSkillsParts.h"
@@ -420,7 +421,7 @@ engine::Task<> Gladiator::doBloodPact() {
     doChangeEssence(gained, currentSkill.get());
     co_await kit::wait(*this, 0.5);
     // A pact that costs the last of the health is the fighter's death, not its round's end.
-    if (checkForDeath(false)) co_return;
+    if (routines::checkForDeath(*this, false)) co_return;
     routines::completeRoundOf(*this, round);
 }
 

@@ -1,4 +1,5 @@
 #include "game/characters/SkillRoutineKit.h"
+#include "game/battle/DamageIntake.h"
 
 #include "game/battle/ArenaServices.h"
 #include "game/characters/Gladiator.h"
@@ -89,7 +90,7 @@ double skillDamage(const Gladiator& g) {
 
 void damageEnemy(Gladiator& g, double amount) {
     if (Gladiator* enemy = g.myEnemyGladiator; enemy && enemy->myGladiatorObject) {
-        enemy->doTakeDamage(g.currentSkill, amount);
+        routines::doTakeDamage(*enemy, g.currentSkill, amount);
     }
 }
 

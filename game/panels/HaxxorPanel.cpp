@@ -1,4 +1,5 @@
 #include "game/panels/HaxxorPanel.h"
+#include "game/battle/DamageIntake.h"
 
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -435,7 +436,7 @@ void HaxxorPanel::doLoseLimb(bool heroLoses) {
     const Limb& limb = LIMBS[std::clamp(limbLoseID, 1, 6) - 1];
     const GladiatorObject* player = game->myGladiatorObject.get();
     SkillPtr skill = player != nullptr && player->mySkills ? player->mySkills->getSkill(limb.skill) : nullptr;
-    loser->myGladiator->doLoseLimb(skill.get(), limb.side, limb.word);
+    routines::doLoseLimb(*loser->myGladiator, skill.get(), limb.side, limb.word);
     doShow(false);
 }
 

@@ -2,6 +2,7 @@
 // two regular wins, one spared and one slain, with their rewards and the way out.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/battle/BattleAI.h"
 #include "game/panels/BattleButtons.h"
 #include "game/buttons/BattleButton.h"
@@ -371,8 +372,8 @@ TEST_F(BattleEndFlow, BothFallingEndsTheBattleOnce) {
     arena->heroGladiator->myGladiatorObject->currentHealth = 0;
     arena->enemyGladiator->myGladiatorObject->currentHealth = 0;
     // The opponent's death is reported first, naming the player as the winner.
-    arena->enemyGladiator->checkForDeath(false);
-    arena->heroGladiator->checkForDeath(false);
+    game::routines::checkForDeath(*arena->enemyGladiator, false);
+    game::routines::checkForDeath(*arena->heroGladiator, false);
     ASSERT_TRUE(arena->battleIsOver);
     EXPECT_EQ(arena->winner, arena->enemyGladiator);
     EXPECT_EQ(arena->loser, arena->heroGladiator);

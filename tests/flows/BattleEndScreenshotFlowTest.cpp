@@ -2,6 +2,7 @@
 // rewards panel after sparing.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -32,7 +33,7 @@ TEST_F(BattleEndScreenshot, SpareOrSlayAndRewards) {
     frames(120);
     // The fight itself is the flow test's; here the opponent falls at once.
     g.enemyGladiatorObject->currentHealth = 0;
-    arena->enemyGladiator->checkForDeath(false);
+    game::routines::checkForDeath(*arena->enemyGladiator, false);
     ASSERT_TRUE(arena->battleIsOver);
     for (int i = 0; i < 600 && !arena->getSpareOrKillPanel(); ++i) frames(1);
     ASSERT_EQ(arena->winner, arena->heroGladiator);

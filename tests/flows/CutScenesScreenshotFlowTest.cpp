@@ -2,6 +2,7 @@
 // the moon flight of the final champion's battle.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameData.h"
@@ -51,7 +52,7 @@ TEST_F(CutScenesScreenshot, SpiritStatesAndTheMoonFlight) {
     ASSERT_NE(arena, nullptr);
     game::Gladiator* champion = arena->enemyGladiator;
     champion->myGladiatorObject->currentHealth = 0;
-    champion->checkForDeath(false);
+    game::routines::checkForDeath(*champion, false);
     frames(60);
     shot("cutscene_champion_falls.png");
     frames(60 * 3 + 60 + 30);

@@ -4,6 +4,7 @@
 // rest; and a survival run of five fights that ends at the campfire.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -99,7 +100,7 @@ protected:
         world.advanceSeconds(1.0);
         game::Gladiator* loser = playerWins ? a->enemyGladiator : a->heroGladiator;
         loser->myGladiatorObject->currentHealth = 0;
-        loser->checkForDeath(false);
+        game::routines::checkForDeath(*loser, false);
         ASSERT_TRUE(a->battleIsOver);
         if (playerWins) {
             for (int i = 0; i < 600 && !a->getSpareOrKillPanel(); ++i) world.stepFrames(1);

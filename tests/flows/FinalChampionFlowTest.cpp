@@ -3,6 +3,7 @@
 // healed and re-armed, the player acts first, and a fall in phase 4 ends the battle.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -53,7 +54,7 @@ protected:
     GameData& game() { return *GlobalVars::get().gameData; }
     static void fell(game::Gladiator* g) {
         g->myGladiatorObject->currentHealth = 0;
-        g->checkForDeath(false);
+        game::routines::checkForDeath(*g, false);
     }
 
     harness::GameWorld world;

@@ -5,6 +5,7 @@
 // end comes back to the lobby with one fight fewer until the shops restock.
 
 #include "support/LobbyWorld.h"
+#include "game/battle/DamageIntake.h"
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
@@ -71,7 +72,7 @@ TEST(LobbyBotFight, TheRoomsBotIsFoughtBySoloRulesAndTheRoadLeadsBack) {
 
     // The bot falls: the solo choice to spare or slay, then the way back to the lobby.
     arena->enemyGladiator->myGladiatorObject->currentHealth = 0;
-    arena->enemyGladiator->checkForDeath(false);
+    game::routines::checkForDeath(*arena->enemyGladiator, false);
     ASSERT_TRUE(arena->battleIsOver);
     ASSERT_TRUE(w.framesUntil([&] { return arena->getSpareOrKillPanel() != nullptr; }));
     EXPECT_FALSE(arena->getSpareOrKillPanel()->isMultiplayer) << "nothing waits for a server's relay";

@@ -3,6 +3,7 @@
 // both of the player's gladiators fight, and a death brings the living partner in.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/DamageIntake.h"
 #include "game/battle/BattleAI.h"
 #include "game/panels/BattleButtons.h"
 #include "game/characters/Gladiator.h"
@@ -201,7 +202,7 @@ TEST_F(TagTeamFlow, ADeathBringsTheLivingPartnerIntoTheRing) {
     for (int i = 0; i < 1200 && arena->getBattleAI()->isHeroRound; ++i) world.stepFrames(1);
     ASSERT_FALSE(arena->getBattleAI()->isHeroRound);
     main->doDeath();
-    ASSERT_TRUE(hero->checkForDeath(false));
+    ASSERT_TRUE(game::routines::checkForDeath(*hero, false));
     world.advanceSeconds(1.2 + 1.2 + 0.1);
     EXPECT_EQ(hero->myGladiatorObject, partner) << "the partner is swapped in 2.4 s after the death";
     EXPECT_EQ(heroMate->myGladiatorObject, main);

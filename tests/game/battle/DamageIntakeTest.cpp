@@ -1,5 +1,7 @@
 #include "DamageTestWorld.h"
 
+#include "game/battle/DamageIntake.h"
+
 #include "game/characters/DamageLevel.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
@@ -56,7 +58,7 @@ protected:
     void strike(std::int64_t skillID, double amt) {
         hero->currentSkill = skillOf(hero, skillID);
         splatArena.splats.clear();
-        enemy->doTakeDamage(hero->currentSkill, amt);
+        routines::doTakeDamage(*enemy, hero->currentSkill, amt);
         world->advanceSeconds(1.0);
     }
     [[nodiscard]] const DamageSplatInfo& lastSplat() const { return splatArena.splats.back().splat; }
@@ -114,7 +116,7 @@ TEST_F(DamageIntakeTest, TheAttackersCriticalChanceDecides) {
         // A roll between the two chances.
         victim().diceRoll = static_cast<std::int64_t>(std::min(attackers, victims)) + 1;
         ASSERT_LT(static_cast<double>(victim().diceRoll), std::max(attackers, victims));
-        EXPECT_EQ(victim().getDamageLevel(100).level, c.level);
+        EXPECT_EQ(routines::getDamageLevel(victim(), 100).level, c.level);
     }
 }
 
@@ -306,25 +308,25 @@ TEST_F(DamageIntakeTest, ArmourAbsorptionRules) {
     auto& h = *hero->myGladiatorObject;
     wear(v, 2001, 100);
     hero->attackArea = "torso";
-    ArmourAbsorption r = enemy->checkArmourAbsorbed(nullptr, 40);
+    ArmourAbsorption r = routines::checkArmourAbsorbed(*enemy, nullptr, 40);
     EXPECT_EQ(r.damageLeft, 0);
     EXPECT_FALSE(r.damaged.empty());
     EXPECT_TRUE(r.broken.empty());
     EXPECT_EQ(enemy->attackArea, "torso") << "the victim takes the attacker's area";
     hero->attackArea.reset();
-    r = enemy->checkArmourAbsorbed(nullptr, 40);
+    r = routines::checkArmourAbsorbed(*enemy, nullptr, 40);
     EXPECT_EQ(r.damageLeft, 40) << "an opponent that never aimed names no area, and no armour covers none";
     hero->attackArea = "torso";
 
     wear(h, 10301);  // a club
     wear(v, 1001, 100);
-    r = enemy->checkArmourAbsorbed(nullptr, 100);
+    r = routines::checkArmourAbsorbed(*enemy, nullptr, 100);
     EXPECT_EQ(r.damageLeft, 48) << "the plate breaks, 40 gets through; the helmet holds, so the club adds 20 %";
     EXPECT_FALSE(r.broken.empty());
-    r = enemy->checkArmourAbsorbed(nullptr, 100);
+    r = routines::checkArmourAbsorbed(*enemy, nullptr, 100);
     EXPECT_EQ(r.damageLeft, 120) << "nothing left on the torso: the whole hit, and the club's bonus";
     hero->attackArea = "head";
-    r = enemy->checkArmourAbsorbed(nullptr, 150);
+    r = routines::checkArmourAbsorbed(*enemy, nullptr, 150);
     EXPECT_EQ(r.damageLeft, 50) << "the last armour breaks: no bonus any more";
 
     // A shield block sends the hit to the shield alone, and a breaking shield passes nothing on.
@@ -333,7 +335,7 @@ TEST_F(DamageIntakeTest, ArmourAbsorptionRules) {
     auto shield = wear(v, 7001, 10);
     bear(v, SE::SHIELD_BLOCK);
     strip(h);
-    r = enemy->checkArmourAbsorbed(nullptr, 50);
+    r = routines::checkArmourAbsorbed(*enemy, nullptr, 50);
     EXPECT_EQ(enemy->attackArea, "shield");
     EXPECT_EQ(r.damageLeft, 0);
     EXPECT_FALSE(r.broken.empty());
@@ -404,17 +406,17 @@ class LimbTest : public DamageIntakeTest {};
 TEST_F(LimbTest, LegsGoOneAfterTheOther) {
     auto& v = victimRecord();
     enemy->startingFloorY = 620;
-    auto first = enemy->doLoseLimb(nullptr, 1, "legs");
+    auto first = routines::doLoseLimb(*enemy, nullptr, 1, "legs");
     EXPECT_FALSE(first.first.empty());
     EXPECT_TRUE(v.lostFrontLeg);
     EXPECT_FALSE(enemy->upperLegLeftNode->isVisible());
-    auto second = enemy->doLoseLimb(nullptr, 1, "legs");
+    auto second = routines::doLoseLimb(*enemy, nullptr, 1, "legs");
     EXPECT_FALSE(second.first.empty());
     EXPECT_TRUE(v.lostBackLeg) << "the same side twice takes the other leg";
     EXPECT_TRUE(v.lostBothLegs);
     EXPECT_EQ(enemy->lostLimbAnimName, A::LOSE_BOTH_LEGS);
     EXPECT_EQ(enemy->floorY, 620 + 143) << "a fighter without legs sits lower";
-    auto third = enemy->doLoseLimb(nullptr, 2, "legs");
+    auto third = routines::doLoseLimb(*enemy, nullptr, 2, "legs");
     EXPECT_TRUE(third.first.empty());
     EXPECT_EQ(third.second, "legs");
     EXPECT_EQ(enemy->floorY, 620 + 143);
@@ -446,13 +448,13 @@ TEST_F(LimbTest, TheTorsoAndTheHeadAreFatal) {
         v.hasBlood = c.blood;
         v.speciesNum = c.species;
         enemy->heartAttack = false;
-        (void)enemy->doLoseLimb(nullptr, c.side, "torso");
+        (void)routines::doLoseLimb(*enemy, nullptr, c.side, "torso");
         EXPECT_TRUE(v.lostTorso);
         EXPECT_TRUE(v.fatality.value_or(false));
         EXPECT_EQ(enemy->lostLimbAnimName, c.anim);
         EXPECT_EQ(enemy->heartAttack, c.heart);
     }
-    (void)enemy->doLoseLimb(nullptr, 1, "head");
+    (void)routines::doLoseLimb(*enemy, nullptr, 1, "head");
     EXPECT_TRUE(victimRecord().lostHead);
     EXPECT_FALSE(enemy->headNode->isVisible());
 }
@@ -475,18 +477,18 @@ TEST_F(LimbTest, TheSkillOrTheTurnChoosesTheLimb) {
         auto& v = victimRecord();
         v.lostHead = v.lostTorso = v.lostFrontLeg = v.lostBackLeg = v.lostBothLegs = false;
         v.lostWeaponArm = v.lostShieldArm = v.lostBothArms = false;
-        EXPECT_EQ(enemy->doLoseLimb(skillOf(hero, c.skill).get(), 1).second, c.limb);
+        EXPECT_EQ(routines::doLoseLimb(*enemy, skillOf(hero, c.skill).get(), 1).second, c.limb);
     }
 }
 
 TEST_F(LimbTest, ArmsGoAndThenOnlyTheArmourSuffers) {
     auto& v = victimRecord();
-    (void)enemy->doLoseLimb(nullptr, 2, "arms");
+    (void)routines::doLoseLimb(*enemy, nullptr, 2, "arms");
     EXPECT_TRUE(v.lostShieldArm);
-    (void)enemy->doLoseLimb(nullptr, 2, "arms");
+    (void)routines::doLoseLimb(*enemy, nullptr, 2, "arms");
     EXPECT_TRUE(v.lostWeaponArm);
     EXPECT_TRUE(v.lostBothArms);
-    EXPECT_TRUE(enemy->doLoseLimb(nullptr, 1, "arms").first.empty());
+    EXPECT_TRUE(routines::doLoseLimb(*enemy, nullptr, 1, "arms").first.empty());
     const auto hidden = enemy->getLostLimbNodes();
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), enemy->weaponNode), hidden.end());
     EXPECT_NE(std::find(hidden.begin(), hidden.end(), enemy->upperArmRightNode), hidden.end());
@@ -574,7 +576,7 @@ TEST_F(DamageIntakeTest, ABlowWithNoAttackerLinkIsTakenWhole) {
             hero->currentSkill = skillOf(hero, c.skill);
         }
         enemy->myEnemyGladiator = striker;
-        enemy->doTakeDamage(striker ? striker->currentSkill : hero->currentSkill, 10);
+        routines::doTakeDamage(*enemy, striker ? striker->currentSkill : hero->currentSkill, 10);
         if (striker) {
             striker->queueFree();
             world->stepFrames(1);

@@ -1,6 +1,7 @@
 // A fighter's death, broken armour and the winner's finishers, on a stand-in arena.
 
 #include "../characters/GladiatorTestWorld.h"
+#include "game/battle/DamageIntake.h"
 
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
@@ -67,13 +68,13 @@ protected:
 
 TEST_F(FighterFateTest, ADeathEndsTheBattleOnce) {
     enemy->myGladiatorObject->currentHealth = 0;
-    EXPECT_TRUE(enemy->checkForDeath(false));
-    EXPECT_TRUE(enemy->checkForDeath(false)) << "a second report of the same death";
+    EXPECT_TRUE(routines::checkForDeath(*enemy, false));
+    EXPECT_TRUE(routines::checkForDeath(*enemy, false)) << "a second report of the same death";
     ASSERT_EQ(arena.battlesOver.size(), 1u);
     EXPECT_EQ(arena.battlesOver[0].first, hero);
     EXPECT_EQ(arena.battlesOver[0].second, enemy);
     EXPECT_EQ(enemy->currentAnimName, "Death1");
-    EXPECT_FALSE(hero->checkForDeath(false)) << "the living winner is not dead";
+    EXPECT_FALSE(routines::checkForDeath(*hero, false)) << "the living winner is not dead";
 }
 
 TEST_F(FighterFateTest, ATagTeamDeathBringsThePartnerIn) {
@@ -83,7 +84,7 @@ TEST_F(FighterFateTest, ATagTeamDeathBringsThePartnerIn) {
     arena.isTagTeamBattle = true;
 
     enemy->myGladiatorObject->currentHealth = 0;
-    enemy->checkForDeath(false);
+    routines::checkForDeath(*enemy, false);
     EXPECT_TRUE(enemy->tagging);
     EXPECT_TRUE(arena.battlesOver.empty()) << "the battle goes on";
     routines::doDeath(*enemy, "Death1");

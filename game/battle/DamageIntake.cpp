@@ -1,10 +1,11 @@
-#include "game/battle/BattleEnd.h"
-#include "game/characters/Gladiator.h"
+// The damage intake: a landed blow graded by the victim's defence roll, through the talents of
+// both sides, armour and limbs, to the splat, the death test and what the blow gives back.
+
+#include "game/battle/DamageIntake.h"
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
-#include "game/battle/BattleAI.h"
 #include "game/characters/DamageLevel.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -12,8 +13,6 @@
 #include "game/characters/SkillRoutineKit.h"
 #include "game/characters/StatusEffectSystem.h"
 #include "game/tomes/Achievements.h"
-#include "game/tomes/Animations.h"
-#include "game/tomes/ArenaRules.h"
 #include "game/tomes/DamageTypes.h"
 #include "game/tomes/ExpressionTypes.h"
 #include "game/tomes/SpecialFX.h"
@@ -27,11 +26,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace game {
+namespace game::routines {
 
 namespace {
 
-using S = TomeOfSkills::skills;
 using SE = TomeOfStatusEffects::statusEffectTypes;
 using T = TomeOfTalents;
 using L = DamageTypes::damageLevels;
@@ -116,7 +114,7 @@ std::string damageAnimationOf(const Blow& b) {
 
 // The victim's defence roll grades the hit.
 void gradeHit(Blow& b) {
-    const DamageGrade grade = b.victim.getDamageLevel(b.damage);
+    const DamageGrade grade = getDamageLevel(b.victim, b.damage);
     b.damage = grade.damage;
     b.levelAmount = b.damage;
     b.level = std::string(grade.level);
@@ -125,7 +123,8 @@ void gradeHit(Blow& b) {
 // The ultimate warrior's physical blows grow with the attacker's hits in a row.
 void addStreakBonus(Blow& b) {
     if (b.physical && b.attackerHits > 1 && talentOf(b.attacker, T::ULTIMATE_WARRIOR) > 0) {
-        b.damage = RC::addPercent(b.damage, static_cast<double>(b.attackerHits) * talentOf(b.attacker, T::ULTIMATE_WARRIOR));
+        b.damage =
+            RC::addPercent(b.damage, static_cast<double>(b.attackerHits) * talentOf(b.attacker, T::ULTIMATE_WARRIOR));
         RC::playSFX("UltimateWarrior", 0.9 + 0.1 * static_cast<double>(std::min<std::int64_t>(b.attackerHits, 5)));
     }
 }
@@ -143,7 +142,7 @@ bool wardedOff(Blow& b) {
     if (bears(&v, SE::IMPERVIOUS)) {
         RC::playSFX("Immune");
         v.doStanding();
-        v.doCheckTakeDamageStatusEffects(&b.skill);
+        doCheckTakeDamageStatusEffects(v, &b.skill);
         return true;
     }
     if (bears(&v, SE::ESSENCE_SHIELD)) {
@@ -157,7 +156,7 @@ bool wardedOff(Blow& b) {
         }
         RC::playSFX("EssenceOrbHit");
         v.doStanding();
-        v.doCheckTakeDamageStatusEffects(&b.skill);
+        doCheckTakeDamageStatusEffects(v, &b.skill);
         return true;
     }
     return false;
@@ -166,7 +165,7 @@ bool wardedOff(Blow& b) {
 // Battle rage labels the hit critical; the damage stays as graded.
 void markBattleRage(Blow& b) {
     if (b.attacker && b.attacker->diceRoll > b.victim.grievousThreshold && bears(b.attacker, SE::BATTLE_RAGE) &&
-        b.victim.checkCanBeCriticalHit(b.skill)) {
+        checkCanBeCriticalHit(b.skill)) {
         b.level = L::CRITICAL;
     }
 }
@@ -220,7 +219,8 @@ void doSonicAndTauntTalents(Blow& b) {
 // A low spell (not physical, not sonic) may gain half again.
 void doWildMagic(Blow& b) {
     const Skill& skill = b.skill;
-    if (skill.ID < 1300 && !b.physical && skill.element != "sonic" && procs(b.attacker, T::WILD_MAGIC, b.victim.diceRoll2)) {
+    if (skill.ID < 1300 && !b.physical && skill.element != "sonic" &&
+        procs(b.attacker, T::WILD_MAGIC, b.victim.diceRoll2)) {
         RC::playSFX("WildMagic");
         b.damage = RC::addPercent(b.damage, 50);
         if (b.screen) b.screen->doVisualFX(SpecialFX::effects::WILD_MAGIC, &b.victim);
@@ -236,7 +236,7 @@ void takeArmour(Blow& b) {
         b.armour = {b.damage, "", ""};
         return;
     }
-    b.armour = b.victim.checkArmourAbsorbed(&b.skill, b.damage);
+    b.armour = checkArmourAbsorbed(b.victim, &b.skill, b.damage);
     b.damage = b.armour.damageLeft;
     b.armourHitFirst = b.record.getArmourValue() > 0;
     if (!b.armour.broken.empty()) {
@@ -257,14 +257,13 @@ void severLimb(Blow& b) {
     in.trainingDummy = b.record.isTrainingDummy;
     in.primalRage = talentOf(b.attacker, T::PRIMAL_RAGE) > 0;
     in.allowLimbLoss = RC::allowLimbLoss();
-    const LimbLossDecision limb = decideLimbLoss(in, [](std::int64_t lo, std::int64_t hi) {
-        return RC::battleRandomBetween(lo, hi);
-    });
+    const LimbLossDecision limb =
+        decideLimbLoss(in, [](std::int64_t lo, std::int64_t hi) { return RC::battleRandomBetween(lo, hi); });
     v.lostLimbChance = limb.draw;
     if (limb.sever) {
-        auto [text, limbArea] = v.doLoseLimb(&b.skill, limb.side);
+        auto [text, limbArea] = doLoseLimb(v, &b.skill, limb.side);
         b.limbText = text;
-        if (v.myShadow && !v.isShadow) (void)v.myShadow->doLoseLimb(&b.skill, limb.side, limbArea);
+        if (v.myShadow && !v.isShadow) (void)doLoseLimb(*v.myShadow, &b.skill, limb.side, limbArea);
     }
     b.lostLimb = !b.limbText.empty();
 }
@@ -375,11 +374,11 @@ void doHitEffects(Blow& b) {
         }
         // The runes are the attacker's: none once it is gone.
         if (b.attacker) {
-            v.doCheckWeaponStatusEffectProc(false);
-            v.doCheckWeaponStatusEffectProc(true);
+            doCheckWeaponStatusEffectProc(v, false);
+            doCheckWeaponStatusEffectProc(v, true);
         }
     }
-    v.doCheckTakeDamageStatusEffects(&b.skill);
+    doCheckTakeDamageStatusEffects(v, &b.skill);
 }
 
 // A sonic blow of a captivating attacker drains essence.
@@ -392,42 +391,16 @@ void drainCaptivation(const Blow& b) {
 
 }  // namespace
 
-DamageGrade Gladiator::getDamageLevel(double damageAmt) {
-    grievousThreshold = 2;
-    DamageLevelInputs in;
-    in.damage = damageAmt;
-    in.allHitsCritical = RC::dailyRulesContain(ArenaRules::arenaRules::RULE_ALL_HITS_CRITICAL);
-    Gladiator* attacker = myEnemyGladiator;
-    const Skill* skill = attacker ? attacker->currentSkill.get() : nullptr;
-    in.element = skill ? std::string_view(skill->element) : std::string_view("physical");
-    in.quickAttack = skill && skill->ID == S::ATTACK_QUICK;
-    in.roll = diceRoll;
-    if (attacker && attacker->myGladiatorObject) {
-        in.criticalChance = attacker->myGladiatorObject->getCriticalHitChance(myGladiatorObject.get());
-        in.attackerBattleRage = bears(attacker, SE::BATTLE_RAGE);
-        const double valour = talentOf(attacker, T::HEART_OF_VALOUR);
-        in.heartOfValour = valour > 0 && attacker->myGladiatorObject->getHealthPercent() <= valour;
-    }
-    const DamageGrade grade = gradeDamage(in);
-    if (grade.heartOfValourProcced) RC::playSFX("HeartOfValour");
-    return grade;
-}
-
-bool Gladiator::checkCanBeCriticalHit(const Skill& cSkill) const {
-    if (RC::dailyRulesContain(ArenaRules::arenaRules::RULE_ALL_HITS_CRITICAL)) return true;
-    return cSkill.element == "physical" || cSkill.element == "sonic";
-}
-
-engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill, double amt) {
-    if (!myGladiatorObject || !enemyCurrentSkill) co_return;
-    Blow b(*this, *enemyCurrentSkill, amt);
+engine::Task<> doTakeDamage(Gladiator& victim, std::shared_ptr<Skill> enemyCurrentSkill, double amt) {
+    if (!victim.myGladiatorObject || !enemyCurrentSkill) co_return;
+    Blow b(victim, *enemyCurrentSkill, amt);
     b.damage = halved(b, amt);
     b.damageAnim = damageAnimationOf(b);
-    playAnim(b.damageAnim, 0.2);
+    victim.playAnim(b.damageAnim, 0.2);
     gradeHit(b);
     addStreakBonus(b);
     b.shown = b.damage;
-    damageLevel = b.level;
+    victim.damageLevel = b.level;
     if (wardedOff(b)) co_return;
     markBattleRage(b);
     playArcaneFury(b);
@@ -437,16 +410,16 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
     takeArmour(b);
 
     co_await engine::delay(0.1);
-    if (!myGladiatorObject) co_return;
+    if (!victim.myGladiatorObject) co_return;
     b.reread();
     if (b.damage > 0 || b.instantKill) {
         takeDamageThrough(b);
     } else {
         takeNothingThrough(b);
     }
-    damageLevel = b.level;
+    victim.damageLevel = b.level;
     showTheHit(b);
-    const bool dead = checkForDeath(b.lostLimb);
+    const bool dead = checkForDeath(victim, b.lostLimb);
     if (!dead && b.damage > 1) doHitEffects(b);
 
     // What the blow gives back: essence drained, health healed by the victim's talents after a
@@ -455,96 +428,22 @@ engine::Task<> Gladiator::doTakeDamage(std::shared_ptr<Skill> enemyCurrentSkill,
         drainCaptivation(b);
         const bool heavy = b.level == L::CRITICAL || b.level == L::GRIEVOUS;
         for (std::int64_t talent : {T::EXCELSIOR, T::SOLAR_TECH}) {
-            if (!heavy || talentOf(this, talent) <= 0) continue;
+            if (!heavy || talentOf(&victim, talent) <= 0) continue;
             co_await engine::delay(0.3);
-            if (!myGladiatorObject) co_return;
+            if (!victim.myGladiatorObject) co_return;
             RC::playSFX("Excelsior");
-            doHeal(1 + RC::returnPercent(b.record.maxHealth, talentOf(this, talent)));
+            victim.doHeal(1 + RC::returnPercent(b.record.maxHealth, talentOf(&victim, talent)));
         }
         const bool elemental = TomeOfSkills::isElementalSkill(static_cast<int>(b.skill.ID));
         if (elemental && talentOf(b.attackerHandle.get(), T::BLOOD_MAGIC) > 0) {
             co_await engine::delay(0.3);
             if (Gladiator* caster = b.attackerHandle.get()) {
-                caster->doHeal(1 + RC::returnPercent(b.shown, talentOf(caster, T::BLOOD_MAGIC)), nullptr, "BLOOD_MAGIC");
+                caster->doHeal(1 + RC::returnPercent(b.shown, talentOf(caster, T::BLOOD_MAGIC)), nullptr,
+                               "BLOOD_MAGIC");
             }
         }
     }
-    teammateReactAfter(1.0, false);
+    victim.teammateReactAfter(1.0, false);
 }
 
-bool Gladiator::checkForDeath(bool lostLimb) {
-    if (!myGladiatorObject || !myGladiatorObject->checkIsDead()) return false;
-    if (battleOver) return true;
-    routines::doDeath(*this, lostLimb && lostLimbAnimName ? *lostLimbAnimName : std::string(Animations::animNames::DEATH1));
-    return true;
-}
-
-void Gladiator::doCheckWeaponStatusEffectProc(bool getAltWeapon) {
-    const Gladiator* attacker = myEnemyGladiator;
-    const GladiatorObject* a = attacker ? attacker->myGladiatorObject.get() : nullptr;
-    if (!a || !a->myInventory) return;
-    const InventoryItemPtr weapon = a->myInventory->getCurrentWeapon(getAltWeapon);
-    if (!weapon) return;
-    const auto [chance, element] = a->getBonusRunicEffectChance(*weapon);
-    if (chance <= 0) return;
-    const ArenaServices* screen = services();
-    const double roll = screen && screen->checkIsMultiplayer() ? 100.0 - RC::commonDiceRoll()
-                                                               : static_cast<double>(RC::randomBetween(0, 100));
-    if (roll >= chance) return;
-    Skill rune;
-    rune.ID = 0;
-    rune.skillID = 0;
-    rune.skillName = TitleCase::capitalised(element, "");
-    rune.element = element;
-    rune.targetSelf = false;
-    doCheckTakeDamageStatusEffects(&rune);
-}
-
-engine::Task<> Gladiator::doCheckTakeDamageStatusEffects(const Skill* skill) {
-    const Gladiator* attacker = myEnemyGladiator;
-    if (!skill && attacker) skill = attacker->currentSkill.get();
-    if (!skill || !myGladiatorObject || !myGladiatorObject->myStatusEffects) co_return;
-    const StatusEffect effect = TomeOfStatusEffects::getStatusEffect(*skill);
-    StatusEffectSystem& effects = *myGladiatorObject->myStatusEffects;
-    if (effects.checkImmunity(effect.statusEffectType)) {
-        standStill();
-        co_return;
-    }
-    if (effect.amt > -1 && effect.negativeEffect) {
-        effects.addStatusEffect(effect);
-        co_await engine::delay(0.33);
-    }
-    standStill();
-}
-
-}  // namespace game
-
-namespace game {
-
-engine::Task<> Gladiator::doSpecialBonusProcced(std::string /*talentName*/) {
-    co_await engine::delay(0.5);
-    if (ArenaServices* screen = services()) screen->showSpecialBonusProcced(this);
-    RC::playSFX("AlteredReality");
-}
-
-void Gladiator::standStill() { doStanding(); }
-
-engine::Task<> Gladiator::doSecondWinded() {
-    if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::SECOND_WIND);
-    co_await engine::delay(1.0);
-    ArenaServices* screen = services();
-    if (screen) {
-        screen->doVisualFX(SpecialFX::effects::COLOSSUS, this);
-        screen->doFightLog(engine::tr("SECOND_WIND") + " !", this);
-    }
-    RC::playSFX("SecondWind");
-    playAnim("Celebrate4", 0.2);
-}
-
-void Gladiator::doSaveGladiator() {
-    if (ArenaServices* screen = services()) screen->saveFightersRecord();
-}
-
-void Gladiator::knockBack(double amt) { doKnockback(amt); }
-
-}  // namespace game
+}  // namespace game::routines
