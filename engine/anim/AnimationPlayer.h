@@ -72,6 +72,8 @@ public:
     bool applyReset();
 
     [[nodiscard]] bool isPlaying() const { return playing_; }
+    // A cross-fade from the animation before is still under way.
+    [[nodiscard]] bool isBlending() const { return !fades_.empty(); }
     // Empty when nothing plays.
     [[nodiscard]] const std::string& getCurrentAnimation() const;
     // The last animation played, also after it ended.

@@ -30,6 +30,9 @@ struct Context {
     int z = 0;
     bool clipped = false;
     Rect2 clip;
+    CanvasItem* paced = nullptr;
+    float pacedRate = 0;
+    Transform2D pacedPlace;
 };
 
 Rect2 boundsOf(const Transform2D& t, const Rect2& r) {
@@ -53,7 +56,15 @@ void visit(Node& node, const Context& ctx, Walk& walk) {
         next.modulate = Color{};
         next.z = 0;
         next.clipped = false;
+        next.paced = nullptr;
     } else if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
+        if (ctx.paced == nullptr) {
+            if (const float rate = item->drawnRate(); rate > 0) {
+                next.paced = item;
+                next.pacedRate = rate;
+                next.pacedPlace = ctx.parent;
+            }
+        }
         next.parent = ctx.parent * item->getTransform();
         next.modulate = ctx.modulate * item->getModulate();
         next.z = item->isZRelative() ? ctx.z + item->getZIndex() : item->getZIndex();
@@ -66,6 +77,9 @@ void visit(Node& node, const Context& ctx, Walk& walk) {
         e.order = walk.order++;
         e.clipped = ctx.clipped;
         e.clip = ctx.clip;
+        e.paced = next.paced;
+        e.pacedRate = next.pacedRate;
+        e.pacedPlace = next.pacedPlace;
         walk.out->push_back(e);
         Rect2 local;
         if (item->clipsChildren(local)) {
@@ -108,8 +122,97 @@ std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base) {
 
 namespace {
 
-void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, double time) {
-    Canvas canvas(&renderer, time);
+// Alike but for where it lies: the same picture, part of it, colours, blending and corners.
+bool sameShape(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.blend != b.blend || a.clipped != b.clipped || a.still != b.still || a.rgba != b.rgba ||
+        a.id != b.id || a.version != b.version)
+        return false;
+    switch (a.kind) {
+        case DrawCommand::Kind::QUAD: return std::equal(a.src, a.src + 4, b.src);
+        case DrawCommand::Kind::TRIANGLES:
+            if (a.vertices.size() != b.vertices.size() || a.indices != b.indices) return false;
+            for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+                const Vertex &p = a.vertices[i], &q = b.vertices[i];
+                if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a || p.u != q.u || p.v != q.v) return false;
+            }
+            return true;
+        case DrawCommand::Kind::CLIP: return std::equal(a.src, a.src + 4, b.src);
+        default: return true;
+    }
+}
+
+void placeAsHeld(DrawCommand& now, const DrawCommand& held) {
+    std::copy(held.box, held.box + 4, now.box);
+    std::copy(held.origin, held.origin + 2, now.origin);
+    std::copy(held.xAxis, held.xAxis + 2, now.xAxis);
+    std::copy(held.yAxis, held.yAxis + 2, now.yAxis);
+    if (now.kind == DrawCommand::Kind::TRIANGLES) now.vertices = held.vertices;
+    if (now.kind == DrawCommand::Kind::FILL) std::copy(held.src, held.src + 4, now.src);
+}
+
+bool samePlace(const Transform2D& p, const Transform2D& q) {
+    constexpr float AXIS = 1e-4f, MOVE = 0.01f;
+    return std::fabs(p.a - q.a) < AXIS && std::fabs(p.b - q.b) < AXIS && std::fabs(p.c - q.c) < AXIS &&
+           std::fabs(p.d - q.d) < AXIS && std::fabs(p.tx - q.tx) < MOVE && std::fabs(p.ty - q.ty) < MOVE;
+}
+
+// One paced item's drawing this frame: the commands each item under it recorded.
+struct PacedGroup {
+    CanvasItem* root = nullptr;
+    std::int64_t tick = 0;
+    Transform2D place;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;  // into the recorded frame
+};
+
+// Between a paced item's refreshes its commands take the places they had at the last one; a
+// refresh comes with the next tick of its rate, a move of its parent, a paced frame without
+// it, or any change but of places.
+void holdPaced(std::vector<PacedGroup>& groups, Renderer& renderer, std::uint64_t frame) {
+    std::vector<DrawCommand>& recorded = renderer.recorded();
+    for (PacedGroup& g : groups) {
+        CanvasItem::DrawnHold& hold = g.root->drawnHold();
+        bool keep = hold.valid && hold.tick == g.tick && hold.frame + 1 == frame && samePlace(hold.place, g.place) &&
+                    hold.counts.size() == g.ranges.size();
+        const bool whole = g.root->holdsWholeLook();
+        for (std::size_t i = 0, k = 0; keep && i < g.ranges.size(); ++i) {
+            const auto [from, to] = g.ranges[i];
+            keep = hold.counts[i] == to - from;
+            for (std::size_t c = from; keep && c < to; ++c, ++k)
+                keep = whole ? recorded[c].kind == hold.commands[k].kind : sameShape(recorded[c], hold.commands[k]);
+        }
+        hold.frame = frame;
+        if (keep) {
+            std::size_t k = 0;
+            for (const auto& [from, to] : g.ranges)
+                for (std::size_t c = from; c < to; ++c, ++k) {
+                    if (whole) recorded[c] = hold.commands[k];
+                    else placeAsHeld(recorded[c], hold.commands[k]);
+                }
+            continue;
+        }
+        hold.valid = true;
+        hold.tick = g.tick;
+        hold.place = g.place;
+        hold.counts.clear();
+        hold.commands.clear();
+        for (const auto& [from, to] : g.ranges) {
+            hold.counts.push_back(to - from);
+            for (std::size_t c = from; c < to; ++c) {
+                DrawCommand& kept = hold.commands.emplace_back(recorded[c]);
+                // A whole look is drawn from the kept pictures; a picture nobody shares cannot be kept.
+                if (whole && kept.raw != nullptr && kept.texture == nullptr) hold.valid = false;
+                if (!whole) kept.texture.reset();
+                kept.raw = kept.texture.get();
+            }
+        }
+    }
+}
+
+void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, double time, bool paced = false) {
+    // Paced frames are counted so that a hold not used in the frame before is not trusted.
+    static std::uint64_t pacedFrames = 0;
+    if (paced) ++pacedFrames;
+    std::vector<PacedGroup> groups;
     bool clipOn = false;
     Rect2 currentClip;
     for (const CanvasEntry& e : entries) {
@@ -118,7 +221,26 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
             clipOn = e.clipped;
             currentClip = e.clip;
         }
-        if (e.modulate.a <= 0.0f) continue;
+        PacedGroup* group = nullptr;
+        double drawnTime = time;
+        if (paced && e.paced != nullptr) {
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const PacedGroup& g) { return g.root == e.paced; });
+            if (it == groups.end()) {
+                PacedGroup& g = groups.emplace_back();
+                g.root = e.paced;
+                g.tick = static_cast<std::int64_t>(std::floor(time * e.pacedRate));
+                g.place = e.pacedPlace;
+                it = groups.end() - 1;
+            }
+            group = &*it;
+            drawnTime = static_cast<double>(group->tick) / e.pacedRate;
+        }
+        const std::size_t first = group != nullptr ? renderer.recorded().size() : 0;
+        if (e.modulate.a <= 0.0f) {
+            if (group != nullptr) group->ranges.emplace_back(first, first);
+            continue;
+        }
+        Canvas canvas(&renderer, drawnTime);
         canvas.setTransform(e.transform);
         canvas.setModulate(e.modulate);
         canvas.setMaterial(e.item->getMaterial().get());
@@ -129,32 +251,34 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
             // One broken item must not take the frame down with it.
             log("draw: " + e.item->getName() + " failed: " + ex.what());
         }
+        if (group != nullptr) group->ranges.emplace_back(first, renderer.recorded().size());
     }
     if (clipOn) renderer.setClip(false);
     renderer.setStill(false);
+    if (!groups.empty()) holdPaced(groups, renderer, pacedFrames);
 }
 
 }  // namespace
 
 namespace {
 
-void recordCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
+void recordCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear, bool paced) {
     renderer.beginRecording();
     renderer.beginFrame(static_cast<std::uint8_t>(clear >> 24), static_cast<std::uint8_t>(clear >> 16),
                         static_cast<std::uint8_t>(clear >> 8));
-    drawEntries(collectCanvas(root), renderer, time);
+    drawEntries(collectCanvas(root), renderer, time, paced);
 }
 
 }  // namespace
 
 void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
-    recordCanvas(root, renderer, time, clear);
+    recordCanvas(root, renderer, time, clear, false);
     (void)renderer.endRecording();
     renderer.drawRecorded();
 }
 
 bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear) {
-    recordCanvas(root, renderer, time, clear);
+    recordCanvas(root, renderer, time, clear, true);
     if (!renderer.endRecording()) return false;
     renderer.drawRecorded(true);
     return true;

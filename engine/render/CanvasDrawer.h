@@ -25,6 +25,11 @@ struct CanvasEntry {
     std::size_t order = 0;
     bool clipped = false;
     Rect2 clip;  // stage pixels, when clipped
+    // The paced item this one is drawn under (itself included; see CanvasItem::setDrawnRate),
+    // its rate and where its parent puts it on the stage.
+    CanvasItem* paced = nullptr;
+    float pacedRate = 0;
+    Transform2D pacedPlace;
 };
 
 // Visible canvas items under `root`, in draw order (first drawn first).
@@ -33,7 +38,8 @@ struct CanvasEntry {
 [[nodiscard]] std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base);
 // Clears the stage to `clear` (0xRRGGBBAA) and draws every visible item.
 void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear = 0x000000FF);
-// The same, only when the frame differs from the last one drawn (see Renderer::endRecording);
+// The same, only when the frame differs from the last one drawn (see Renderer::endRecording),
+// paced items (CanvasItem::setDrawnRate) showing what they drew at their last refresh;
 // false when nothing needed drawing.
 bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear = 0x000000FF);
 // Draws `node` and its children into a new w x h picture, `base` placing the node's parent

@@ -25,6 +25,18 @@ Transform2D CanvasItem::getStageTransform() const {
     return base * getGlobalTransform();
 }
 
+void CanvasItem::setDrawnRate(float perSecond, std::function<bool()> when, bool wholeLook) {
+    drawnRate_ = std::max(0.0f, perSecond);
+    drawnWhen_ = std::move(when);
+    drawnWholeLook_ = wholeLook;
+    if (drawnRate_ <= 0) drawnHold_ = {};
+}
+
+float CanvasItem::drawnRate() const {
+    if (drawnRate_ <= 0 || (drawnWhen_ && !drawnWhen_())) return 0;
+    return drawnRate_;
+}
+
 CanvasLayer* CanvasItem::getCanvasLayer() const {
     for (Node* p = getParent(); p != nullptr; p = p->getParent())
         if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;

@@ -8,9 +8,13 @@
 #include "engine/core/Node.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rect2.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Transform2D.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +66,31 @@ public:
     void setStill(bool still) { still_ = still; }
     [[nodiscard]] bool isStill() const { return still_; }
 
+    // In a window's frames (drawCanvasIfChanged), this item and everything under it is drawn
+    // again only `perSecond` times a second (0: every frame) while `when` holds (always when
+    // empty): in between, it shows the shapes drawn at the last refresh, and the drawing clock
+    // it sees (the haze, a fluttering bird) moves on at that rate too. A slow idle animation
+    // then lets the screen rest between refreshes; the nodes themselves still move every step.
+    // It is drawn again at once when anything but the shapes' places changes (a picture, a
+    // colour, what is drawn), or when the item's parent moves it. With `wholeLook` its pictures
+    // and colours are held too (a flock's wing beats), and only a change in what is drawn or a
+    // move of the parent comes at once.
+    void setDrawnRate(float perSecond, std::function<bool()> when = {}, bool wholeLook = false);
+    [[nodiscard]] bool holdsWholeLook() const { return drawnWholeLook_; }
+    // The rate in force now: 0 when none is set or `when` does not hold.
+    [[nodiscard]] float drawnRate() const;
+
+    // What a paced item's subtree showed at its last refresh (kept by the drawer).
+    struct DrawnHold {
+        bool valid = false;
+        std::int64_t tick = 0;
+        std::uint64_t frame = 0;  // the drawer's paced frame it was last used in
+        Transform2D place;                // the parent's transform to the stage
+        std::vector<std::size_t> counts;  // commands of each item drawn, in drawing order
+        std::vector<DrawCommand> commands;  // their pictures kept only for a whole look
+    };
+    [[nodiscard]] DrawnHold& drawnHold() { return drawnHold_; }
+
     // Controls that clip their children give the clipping rectangle in their own coordinates.
     [[nodiscard]] virtual bool clipsChildren(Rect2& /*localRect*/) const { return false; }
 
@@ -76,6 +105,10 @@ private:
     bool zRelative_ = true;
     bool behindParent_ = false;
     bool still_ = false;
+    float drawnRate_ = 0;
+    bool drawnWholeLook_ = false;
+    std::function<bool()> drawnWhen_;
+    DrawnHold drawnHold_;
 };
 
 [[nodiscard]] inline Color operator*(const Color& a, const Color& b) {

@@ -330,6 +330,12 @@ bool opaqueQuad(const DrawCommand& c) {
            c.raw->isOpaque();
 }
 
+// Nothing of it reaches the stage (a pixel's margin for filtering): not kept, so that what moves
+// out there (a bird between its crossings) neither draws nor makes a frame differ.
+bool offStage(const DrawCommand& c) {
+    return c.box[2] < -1 || c.box[3] < -1 || c.box[0] > STAGE_W + 1 || c.box[1] > STAGE_H + 1;
+}
+
 bool coversStage(const DrawCommand& c) {
     return opaqueQuad(c) && c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W && c.box[3] >= STAGE_H;
 }
@@ -395,6 +401,7 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         c.box[0] = std::min(c.box[0], v.x), c.box[1] = std::min(c.box[1], v.y);
         c.box[2] = std::max(c.box[2], v.x), c.box[3] = std::max(c.box[3], v.y);
     }
+    if (offStage(c)) frame_.pop_back();
 }
 
 void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
@@ -418,6 +425,7 @@ void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float
     std::copy(xAxis, xAxis + 2, c.xAxis);
     std::copy(yAxis, yAxis + 2, c.yAxis);
     quadBox(src, origin, xAxis, yAxis, c.box);
+    if (offStage(c)) frame_.pop_back();
 }
 
 void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) {
@@ -431,6 +439,7 @@ void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) 
     c.rgba = rgba;
     c.src[0] = x, c.src[1] = y, c.src[2] = w, c.src[3] = h;
     c.box[0] = std::min(x, x + w), c.box[1] = std::min(y, y + h), c.box[2] = std::max(x, x + w), c.box[3] = std::max(y, y + h);
+    if (offStage(c)) frame_.pop_back();
 }
 
 void Renderer::setClip(bool on, float x, float y, float w, float h) {

@@ -130,6 +130,9 @@ public:
     void drawRecorded(bool changesOnly = false);
     // The shown picture is lost (the window was exposed or resized): the next frame differs.
     void invalidate() { shownValid_ = false; }
+    // What has been recorded so far this frame, for the drawer to adjust (see
+    // CanvasItem::setDrawnRate) before endRecording().
+    [[nodiscard]] std::vector<DrawCommand>& recorded() { return frame_; }
     // Marks what is drawn next as part of a still backdrop (see CanvasItem::setStill).
     void setStill(bool still) { still_ = still; }
     // Clipping of stage drawing, in stage pixels; off when `on` is false.

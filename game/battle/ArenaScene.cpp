@@ -4,6 +4,7 @@
 #include "game/net/JEXServerUtils.h"
 
 #include "game/battle/ArenaParallax.h"
+#include "game/battle/RestingPace.h"
 #include "game/battle/BattleCameraController.h"
 #include "game/battle/BattleAI.h"
 #include "game/characters/Gladiator.h"
@@ -413,7 +414,13 @@ void ArenaScene::setupFX() {
     if (auto* fx = getNode<FXCanvas>("FXCanvas")) {
         fx->setupFX(this, effectsSprite);
         fx->setupWeather(weatherOn);
+        if (auto* haze = fx->findChild<engine::CanvasItem>("TemperatureLayer", false)) paceWhileResting(*haze, *this);
     }
+    // While the player chooses, the fighters breathe and the birds drift: a few times a second.
+    for (Gladiator* g : {heroGladiator, enemyGladiator, teamMateHeroGladiator, teamMateEnemyGladiator})
+        if (auto* body = g != nullptr ? g->getNode<engine::CanvasItem>("Skeleton") : nullptr) paceWhileResting(*body, *this);
+    if (arenaParallax != nullptr)
+        if (auto* birds = arenaParallax->findChild<engine::CanvasItem>("Birds")) paceWhileResting(*birds, *this, true);
 }
 
 void ArenaScene::setupCameraOptions(bool init) {

@@ -3,6 +3,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/DropHolder.h"
+#include "game/battle/RestingPace.h"
 #include "game/battle/SwipeDetector.h"
 #include "game/buttons/BattleButton.h"
 #include "game/characters/Gladiator.h"
@@ -134,8 +135,11 @@ BattleButtons::BattleButtons(bool combat) : BaseScene(std::string(SCENE_NAME)), 
     swoosh_->setPivotOffset({SWOOSH_SIZE / 2, SWOOSH_SIZE / 2});
     swoosh_->setMouseFilter(engine::MouseFilter::IGNORE);
     swoosh_->setTexturePath(SWOOSH_PICTURE);
-    // It turns every frame in combat: only its band is drawn.
+    // It turns every frame in combat: only its band is drawn, and only a few times a second
+    // while the fighters rest (not while it grows and fades in or out).
     swoosh_->setRingOnly(true);
+    swoosh_->setDrawnRate(RESTING_DRAWN_RATE,
+                          [this] { return arena != nullptr && fightersAtRest(*arena) && !(tween_ && tween_->isRunning()); });
     swoosh_->hide();
 
     buttons_ = createChild<engine::Control>("Buttons");

@@ -489,6 +489,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Renderer.cpp gCurrent",
     "engine/render/Texture.cpp gGeneration",
     "engine/render/Texture.cpp gNextId",  // only tells pictures apart
+    "engine/render/CanvasDrawer.cpp pacedFrames",  // only tells paced frames apart
     "engine/core/SecureFile.cpp once",
     "engine/core/SecureFile.cpp ok",
     "engine/core/SceneTree.cpp trees",
