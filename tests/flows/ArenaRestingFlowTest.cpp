@@ -3,7 +3,7 @@
 // again once a command plays.
 
 #include "game/battle/ArenaScene.h"
-#include "game/battle/BattleButtons.h"
+#include "game/panels/BattleButtons.h"
 #include "game/battle/RestingPace.h"
 
 #include "support/ArenaFlowFixture.h"

@@ -128,6 +128,9 @@ TEST(FrameRecording, AFrameLikeTheOneShownIsNotDrawnAgain) {
         {"the shown picture was lost", [&] { h.renderer.invalidate(); }, true},
         {"hidden", [&] { sprite->hide(); }, true},
         {"still hidden", [] {}, false},
+        {"shown again wholly beyond the stage's right edge", [&] { sprite->show(), sprite->setPosition({1330, 200}); }, false},
+        {"moving and turning out there", [&] { sprite->setPosition({1500, 900}), sprite->setRotation(1); }, false},
+        {"a pixel's reach from the edge", [&] { sprite->setPosition({1300.5f, 200}); }, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
