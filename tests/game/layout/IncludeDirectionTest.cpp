@@ -16,10 +16,21 @@
 
 namespace {
 
-// Lowest first. The fighter's files in characters/ (Gladiator*, not GladiatorObject*) and the
-// routines' kit are the battle layer; the arena screen's files in battle/ are a screen.
+// Lowest first. The arena screen's files in battle/ are a screen. The fighter's rig in
+// characters/ (Gladiator.h and its skin, face, animations) is of the characters layer; the
+// battle steps not yet moved out of characters/ into battle/ are still of the battle layer.
 const std::vector<std::string> LAYERS = {"globals", "utils", "tomes", "characters", "net", "battle",
                                          "misc",    "buttons", "framework", "panels", "menus", "top"};
+
+// Battle steps still in characters/, beside the rig; the list only shrinks as they move to battle/.
+const std::set<std::string> BATTLE_FILES_IN_CHARACTERS = {
+    "GladiatorAI.cpp", "GladiatorAttackResolution.cpp", "GladiatorBattleAttack.cpp",
+    "GladiatorBattleDamage.cpp", "GladiatorBattleHealing.cpp", "GladiatorBrokenArmour.cpp",
+    "GladiatorHazards.cpp", "GladiatorItems.cpp", "GladiatorLimbs.cpp", "GladiatorMovement.cpp",
+    "GladiatorRecordCalls.cpp", "GladiatorRest.cpp", "GladiatorSkillsParts.h",
+    "GladiatorSkillsSpells.cpp", "GladiatorStarbound.cpp", "GladiatorTagTeam.cpp",
+    "SkillRoutineKit.cpp", "SkillRoutineKit.h",
+};
 
 std::string layerOf(const std::string& path) {
     // path: game/<folder>/<file> or game/<file>
@@ -30,9 +41,7 @@ std::string layerOf(const std::string& path) {
     const std::string file = path.substr(second + 1);
     const auto startsWith = [&](std::string_view prefix) { return file.rfind(prefix, 0) == 0; };
     if (folder == "battle" && startsWith("ArenaScene")) return "menus";
-    if (folder == "characters" && ((startsWith("Gladiator") && !startsWith("GladiatorObject")) ||
-                                   startsWith("SkillRoutineKit")))
-        return "battle";
+    if (folder == "characters" && BATTLE_FILES_IN_CHARACTERS.count(file)) return "battle";
     return folder;
 }
 
@@ -79,6 +88,6 @@ TEST(IncludeDirection, TheGamesFoldersIncludeDownwardsOnly) {
         EXPECT_TRUE(debt.count(edge)) << "an include against the folder direction (docs/DESIGN.md): " << edge;
     }
     for (const std::string& edge : debt) {
-        EXPECT_TRUE(against.count(edge)) << "no longer included: remove it from include_debt.txt: " << edge;
+        EXPECT_TRUE(against.count(edge)) << "no longer against the direction: remove it from include_debt.txt: " << edge;
     }
 }
