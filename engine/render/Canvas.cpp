@@ -218,6 +218,11 @@ void Canvas::drawPolygon(const std::vector<Vec2>& points, Color color, const std
     triangles(points, colors.size() == points.size() ? colors : std::vector<Color>{color}, idx, tex, uvs);
 }
 
+void Canvas::drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors, const std::vector<int>& indices) {
+    if (points.size() < 3 || colors.empty() || indices.empty()) return;
+    triangles(points, colors, indices);
+}
+
 void Canvas::drawCircle(Vec2 center, float radius, Color color) {
     drawArc(center, 0, radius, 0, TAU, color);
 }

@@ -47,6 +47,8 @@ public:
     // Any simple polygon (concave too); one colour, or one per point; optional texture by uv.
     void drawPolygon(const std::vector<Vec2>& points, Color color, const std::vector<Color>& colors = {},
                      const TexturePtr& texture = nullptr, const std::vector<Vec2>& uvs = {});
+    // Triangles by index into `points`, each point its own colour (or all the first).
+    void drawMesh(const std::vector<Vec2>& points, const std::vector<Color>& colors, const std::vector<int>& indices);
     void drawCircle(Vec2 center, float radius, Color color);
     // A filled ring sector from angle `from` to `to` (radians, clockwise from +x).
     void drawArc(Vec2 center, float innerRadius, float outerRadius, float from, float to, Color color);

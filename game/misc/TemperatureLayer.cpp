@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -18,6 +19,40 @@ constexpr float HAZE_MARGIN = 32;
 constexpr float FROST_DEPTH = 120;
 // The wash picture's strength at its faint end (it ramps straight to full at the other).
 constexpr float WASH_FAINT = 0.28f;
+
+// The heat band picture (tools/picgen: strokes 20, 12 and 5 wide at strengths 0.25, 0.35 and
+// 0.5 laid over one another, along a sine of height 4 three times across a 672x24 picture) as
+// five flat strips of the strokes' combined strengths, laid into `at`/`size` in colour `c`.
+void hazeBand(engine::Canvas& canvas, engine::Vec2 at, engine::Vec2 size, engine::Color c) {
+    constexpr float W = 672, H = 24;
+    constexpr int STEP = 16;
+    constexpr float EDGES[6] = {-10, -6, -2.5f, 2.5f, 6, 10};
+    constexpr float OUTER = 0.25f, MIDDLE = 1 - 0.75f * 0.65f, CORE = 1 - 0.75f * 0.65f * 0.5f;
+    constexpr float STRENGTHS[5] = {OUTER, MIDDLE, CORE, MIDDLE, OUTER};
+    auto middle = [](float x) { return H / 2 + 4 * std::sin(engine::TAU * 3 * x / W); };
+    const float kx = size.x / W, ky = size.y / H;
+    std::vector<engine::Vec2> points;
+    std::vector<engine::Color> colors;
+    std::vector<int> indices;
+    for (int s = 0; s < 5; ++s) {
+        const engine::Color strip = c.withAlpha(c.a * STRENGTHS[s]);
+        for (int x = 0; x <= static_cast<int>(W); x += STEP) {
+            const float fx = static_cast<float>(x);
+            // A stroke's width is across the line: a little taller where the line slopes.
+            const float slope = (middle(fx + 1) - middle(fx - 1)) * 0.5f;
+            const float stretch = std::sqrt(1 + slope * slope);
+            for (int e : {s, s + 1}) {
+                points.push_back({at.x + fx * kx, at.y + std::clamp(middle(fx) + EDGES[e] * stretch, 0.0f, H) * ky});
+                colors.push_back(strip);
+            }
+            if (x > 0) {
+                const int k = static_cast<int>(points.size()) - 4;
+                indices.insert(indices.end(), {k, k + 2, k + 3, k, k + 3, k + 1});
+            }
+        }
+    }
+    canvas.drawMesh(points, colors, indices);
+}
 
 void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Color top,
           engine::Color bottom) {
@@ -87,7 +122,11 @@ void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& 
     const float cycle = static_cast<float>(canvas.getTime()) * 60.0f / period;
     const float wobble = std::min(HAZE_MARGIN, amplitude * W * 1.5f);
     const float peak = std::min(0.22f, amplitude * 14.0f);
-    const engine::TexturePtr band = engine::loadTexture(HAZE_PICTURE);
+    const engine::Renderer* renderer = canvas.renderer();
+    // On a GPU the band's strokes as flat strips: no picture to sample per pixel (on llvmpipe
+    // the five sampled bands cost as much as the whole-stage wash).
+    const bool gpu = renderer != nullptr && !renderer->isSoftware();
+    const engine::TexturePtr band = gpu ? nullptr : engine::loadTexture(HAZE_PICTURE);
     engine::Material tint("tint");
     for (int i = 0; i < HAZE_BANDS; ++i) {
         const float phase = cycle + static_cast<float>(i) / HAZE_BANDS;
@@ -98,10 +137,15 @@ void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& 
         const float a = peak * std::round(std::sin(rise * engine::PI) * 16.0f) / 16.0f;
         if (a <= 0) continue;
         const float sway = wobble * std::sin(engine::TAU * (phase * 2.0f + static_cast<float>(i) * 0.37f));
+        const engine::Vec2 at{-HAZE_MARGIN + sway, yc - HAZE_HEIGHT * 0.5f}, size{W + 2 * HAZE_MARGIN, HAZE_HEIGHT};
+        if (gpu) {
+            hazeBand(canvas, at, size, hot.withAlpha(a));
+            continue;
+        }
         // One size for every band, so the resized band picture is made once.
         tint.setShaderParam("color", hot.withAlpha(a));
         canvas.setMaterial(&tint);
-        canvas.drawTextureRect(band, {{-HAZE_MARGIN + sway, yc - HAZE_HEIGHT * 0.5f}, {W + 2 * HAZE_MARGIN, HAZE_HEIGHT}});
+        canvas.drawTextureRect(band, {at, size});
     }
     canvas.setMaterial(nullptr);
 }
