@@ -5,7 +5,9 @@
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/ComputerOpponent.h"
 #include "game/battle/HolyRoutines.h"
+#include "game/battle/RestAndItems.h"
 #include "game/battle/RoundFlow.h"
 #include "game/battle/SpeciesRoutines.h"
 #include "game/battle/TauntRoutines.h"
@@ -80,7 +82,7 @@ void doAction(Gladiator& g, std::int64_t actionID, const ActionParams& params, b
     if (params.skill && params.skill->item) {
         // An item's use is told before it takes effect.
         if (screen) screen->broadcastBattleAction(actionID, params);
-        g.doUseItem(params.skill->item);
+        doUseItem(g, params.skill->item);
         return;
     }
 
@@ -100,7 +102,7 @@ void doAction(Gladiator& g, std::int64_t actionID, const ActionParams& params, b
 void doCannotPerformAction(Gladiator& g) {
     if (!g.myGladiatorObject) return;
     if (!g.myGladiatorObject->checkIsRealPerson()) {
-        g.doAILogic();
+        doAILogic(g);
         return;
     }
     g.myGladiatorObject->playVocalSound("Grunt", 0);
@@ -121,13 +123,13 @@ bool dispatchBasics(Gladiator& g, std::int64_t actionID, const ActionParams& par
         case S::WALK_FORWARD: g.doWalk(true); return true;
         case S::WALK_BACKWARD: g.doWalk(false); return true;
         case S::JUMP: g.doJump(params.direction, params.speed); return true;
-        case S::REST: g.doRest(); return true;
+        case S::REST: doRest(g); return true;
         case S::ATTACK_POWER: case S::ATTACK_MEDIUM: case S::ATTACK_QUICK: case S::ATTACK_HEAD:
         case S::ATTACK_LEGS: case S::ATTACK_TORSO: case S::ATTACK_ARMS:
             g.calculateAttackSuccess();
             return true;
-        case S::THROW_WEAPON: g.doThrowWeapon(); return true;
-        case S::SWITCH_WEAPON: g.doSwitchWeapon(); return true;
+        case S::THROW_WEAPON: doThrowWeapon(g); return true;
+        case S::SWITCH_WEAPON: doSwitchWeapon(g); return true;
         default: return false;
     }
 }
@@ -158,7 +160,7 @@ bool dispatchWarfare(Gladiator& g, std::int64_t actionID) {
         case S::SHIELD_BLOCK: doShieldBlock(g); return true;
         case S::SHOVE: doShove(g); return true;
         case S::GRAPPLE: doGrapple(g); return true;
-        case S::SURRENDER: g.doSurrender(); return true;
+        case S::SURRENDER: doSurrender(g); return true;
         case S::HAMSTRING: doHamstring(g); return true;
         case S::TRUE_SHOT: doTrueShot(g); return true;
         case S::SUPPRESSIVE_FIRE: doSuppressiveFire(g); return true;
@@ -243,7 +245,7 @@ void castOrRest(Gladiator& g) {
     if (g.currentSkill && isNumberedSpell(g.currentSkill->skillName)) {
         g.doMagicProjectileAttack();
     } else {
-        g.doRest();
+        doRest(g);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/FirstTurnDice.h"
+#include "game/battle/RestAndItems.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -36,7 +37,7 @@ void ArenaServices::doProjectileHit(Gladiator* whichGladiator, bool hitTarget, b
     if (!whichGladiator) return;
     if (item) {
         // A thrown item only strikes; the thrower's round goes on by itself.
-        if (hitTarget) whichGladiator->hitByItem();
+        if (hitTarget) routines::hitByItem(*whichGladiator);
         return;
     }
     Gladiator* shooter = whichGladiator->myEnemyGladiator;

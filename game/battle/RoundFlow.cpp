@@ -1,3 +1,4 @@
+#include "game/battle/ComputerOpponent.h"
 #include "game/battle/RoundFlow.h"
 
 #include "engine/core/Log.h"
@@ -148,11 +149,11 @@ engine::Task<> continueBeginRound(Gladiator& g) {
         co_return;
     }
     if (carries(g, TomeOfStatusEffects::statusEffectTypes::CONFUSED)) {
-        g.doConfusedAction();
+        doConfusedAction(g);
         co_return;
     }
     if (!rec.checkIsRealPerson()) {
-        g.doAILogic();
+        doAILogic(g);
         co_return;
     }
     if (rec.isPlayer && screen && screen->battleAI) screen->battleAI->showBattleButtons();

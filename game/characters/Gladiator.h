@@ -314,18 +314,6 @@ public:
     [[nodiscard]] bool isInAttackRange() const;
     [[nodiscard]] bool checkArcaneFuryThreshold() const;
 
-    // --- the computer opponent ---
-    // Chooses and starts this round's action; a refused choice comes back here with new dice.
-    engine::Task<> doAILogic();
-    void doConfusedAction();
-    void doCPUFocusedAttack();
-    [[nodiscard]] bool checkEnemyWantsToSurrender();
-    // Draws a jump (forward, backward or anywhere) and performs it through doAction.
-    engine::Task<> doAIJump(bool jumpBackwards = true, bool doRandomJump = false);
-    engine::Task<> doSurrender();
-    // Lost a shield arm, weapon arm, leg, head or torso.
-    [[nodiscard]] bool hasLostLimb() const;
-
     // --- attacks and damage ---
     engine::Task<> calculateAttackSuccess();
     // True when the opponent defends the current skill (the given one becomes current); after
@@ -347,7 +335,6 @@ public:
     engine::Task<> doSecondWinded();
     // The battle screen saves the player's gladiator now (a permanent death).
     void doSaveGladiator();
-    engine::Task<> doRest();
     engine::Task<> doWalk(bool forwards);
 
     // --- skill routines: each performs one skill on screen and completes the fighter's round,
@@ -444,15 +431,10 @@ public:
     void doPushedBack();
     engine::Task<> doStanding();
 
-    // --- rest, items and weapon switch ---
-    void doPushAway();
-    void doUseItem(const InventoryItemPtr& item);
-    engine::Task<> doDrinkPotion();
-    void hitByItem();
+    // --- the hand ---
+    // An item in hand in place of the weapon (a potion while it is drunk), or the weapon back.
     void doHoldItem(const std::string& pTex, bool show);
-    engine::Task<> doSwitchWeapon();
     void playEquipSounds();
-    void doThrowWeapon();
 
     void enterTree() override;
     void process(double delta) override;
@@ -465,14 +447,6 @@ public:
 
 private:
     [[nodiscard]] ArenaServices* services() const;
-    // Does the skill when it is learned and usable now; false lets the decision go on.
-    bool testSkill(std::int64_t skillID);
-    bool doSpeciesSpecial(int negatives, bool lowHealth, bool lowEssence, bool lowSpirit);
-    bool doChasmTactics();
-    bool doConsumables(bool lowHealth, bool lowEssence);
-    engine::Task<bool> doCombatSkill();
-    bool doClassSkill(bool lowHealth, bool lowEssence, bool lowSpirit);
-    void doMovementOrAttack(bool lowHealth, bool lowEssence);
     [[nodiscard]] std::vector<engine::Sprite*> armourPicturesOf(std::string_view kind) const;
     void connectSignals();
     void loadBodyPicture(engine::Sprite*& field, std::string_view spriteName);

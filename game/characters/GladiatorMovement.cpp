@@ -2,6 +2,7 @@
 // and the standing pose that fits the fighter's state.
 
 #include "game/battle/BattleEnd.h"
+#include "game/battle/RestAndItems.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 
@@ -206,14 +207,14 @@ bool Gladiator::checkTooCloseToEnemy(bool justLanded) {
         const double gap = ArenaServices::closeRange + LANDING_GAP;
         const double x = getPosition().x <= ex ? ex - gap : ex + gap;
         setGladiatorPosition(Vector2D{x, getPosition().y}, true, 0.5);
-        enemy->doPushAway();
+        routines::doPushAway(*enemy);
         doPushedBack();
         if (screen->battleAI) screen->battleAI->gladiatorsFaceEachOther();
         return false;
     }
     velocity.x = velocity.x > 0 ? -push : push;
     if (startedClose) {
-        enemy->doPushAway();
+        routines::doPushAway(*enemy);
         doPushedBack();
     }
     return true;

@@ -1,3 +1,4 @@
+#include "game/battle/ComputerOpponent.h"
 #include "game/panels/HaxxorPanel.h"
 #include "game/battle/DamageIntake.h"
 
@@ -550,7 +551,7 @@ void HaxxorPanel::onButtonPressed(JEXButton* /*button*/, const std::string& bNam
             return;
         }
         if (win) loser->currentHealth = 0;
-        loser->myGladiator->doSurrender();
+        routines::doSurrender(*loser->myGladiator);
         haxxorSay(win ? "Fight has been won." : "Battle has been lost.");
         doShow(false);
         return;

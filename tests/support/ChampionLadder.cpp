@@ -2,6 +2,7 @@
 
 #include "game/battle/ArenaScene.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/ComputerOpponent.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -48,7 +49,7 @@ bool playHeroRoundByComputer(game::ArenaScene& arena) {
     game::BattleAI* ai = arena.getBattleAI();
     if (ai == nullptr || !ai->isHeroRound || !arena.buttonsShowing() || arena.heroGladiator == nullptr) return false;
     arena.hideCommandBar();
-    (void)arena.heroGladiator->doAILogic();
+    (void)game::routines::doAILogic(*arena.heroGladiator);
     return true;
 }
 

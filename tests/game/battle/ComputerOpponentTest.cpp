@@ -1,6 +1,7 @@
 #include "BattleTestWorld.h"
 
 #include "engine/core/Random.h"
+#include "game/battle/ComputerOpponent.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/characters/StatusEffectSystem.h"
@@ -67,7 +68,7 @@ protected:
         draws.insert(draws.end(), more.begin(), more.end());
         arena.logged.clear();
         engine::resetRng(seedFor(draws));
-        enemy->doAILogic();
+        routines::doAILogic(*enemy);
         world->stepFrames(4);  // a jump's draws take three frames
         for (const auto& l : arena.logged) {
             if (l.fighter == enemy) return l.skillID;
@@ -273,7 +274,7 @@ TEST_F(ComputerOpponentTest, ConfusedFightersFollowTheirFirstDie) {
         enemy->roundCompleteFlag = false;
         enemy->primaryAction = c.die;
         enemy->diceRoll2 = c.roll;
-        enemy->doConfusedAction();
+        routines::doConfusedAction(*enemy);
         ASSERT_FALSE(arena.logged.empty());
         EXPECT_EQ(arena.logged.front().skillID, c.expected);
         world->stepFrames(200);
@@ -284,7 +285,7 @@ TEST_F(ComputerOpponentTest, TrainingDummyOnlyEndsItsRound) {
     cpu().isTrainingDummy = true;
     int reports = 0;
     enemy->roundComplete.connect(enemy, [&reports](bool) { ++reports; });
-    enemy->doAILogic();
+    routines::doAILogic(*enemy);
     world->stepFrames(29);
     EXPECT_EQ(reports, 0) << "it waits half a second first";
     world->stepFrames(20);
@@ -298,7 +299,7 @@ TEST_F(ComputerOpponentTest, RefusedChoicesDecideAgain) {
     closeIn();
     cpu().currentEssence = 1;  // too little for any attack
     engine::resetRng(seedFor({{1, 8, 2}, {1, 8, 1}}));
-    enemy->doAILogic();
+    routines::doAILogic(*enemy);
     world->stepFrames(4);
     ASSERT_EQ(arena.logged.size(), 1U);
     EXPECT_GT(enemy->actionsExhausted, 1) << "the attack was refused and the fighter decided again";

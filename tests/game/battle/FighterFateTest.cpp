@@ -6,6 +6,7 @@
 #include "game/battle/ArenaServices.h"
 #include "game/battle/BattleAI.h"
 #include "game/battle/BattleEnd.h"
+#include "game/battle/ComputerOpponent.h"
 #include "game/characters/InventoryItem.h"
 #include "game/globals/SignalManager.h"
 
@@ -185,12 +186,12 @@ TEST_F(FighterFateTest, LostLimbs) {
         {&GladiatorObject::lostFrontLeg, "the front leg"},       {&GladiatorObject::lostBackLeg, "the back leg"},
         {&GladiatorObject::lostHead, "the head only"},           {&GladiatorObject::lostTorso, "the torso only"},
     };
-    EXPECT_FALSE(hero->hasLostLimb());
+    EXPECT_FALSE(routines::hasLostLimb(*hero));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         auto& g = *hero->myGladiatorObject;
         g.*c.part = true;
-        EXPECT_TRUE(hero->hasLostLimb());
+        EXPECT_TRUE(routines::hasLostLimb(*hero));
         g.*c.part = false;
     }
 }

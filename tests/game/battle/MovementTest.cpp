@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 
+#include "game/battle/ComputerOpponent.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/JumpDirection.h"
 #include "game/characters/SkillSystem.h"
@@ -289,7 +290,7 @@ TEST_F(MovementTest, ComputerJumpsBackwardsAlwaysLeaveTheOpponent) {
             place(heroOnLeft ? 800 : 1200, heroOnLeft ? 1200 : 800);
             hero->roundCompleteFlag = false;
             hero->processingRoundComplete = false;
-            hero->doAIJump(true);
+            routines::doAIJump(*hero, true);
             world->stepFrames(20);
             ASSERT_NE(hero->velocity.x, 0);
             EXPECT_EQ(hero->velocity.x < 0, heroOnLeft);

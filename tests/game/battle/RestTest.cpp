@@ -1,6 +1,7 @@
 #include "BattleTestWorld.h"
 
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/RestAndItems.h"
 #include "game/characters/InventorySystem.h"
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/TomeOfSkills.h"
@@ -47,7 +48,7 @@ TEST_F(RestTest, RestingRecoversAndGathersSpiritBelowZero) {
         heroReports = 0;
         const double health = std::min(g.maxHealth, 10 + g.getRestRecoveryAmt(true));
         const double essence = std::min(g.maxEssence, g.getRestRecoveryAmt(false));
-        hero->doRest();
+        routines::doRest(*hero);
         EXPECT_DOUBLE_EQ(hero->tempSpiritAmt, c.tally);
         EXPECT_DOUBLE_EQ(g.currentHealth, health);
         EXPECT_DOUBLE_EQ(g.currentEssence, essence);
@@ -75,7 +76,7 @@ TEST_F(RestTest, ALostLegKeepsThePoseWhileResting) {
         g.lostBackLeg = c.back;
         hero->roundCompleteFlag = false;
         hero->currentAnimName = "Default";
-        hero->doRest();
+        routines::doRest(*hero);
         EXPECT_EQ(hero->currentAnimName, c.anim);
         world->stepFrames(40);
     }
@@ -106,7 +107,7 @@ TEST_F(RestTest, WeaponSwitchTakesUpTheBowAndBack) {
         SCOPED_TRACE(toRanged ? "to the bow" : "back to melee");
         enemy->roundCompleteFlag = false;
         enemyReports = 0;
-        enemy->doSwitchWeapon();
+        routines::doSwitchWeapon(*enemy);
         EXPECT_EQ(enemy->currentAnimName, "SwitchWeapon");
         world->stepFrames(23);
         EXPECT_EQ(g.myInventory->hasRangedWeaponEquipped(), !toRanged) << "the switch comes after 0.4 s";
@@ -155,7 +156,7 @@ TEST_F(ItemUseTest, DrinkingAPotionTakesOneAndEndsTheRound) {
         hero->roundCompleteFlag = false;
         heroReports = 0;
         const double enemyHealth = enemy->myGladiatorObject->currentHealth;
-        hero->doUseItem(potion);
+        routines::doUseItem(*hero, potion);
         EXPECT_EQ(held(SMALL_HEALTH_POTION), c.left);
         EXPECT_EQ(g.potionCooldown, g.maxPotionCooldown);
         ASSERT_TRUE(hero->currentSkill && hero->currentSkill->item);
@@ -182,7 +183,7 @@ TEST_F(ItemUseTest, ThePotionsLearnedSkillKeepsItsElement) {
     owned->element = "holy";
     // The bottle strikes: the thrower's round skill turns physical, its own skill does not.
     hero->currentSkill = owned;
-    enemy->hitByItem();
+    routines::hitByItem(*enemy);
     EXPECT_EQ(owned->element, "holy");
     EXPECT_EQ(hero->currentSkill->element, "physical");
     EXPECT_NE(hero->currentSkill, owned);
@@ -196,7 +197,7 @@ TEST_F(ItemUseTest, AnItemThatIsNoPotionStillEndsTheRound) {
     // An item with a skill but no routine of its own.
     potion->itemMiscType = "---";
     hero->myGladiatorObject->potionCooldown = 0;
-    hero->doUseItem(potion);
+    routines::doUseItem(*hero, potion);
     EXPECT_EQ(held(SMALL_HEALTH_POTION), 1);
     world->stepFrames(40);
     EXPECT_EQ(heroReports, 1) << "used up, and the round ends";
@@ -225,7 +226,7 @@ TEST_F(ItemUseTest, RefusedItemsStayAndLeaveTheRoundOpen) {
         if (c.noSkill) potion->itemSkill = 0;
         hero->roundCompleteFlag = false;
         heroReports = 0;
-        hero->doUseItem(c.noItem ? nullptr : potion);
+        routines::doUseItem(*hero, c.noItem ? nullptr : potion);
         world->stepFrames(150);
         EXPECT_EQ(held(SMALL_HEALTH_POTION), 1);
         EXPECT_EQ(g.potionCooldown, c.potionCooldown) << "nothing was drunk";
