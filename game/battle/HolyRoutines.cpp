@@ -58,8 +58,7 @@ void doHolySmoten(Gladiator& g) {
 
 engine::Task<> doIronWilled(Gladiator& g) {
     if (ArenaServices* screen = kit::screenOf(g)) screen->doStatusSplat(&g, SE::IRON_WILL);
-    co_await engine::delay(1);
-    if (!g.myGladiatorObject) co_return;
+    co_await kit::waitBound(g, 1);
     kit::fx(g, FX::COLOSSUS, &g);
     if (ArenaServices* screen = kit::screenOf(g)) screen->doFightLog(engine::tr("IRON_WILL") + " !", &g);
     kit::anim(g, "Celebrate7", 0.2);

@@ -461,18 +461,14 @@ engine::Task<> doDetonateExplode(Gladiator& g) {
     // The limbs go a twentieth of a second apart: arms, legs, head, torso.
     doLoseLimb(g, g.currentSkill.get(), 1, "arms");
     doLoseLimb(g, g.currentSkill.get(), 2, "arms");
-    co_await engine::delay(0.05);
-    if (!g.myGladiatorObject) co_return;
+    co_await kit::waitBound(g, 0.05);
     doLoseLimb(g, g.currentSkill.get(), 1, "legs");
     doLoseLimb(g, g.currentSkill.get(), 2, "legs");
-    co_await engine::delay(0.05);
-    if (!g.myGladiatorObject) co_return;
+    co_await kit::waitBound(g, 0.05);
     doLoseLimb(g, g.currentSkill.get(), 1, "head");
-    co_await engine::delay(0.05);
-    if (!g.myGladiatorObject) co_return;
+    co_await kit::waitBound(g, 0.05);
     doLoseLimb(g, g.currentSkill.get(), 1, "torso");
-    co_await engine::delay(0.05);
-    if (!g.myGladiatorObject) co_return;
+    co_await kit::waitBound(g, 0.05);
     g.myGladiatorObject->doDeath();
     if (ArenaServices* screen = kit::screenOf(g); screen && screen->battleAI) {
         screen->battleAI->doBattleOver(g.myEnemyGladiator, &g);

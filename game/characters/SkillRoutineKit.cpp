@@ -23,10 +23,15 @@ bool halted(const Gladiator& g) { return g.battleOver || !g.myGladiatorObject; }
 
 namespace {
 bool fighterHalted(const void* fighter) { return halted(*static_cast<const Gladiator*>(fighter)); }
+bool recordGone(const void* fighter) { return !static_cast<const Gladiator*>(fighter)->myGladiatorObject; }
 }  // namespace
 
 engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> wait(const Gladiator& g, double seconds) {
     return engine::delayUnless(seconds, &fighterHalted, &g);
+}
+
+engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> waitBound(const Gladiator& g, double seconds) {
+    return engine::delayUnless(seconds, &recordGone, &g);
 }
 
 engine::detail::EndingAwaiter<engine::detail::TaskAwaiter<bool>> settle(const Gladiator& g,

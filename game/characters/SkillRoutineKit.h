@@ -29,6 +29,11 @@ namespace skillkit {
 [[nodiscard]] engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> wait(const Gladiator& g, double seconds);
 [[nodiscard]] engine::detail::EndingAwaiter<engine::detail::TaskAwaiter<bool>> settle(const Gladiator& g,
                                                                                     const engine::Task<bool>& step);
+// A wait that ends the routine only when the fighter has lost its record meanwhile, not when
+// its battle is over: for the steps that play out regardless (the detonation's blast, which
+// ends the battle itself, and the iron will's reaction).
+[[nodiscard]] engine::detail::EndingAwaiter<engine::detail::DelayAwaiter> waitBound(const Gladiator& g,
+                                                                                  double seconds);
 
 void anim(Gladiator& g, std::string_view name, double blend = 0.5);
 void sound(std::string_view key, double pitch = 1.0);
