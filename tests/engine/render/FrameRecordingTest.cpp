@@ -190,6 +190,8 @@ struct GlWindow {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Queued drawing, as the game gets by default (naming a driver turns it off).
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         engine::WindowOptions o;
         o.vsync = false;
         o.resizable = false;
