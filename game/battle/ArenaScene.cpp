@@ -29,7 +29,7 @@
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/CameraTypes.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/Narrator.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfChampions.h"

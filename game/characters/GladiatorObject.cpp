@@ -1,6 +1,6 @@
 #include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/utils/DecimalRounding.h"
 
 #include <cmath>

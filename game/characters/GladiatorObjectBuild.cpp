@@ -3,7 +3,7 @@
 
 #include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"

@@ -2,7 +2,7 @@
 
 #include "game/characters/GladiatorObjectParts.h"
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/globals/SaveSlots.h"
 #include "game/tomes/TomeOfCharacterClasses.h"
 #include "game/utils/DecimalRounding.h"

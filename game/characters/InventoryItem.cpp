@@ -1,6 +1,6 @@
 #include "game/characters/InventoryItem.h"
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/characters/RecordContext.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/tomes/ItemTypes.h"

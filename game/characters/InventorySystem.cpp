@@ -1,7 +1,7 @@
 #include "game/characters/InventorySystem.h"
 
 #include "game/characters/InventorySystemParts.h"
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // two ways. The item itself is made from its row first and then takes the entry
 // (InventoryItem::takeEntry), which applies the rules of a loaded item.
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 
 #include "engine/core/Json.h"
 

@@ -1,7 +1,7 @@
 #include "game/characters/SkillSystem.h"
 
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/characters/RecordContext.h"
 #include "game/globals/GameData.h"
 #include "game/globals/SaveSlots.h"

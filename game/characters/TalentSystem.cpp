@@ -1,7 +1,7 @@
 #include "game/characters/TalentSystem.h"
 
 #include "game/characters/GladiatorObject.h"
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/characters/RecordContext.h"
 #include "game/globals/SaveSlots.h"
 #include "game/tomes/TomeOfCharacterClasses.h"

@@ -20,7 +20,7 @@
 //   }
 //   table().save(record, section);  table().load(record, section, LoadGuard("record"));
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/globals/CarriedValue.h"
 
 #include "engine/core/Json.h"

@@ -15,7 +15,7 @@
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"

@@ -16,7 +16,7 @@
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/ExpressionTypes.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/Narrator.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/utils/JEXSoundManager.h"

@@ -16,7 +16,7 @@
 #include "game/panels/RewardsPanel.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/ItemTypes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/Narrator.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfCharacterClasses.h"

@@ -10,7 +10,7 @@
 #include "game/panels/BigHeader.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/PanelKit.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfTime.h"
 #include "game/utils/JEXSoundManager.h"

@@ -12,7 +12,7 @@
 #include "game/misc/Transition.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/PanelKit.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/utils/JEXSoundManager.h"

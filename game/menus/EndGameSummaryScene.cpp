@@ -9,7 +9,7 @@
 #include "game/tomes/Achievements.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/GameDifficulties.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Translation.h"

@@ -10,7 +10,7 @@
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/Animations.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/utils/JEXSoundManager.h"
 #include "engine/core/Utf8.h"
 

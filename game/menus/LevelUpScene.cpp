@@ -15,7 +15,7 @@
 #include "game/panels/UpgradeStatsPanel.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/StatTypes.h"
 #include "game/tomes/TomeOfTalents.h"
 #include "game/utils/JEXSoundManager.h"

@@ -11,7 +11,7 @@
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/ExpressionTypes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfChampions.h"
 #include "game/utils/JEXSoundManager.h"
 

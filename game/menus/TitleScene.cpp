@@ -16,7 +16,7 @@
 #include "game/panels/PatchNotesPanel.h"
 #include "game/panels/SocialPanel.h"
 #include "game/tomes/GameModes.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/MobileGameServices.h"
 

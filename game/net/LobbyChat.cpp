@@ -25,7 +25,7 @@ bool listed(std::string_view shown) {
 }  // namespace
 
 LobbyChat::Checked LobbyChat::checkTypedLine(std::string_view typed) {
-    const TypedText::Result r = TypedText::check(typed, MAX_TYPED_CHARACTERS, false);
+    const TypedText::Result r = TypedText::check(typed, MAX_TYPED_CHARACTERS, nullptr);
     if (!r.accepted()) return {};
     // A line of punctuation and blanks says nothing; letters of any script do.
     const bool saysSomething = std::any_of(r.text.begin(), r.text.end(), [](char c) {

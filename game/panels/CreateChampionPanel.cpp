@@ -3,7 +3,7 @@
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"

@@ -6,6 +6,7 @@
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfKnowledge.h"
+#include "game/tomes/TomeOfCharacterNames.h"
 #include "game/tomes/VoiceSets.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
@@ -139,8 +140,9 @@ void DetailsPanel::_on_NameText_text_changed(const std::string& newText, int pan
     if (!g || panel < PANEL_NAME || panel > PANEL_VICTORY_QUOTE) return;
     // The word filter is for multiplayer, where others read the texts: its substring match
     // would refuse ordinary solo names ("Titus", "Hancock").
-    const bool checkWords = GameModes::get().isMultiplayer();
-    const TypedText::Result result = TypedText::check(newText, limitOf(panel), checkWords);
+    const TypedText::WordFilter refusedWords =
+        GameModes::get().isMultiplayer() ? &TomeOfCharacterNames::checkIllegalWords : nullptr;
+    const TypedText::Result result = TypedText::check(newText, limitOf(panel), refusedWords);
     if (!result.accepted()) {
         std::string reason = engine::tr(result.reason);
         if (result.reason == "TEXT_TOO_LONG") reason = engine::format(reason, {std::to_string(limitOf(panel))});

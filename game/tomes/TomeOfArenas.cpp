@@ -3,7 +3,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/tomes/ArenaRules.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 
 #include <charconv>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/tomes/Music.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/Music.h"
+#include "game/utils/SoundsList.h"
 #include "game/utils/JEXUtils.h"
 
 #include "engine/core/Log.h"

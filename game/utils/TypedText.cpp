@@ -1,7 +1,5 @@
 #include "game/utils/TypedText.h"
 
-#include "game/tomes/TomeOfCharacterNames.h"
-
 #include "engine/core/Utf8.h"
 
 namespace game {
@@ -37,7 +35,7 @@ std::string TypedText::removeControlCharacters(std::string_view typed) {
     return out;
 }
 
-TypedText::Result TypedText::check(std::string_view typed, std::size_t maxCharacters, bool checkWords) {
+TypedText::Result TypedText::check(std::string_view typed, std::size_t maxCharacters, WordFilter refusedWords) {
     // Length first, so a pasted wall of text is refused before any other work on it.
     if (engine::utf8::length(typed) > maxCharacters) return {{}, "TEXT_TOO_LONG"};
     if (!engine::utf8::isValid(typed)) return {{}, "TEXT_DAMAGED"};
@@ -50,7 +48,7 @@ TypedText::Result TypedText::check(std::string_view typed, std::size_t maxCharac
         if (isPictograph(ch.codePoint)) return {{}, "TEXT_PICTOGRAPHS"};
         i += ch.length;
     }
-    if (checkWords && TomeOfCharacterNames::checkIllegalWords(engine::utf8::toLower(text)))
+    if (refusedWords != nullptr && refusedWords(engine::utf8::toLower(text)))
         return {{}, "TEXT_NOT_ALLOWED"};
     return {std::move(text), {}};
 }

@@ -22,8 +22,10 @@ public:
         [[nodiscard]] bool accepted() const { return reason.empty(); }
     };
 
-    // `checkWords`: also refuse listed words (multiplayer).
-    [[nodiscard]] static Result check(std::string_view typed, std::size_t maxCharacters, bool checkWords);
+    // A word list's check over the lowered text: true when the text holds a refused word.
+    using WordFilter = bool (*)(std::string_view lowered);
+    // `refusedWords`: also refuse what that list holds (multiplayer); none: no word check.
+    [[nodiscard]] static Result check(std::string_view typed, std::size_t maxCharacters, WordFilter refusedWords);
     // Control characters (below 32, DEL and the C1 range) removed; other text kept as typed.
     [[nodiscard]] static std::string removeControlCharacters(std::string_view typed);
 };

@@ -10,7 +10,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/LocalChampionIntroScene.h"
 #include "game/globals/Languages.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/SoundsList.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"

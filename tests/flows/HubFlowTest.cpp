@@ -12,7 +12,7 @@
 #include "game/menus/BattleCaravanScene.h"
 #include "game/misc/Transition.h"
 #include "game/panels/NotificationPopup.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfTime.h"
 
 #include "support/CampaignFixture.h"

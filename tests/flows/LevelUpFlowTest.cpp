@@ -14,7 +14,7 @@
 #include "game/panels/UpgradeStatsPanel.h"
 #include "game/panels/YouMustRestPanel.h"
 #include "game/utils/JEXSoundManager.h"
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"
 

@@ -13,7 +13,7 @@
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfCharacterNames.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/SoundsList.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTime.h"

@@ -14,8 +14,8 @@
 #include "tools/soundgen/Synth.h"
 #include "tools/soundgen/Voices.h"
 
-#include "game/tomes/Music.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/Music.h"
+#include "game/utils/SoundsList.h"
 
 #include <algorithm>
 #include <atomic>

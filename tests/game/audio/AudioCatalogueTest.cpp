@@ -1,6 +1,6 @@
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 #include "game/tomes/Narrator.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/SoundsList.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

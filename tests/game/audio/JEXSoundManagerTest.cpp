@@ -1,6 +1,6 @@
 #include "game/globals/SettingsData.h"
-#include "game/tomes/Music.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/Music.h"
+#include "game/utils/SoundsList.h"
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/audio/AudioMixer.h"

@@ -2,8 +2,8 @@
 // recording in resources/), found by the mixer's look-up, decoded, audible and of a length
 // that suits what it is. A second run of the generator gives the same bytes.
 
-#include "game/tomes/Music.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/Music.h"
+#include "game/utils/SoundsList.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"

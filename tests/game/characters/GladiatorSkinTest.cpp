@@ -1,7 +1,7 @@
 #include "GladiatorTestWorld.h"
 
 #include "game/globals/SettingsData.h"
-#include "game/tomes/SoundsList.h"
+#include "game/utils/SoundsList.h"
 #include "game/tomes/TomeOfPalettes.h"
 
 #include "engine/core/Files.h"

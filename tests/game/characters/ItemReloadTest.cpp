@@ -6,7 +6,7 @@
 
 #include "game/characters/InventoryItem.h"
 #include "game/characters/ItemEntry.h"
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/tomes/TomeOfArtefacts.h"
 #include "game/tomes/TomeOfBlueprints.h"
 

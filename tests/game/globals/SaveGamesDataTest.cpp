@@ -2,7 +2,7 @@
 
 #include "game/characters/CharacterTestWorld.h"
 
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfTalents.h"

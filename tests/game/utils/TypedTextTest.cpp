@@ -43,7 +43,8 @@ TEST(TypedText, NamesAreCleanedOrRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const TypedText::Result r = TypedText::check(c.typed, TypedText::MAX_NAME_CHARACTERS, c.checkWords);
+        const TypedText::Result r = TypedText::check(c.typed, TypedText::MAX_NAME_CHARACTERS,
+                                                     c.checkWords ? &game::TomeOfCharacterNames::checkIllegalWords : nullptr);
         EXPECT_EQ(r.reason, c.reason);
         if (c.reason.empty()) {
             EXPECT_EQ(r.text, c.stored);
@@ -56,8 +57,8 @@ TEST(TypedText, LengthCountsCharactersNotBytes) {
     // 24 two-byte letters are 48 bytes and still fit a name.
     std::string name;
     for (int i = 0; i < 24; ++i) name += "é";
-    EXPECT_TRUE(TypedText::check(name, TypedText::MAX_NAME_CHARACTERS, false).accepted());
-    EXPECT_FALSE(TypedText::check(name + "é", TypedText::MAX_NAME_CHARACTERS, false).accepted());
+    EXPECT_TRUE(TypedText::check(name, TypedText::MAX_NAME_CHARACTERS, nullptr).accepted());
+    EXPECT_FALSE(TypedText::check(name + "é", TypedText::MAX_NAME_CHARACTERS, nullptr).accepted());
 }
 
 }  // namespace

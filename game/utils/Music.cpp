@@ -1,4 +1,4 @@
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 
 #include "game/utils/JEXUtils.h"
 

@@ -1,6 +1,6 @@
-#include "game/tomes/SoundsList.h"
+#include "game/utils/SoundsList.h"
 
-#include "game/tomes/Music.h"
+#include "game/utils/Music.h"
 
 #include "engine/core/Log.h"
 

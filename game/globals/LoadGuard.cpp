@@ -1,4 +1,4 @@
-#include "game/characters/LoadGuard.h"
+#include "game/globals/LoadGuard.h"
 
 #include "engine/core/Log.h"
 
