@@ -2,6 +2,7 @@
 // records between ring and bench, and the partners' following at every round start.
 
 #include "game/battle/ArenaScene.h"
+#include "game/battle/Healing.h"
 
 #include "game/battle/BattleAI.h"
 #include "game/battle/RoundFlow.h"
@@ -132,8 +133,8 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
             front->doTagIn(true);
         }
     }
-    front->restoreDefaultColour();
-    back->restoreDefaultColour();
+    routines::restoreDefaultColour(*front);
+    routines::restoreDefaultColour(*back);
     if (isHero) {
         if (auto* bar = dynamic_cast<BattleButtons*>(battleButtons.get())) {
             bar->setupGladiatorObject(inRing);

@@ -2,6 +2,7 @@
 // both sides, armour and limbs, to the splat, the death test and what the blow gives back.
 
 #include "game/battle/DamageIntake.h"
+#include "game/battle/Healing.h"
 
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Translation.h"
@@ -294,7 +295,7 @@ void takeDamageThrough(Blow& b) {
     } else {
         b.level = g.checkCanYield() ? L::YIELD : L::FATAL;
     }
-    v.flashColour();
+    flashColour(v);
     if (!b.armour.broken.empty()) {
         b.level = L::ARMOUR_AND_REGULAR;
         RC::playSFX("Armour_Broke");
@@ -308,7 +309,7 @@ void takeNothingThrough(Blow& b) {
     GladiatorObject& g = b.record;
     const double units = g.spiritUnits;
     if (b.attackerHits > 1) v.tallyUpSpirit(-units * (0.25 + 0.05 * static_cast<double>(b.attackerHits)));
-    v.flashColour();
+    flashColour(v);
     b.damage = b.amt;
     b.level = L::ARMOUR;
     v.doEmotion(ExpressionTypes::emotions::ANGRY);
@@ -384,8 +385,8 @@ void doHitEffects(Blow& b) {
 // A sonic blow of a captivating attacker drains essence.
 void drainCaptivation(const Blow& b) {
     if (b.skill.element == "sonic" && talentOf(b.attacker, T::CAPTIVATION) > 0) {
-        b.victim.doChangeEssence(-(1 + RC::returnPercent(b.record.maxEssence, talentOf(b.attacker, T::CAPTIVATION))),
-                                 &b.skill, false);
+        doChangeEssence(b.victim, -(1 + RC::returnPercent(b.record.maxEssence, talentOf(b.attacker, T::CAPTIVATION))),
+                        &b.skill, false);
     }
 }
 
@@ -432,14 +433,14 @@ engine::Task<> doTakeDamage(Gladiator& victim, std::shared_ptr<Skill> enemyCurre
             co_await engine::delay(0.3);
             if (!victim.myGladiatorObject) co_return;
             RC::playSFX("Excelsior");
-            victim.doHeal(1 + RC::returnPercent(b.record.maxHealth, talentOf(&victim, talent)));
+            doHeal(victim, 1 + RC::returnPercent(b.record.maxHealth, talentOf(&victim, talent)));
         }
         const bool elemental = TomeOfSkills::isElementalSkill(static_cast<int>(b.skill.ID));
         if (elemental && talentOf(b.attackerHandle.get(), T::BLOOD_MAGIC) > 0) {
             co_await engine::delay(0.3);
             if (Gladiator* caster = b.attackerHandle.get()) {
-                caster->doHeal(1 + RC::returnPercent(b.shown, talentOf(caster, T::BLOOD_MAGIC)), nullptr,
-                               "BLOOD_MAGIC");
+                doHeal(*caster, 1 + RC::returnPercent(b.shown, talentOf(caster, T::BLOOD_MAGIC)), nullptr,
+                       "BLOOD_MAGIC");
             }
         }
     }

@@ -1,6 +1,7 @@
 // The holy and unholy skills, the reaper's bargain, and the iron will's reaction.
 
 #include "game/battle/HolyRoutines.h"
+#include "game/battle/Healing.h"
 
 #include "engine/core/Translation.h"
 #include "game/characters/Gladiator.h"
@@ -33,7 +34,7 @@ engine::Task<> doHolyHeal(Gladiator& g) {
     kit::fx(g, good ? FX::HOLY_HEAL : FX::UNHOLY_HEAL, &g);
     kit::sound(good ? "HolyHeal" : "UnholyHeal");
     co_await kit::wait(g, 1);
-    g.doHeal(g.myGladiatorObject->getHolyAmt(), nullptr, engine::tr(good ? "HOLY_HEAL" : "UNHOLY_HEAL"));
+    doHeal(g, g.myGladiatorObject->getHolyAmt(), nullptr, engine::tr(good ? "HOLY_HEAL" : "UNHOLY_HEAL"));
     co_await kit::wait(g, 1);
     completeRoundOf(g, round);
 }

@@ -3,6 +3,7 @@
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
 #include "game/battle/DamageIntake.h"
+#include "game/battle/Healing.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -126,7 +127,7 @@ engine::Task<> doDrinkPotion(Gladiator& g) {
     co_await engine::delay(0.25);
     g.doHoldItem("potion_empty", true);
     co_await engine::delay(0.15);
-    g.doPotionEffect();
+    doPotionEffect(g);
     RecordContext::playSFX("Whoosh");
     if (auto* screen = skillkit::screenOf(g))
         screen->createProjectile(g.handLeftNode, &g, nullptr, g.myEnemyGladiator, potion);

@@ -1,5 +1,6 @@
 #include "game/battle/ComputerOpponent.h"
 #include "game/battle/RoundFlow.h"
+#include "game/battle/Healing.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -87,7 +88,7 @@ engine::Task<> doBeginRound(Gladiator& g, bool isActive, Gladiator* otherGladiat
     g.checkNextToChasm(false);
     g.actionsExhausted = 0;
     g.nextBlink = 1;
-    g.restoreDefaultColour();
+    restoreDefaultColour(g);
     g.isActiveGladiator = isActive;
     g.myEnemyGladiator = otherGladiator;
     if (g.myGladiatorObject) g.myGladiatorObject->myGladiator = &g;

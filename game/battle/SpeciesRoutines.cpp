@@ -2,6 +2,7 @@
 // automaton's self-detonation.
 
 #include "game/battle/SpeciesRoutines.h"
+#include "game/battle/Healing.h"
 
 #include "engine/core/Translation.h"
 #include "game/battle/BattleAI.h"
@@ -77,7 +78,7 @@ engine::Task<> feedingBlow(Gladiator& g, double damage, double heal, std::string
     kit::hurtEnemy(g, damage);
     const std::shared_ptr<Skill> skill = g.currentSkill;
     co_await kit::wait(g, 1);
-    g.doHeal(heal, skill.get(), engine::tr(healKey));
+    doHeal(g, heal, skill.get(), engine::tr(healKey));
 }
 
 }  // namespace
@@ -256,8 +257,8 @@ engine::Task<> doGravePact(Gladiator& g) {
     const std::shared_ptr<Skill> skill = g.currentSkill;
     co_await kit::wait(g, 0.5);
     if (g.myShadow) g.myShadow->hide();
-    g.doHeal(amount, skill.get(), engine::tr("GRAVE_PACT"));
-    g.doChangeEssence(g.myGladiatorObject->maxEssence, skill.get(), false);
+    doHeal(g, amount, skill.get(), engine::tr("GRAVE_PACT"));
+    doChangeEssence(g, g.myGladiatorObject->maxEssence, skill.get(), false);
     co_await kit::wait(g, 1.5);
     kit::fx(g, FX::SUNDER_ARMOUR, &g);
     co_await kit::wait(g, 1);
@@ -339,7 +340,7 @@ engine::Task<> doPhotoSynthesis(Gladiator& g) {
     kit::anim(g, "Photosynthesis");
     kit::fx(g, FX::PHOTOSYNTHESIS, &g);
     co_await kit::wait(g, 1.5);
-    g.doPurifyEffect();
+    doPurifyEffect(g);
     if (StatusEffectSystem* effects = kit::effectsOf(&g)) (void)effects->clearPosOrNegStatusEffect(true);
     co_await kit::wait(g, 0.5);
     completeRoundOf(g, round);

@@ -1,4 +1,5 @@
 #include "game/battle/StatusTicks.h"
+#include "game/battle/Healing.h"
 
 #include "game/characters/Gladiator.h"
 
@@ -100,7 +101,7 @@ engine::Task<> doMagicHeal(Gladiator& g) {
             RecordContext::returnPercent(g.myGladiatorObject->maxHealth, static_cast<double>(effect->amt));
         const double perRound =
             effect->cooldownMax > 0 ? decimalCeil(total / static_cast<double>(effect->cooldownMax)) : 0;
-        g.doHeal(perRound);
+        doHeal(g, perRound);
     }
     co_await engine::delay(1.0);
     co_await engine::nextIdleFrame();

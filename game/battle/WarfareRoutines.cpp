@@ -1,6 +1,7 @@
 // The warfare skills, the ranged special shots and the class strikes.
 
 #include "game/battle/WarfareRoutines.h"
+#include "game/battle/Healing.h"
 
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/BattleAI.h"
@@ -383,7 +384,7 @@ engine::Task<> doKnightlyResolve(Gladiator& g) {
     if (!g.currentSkill) co_return;
     const std::int64_t round = g.roundNumber;
     kit::anim(g, g.currentSkill->animUseName);
-    g.doTranquilityEffect();
+    doTranquilityEffect(g);
     co_await kit::wait(g, g.tDelay);
     kit::skillEffectOn(g, &g);
     g.doFacialExpression(Eyes::UP, Mouth::CALM);

@@ -378,20 +378,6 @@ public:
     void doShred();
     void destroyEssenceShield();
 
-    // --- healing, essence, potions and tints ---
-    // Health by amt (refused while poisoned) with a healing splat, none for blood magic.
-    void doHeal(double amt, const Skill* skill = nullptr, std::string_view eText = "");
-    // Essence by amt (signed), its splat shown before the change.
-    void doChangeEssence(double amt, const Skill* skill = nullptr, bool showDamageSplat = true);
-    // The drunk potion's effect; currentSkill carries the potion item.
-    void doPotionEffect();
-    engine::Task<> doTranquilityEffect();
-    engine::Task<> doPurifyEffect();
-    // The tint of the first telling status effect borne, or none.
-    void restoreDefaultColour();
-    // Red for a moment, then the status tint.
-    engine::Task<> flashColour();
-
     // --- limbs and armour ---
     void loseLimbs(const std::vector<engine::Node*>& nodes);
     void regainAllLimbs(bool setToFloor = true);

@@ -1,6 +1,7 @@
 // The arcane and class spells, the magic projectiles and the sonic weapons.
 
 #include "game/battle/RoundFlow.h"
+#include "game/battle/Healing.h"
 #include "game/characters/Gladiator.h"
 #include "game/battle/DamageIntake.h"
 
@@ -355,7 +356,7 @@ engine::Task<> Gladiator::doCureWounds() {
     kit::sound("CureWounds");
     const double amount = TomeOfSkills::getSkillAmount(S::CURE_WOUNDS, myGladiatorObject.get())[0];
     co_await kit::wait(*this, 0.5);
-    doHeal(amount, currentSkill.get(), engine::tr("CURE_WOUNDS"));
+    routines::doHeal(*this, amount, currentSkill.get(), engine::tr("CURE_WOUNDS"));
     kit::fx(*this, FX::CURE_WOUNDS, this);
     co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
@@ -375,7 +376,7 @@ engine::Task<> Gladiator::doAriaOfRest() {
     doFacialExpression(Eyes::BLINK, Mouth::FROWN);
     co_await kit::wait(*this, 0.3);
     doFacialExpression(Eyes::LEFT, Mouth::OPEN);
-    doChangeEssence(amount, currentSkill.get());
+    routines::doChangeEssence(*this, amount, currentSkill.get());
     co_await kit::wait(*this, 0.5);
     doFacialExpression(Eyes::RIGHT, Mouth::CALM);
     routines::completeRoundOf(*this, round);
@@ -386,7 +387,7 @@ engine::Task<> Gladiator::doPurify() {
     const std::int64_t round = roundNumber;
     doFacialExpression(Eyes::UP, Mouth::OPEN);
     kit::anim(*this, currentSkill->animUseName);
-    doPurifyEffect();
+    routines::doPurifyEffect(*this);
     co_await kit::wait(*this, 1.5);
     doFacialExpression(Eyes::UP, Mouth::CALM);
     routines::completeRoundOf(*this, round);
@@ -418,7 +419,7 @@ engine::Task<> Gladiator::doBloodPact() {
     co_await kit::wait(*this, 0.6);
     if (!currentSkill) co_return;
     doFacialExpression(Eyes::DOWN, Mouth::PAIN);
-    doChangeEssence(gained, currentSkill.get());
+    routines::doChangeEssence(*this, gained, currentSkill.get());
     co_await kit::wait(*this, 0.5);
     // A pact that costs the last of the health is the fighter's death, not its round's end.
     if (routines::checkForDeath(*this, false)) co_return;
@@ -460,8 +461,8 @@ void Gladiator::doWail() {
     const double amount = TomeOfSkills::getSkillAmount(S::WAIL, myGladiatorObject.get())[0];
     kit::anim(*enemy, "AnimSpiritBad");
     enemy->doEmotion(Emo::PAIN);
-    enemy->doChangeEssence(-amount, currentSkill.get());
-    doChangeEssence(amount, currentSkill.get());
+    routines::doChangeEssence(*enemy, -amount, currentSkill.get());
+    routines::doChangeEssence(*this, amount, currentSkill.get());
 }
 
 void Gladiator::doShred() {

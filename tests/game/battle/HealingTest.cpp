@@ -1,4 +1,5 @@
 #include "DamageTestWorld.h"
+#include "game/battle/Healing.h"
 
 #include "game/characters/SkillSystem.h"
 #include "game/tomes/Animations.h"
@@ -23,7 +24,7 @@ protected:
     // Drinks the potion of that skill as the item use hands it on.
     void drink(std::int64_t potion) {
         hero->currentSkill = skillOf(hero, potion);
-        hero->doPotionEffect();
+        routines::doPotionEffect(*hero);
     }
 };
 
@@ -62,23 +63,23 @@ TEST_F(HealingTest, PotionsRestoreTheirAmounts) {
 
 TEST_F(HealingTest, HealingFollowsTheRecordsRules) {
     auto& g = *hero->myGladiatorObject;
-    hero->doHeal(30);
+    routines::doHeal(*hero, 30);
     EXPECT_EQ(g.currentHealth, 130);
     EXPECT_TRUE(played("GainHealth"));
     ASSERT_EQ(splatArena.splats.size(), 1U);
     EXPECT_EQ(splatArena.splats.back().splat.element, "physical") << "no skill heals as physical";
 
     bear(g, SE::GALVANIZED);
-    hero->doHeal(30, nullptr, "EXCELSIOR");
+    routines::doHeal(*hero, 30, nullptr, "EXCELSIOR");
     EXPECT_EQ(g.currentHealth, 190) << "galvanized doubles a heal";
     EXPECT_EQ(splatArena.splats.back().splat.text, "excelsior") << "the text shows in lower case";
 
-    hero->doHeal(10, nullptr, "BLOOD_MAGIC");
+    routines::doHeal(*hero, 10, nullptr, "BLOOD_MAGIC");
     EXPECT_EQ(g.currentHealth, 210);
     EXPECT_EQ(splatArena.splats.size(), 2U) << "blood magic heals without a splat";
 
     g.currentHealth = 1995;
-    hero->doHeal(30);
+    routines::doHeal(*hero, 30);
     EXPECT_EQ(g.currentHealth, 2000) << "never above the maximum";
 }
 
@@ -116,14 +117,14 @@ TEST_F(HealingTest, EssenceChangesAreClampedAndShownFirst) {
         g.currentEssence = c.start;
         engine::AudioMixer::get().clearPlayLog();
         splatArena.splats.clear();
-        hero->doChangeEssence(c.amt);
+        routines::doChangeEssence(*hero, c.amt);
         EXPECT_EQ(g.currentEssence, c.expected);
         EXPECT_EQ(played("GainEssence"), c.sound);
         ASSERT_EQ(splatArena.splats.size(), 1U);
         EXPECT_EQ(splatArena.splats.front().splat.value, c.amt) << "the splat shows the asked amount";
         EXPECT_EQ(splatArena.splats.front().splat.element, "essence");
     }
-    hero->doChangeEssence(-10, skillOf(hero, S::ATTACK_MEDIUM).get(), false);
+    routines::doChangeEssence(*hero, -10, skillOf(hero, S::ATTACK_MEDIUM).get(), false);
     EXPECT_EQ(splatArena.splats.size(), 1U) << "asked for no splat";
 }
 
@@ -156,13 +157,13 @@ TEST_F(HealingTest, TheOtherPotions) {
 
 TEST_F(HealingTest, TintsFollowTheFirstTellingEffect) {
     auto& g = *hero->myGladiatorObject;
-    hero->restoreDefaultColour();
+    routines::restoreDefaultColour(*hero);
     EXPECT_EQ(hero->getModulate(), engine::Color{});
     bear(g, SE::POISONED);
     bear(g, SE::IMMOLATED);
-    hero->restoreDefaultColour();
+    routines::restoreDefaultColour(*hero);
     EXPECT_EQ(hero->getModulate(), engine::Color::fromBytes(255, 69, 0)) << "immolated comes before poisoned";
-    hero->flashColour();
+    routines::flashColour(*hero);
     world->stepFrames(4);
     EXPECT_EQ(hero->getModulate(), engine::Color::fromBytes(255, 0, 0));
     world->stepFrames(4);

@@ -24,9 +24,9 @@ const std::vector<std::string> LAYERS = {"globals", "utils", "tomes", "character
 
 // Battle steps still in characters/, beside the rig; the list only shrinks as they move to battle/.
 const std::set<std::string> BATTLE_FILES_IN_CHARACTERS = {
-    "GladiatorAttackResolution.cpp", "GladiatorBattleAttack.cpp", "GladiatorBattleDamage.cpp",
-    "GladiatorBattleHealing.cpp", "GladiatorBrokenArmour.cpp", "GladiatorHazards.cpp",
-    "GladiatorLimbs.cpp", "GladiatorMovement.cpp", "GladiatorRecordCalls.cpp", "GladiatorSkillsParts.h",
+    "GladiatorAttackResolution.cpp", "GladiatorBattleAttack.cpp", "GladiatorBrokenArmour.cpp",
+    "GladiatorHazards.cpp", "GladiatorLimbs.cpp", "GladiatorMovement.cpp", "GladiatorRecordCalls.cpp",
+    "GladiatorSkillsParts.h",
     "GladiatorSkillsSpells.cpp", "GladiatorStarbound.cpp", "GladiatorTagTeam.cpp",
     "SkillRoutineKit.cpp", "SkillRoutineKit.h",
 };
