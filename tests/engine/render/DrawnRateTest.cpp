@@ -40,6 +40,13 @@ struct ClockWatcher : engine::Node2D {
     void draw(engine::Canvas& canvas) override { seen = canvas.getTime(); }
 };
 
+bool sameStage(Renderer& r, SDL_Surface* other) {
+    SDL_Surface* s = r.readStage();
+    const bool same = std::memcmp(s->pixels, other->pixels, static_cast<std::size_t>(s->pitch) * s->h) == 0;
+    SDL_FreeSurface(s);
+    return same;
+}
+
 constexpr double FRAME = 1.0 / 60.0;
 
 // A fighter-like item: a paced body whose arm creeps 0.7 px a frame (each frame would differ).
@@ -136,6 +143,10 @@ TEST(DrawnRate, AnythingButAMoveInsideIsDrawnAtOnce) {
         row.change(s);
         s.creep(2);
         EXPECT_TRUE(engine::drawCanvasIfChanged(s.tree.getRoot(), h.renderer, 2 * FRAME));
+        SDL_Surface* shown = h.renderer.readStage();
+        engine::drawCanvas(s.tree.getRoot(), h.renderer, 2 * FRAME);
+        EXPECT_TRUE(sameStage(h.renderer, shown)) << "refreshed: everything where it is now";
+        SDL_FreeSurface(shown);
     }
 }
 
@@ -154,13 +165,6 @@ TEST(DrawnRate, AWholeLookHoldsItsPicturesTooTillTheNextRefresh) {
     s.arm->setTexture(solid(40, 80, 200, 120, 40));
     EXPECT_FALSE(engine::drawCanvasIfChanged(s.tree.getRoot(), h.renderer, 4 * FRAME));
     EXPECT_TRUE(engine::drawCanvasIfChanged(s.tree.getRoot(), h.renderer, 6 * FRAME)) << "the next tenth";
-}
-
-bool sameStage(Renderer& r, SDL_Surface* other) {
-    SDL_Surface* s = r.readStage();
-    const bool same = std::memcmp(s->pixels, other->pixels, static_cast<std::size_t>(s->pitch) * s->h) == 0;
-    SDL_FreeSurface(s);
-    return same;
 }
 
 TEST(DrawnRate, AfterAFrameDrawnUnpacedItDoesNotGoBackToItsOldPlaces) {
