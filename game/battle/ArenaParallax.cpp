@@ -5,7 +5,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/misc/Birds.h"
 #include "game/misc/DayNightModulator.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 #include "game/tomes/TomeOfArenas.h"
 #include "game/tomes/TomeOfTime.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/tomes/ArenaRules.h"
 
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
 #include "game/globals/GameData.h"

@@ -15,7 +15,7 @@
 #include "game/characters/TalentSystem.h"
 #include "game/characters/Vector2D.h"
 #include "game/globals/CarriedValue.h"
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include <cstdint>
 #include <memory>

@@ -40,9 +40,9 @@ const std::vector<std::string>& noRules() {
 
 }  // namespace
 
-RecordContext::Swap::Swap(World& world) : world_(&world) { Worlds::get().swapped.push_back(world_); }
+RecordWorld::Swap::Swap(RecordWorld& world) : world_(&world) { Worlds::get().swapped.push_back(world_); }
 
-RecordContext::Swap::~Swap() {
+RecordWorld::Swap::~Swap() {
     auto& swapped = Worlds::get().swapped;
     if (auto it = std::find(swapped.rbegin(), swapped.rend(), world_); it != swapped.rend())
         swapped.erase(std::next(it).base());
@@ -171,26 +171,26 @@ bool RecordContext::allowLimbLoss() { return GlobalVars::get().settings().allowL
 
 int RecordContext::dayOfMonth() { return engine::dateTime().day; }
 
-bool RecordContext::World::isDaytime() const { return game_ && GameData::isDaytimeHour(game_->currentHour); }
-bool RecordContext::World::isSunset() const { return game_ && GameData::isSunsetHour(game_->currentHour); }
-bool RecordContext::World::isEvening() const { return game_ && GameData::isEveningHour(game_->currentHour); }
-bool RecordContext::World::isExtremeHeat() const {
+bool RecordWorld::isDaytime() const { return game_ && GameData::isDaytimeHour(game_->currentHour); }
+bool RecordWorld::isSunset() const { return game_ && GameData::isSunsetHour(game_->currentHour); }
+bool RecordWorld::isEvening() const { return game_ && GameData::isEveningHour(game_->currentHour); }
+bool RecordWorld::isExtremeHeat() const {
     return game_ && game_->temperature >= TomeOfTime::extremeWeatherThreshold;
 }
-bool RecordContext::World::isExtremeCold() const {
+bool RecordWorld::isExtremeCold() const {
     return game_ && game_->temperature <= -TomeOfTime::extremeWeatherThreshold;
 }
-bool RecordContext::World::isStormy() const { return game_ && game_->weather == TomeOfTime::STORM; }
-bool RecordContext::World::isSnowing() const { return game_ && game_->weather == TomeOfTime::SNOWSTORM; }
-bool RecordContext::World::isIndoors() const { return game_ && game_->arenaData.isIndoors; }
-std::string RecordContext::World::arenaTerrain() const { return game_ ? game_->arenaData.terrain : std::string(); }
+bool RecordWorld::isStormy() const { return game_ && game_->weather == TomeOfTime::STORM; }
+bool RecordWorld::isSnowing() const { return game_ && game_->weather == TomeOfTime::SNOWSTORM; }
+bool RecordWorld::isIndoors() const { return game_ && game_->arenaData.isIndoors; }
+std::string RecordWorld::arenaTerrain() const { return game_ ? game_->arenaData.terrain : std::string(); }
 
-int RecordContext::World::commonDiceRoll() const {
+int RecordWorld::commonDiceRoll() const {
     if (commonDiceQuery) return commonDiceQuery();
     return static_cast<int>(JEXUtils::randomBetween(1, 100));
 }
 
-bool RecordContext::World::inMeleeRange(const GladiatorObject& g) const {
+bool RecordWorld::inMeleeRange(const GladiatorObject& g) const {
     return meleeRangeQuery ? meleeRangeQuery(g) : false;
 }
 

@@ -36,7 +36,7 @@ GameData::GameData()
       npcTask_(std::make_unique<engine::TaskSlot>()),
       brokenStockTask_(std::make_unique<engine::TaskSlot>()),
       bossRushTask_(std::make_unique<engine::TaskSlot>()),
-      world_(std::make_unique<RecordContext::World>(this)) {}
+      world_(std::make_unique<RecordWorld>(this)) {}
 GameData::~GameData() = default;
 
 // --- preparation and a new campaign ---

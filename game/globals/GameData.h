@@ -5,10 +5,10 @@
 // GlobalVars owns exactly one and replaces it through createNewGameData; doReady prepares it.
 
 #include "engine/core/Json.h"
-#include "game/characters/RecordContext.h"
 #include "game/globals/CarriedValue.h"
 #include "game/globals/GameDataRows.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/RecordWorld.h"
+#include "game/globals/ArenaData.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +69,7 @@ public:
     GameData();
     ~GameData();
     // The world this game's rules ask about (its clock, weather, arena and the battle's answers).
-    [[nodiscard]] RecordContext::World& world() { return *world_; }
+    [[nodiscard]] RecordWorld& world() { return *world_; }
     GameData(const GameData&) = delete;
     GameData& operator=(const GameData&) = delete;
 
@@ -339,7 +339,7 @@ private:
     std::unique_ptr<engine::TaskSlot> npcTask_;
     std::unique_ptr<engine::TaskSlot> brokenStockTask_;
     std::unique_ptr<engine::TaskSlot> bossRushTask_;
-    std::unique_ptr<RecordContext::World> world_;
+    std::unique_ptr<RecordWorld> world_;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/globals/GlobalVars.h"
 
-#include "game/characters/RecordContext.h"
-
 #include "engine/core/Files.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/Json.h"
@@ -12,6 +10,7 @@
 #include "engine/platform/Os.h"
 #include "engine/ui/Cursors.h"
 #include "game/globals/GameData.h"
+#include "game/globals/RecordWorld.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/utils/StoreBridge.h"
@@ -134,7 +133,7 @@ void GlobalVars::createNewGameData() {
     auto fresh = std::make_unique<GameData>();
     {
         // The records the new game makes while it prepares read its tables.
-        RecordContext::Swap preparing(fresh->world());
+        RecordWorld::Swap preparing(fresh->world());
         fresh->doReady();
     }
     gameData = std::move(fresh);

@@ -5,7 +5,7 @@
 // in connection order, before emit() returns. Local events stay signals of their own objects.
 
 #include "game/globals/SingleInstance.h"
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Signal.h"
 

@@ -9,7 +9,7 @@
 // "AnimationPlayer" ("SkyZoomIn").
 
 #include "game/menus/GameScene.h"
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include "engine/core/TaskSlot.h"
 

@@ -11,7 +11,7 @@
 
 #include "game/framework/BaseScene.h"
 #include "game/framework/PanelInterfaces.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 
 #include "engine/core/Json.h"
 #include "engine/core/TaskSlot.h"

@@ -9,7 +9,7 @@
 // "SpriteSheetFX", which moves into the bound arena on its first use. Bursts are added to the
 // arena and remove themselves; the layer keeps no hold on them.
 
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/NodeHandle.h"

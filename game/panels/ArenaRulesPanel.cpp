@@ -3,7 +3,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/panels/PanelKit.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 #include "game/tomes/ArenaRules.h"
 
 #include "engine/core/Translation.h"

@@ -6,7 +6,7 @@
 // themselves every 201 drawn frames until a tab is pressed; from then on only the tabs turn them.
 
 #include "game/framework/BaseScene.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 
 #include <array>
 #include <memory>

@@ -15,7 +15,7 @@
 // "ButtonItemMain/Currency"), "ButtonAltHand", "ButtonClose".
 
 #include "game/characters/InventoryItem.h"
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include "engine/core/TaskSlot.h"
 #include "engine/ui/Control.h"

@@ -7,7 +7,7 @@
 //
 // Node tree: "Rewards" with "ItemPanel1".."ItemPanel5" (reward cards), "RewardText".
 
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include "engine/core/TaskSlot.h"
 #include "engine/ui/Control.h"

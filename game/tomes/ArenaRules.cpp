@@ -1,6 +1,6 @@
 #include "game/tomes/ArenaRules.h"
 
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 
 #include "engine/core/Translation.h"
 #include "game/globals/GameData.h"

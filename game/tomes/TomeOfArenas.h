@@ -5,7 +5,7 @@
 // the backdrop), so nothing here needs saving; the only changing value is the current name.
 
 #include "game/globals/SingleInstance.h"
-#include "game/tomes/ArenaData.h"
+#include "game/globals/ArenaData.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 // Reward entries: short arrays whose first value names the kind, as champion records carry
 // them and the champion-defeated screen offers them; granting one to a gladiator record.
 
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 #include "game/tomes/TomeOfChampions.h"
 
 #include "support/CampaignFixture.h"

@@ -1,4 +1,4 @@
-#include "game/tomes/RewardEntry.h"
+#include "game/globals/RewardEntry.h"
 
 #include <cmath>
 #include <limits>
