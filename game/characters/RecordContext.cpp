@@ -14,7 +14,7 @@
 #include "game/tomes/TomeOfCharacterNames.h"
 #include "game/utils/JEXSoundManager.h"
 #include "game/utils/JEXUtils.h"
-#include "game/utils/StoreBridge.h"
+#include "game/globals/StoreBridge.h"
 #include "game/utils/DecimalRounding.h"
 
 #include "engine/core/Translation.h"

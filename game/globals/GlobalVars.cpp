@@ -13,7 +13,7 @@
 #include "game/globals/RecordWorld.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/utils/StoreBridge.h"
+#include "game/globals/StoreBridge.h"
 
 #include <cstdlib>
 

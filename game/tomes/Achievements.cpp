@@ -5,7 +5,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
 #include "game/utils/JEXSoundManager.h"
-#include "game/utils/StoreBridge.h"
+#include "game/globals/StoreBridge.h"
 
 #include <algorithm>
 #include <memory>

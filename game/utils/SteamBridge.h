@@ -2,7 +2,7 @@
 
 // The desktop store bridge, over a store service (the local stand-in unless one is given).
 
-#include "game/utils/StoreBridge.h"
+#include "game/globals/StoreBridge.h"
 #include "game/utils/StoreService.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 // The do-nothing store bridge of mobile builds: its fields keep their initial values.
 
-#include "game/utils/StoreBridge.h"
+#include "game/globals/StoreBridge.h"
 
 namespace game {
 
