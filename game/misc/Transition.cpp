@@ -5,8 +5,8 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/globals/SingleInstance.h"
-#include "game/panels/NotificationPopup.h"
-#include "game/panels/Tooltip.h"
+#include "game/misc/NotificationPopup.h"
+#include "game/misc/Tooltip.h"
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Log.h"

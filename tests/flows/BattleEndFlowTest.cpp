@@ -19,7 +19,7 @@
 #include "game/panels/D20Dice.h"
 #include "game/misc/Transition.h"
 #include "game/panels/EndBattlePanel.h"
-#include "game/panels/NotificationPopup.h"
+#include "game/misc/NotificationPopup.h"
 #include "game/panels/SpareOrKillPanel.h"
 #include "game/panels/SpecialDeathPanel.h"
 #include "game/tomes/TomeOfChampions.h"

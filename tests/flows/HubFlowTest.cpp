@@ -11,7 +11,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/BattleCaravanScene.h"
 #include "game/misc/Transition.h"
-#include "game/panels/NotificationPopup.h"
+#include "game/misc/NotificationPopup.h"
 #include "game/utils/Music.h"
 #include "game/tomes/TomeOfTime.h"
 

@@ -6,7 +6,7 @@
 #include "game/menus/TitleScene.h"
 #include "game/misc/Transition.h"
 #include "game/panels/CreditsPanel.h"
-#include "game/panels/NotificationPopup.h"
+#include "game/misc/NotificationPopup.h"
 #include "game/panels/PatchNotesPanel.h"
 #include "game/panels/SocialPanel.h"
 #include "game/tomes/GameModes.h"

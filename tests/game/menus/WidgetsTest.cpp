@@ -5,8 +5,8 @@
 #include "game/menus/GameScene.h"
 #include "game/misc/Transition.h"
 #include "game/panels/Dialogue.h"
-#include "game/panels/NotificationPopup.h"
-#include "game/panels/Tooltip.h"
+#include "game/misc/NotificationPopup.h"
+#include "game/misc/Tooltip.h"
 #include "game/tomes/GameModes.h"
 
 #include "support/GameWorld.h"

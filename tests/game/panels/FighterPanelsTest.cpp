@@ -11,7 +11,7 @@
 #include "game/panels/ArmourAreas.h"
 #include "game/panels/BattleSpeechBubble.h"
 #include "game/panels/MiniBar.h"
-#include "game/panels/NotificationPopup.h"
+#include "game/misc/NotificationPopup.h"
 #include "game/panels/TeamMatePanel.h"
 #include "game/panels/TimeLeftBar.h"
 #include "support/FileSizeLimit.h"

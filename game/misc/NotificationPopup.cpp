@@ -1,4 +1,4 @@
-#include "game/panels/NotificationPopup.h"
+#include "game/misc/NotificationPopup.h"
 
 #include "game/utils/JEXSoundManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/panels/Tooltip.h"
+#include "game/misc/Tooltip.h"
 
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
