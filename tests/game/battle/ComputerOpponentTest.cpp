@@ -8,6 +8,7 @@
 #include "game/tomes/TomeOfSkills.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfStatusEffects.h"
+#include "game/tomes/TomeOfTalents.h"
 
 #include <functional>
 
@@ -171,6 +172,34 @@ TEST_F(ComputerOpponentTest, CascadeChoosesByDiceAndState) {
         SetUp();
         c.setup();
         EXPECT_EQ(decide(c.d1, c.d2), c.expected);
+    }
+}
+
+TEST_F(ComputerOpponentTest, ASecondDieAtTheAggressivenessTriesACombatSkillFirst) {
+    struct Case {
+        std::int64_t aggressiveness;
+        bool combatSkill;
+        const char* why;
+    };
+    const Case cases[] = {
+        {6, true, "a second die of 6 at aggressiveness 6 reaches for a combat skill before the tables"},
+        {7, false, "below the aggressiveness the tables decide: table C leaps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TearDown();
+        SetUp();
+        cpu().addSkill(S::BARBARIAN_STORM, true);
+        cpu().addSkill(S::CHARGE, true);
+        enemy->aggressiveness = c.aggressiveness;
+        const std::int64_t chosen = decide(3, 6);
+        if (c.combatSkill) {
+            const SkillPtr skill = cpu().mySkills->getSkill(chosen);
+            ASSERT_TRUE(skill) << chosen;
+            EXPECT_NE(skill->talentTree, TomeOfTalents::talentTrees::UNIVERSAL) << "one of its combat skills";
+        } else {
+            EXPECT_EQ(chosen, S::ATTACK_LEAP);
+        }
     }
 }
 

@@ -64,6 +64,24 @@ TEST_F(RoundStartTest, TheActiveFighterRegainsAShareOfItsRest) {
     }
 }
 
+TEST_F(RoundStartTest, TheSharesAreSevenAndAHalfPercentOfHealthAndAFifthOfEssence) {
+    // 100 vitality and 100 stamina rest for 1 + 2 × (5 + 12.5) = 36 health and 2000 essence.
+    auto& g = *hero->myGladiatorObject;
+    g.isTrainingDummy = false;
+    g.totalVitality = 100;
+    g.totalStamina = 100;
+    g.maxHealth = 1000;
+    g.currentHealth = 10;
+    g.maxEssence = 1000;
+    g.currentEssence = 0;
+    ASSERT_DOUBLE_EQ(g.getRestRecoveryAmt(true), 36);
+    ASSERT_DOUBLE_EQ(g.getRestRecoveryAmt(false), 2000);
+    hero->roundCompleteFlag = true;
+    beginRound(hero, true);
+    EXPECT_EQ(g.currentHealth, 10 + 3) << "7.5 % of 36 is 2.7, rounded up";
+    EXPECT_EQ(g.currentEssence, 400) << "a fifth of 2000";
+}
+
 TEST_F(RoundStartTest, WeaponShieldAndTintComeBackAtEveryRoundStart) {
     struct Case {
         std::string_view effect;

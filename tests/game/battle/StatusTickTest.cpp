@@ -218,6 +218,69 @@ TEST_F(StatusTickTest, WalksFollowTheirRules) {
     EXPECT_LT(hero->getPosition().x, 120);
 }
 
+TEST_F(StatusTickTest, EachTickTakesItsOwnWait) {
+    // Every tick ends one drawn frame after its wait, and the ticks one more frame later.
+    struct Row {
+        Borne effect;
+        double wait;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{SE::HEALING, 60, 6}, 1.0, "healing waits 1 s"},
+        {{SE::IMMOLATED}, 0.6, "fire flickers four times 0.15 s apart"},
+        {{SE::FROZEN}, 0.6, "frost waits 0.6 s"},
+        {{SE::ELECTRIFIED}, 0.6, "lightning flickers four times 0.15 s apart"},
+        {{SE::POISONED}, 0.6, "poison waits 0.6 s"},
+        {{SE::NECROTIZED}, 0.6, "necrosis waits 0.6 s"},
+        {{SE::CONFUSED}, 0.5, "confusion waits 0.5 s"},
+        {{SE::ENRAGED}, 1.0, "rage waits 1 s"},
+        {{SE::SCARED}, 1.0, "fear waits 1 s"},
+        {{SE::STUNNED}, 1.0, "the stun waits 1 s"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        hero->myGladiatorObject->myStatusEffects->statusEffectsArray.clear();
+        hero->myGladiatorObject->currentHealth = 150;
+        hero->setPosition({300, 620});
+        put(row.effect);
+        std::optional<std::string> out;
+        [](Gladiator* g, std::optional<std::string>& o) -> engine::Task<> {
+            o = co_await routines::checkStatusEffects(*g);
+        }(hero, out);
+        world->advanceSeconds(row.wait - 0.05);
+        EXPECT_FALSE(out.has_value()) << "still waiting";
+        world->advanceSeconds(0.1);
+        EXPECT_TRUE(out.has_value()) << "done once the wait and two frames are over";
+        world->advanceSeconds(2);
+    }
+}
+
+TEST_F(StatusTickTest, RageAndFearWalkThirtyEightSteps) {
+    // A step per fixed update at the move speed: the rage walk slows by a tenth a step in its
+    // last ten, the forced fear walk by a twentieth every step.
+    const double v = hero->myGladiatorObject->getMoveSpeed();
+    ASSERT_GT(v, 0);
+    double rage = 0;
+    double fear = 0;
+    double rageSpeed = v;
+    double fearSpeed = v;
+    for (int step = 0; step < 38; ++step) {
+        rage += rageSpeed;
+        fear += fearSpeed;
+        if (38 - step <= 10) rageSpeed *= 0.9;
+        fearSpeed *= 0.95;
+    }
+    put({SE::ENRAGED});
+    tick();
+    EXPECT_NEAR(hero->getPosition().x - 300, rage, 0.01) << "38 steps towards the opponent";
+
+    hero->myGladiatorObject->myStatusEffects->statusEffectsArray.clear();
+    hero->setPosition({600, 620});
+    put({SE::SCARED});
+    tick();
+    EXPECT_NEAR(600 - hero->getPosition().x, fear, 0.01) << "38 forced steps away from it";
+}
+
 TEST_F(StatusTickTest, AStunnedFighterLosesItsRoundWithEyesClosed) {
     int reports = 0;
     hero->roundComplete.connect(hero, [&](bool) { ++reports; });
