@@ -5,6 +5,8 @@
 #include "game/battle/ArenaScene.h"
 
 #include "game/battle/BattleAI.h"
+#include "game/battle/StarboundPhase.h"
+#include "game/battle/TagTeamMoves.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -48,7 +50,7 @@ engine::Task<> ArenaScene::changeStarboundArenaPhase() {
     engine::NodeHandle<ArenaScene> self(this);
     if (!heroGladiator || !enemyGladiator) co_return;
     hideCharacterMiniPanel();
-    enemyGladiator->doStarboundGladiatorFallen();
+    routines::doStarboundGladiatorFallen(*enemyGladiator);
     if (battleAI) battleAI->gladiatorsFaceEachOther();
     if (starboundBattlePhase < LAST_PHASE) {
         enemyGladiator->flipDirection();
@@ -113,10 +115,10 @@ engine::Task<> ArenaScene::continueChangeStarboundArenaPhase() {
     applyStarboundPhaseGear();
     showCharacterMiniPanel();
     // Each drops back in as a fighter tags in: weapon and shield out, and the ground shakes.
-    enemyGladiator->doTagIn(true);
+    routines::doTagIn(*enemyGladiator, true);
     co_await engine::delay(0.5);
     if (!self.get() || !heroGladiator) co_return;
-    heroGladiator->doTagIn(true);
+    routines::doTagIn(*heroGladiator, true);
     co_await engine::delay(0.5);
     if (!self.get() || !battleAI || !heroGladiator || !enemyGladiator) co_return;
     battleAI->gladiatorsFaceEachOther();

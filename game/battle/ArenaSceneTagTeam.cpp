@@ -6,6 +6,7 @@
 
 #include "game/battle/BattleAI.h"
 #include "game/battle/RoundFlow.h"
+#include "game/battle/TagTeamMoves.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/SkillSystem.h"
@@ -103,8 +104,8 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
     engine::NodeHandle<ArenaScene> self(this);
     Gladiator* shadow = isHero ? heroGladiatorShadow : enemyGladiatorShadow;
     if (isActive && !startOfBattle) {
-        front->doTagOut(true);
-        back->doTagOut(false);
+        routines::doTagOut(*front, true);
+        routines::doTagOut(*back, false);
     }
     co_await engine::delay(1.2);
     if (!self.get() || !(game = currentGame())) co_return;
@@ -126,11 +127,11 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
     if (!startOfBattle) {
         // The fighter that jumps in first lands first.
         if (mainComesIn) {
-            front->doTagIn(true);
-            back->doTagIn(false);
+            routines::doTagIn(*front, true);
+            routines::doTagIn(*back, false);
         } else {
-            back->doTagIn(false);
-            front->doTagIn(true);
+            routines::doTagIn(*back, false);
+            routines::doTagIn(*front, true);
         }
     }
     routines::restoreDefaultColour(*front);
@@ -163,7 +164,7 @@ engine::Task<> ArenaScene::tagInTeamMate(bool isHero, bool isActive, bool startO
 void ArenaScene::updateTeammates() {
     if (!isTagTeamBattle) return;
     for (Gladiator* partner : {teamMateHeroGladiator, teamMateEnemyGladiator})
-        if (partner) partner->doFollowTeamMate();
+        if (partner) routines::doFollowTeamMate(*partner);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/NodeHandle.h"
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
+#include "game/battle/TagTeamMoves.h"
 #include "game/characters/DamageLevel.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/InventorySystem.h"
@@ -444,7 +445,7 @@ engine::Task<> doTakeDamage(Gladiator& victim, std::shared_ptr<Skill> enemyCurre
             }
         }
     }
-    victim.teammateReactAfter(1.0, false);
+    teammateReactAfter(victim, 1.0, false);
 }
 
 }  // namespace game::routines

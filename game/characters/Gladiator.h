@@ -278,28 +278,19 @@ public:
     [[nodiscard]] std::string getBaseMouth() const;
     // One frame of the face's counters (the per-frame callback's last step).
     void runFaceTimers();
+    // The eyes' picture alone; the tag-out's look up changes only the eyes.
+    void setEyesPicture(const std::string& path);
 
     // --- the battle actor's services that only touch the rig ---
     void withdrawFromBattle();
     void tallyUpSpirit(double amount);
     void doProjectileAttackComplete();
 
-    // --- tag team (the record in the ring, the swap's jumps, the partner behind) ---
+    // --- tag team (the record in the ring and the partner) ---
     [[nodiscard]] bool checkIsTaggedIn() const;
     // Marks the record shown now; out of the ring the fighter carries neither shield nor weapon.
     void setTaggedIn(bool tag);
     void setTeammate(Gladiator* gladiator);
-    // The jump (or, dead, the fade) out of the ring: isActive for the front fighter.
-    engine::Task<> doTagOut(bool isActive);
-    // The jump back in, for the record the fighter now shows; a dead record stays hidden.
-    engine::Task<> doTagIn(bool isActive);
-    // The partner's walk to its place behind the front fighter.
-    engine::Task<> doFollowTeamMate();
-    void doTeammateReact(bool goodReaction);
-    // In a tag-team battle the partner reacts to this fighter's hit (good) or wound a while later.
-    engine::Task<> teammateReactAfter(double seconds, bool goodReaction);
-    // The follow walk's length for the front fighters' distance, plus the drawn extra.
-    [[nodiscard]] static double teamMateWalkTime(double frontDistance, double extra);
 
     // --- broken armour and the battle's end ---
     void doBattleOver();
@@ -384,9 +375,6 @@ public:
     // The sprites of lost limbs and broken head and torso armour, in hiding order.
     [[nodiscard]] std::vector<engine::Node*> getLostLimbNodes() const;
 
-    // --- the final champion ---
-    // The final champion between two phases of its battle: heals in full, rises and leaps out.
-    engine::Task<> doStarboundGladiatorFallen();
 
     // --- movement, jumps and hazards (velocity is per fixed step; +x means towards the opponent
     // when handed to beginMovement) ---
@@ -440,7 +428,6 @@ private:
     void applySkinShaders();
     void showStumps();
     [[nodiscard]] bool inCombat() const;
-    void setEyesPicture(const std::string& path);
     void setMouthPicture(const std::string& path);
     // The standing pose after a hit or a defence.
     void standStill();

@@ -1,4 +1,5 @@
 #include "game/battle/RoundFlow.h"
+#include "game/battle/TagTeamMoves.h"
 #include "game/characters/Gladiator.h"
 #include "game/battle/DamageIntake.h"
 
@@ -325,7 +326,7 @@ void Gladiator::doAttackSuccess(double dmg) {
         routines::doTakeDamage(*enemy, currentSkill, dmg);
     }
     standAfter(0.08);
-    teammateReactAfter(1.08, true);
+    routines::teammateReactAfter(*this, 1.08, true);
 }
 
 engine::Task<> Gladiator::standAfter(double seconds) {

@@ -5,6 +5,7 @@
 #include "game/battle/ArenaScene.h"
 #include "game/battle/DamageIntake.h"
 #include "game/battle/BattleAI.h"
+#include "game/battle/TagTeamMoves.h"
 #include "game/panels/BattleButtons.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -227,8 +228,8 @@ TEST(TagTeamWalk, TheFollowWalkTakesItsTimeFromTheFrontFightersDistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_DOUBLE_EQ(Gladiator::teamMateWalkTime(c.distance, 0), c.expected);
-        EXPECT_DOUBLE_EQ(Gladiator::teamMateWalkTime(c.distance, 0.25), c.expected + 0.25);
+        EXPECT_DOUBLE_EQ(game::routines::teamMateWalkTime(c.distance, 0), c.expected);
+        EXPECT_DOUBLE_EQ(game::routines::teamMateWalkTime(c.distance, 0.25), c.expected + 0.25);
     }
 }
 
