@@ -10,6 +10,7 @@
 #include "game/battle/RestAndItems.h"
 #include "game/battle/RoundFlow.h"
 #include "game/battle/SpeciesRoutines.h"
+#include "game/battle/SpellRoutines.h"
 #include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
 #include "game/characters/GladiatorObject.h"
@@ -179,35 +180,35 @@ bool dispatchWarfare(Gladiator& g, std::int64_t actionID) {
 // Spells, magic projectiles and sonic weapons.
 bool dispatchSpells(Gladiator& g, std::int64_t actionID) {
     switch (actionID) {
-        case S::GALE: g.doGale(); return true;
-        case S::TELEPORT: g.doTeleport(); return true;
-        case S::LITTLE_FAT_KID: g.doLittleFatKid(); return true;
-        case S::BOUNDLESS_ENERGY: g.doBoundlessEnergy(); return true;
-        case S::SWIFT_CORVALON: g.doSwiftCorvalon(); return true;
-        case S::ESSENCE_SHIELD: g.doEssenceShield(); return true;
+        case S::GALE: doGale(g); return true;
+        case S::TELEPORT: doTeleport(g); return true;
+        case S::LITTLE_FAT_KID: doLittleFatKid(g); return true;
+        case S::BOUNDLESS_ENERGY: doBoundlessEnergy(g); return true;
+        case S::SWIFT_CORVALON: doSwiftCorvalon(g); return true;
+        case S::ESSENCE_SHIELD: doEssenceShield(g); return true;
         case S::POWER_CHORD: case S::WAIL: case S::SOLO: case S::SHRED: case S::REQUIEM_OF_STORMS:
-            g.doSonicWeapon();
+            doSonicWeapon(g);
             return true;
         case S::LIGHTNING_BOLT_1: case S::LIGHTNING_BOLT_2: case S::LIGHTNING_BOLT_3: case S::LIGHTNING_BOLT_4:
         case S::LIGHTNING_BOLT_5:
-            g.doLightningBoltAttack();
+            doLightningBoltAttack(g);
             return true;
-        case S::HEX: g.doHex(); return true;
-        case S::SLUGGISH: g.doSluggish(); return true;
-        case S::NULLIFY: g.doNullify(); return true;
-        case S::STUPIFY: g.doStupify(); return true;
-        case S::REPUGNUS: g.doRepugnus(); return true;
-        case S::SUPRAGENIUS: g.doSupragenius(); return true;
-        case S::GREAT_AURA: g.doGreatAura(); return true;
-        case S::MOLTEN_DEATH: g.doMoltenDeath(); return true;
-        case S::GHOST_STRIKE: g.doGhostStrike(); return true;
-        case S::LETHARGY: g.doLethargy(); return true;
-        case S::HEAVENLY_LIGHT: g.doHeavenlyLight(); return true;
-        case S::ARCANE_BLAST: case S::FLAME_HANDS: case S::SPIRITUAL_HAMMER: g.doMagicProjectileAttack(); return true;
-        case S::CURE_WOUNDS: g.doCureWounds(); return true;
-        case S::ARIA_OF_RESPITE: g.doAriaOfRest(); return true;
-        case S::PURIFY: g.doPurify(); return true;
-        case S::BLOOD_PACT: g.doBloodPact(); return true;
+        case S::HEX: doHex(g); return true;
+        case S::SLUGGISH: doSluggish(g); return true;
+        case S::NULLIFY: doNullify(g); return true;
+        case S::STUPIFY: doStupify(g); return true;
+        case S::REPUGNUS: doRepugnus(g); return true;
+        case S::SUPRAGENIUS: doSupragenius(g); return true;
+        case S::GREAT_AURA: doGreatAura(g); return true;
+        case S::MOLTEN_DEATH: doMoltenDeath(g); return true;
+        case S::GHOST_STRIKE: doGhostStrike(g); return true;
+        case S::LETHARGY: doLethargy(g); return true;
+        case S::HEAVENLY_LIGHT: doHeavenlyLight(g); return true;
+        case S::ARCANE_BLAST: case S::FLAME_HANDS: case S::SPIRITUAL_HAMMER: doMagicProjectileAttack(g); return true;
+        case S::CURE_WOUNDS: doCureWounds(g); return true;
+        case S::ARIA_OF_RESPITE: doAriaOfRest(g); return true;
+        case S::PURIFY: doPurify(g); return true;
+        case S::BLOOD_PACT: doBloodPact(g); return true;
         default: return false;
     }
 }
@@ -243,7 +244,7 @@ bool dispatchSpecies(Gladiator& g, std::int64_t actionID) {
 
 void castOrRest(Gladiator& g) {
     if (g.currentSkill && isNumberedSpell(g.currentSkill->skillName)) {
-        g.doMagicProjectileAttack();
+        doMagicProjectileAttack(g);
     } else {
         doRest(g);
     }

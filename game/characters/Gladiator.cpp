@@ -1,5 +1,6 @@
 #include "game/characters/Gladiator.h"
 
+#include "game/characters/EssenceOrb.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/globals/GameBuilds.h"
 #include "game/globals/GameData.h"
@@ -432,6 +433,10 @@ void Gladiator::doProjectileAttackComplete() { didProjectileAttack = false; }
 bool Gladiator::checkTailIsVisible() const {
     auto* tail = groinNode ? groinNode->getNode<engine::Sprite>("UltratusTail") : nullptr;
     return tail && tail->isVisible();
+}
+
+void Gladiator::destroyEssenceShield() {
+    if (auto* orb = dynamic_cast<game::EssenceOrb*>(essenceOrb.get())) orb->destroyOrb();
 }
 
 }  // namespace game

@@ -285,6 +285,8 @@ public:
     void withdrawFromBattle();
     void tallyUpSpirit(double amount);
     void doProjectileAttackComplete();
+    // The essence shield's orb breaks (the record's effects call it when the shield ends).
+    void destroyEssenceShield();
 
     // --- tag team (the record in the ring and the partner) ---
     [[nodiscard]] bool checkIsTaggedIn() const;
@@ -331,43 +333,6 @@ public:
     // --- skill routines: each performs one skill on screen and completes the fighter's round,
     // itself or through the attack it starts; on-hit callbacks run on a hit instead of the
     // strike's standard damage ---
-    // Spells, magic projectiles and sonic weapons.
-    engine::Task<> doMagicProjectileAttack();
-    engine::Task<> doLightningBoltAttack();
-    engine::Task<> doGale();
-    engine::Task<> doTeleport(bool completeRound = true);
-    engine::Task<> doLittleFatKid();
-    engine::Task<> doBoundlessEnergy();
-    engine::Task<> doSwiftCorvalon();
-    engine::Task<> doEssenceShield();
-    engine::Task<> doHex();
-    engine::Task<> doSluggish();
-    engine::Task<> doNullify();
-    engine::Task<> doStupify();
-    engine::Task<> doRepugnus();
-    engine::Task<> doSupragenius();
-    engine::Task<> doGreatAura();
-    engine::Task<> doMoltenDeath();
-    engine::Task<> doGhostStrike();
-    engine::Task<> doLethargy();
-    engine::Task<> doHeavenlyLight();
-    engine::Task<> doCureWounds();
-    engine::Task<> doAriaOfRest();
-    engine::Task<> doPurify();
-    engine::Task<> doBloodPact();
-    engine::Task<> doSonicWeapon();
-    engine::Task<> doGaled();
-    void doLittleFatKidded();
-    void doHexxed();
-    void doSluggished();
-    void doNullified();
-    void doStupified();
-    void doRepugnused();
-    engine::Task<> doGhostStrikeTeleport();
-    void doLethargized();
-    void doWail();
-    void doShred();
-    void destroyEssenceShield();
 
     // --- limbs and armour ---
     void loseLimbs(const std::vector<engine::Node*>& nodes);

@@ -1,10 +1,9 @@
 #pragma once
 
-// What the skill routines (the GladiatorSkills*.cpp files and the families moved to battle/)
-// share: the tables their steps read and the short names they use for them. Private to them.
+// What the skill routines (the families' *Routines.cpp files in battle/) share: the tables their
+// steps read and the short names they use for them. Private to them.
 
 #include "game/battle/ActionDispatch.h"
-#include "game/battle/OnHitEffects.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
 #include "game/characters/RecordContext.h"

@@ -6,7 +6,7 @@
 #include "game/battle/RoundFlow.h"
 #include "game/battle/TauntRoutines.h"
 #include "game/battle/WarfareRoutines.h"
-#include "game/misc/EssenceOrb.h"
+#include "game/characters/EssenceOrb.h"
 #include "game/characters/GladiatorAnimations.h"
 #include "game/globals/GameDataLoader.h"
 #include "game/tomes/SpecialFX.h"

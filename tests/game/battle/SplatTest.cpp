@@ -2,8 +2,8 @@
 // which spirit splat a change reads as, where a splat stands beside its fighter, and how long
 // it stays.
 
+#include "game/characters/EssenceOrb.h"
 #include "game/misc/DamageSplat.h"
-#include "game/misc/EssenceOrb.h"
 #include "game/misc/SpriteSheetFX.h"
 #include "game/misc/StatusSplat.h"
 

@@ -26,8 +26,7 @@ const std::vector<std::string> LAYERS = {"globals", "utils", "tomes", "character
 const std::set<std::string> BATTLE_FILES_IN_CHARACTERS = {
     "GladiatorAttackResolution.cpp", "GladiatorBattleAttack.cpp", "GladiatorBrokenArmour.cpp",
     "GladiatorHazards.cpp", "GladiatorLimbs.cpp", "GladiatorMovement.cpp", "GladiatorRecordCalls.cpp",
-    "GladiatorSkillsParts.h", "GladiatorSkillsSpells.cpp",
-    "SkillRoutineKit.cpp", "SkillRoutineKit.h",
+    "GladiatorSkillsParts.h", "SkillRoutineKit.cpp", "SkillRoutineKit.h",
 };
 
 std::string layerOf(const std::string& path) {

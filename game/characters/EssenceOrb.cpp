@@ -1,4 +1,4 @@
-#include "game/misc/EssenceOrb.h"
+#include "game/characters/EssenceOrb.h"
 
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
