@@ -27,7 +27,7 @@
 #include "game/framework/ScreenRegistry.h"
 #include "game/menus/SettingsOverlay.h"
 #include "game/menus/TitleScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/net/JEXServerUtils.h"
 #include "game/panels/HaxxorPanel.h"
 #include "game/utils/PrintEquipmentButton.h"

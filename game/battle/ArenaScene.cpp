@@ -24,7 +24,7 @@
 #include "game/misc/DayNightModulator.h"
 #include "game/misc/FXCanvas.h"
 #include "game/misc/ShockWaveEffect.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/ArenaRules.h"
 #include "game/tomes/CameraTypes.h"

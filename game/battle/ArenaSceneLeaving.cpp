@@ -12,7 +12,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/EndBattlePanel.h"
 #include "game/tomes/Achievements.h"
 #include "game/tomes/GameModes.h"

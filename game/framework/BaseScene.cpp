@@ -7,7 +7,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/framework/ScreenRegistry.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/framework/JEXConfirmationBox.h"
 #include "game/tomes/GameModes.h"
 #include "game/utils/JEXSoundManager.h"

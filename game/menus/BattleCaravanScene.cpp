@@ -7,7 +7,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/DoomsdayClock.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/PanelKit.h"

@@ -9,7 +9,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/net/JEXServerUtils.h"
 #include "game/panels/HeadToHeadCrest.h"
 #include "game/panels/VersusHeader.h"

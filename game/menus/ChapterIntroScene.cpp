@@ -6,7 +6,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/BigHeader.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/PanelKit.h"

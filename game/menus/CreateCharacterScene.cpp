@@ -8,7 +8,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/AppearancePanel.h"
 #include "game/panels/CreateChampionPanel.h"
 #include "game/panels/DetailsPanel.h"

@@ -11,7 +11,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/misc/FXCanvas.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/tomes/GameModes.h"
 #include "game/tomes/TomeOfArenas.h"

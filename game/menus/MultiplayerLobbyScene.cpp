@@ -7,7 +7,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
 #include "game/framework/ScreenRegistry.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/net/JEXServerUtils.h"
 #include "game/net/LobbyChat.h"
 #include "game/panels/BigHeader.h"

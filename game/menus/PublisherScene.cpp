@@ -1,7 +1,7 @@
 #include "game/menus/PublisherScene.h"
 
 #include "game/globals/SceneNames.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/utils/JEXSoundManager.h"
 
 #include "engine/core/Tween.h"

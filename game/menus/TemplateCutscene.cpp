@@ -4,7 +4,7 @@
 #include "game/globals/GameData.h"
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/Dialogue.h"
 #include "game/panels/PanelKit.h"
 

@@ -10,7 +10,7 @@
 #include "game/framework/PanelInterfaces.h"
 #include "game/framework/ScreenRegistry.h"
 #include "game/misc/CorvalonIIILogo.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/CreditsPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/panels/PatchNotesPanel.h"

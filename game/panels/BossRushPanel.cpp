@@ -7,7 +7,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/framework/ScreenRegistry.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameDifficulties.h"
 #include "game/utils/JEXSoundManager.h"

@@ -7,7 +7,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/characters/Skill.h"
 #include "game/characters/SkillSystem.h"

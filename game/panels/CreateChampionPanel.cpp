@@ -8,7 +8,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/Animations.h"
 #include "game/tomes/SeasonalThemes.h"

@@ -12,7 +12,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/CheatConsolePanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/StatTypes.h"

@@ -6,7 +6,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SignalManager.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/LoadPanel.h"
 #include "game/panels/PanelKit.h"
 #include "game/tomes/GameModes.h"

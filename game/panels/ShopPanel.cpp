@@ -8,7 +8,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/AlchemyPanel.h"
 #include "game/panels/AlterationsPanel.h"
 #include "game/panels/BackpackPanel.h"

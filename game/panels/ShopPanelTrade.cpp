@@ -10,7 +10,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/BackpackPanel.h"
 #include "game/panels/CharacterMiniPanel.h"
 #include "game/panels/EquipPanel.h"

@@ -17,7 +17,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/panels/D20Dice.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/EndBattlePanel.h"
 #include "game/misc/NotificationPopup.h"
 #include "game/panels/SpareOrKillPanel.h"

@@ -11,7 +11,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/menus/DoomtrekIntroScene.h"
 #include "game/misc/ChampionPillar.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/BigHeader.h"
 #include "game/framework/JEXConfirmationBox.h"
 #include "game/tomes/TomeOfChampions.h"

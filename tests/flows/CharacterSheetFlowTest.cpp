@@ -12,7 +12,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/menus/CharacterPanelScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/characters/Gladiator.h"
 #include "game/characters/InventorySystem.h"
 #include "game/panels/BackpackPanel.h"

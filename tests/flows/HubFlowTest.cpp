@@ -10,7 +10,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/menus/BattleCaravanScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/misc/NotificationPopup.h"
 #include "game/utils/Music.h"
 #include "game/tomes/TomeOfTime.h"

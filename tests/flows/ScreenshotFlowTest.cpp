@@ -6,7 +6,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/framework/BaseScene.h"
 #include "game/menus/GamePortalScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/tomes/GameModes.h"
 #include "game/utils/JEXSoundManager.h"
 

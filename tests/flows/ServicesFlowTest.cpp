@@ -20,7 +20,7 @@
 #include "game/panels/ResetTalentsPanel.h"
 #include "game/panels/TalentTreePanel.h"
 #include "game/menus/CharacterPanelScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/characters/TalentSystem.h"
 #include "game/tomes/TomeOfSpecies.h"
 #include "game/tomes/TomeOfTalents.h"

@@ -3,7 +3,7 @@
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/tomes/GameModes.h"
 #include "game/utils/LocalAdService.h"
 

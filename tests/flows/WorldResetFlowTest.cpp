@@ -434,8 +434,8 @@ TEST(WorldReset, TheStaticsScanFindsMutableStateOnly) {
 const std::set<std::string, std::less<>> kOutsideTheList = {
     "game/globals/SingleInstance.h slot",
     "game/globals/SingleInstance.cpp list",
-    "game/misc/Transition.cpp layer",
-    "game/misc/Transition.cpp handle",
+    "game/framework/Transition.cpp layer",
+    "game/framework/Transition.cpp handle",
     "game/characters/GladiatorAnimations.cpp m",
     "game/menus/GamePortalScene.h seedFromClock",
     "game/menus/GamePortalScene.cpp seedFromClock",

@@ -4,7 +4,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/framework/PanelInterfaces.h"
 #include "game/menus/TitleScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/CreditsPanel.h"
 #include "game/misc/NotificationPopup.h"
 #include "game/panels/PatchNotesPanel.h"

@@ -2,7 +2,7 @@
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
 #include "game/framework/BaseScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 
 #include "support/GameWorld.h"
 

@@ -3,7 +3,7 @@
 #include "game/globals/SettingsData.h"
 #include "game/globals/SignalManager.h"
 #include "game/menus/GameScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/Dialogue.h"
 #include "game/misc/NotificationPopup.h"
 #include "game/misc/Tooltip.h"

@@ -6,7 +6,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/menus/GameScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/utils/JEXUtils.h"
 #include "game/panels/ArmourAreas.h"
 #include "game/panels/BattleSpeechBubble.h"

@@ -8,7 +8,7 @@
 #include "game/globals/SignalManager.h"
 #include "game/menus/GamePortalScene.h"
 #include "game/menus/TitleScene.h"
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 #include "game/panels/AdPanel.h"
 #include "game/panels/BossRushPanel.h"
 #include "game/panels/DifficultyPanel.h"

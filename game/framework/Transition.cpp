@@ -1,4 +1,4 @@
-#include "game/misc/Transition.h"
+#include "game/framework/Transition.h"
 
 #include "game/globals/GlobalVars.h"
 #include "game/globals/SceneNames.h"
