@@ -1,6 +1,7 @@
 // The action entry: the usability test, the cost, the fight-log line, then the routine by id.
 
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/AttackFlow.h"
 
 #include "engine/core/Translation.h"
 #include "game/battle/ArenaServices.h"
@@ -92,7 +93,7 @@ void doAction(Gladiator& g, std::int64_t actionID, const ActionParams& params, b
     if (magi > 0 && static_cast<double>(g.diceRoll2) <= magi) {
         g.doSpecialBonusProcced("ORDER_OF_THE_MAGI");
     } else if (!(actionID != S::BOUNDLESS_ENERGY && carries(g, SE::BOUNDLESS_ENERGY))) {
-        g.arcaneFuryThreshold = g.checkArcaneFuryThreshold();
+        g.arcaneFuryThreshold = checkArcaneFuryThreshold(g);
         record.changeEssenceValue(-cost);
     }
     dispatchAction(g, actionID, params);
@@ -127,7 +128,7 @@ bool dispatchBasics(Gladiator& g, std::int64_t actionID, const ActionParams& par
         case S::REST: doRest(g); return true;
         case S::ATTACK_POWER: case S::ATTACK_MEDIUM: case S::ATTACK_QUICK: case S::ATTACK_HEAD:
         case S::ATTACK_LEGS: case S::ATTACK_TORSO: case S::ATTACK_ARMS:
-            g.calculateAttackSuccess();
+            calculateAttackSuccess(g);
             return true;
         case S::THROW_WEAPON: doThrowWeapon(g); return true;
         case S::SWITCH_WEAPON: doSwitchWeapon(g); return true;

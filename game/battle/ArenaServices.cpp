@@ -1,4 +1,5 @@
 #include "game/battle/ArenaServices.h"
+#include "game/battle/AttackFlow.h"
 
 #include "engine/core/SceneTree.h"
 #include "game/battle/BattleAI.h"
@@ -42,7 +43,7 @@ void ArenaServices::doProjectileHit(Gladiator* whichGladiator, bool hitTarget, b
     }
     Gladiator* shooter = whichGladiator->myEnemyGladiator;
     if (!shooter) return;
-    shooter->doNormalAttack();
+    routines::doNormalAttack(*shooter);
     shooter->doProjectileAttackComplete();
 }
 

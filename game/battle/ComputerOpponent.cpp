@@ -3,6 +3,7 @@
 // decision; every action goes through doAction, whose refusal brings a new decision.
 
 #include "game/battle/ComputerOpponent.h"
+#include "game/battle/AttackFlow.h"
 
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
@@ -64,7 +65,7 @@ bool doSpeciesSpecial(Gladiator& g, int n, bool lowHealth, bool lowEssence, bool
     const std::int64_t d2 = g.secondaryAction.value_or(1);
     const ArenaServices* screen = skillkit::screenOf(g);
     const bool inMelee = screen && screen->inMeleeRange();
-    const bool inAttack = g.isInAttackRange();
+    const bool inAttack = isInAttackRange(g);
     std::int64_t skill = 0;
     switch (rec.speciesNum) {
         case SP::SPECIES_HUMAN:
@@ -206,7 +207,7 @@ engine::Task<bool> doCombatSkill(Gladiator& g) {
     // Meanwhile the battle may have ended or moved on to the next round.
     if (g.battleOver || !g.myGladiatorObject || g.roundCompleteFlag || !g.isActiveGladiator) co_return true;
     const std::int64_t index = std::max<std::int64_t>(JEXUtils::randomBetween(0, last), 0);
-    const std::string range = g.isInAttackRange() ? "melee" : "ranged";
+    const std::string range = isInAttackRange(g) ? "melee" : "ranged";
     GladiatorObject* enemy = g.myEnemyGladiator ? g.myEnemyGladiator->myGladiatorObject.get() : nullptr;
     SkillPtr skill = rec.mySkills->chooseCombatSkills(mechanic, range, &rec, enemy, index);
     if (!skill) co_return false;
@@ -255,7 +256,7 @@ void doMovementOrAttack(Gladiator& g, bool lowHealth, bool lowEssence) {
         doAction(g, ranged || (far && d2 >= 7) ? S::WALK_BACKWARD : S::WALK_FORWARD);
     };
 
-    if (g.isInAttackRange()) {
+    if (isInAttackRange(g)) {
         const std::int64_t guard = lowHealth ? 5 : 7;
         if (!rec.lostShieldArm && rec.myInventory && rec.myInventory->hasShieldEquipped() && rec.mySkills &&
             rec.mySkills->checkSkillCooldown(S::SHIELD_BLOCK) < 1 && d1 >= guard && d2 >= guard) {
@@ -398,7 +399,7 @@ engine::Task<> doAILogic(Gladiator& g) {
     if (mayUseSkills && !rec.checkIsAutomaton() && doClassSkill(g, lowHealth, lowEssence, lowSpirit)) co_return;
     const std::int64_t d2 = g.secondaryAction.value_or(1);
     if (d2 == 5) {
-        if (g.isInAttackRange()) {
+        if (isInAttackRange(g)) {
             doCPUFocusedAttack(g);
         } else {
             doAction(g, S::WALK_BACKWARD);

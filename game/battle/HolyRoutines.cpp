@@ -1,6 +1,7 @@
 // The holy and unholy skills, the reaper's bargain, and the iron will's reaction.
 
 #include "game/battle/HolyRoutines.h"
+#include "game/battle/AttackFlow.h"
 #include "game/battle/Healing.h"
 
 #include "engine/core/Translation.h"
@@ -47,7 +48,7 @@ engine::Task<> doHolySmite(Gladiator& g) {
     kit::sound(good ? "HolySmite" : "UnholySmite");
     kit::fx(g, good ? FX::HOLY_SMITE : FX::UNHOLY_SMITE, g.myEnemyGladiator);
     g.nextFunctionAfterAttack = &doHolySmoten;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     kit::shake(g, Shake::BIG);
     g.doFacialExpression();
 }

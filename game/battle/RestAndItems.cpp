@@ -1,4 +1,5 @@
 #include "game/battle/RestAndItems.h"
+#include "game/battle/AttackFlow.h"
 
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/ArenaServices.h"
@@ -75,7 +76,7 @@ engine::Task<> doSwitchWeapon(Gladiator& g) {
     doRoundComplete(g);
 }
 
-void doThrowWeapon(Gladiator& g) { g.calculateAttackSuccess(); }
+void doThrowWeapon(Gladiator& g) { calculateAttackSuccess(g); }
 
 // --- backpack items ---
 

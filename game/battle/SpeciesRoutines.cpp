@@ -2,6 +2,7 @@
 // automaton's self-detonation.
 
 #include "game/battle/SpeciesRoutines.h"
+#include "game/battle/AttackFlow.h"
 #include "game/battle/Healing.h"
 
 #include "engine/core/Translation.h"
@@ -66,7 +67,7 @@ engine::Task<> seizeAndHurl(Gladiator& g, double knockback, OnHit onHit) {
     co_await kit::wait(g, 0.4);
     kit::sound("JumpLand");
     g.nextFunctionAfterAttack = onHit;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 // The blow that feeds the striker: the enemy takes the damage, and a second later the striker
@@ -106,7 +107,7 @@ engine::Task<> doAncestralWarcry(Gladiator& g) {
     co_await kit::wait(g, 0.75);
     kit::sound("DrumFire");
     g.nextFunctionAfterAttack = &doAncestralWarcried;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 1.5);
     g.doFacialExpression();
 }
@@ -121,7 +122,7 @@ engine::Task<> doOccultAura(Gladiator& g) {
     co_await kit::wait(g, 0.8);
     kit::fx(g, FX::MIGHTY_SMASH, g.myEnemyGladiator);
     g.nextFunctionAfterAttack = &doOccultAurad;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 1.5);
     g.doEmotion(Emo::CALM);
     g.doFacialExpression();
@@ -193,7 +194,7 @@ engine::Task<> doHogHack(Gladiator& g) {
     kit::vocal(&g, "Taunt", 0);
     if (reached) {
         g.nextFunctionAfterAttack = &doHogHacked;
-        g.calculateAttackSuccess();
+        calculateAttackSuccess(g);
     }
     co_await kit::wait(g, 0.1);
     if (reached) kit::fx(g, FX::BLUE_FLASH, &g);
@@ -271,7 +272,7 @@ engine::Task<> doLimbFromLimb(Gladiator& g) {
     co_await kit::wait(g, 0.33);
     kit::sound("Shove");
     g.nextFunctionAfterAttack = &doLimbFromLimbed;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 namespace {
@@ -379,7 +380,7 @@ engine::Task<> doParasiticBite(Gladiator& g) {
     co_await kit::wait(g, 0.4);
     g.doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     g.nextFunctionAfterAttack = &doParasiticBitten;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 void doParasiticBitten(Gladiator& g) {

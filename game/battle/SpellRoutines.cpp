@@ -4,6 +4,7 @@
 #include "game/battle/SpellRoutines.h"
 
 #include "game/battle/ActionDispatch.h"
+#include "game/battle/AttackFlow.h"
 #include "game/battle/Healing.h"
 #include "game/battle/RoundFlow.h"
 #include "game/characters/Gladiator.h"
@@ -49,7 +50,7 @@ engine::Task<> castCurse(Gladiator& g, std::string_view sound, std::string_view 
     castMisc(g);
     g.nextFunctionAfterAttack = onHit;
     co_await kit::wait(g, 0.75);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 1.5);
     g.doFacialExpression();
 }
@@ -59,7 +60,7 @@ engine::Task<> castHex(Gladiator& g, OnHit onHit) {
     castMisc(g);
     co_await kit::wait(g, 0.5);
     g.nextFunctionAfterAttack = onHit;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 // The burdened enemy's face, its stance and the curse's mark, after the skill's effect.
@@ -100,7 +101,7 @@ engine::Task<> ghostStrikeAndVanish(Gladiator& g) {
 engine::Task<> doMagicProjectileAttack(Gladiator& g) {
     if (!g.currentSkill) co_return;
     g.didProjectileAttack = true;
-    co_await kit::settle(g, g.checkDefended());
+    co_await kit::settle(g, checkDefended(g));
     if (!g.currentSkill) co_return;
     kit::sound(projectileSound(*g.currentSkill));
     kit::anim(g, g.currentSkill->animUseName);
@@ -125,7 +126,7 @@ engine::Task<> doLightningBoltAttack(Gladiator& g) {
     kit::sound("lightning_bolt");
     co_await kit::wait(g, 0.5);
     if (!g.currentSkill) co_return;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     const char last = g.currentSkill->skillName.empty() ? '1' : g.currentSkill->skillName.back();
     const double size = std::isdigit(static_cast<unsigned char>(last)) ? last - '0' : 1;
     kit::cameraOn(g, g.myEnemyGladiator);
@@ -142,7 +143,7 @@ engine::Task<> doGale(Gladiator& g) {
     co_await kit::wait(g, 0.2);
     kit::fx(g, FX::GALE, &g);
     g.nextFunctionAfterAttack = &doGaled;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 void doGaled(Gladiator& g) { galeBlowsOver(g); }
@@ -193,7 +194,7 @@ engine::Task<> doNullify(Gladiator& g) {
     castMisc(g);
     co_await kit::wait(g, 0.75);
     g.nextFunctionAfterAttack = &doNullified;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 1.5);
     g.doFacialExpression();
 }
@@ -254,7 +255,7 @@ engine::Task<> doGhostStrike(Gladiator& g) {
     co_await kit::wait(g, 0.4);
     g.nextFunctionAfterAttack = &doGhostStrikeTeleport;
     kit::cameraOn(g, g.myEnemyGladiator);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 void doGhostStrikeTeleport(Gladiator& g) { ghostStrikeAndVanish(g); }
@@ -281,7 +282,7 @@ engine::Task<> doSonicWeapon(Gladiator& g) {
     } else {
         if (id == S::WAIL) g.nextFunctionAfterAttack = &doWail;
         if (id == S::SHRED) g.nextFunctionAfterAttack = &doShred;
-        g.calculateAttackSuccess();
+        calculateAttackSuccess(g);
     }
     co_await kit::wait(g, 1.5);
     g.doFacialExpression();

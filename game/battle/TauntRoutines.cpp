@@ -1,6 +1,7 @@
 // The taunts and the body's noises, and their on-hit effects.
 
 #include "game/battle/TauntRoutines.h"
+#include "game/battle/AttackFlow.h"
 
 #include "game/battle/ActionDispatch.h"
 #include "game/battle/BattleEnd.h"
@@ -45,7 +46,7 @@ engine::Task<> doVoiceWeapon(Gladiator& g) {
             break;
     }
     g.nextFunctionAfterAttack = callback;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 1);
     if (id == S::PROVOKE || id == S::INTIMIDATE) g.doFacialExpression(Eyes::ANGRY, Mouth::FROWN);
     else if (id == S::TAUNT) g.doFacialExpression(Eyes::FUNNY, Mouth::LAUGH);
@@ -75,7 +76,7 @@ engine::Task<> doBurp(Gladiator& g) {
     co_await kit::wait(g, 0.2);
     kit::sound(RecordContext::coinFlip(0.5) ? "Burp1" : "Burp2");
     if (g.headNode) kit::shockwave(g, g.headNode->getGlobalPosition(), 1);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     g.nextFunctionAfterAttack = &doBurped;
     co_await kit::wait(g, 0.3);
     kit::cameraOn(g, g.myEnemyGladiator);
@@ -96,7 +97,7 @@ engine::Task<> doFart(Gladiator& g) {
     co_await kit::wait(g, 0.2);
     g.doFacialExpression(Eyes::BLINK, Mouth::HAPPY);
     kit::sound("Fart" + std::to_string(RecordContext::randomBetween(1, 4)));
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 0.3);
     kit::cameraOn(g, g.myEnemyGladiator);
     g.doFacialExpression(Eyes::CAMERA, Mouth::HAPPY);
@@ -111,7 +112,7 @@ engine::Task<> doFartacus(Gladiator& g) {
     g.doFacialExpression(Eyes::BLINK, Mouth::HAPPY);
     kit::sound("Fartacus");
     g.nextFunctionAfterAttack = &doFartacused;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 0.3);
     kit::cameraOn(g, g.myEnemyGladiator);
     kit::shake(g, Shake::HUGE);

@@ -1,6 +1,7 @@
 // The warfare skills, the ranged special shots and the class strikes.
 
 #include "game/battle/WarfareRoutines.h"
+#include "game/battle/AttackFlow.h"
 #include "game/battle/Healing.h"
 
 #include "game/battle/ActionDispatch.h"
@@ -37,7 +38,7 @@ void takeAim(Gladiator& g, std::string_view sound, int flourish, Gladiator* move
     kit::fx(g, flourish, &g);
     kit::emotion(moved, emotion);
     g.nextFunctionAfterAttack = onHit;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 // The class strikes in three beats: the wind-up, 0.2 s later the flourish, 0.3 s later the blow
@@ -75,7 +76,7 @@ engine::Task<> classStrike(Gladiator& g, const ClassStrike& strike) {
     }
     if (strike.onHit) g.nextFunctionAfterAttack = strike.onHit;
     if (strike.frightens) doIntimidate(g);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 0.3);
     kit::shake(g, Shake::BIG);
     g.doFacialExpression();
@@ -90,7 +91,7 @@ engine::Task<> doBarbarianStorm(Gladiator& g) {
     engine::Skeleton* sk = g.skeleton();
     const engine::Vec2 scale = sk ? sk->getScale() : engine::Vec2{1, 1};
     g.beginMovement(false, Vector2D{18, 0}, 24);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     g.doFacialExpression();
     kit::fx(g, FX::BLUE_SWIPES, &g);
     for (int spin = 0; spin < 5; ++spin) {
@@ -109,7 +110,7 @@ engine::Task<> doMightySmash(Gladiator& g) {
     co_await kit::wait(g, 0.2);
     g.doFacialExpression(Eyes::ANGRY, Mouth::ANGRY);
     kit::fx(g, FX::MIGHTY_SMASH, g.myEnemyGladiator);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     co_await kit::wait(g, 0.2);
     kit::shake(g, Shake::BIG);
     co_await kit::wait(g, 0.3);
@@ -129,7 +130,7 @@ engine::Task<> doCharge(Gladiator& g) {
     co_await kit::wait(g, 0.4);
     kit::sound("JumpLand");
     const bool reached = inReach(g, charge ? 1.5 : 1.2);
-    if (reached) g.calculateAttackSuccess();
+    if (reached) calculateAttackSuccess(g);
     co_await kit::wait(g, 0.1);
     if (reached && charge) kit::fx(g, FX::BLUE_FLASH, &g);
     g.doFacialExpression();
@@ -162,7 +163,7 @@ engine::Task<> doPsycheUp(Gladiator& g) {
     engine::Skeleton* sk = g.skeleton();
     const engine::Vec2 scale = sk ? sk->getScale() : engine::Vec2{1, 1};
     g.beginMovement(false, Vector2D{8, 0}, 16);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     for (int spin = 0; spin < 5; ++spin) {
         co_await kit::wait(g, 0.075);
         mirrorSkeleton(g);
@@ -177,7 +178,7 @@ void doSunderArmour(Gladiator& g) {
     kit::emotion(g.myEnemyGladiator, Emo::ANGRY);
     kit::anim(g, g.currentSkill->animUseName);
     g.nextFunctionAfterAttack = &doSunderArmoured;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 void doSunderArmoured(Gladiator& g) { doSunderArmoured(g, 0); }
@@ -209,7 +210,7 @@ engine::Task<> doUltraSmash(Gladiator& g) {
     kit::fx(g, FX::ULTRA_SMASH, &g);
     co_await kit::wait(g, 0.41);
     kit::shake(g, Shake::HUGE);
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 engine::Task<> doColossus(Gladiator& g) {
@@ -329,7 +330,7 @@ void doHamstring(Gladiator& g) {
     kit::sound("SabotageTrap");
     kit::emotion(g.myEnemyGladiator, Emo::ANGRY);
     g.nextFunctionAfterAttack = &doHamStringed;
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
 }
 
 void doHamStringed(Gladiator& g) {
@@ -402,7 +403,7 @@ engine::Task<> doShadowStrike(Gladiator& g) {
     if (!g.currentSkill || !g.myGladiatorObject) co_return;
     kit::anim(g, g.currentSkill->animUseName);
     kit::sound("ShadowStrike");
-    g.calculateAttackSuccess();
+    calculateAttackSuccess(g);
     kit::fx(g, FX::SHADOW_STRIKE, &g);
     co_await kit::wait(g, 0.2);
     const Gladiator* enemy = g.myEnemyGladiator;

@@ -1,4 +1,5 @@
 #include "game/buttons/BattleButton.h"
+#include "game/battle/AttackFlow.h"
 
 #include "game/characters/Gladiator.h"
 #include "game/characters/GladiatorObject.h"
@@ -154,7 +155,7 @@ std::string BattleButton::setHitChance() {
     // its breakdown; outside it the table's chance against the current opponent.
     Gladiator* actor = game != nullptr && game->inCombat ? myGladiatorObject->myGladiator : nullptr;
     const auto [chance, breakdown] = actor != nullptr && actor->myEnemyGladiator != nullptr
-                                         ? actor->checkDefended(true, skill)
+                                         ? routines::checkDefended(*actor, true, skill)
                                          : TomeOfSkills::getSkillHitChance(*skill, *myGladiatorObject, enemy);
     if (chance == 0 || skill->targetSelf) {
         d20_->hide();

@@ -41,14 +41,6 @@ class ArenaServices;
 class GladiatorObject;
 class InventoryItem;
 
-// One hit roll against the opponent.
-struct HitRoll {
-    int chance = 0;
-    std::string why;
-    bool defended = true;
-    bool fizzled = false;  // a melee skill out of melee range
-};
-
 // What a fighter's action carries: the chosen skill, or a jump's direction and speed.
 struct ActionParams {
     std::shared_ptr<Skill> skill;
@@ -302,26 +294,7 @@ public:
     engine::Task<> destroyArmourPiece(engine::Sprite* picture, std::string kind);
     void updateLostArmour();
 
-    // --- battle rounds ---
-    // The held weapon can strike from here.
-    [[nodiscard]] bool isInAttackRange() const;
-    [[nodiscard]] bool checkArcaneFuryThreshold() const;
-
-    // --- attacks and damage ---
-    engine::Task<> calculateAttackSuccess();
-    // True when the opponent defends the current skill (the given one becomes current); after
-    // one idle frame, with the streaks counted, the die shown and the verdict kept in
-    // lastAttackDefended.
-    engine::Task<bool> checkDefended(std::shared_ptr<Skill> skill = nullptr);
-    // The command bar's preview: [hit chance 0..100, its breakdown], at once, no streak
-    // counted. It replaces the current skill and moves the opponent's roll as the real roll.
-    std::pair<int, std::string> checkDefended(bool simulated, std::shared_ptr<Skill> skill);
-    void doAttack();
-    engine::Task<> doRangedAttack();
-    engine::Task<> doNormalAttack();
-    void doAttackSuccess(double dmg);
-    // This fighter's visible defence against the attacker's skill.
-    void doDefend(const std::shared_ptr<Skill>& enemyCurrentSkill);
+    // --- what the record asks of its fighter in battle ---
     // The special-bonus mark of a talent that fired.
     engine::Task<> doSpecialBonusProcced(std::string talentName);
     // A rescue talent kept the fighter alive.
@@ -394,10 +367,6 @@ private:
     void showStumps();
     [[nodiscard]] bool inCombat() const;
     void setMouthPicture(const std::string& path);
-    // The standing pose after a hit or a defence.
-    void standStill();
-    engine::Task<> standAfter(double seconds);
-    HitRoll rollToHit(bool simulated, std::shared_ptr<Skill> skill);
 
     engine::ScopedConnection helmetSlot_;
     engine::ScopedConnection armourSlot_;

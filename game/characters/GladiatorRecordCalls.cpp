@@ -24,7 +24,7 @@ engine::Task<> Gladiator::doSpecialBonusProcced(std::string /*talentName*/) {
     RC::playSFX("AlteredReality");
 }
 
-void Gladiator::standStill() { doStanding(); }
+ArenaServices* Gladiator::services() const { return dynamic_cast<ArenaServices*>(arena); }
 
 engine::Task<> Gladiator::doSecondWinded() {
     if (ArenaServices* screen = services()) screen->doStatusSplat(this, SE::SECOND_WIND);

@@ -1,4 +1,5 @@
 #include "game/characters/SkillRoutineKit.h"
+#include "game/battle/AttackFlow.h"
 #include "game/battle/DamageIntake.h"
 
 #include "game/battle/ArenaServices.h"
@@ -158,7 +159,7 @@ engine::Task<> skyStrike(Gladiator& g, std::string_view voice, std::string_view 
     sound(soundKey);
     fx(g, effect, g.myEnemyGladiator);
     co_await wait(g, 0.5);
-    g.calculateAttackSuccess();
+    routines::calculateAttackSuccess(g);
 }
 
 engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string_view soundKey, int effect,
@@ -169,7 +170,7 @@ engine::Task<> summonStrike(Gladiator& g, std::string_view animName, std::string
     fx(g, effect, &g);
     cameraOn(g, g.myEnemyGladiator);
     g.nextFunctionAfterAttack = onHit;
-    g.calculateAttackSuccess();
+    routines::calculateAttackSuccess(g);
     co_await wait(g, 1.5);
     g.doFacialExpression();
 }

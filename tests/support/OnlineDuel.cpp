@@ -1,4 +1,5 @@
 #include "support/OnlineDuel.h"
+#include "game/battle/AttackFlow.h"
 
 #include "support/CampaignFixture.h"
 #include "support/GameWorld.h"
@@ -172,7 +173,7 @@ OnlineDuelReport playOnlineDuel(GameWorld& world, const OnlineDuelOptions& o) {
                 const game::GladiatorObject& g = *hero->myGladiatorObject;
                 std::int64_t action = S::WALK_FORWARD;
                 if (g.currentEssence < g.maxEssence * 0.25) action = S::REST;
-                else if (hero->isInAttackRange()) action = S::ATTACK_QUICK;
+                else if (game::routines::isInAttackRange(*hero)) action = S::ATTACK_QUICK;
                 game::routines::doAction(*hero, action);
             }
         }

@@ -1,4 +1,5 @@
 #include "BattleTestWorld.h"
+#include "game/battle/AttackFlow.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Translation.h"
@@ -300,7 +301,7 @@ TEST_F(ActionEntryTest, AttackRangeFollowsTheWeaponHeld) {
         if (c.bow) me().myInventory->equipItem(me().myInventory->addItemToInventoryByID(10401));
         ASSERT_EQ(me().myInventory->hasRangedWeaponEquipped(), c.bow);
         enemy->setPosition({c.enemyX, 620});
-        EXPECT_EQ(hero->isInAttackRange(), c.inRange);
+        EXPECT_EQ(routines::isInAttackRange(*hero), c.inRange);
     }
 }
 

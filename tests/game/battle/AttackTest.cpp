@@ -1,4 +1,5 @@
 #include "DamageTestWorld.h"
+#include "game/battle/AttackFlow.h"
 
 #include "game/battle/ActionDispatch.h"
 #include "game/characters/InventorySystem.h"
@@ -50,7 +51,7 @@ protected:
         hero->currentSkill = skillOf(hero, skillID);
         hero->roundCompleteFlag = false;
         hero->processingRoundComplete = false;
-        hero->calculateAttackSuccess();
+        routines::calculateAttackSuccess(*hero);
     }
     int roundsEnded = 0;
 };
@@ -87,7 +88,7 @@ TEST_F(AttackTest, TheHitRollAndItsPreview) {
         splatArena.melee = !c.outOfRange;
         melee->skillRange = c.outOfRange ? "melee" : "meleeAndRanged";
         enemy->diceRoll = c.roll;
-        const auto [shown, why] = hero->checkDefended(true, melee);
+        const auto [shown, why] = routines::checkDefended(*hero, true, melee);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(enemy->diceRoll, c.rollAfter) << "the preview moves the roll as the real roll does";
         if (c.noEssence) {
@@ -97,7 +98,7 @@ TEST_F(AttackTest, TheHitRollAndItsPreview) {
 
         enemy->diceRoll = c.roll;
         hero->currentSkill = melee;
-        hero->checkDefended();
+        routines::checkDefended(*hero);
         world->stepFrames(2);
         EXPECT_EQ(hero->hitsInARow, c.defended ? 0 : 1);
         EXPECT_EQ(hero->missesInARow, c.defended ? 1 : 0);
@@ -111,18 +112,18 @@ TEST_F(AttackTest, StreaksCountPhysicalHitsOnly) {
     enemy->diceRoll = 1;
     for (int i = 0; i < 3; ++i) {
         hero->currentSkill = skillOf(hero, S::ATTACK_MEDIUM);
-        hero->checkDefended();
+        routines::checkDefended(*hero);
         world->stepFrames(2);
     }
     EXPECT_EQ(hero->hitsInARow, 3);
     auto spell = skillOf(hero, S::ATTACK_MEDIUM);
     spell->element = "fire";
-    hero->checkDefended(spell);
+    routines::checkDefended(*hero, spell);
     world->stepFrames(2);
     EXPECT_EQ(hero->hitsInARow, 3) << "a landed spell leaves the streak";
     EXPECT_EQ(hero->missesInARow, 0);
     enemy->diceRoll = 100;
-    hero->checkDefended();
+    routines::checkDefended(*hero);
     world->stepFrames(2);
     EXPECT_EQ(hero->hitsInARow, 0);
     EXPECT_EQ(hero->missesInARow, 1);
@@ -159,7 +160,7 @@ TEST_F(AttackTest, DefenceAnswersByElementAndGear) {
         auto skill = skillOf(hero, S::ATTACK_MEDIUM);
         skill->element = std::string(c.element);
         skill->skillRange = c.outOfRange ? "melee" : "meleeAndRanged";
-        enemy->doDefend(skill);
+        routines::doDefend(*enemy, skill);
         EXPECT_EQ(enemy->currentAnimName, c.anim);
         EXPECT_EQ(enemy->shieldBlockedAttack, c.blocked);
         ASSERT_EQ(splatArena.splats.size(), 1U);

@@ -24,9 +24,8 @@ const std::vector<std::string> LAYERS = {"globals", "utils", "tomes", "character
 
 // Battle steps still in characters/, beside the rig; the list only shrinks as they move to battle/.
 const std::set<std::string> BATTLE_FILES_IN_CHARACTERS = {
-    "GladiatorAttackResolution.cpp", "GladiatorBattleAttack.cpp", "GladiatorBrokenArmour.cpp",
-    "GladiatorHazards.cpp", "GladiatorLimbs.cpp", "GladiatorMovement.cpp", "GladiatorRecordCalls.cpp",
-    "GladiatorSkillsParts.h", "SkillRoutineKit.cpp", "SkillRoutineKit.h",
+    "GladiatorBrokenArmour.cpp", "GladiatorHazards.cpp", "GladiatorLimbs.cpp", "GladiatorMovement.cpp",
+    "GladiatorRecordCalls.cpp", "GladiatorSkillsParts.h", "SkillRoutineKit.cpp", "SkillRoutineKit.h",
 };
 
 std::string layerOf(const std::string& path) {
