@@ -588,3 +588,34 @@ TEST_F(DamageIntakeTest, ABlowWithNoAttackerLinkIsTakenWhole) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+// The victim's spirit falls with the attacker's streak, by the hit's level.
+TEST_F(DamageIntakeTest, TheVictimsSpiritFallsWithTheAttackersStreak) {
+    GlobalVars::get().settings().allowLimbLoss = false;
+    struct Case {
+        std::int64_t roll;
+        double helmetArmour;  // 0: none worn
+        double spiritLost;    // in spirit units
+        const char* why;
+    };
+    const Case cases[] = {
+        {94, 0, 0.5 + 0.1 * 3, "a regular hit: 0.5 + 0.1 a hit in a row"},
+        {1, 0, 2, "a grievous hit: two units, whatever the streak"},
+        {94, 500, 0.25 + 0.05 * 3, "armour takes it all: 0.25 + 0.05 a hit in a row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        strip(victimRecord());
+        if (c.helmetArmour > 0) wear(victimRecord(), 1001, c.helmetArmour);
+        health(victimRecord(), 1000);
+        victim().diceRoll = c.roll;
+        victim().tempSpiritAmt = 0;
+        hero->hitsInARow = 3;
+        strike(S::ATTACK_MEDIUM, 100);
+        EXPECT_DOUBLE_EQ(victim().tempSpiritAmt, -c.spiritLost * victimRecord().spiritUnits);
+    }
+}
+
+}  // namespace game::test
