@@ -619,3 +619,31 @@ TEST_F(DamageIntakeTest, TheVictimsSpiritFallsWithTheAttackersStreak) {
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+// Heart of valour makes the hit critical while the attacker's health is at most its amount.
+TEST_F(DamageIntakeTest, HeartOfValourHoldsUpToItsAmount) {
+    auto& talents = *hero->myGladiatorObject->myTalents;
+    talents.addTalent(TomeOfTalents::HEART_OF_VALOUR, 1);
+    talents.combineOriginalAndBonusTalents();
+    ASSERT_EQ(hero->myGladiatorObject->getTalentAmount(TomeOfTalents::HEART_OF_VALOUR).first, 35);
+    hero->currentSkill = skillOf(hero, S::ATTACK_MEDIUM);
+    struct Case {
+        double health;  // of 1000
+        std::string_view level;
+        const char* why;
+    };
+    const Case cases[] = {
+        {350, L::CRITICAL, "at 35 % it holds"},
+        {360, L::REGULAR, "at 36 % not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        hero->myGladiatorObject->maxHealth = 1000;
+        hero->myGladiatorObject->currentHealth = c.health;
+        EXPECT_EQ(routines::getDamageLevel(victim(), 100).level, c.level);
+    }
+}
+
+}  // namespace game::test
