@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -85,5 +86,14 @@ TEST(IncludeDirection, TheGamesFoldersIncludeDownwardsOnly) {
     }
     for (const std::string& edge : debt) {
         EXPECT_TRUE(against.count(edge)) << "no longer against the direction: remove it from include_debt.txt: " << edge;
+    }
+}
+
+// A battle file that moved out of characters/ leaves the list with it, so the list says what is
+// still to move.
+TEST(IncludeDirection, TheBattleFilesStillInCharactersExist) {
+    for (const std::string& file : BATTLE_FILES_IN_CHARACTERS) {
+        EXPECT_TRUE(std::filesystem::exists(harness::sourceRoot() / "game/characters" / file))
+            << "no longer in characters/: remove it from BATTLE_FILES_IN_CHARACTERS: " << file;
     }
 }
