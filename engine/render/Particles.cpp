@@ -121,9 +121,9 @@ void Particles::process(double delta) {
         finishedSent_ = true;
         finished.emit();
     }
-    if (drawnRate_ <= 0) return;
+    if (refreshRate_ <= 0) return;
     sinceDrawn_ += delta;
-    const double period = 1.0 / drawnRate_;
+    const double period = 1.0 / refreshRate_;
     if (sinceDrawn_ + 1e-9 >= period) {
         drawn_ = particles_;
         sinceDrawn_ = std::fmod(sinceDrawn_, period);
@@ -133,7 +133,7 @@ void Particles::process(double delta) {
 void Particles::draw(Canvas& canvas) {
     Transform2D itemToStage = canvas.getTransform();
     Transform2D space = localCoords_ ? itemToStage : itemToStage * getGlobalTransform().inverse();
-    for (const auto& p : drawnRate_ > 0 ? drawn_ : particles_) {
+    for (const auto& p : refreshRate_ > 0 ? drawn_ : particles_) {
         if (!p.alive) continue;
         float t = p.age / p.life;
         Color c = color_;

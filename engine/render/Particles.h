@@ -67,7 +67,7 @@ public:
     // drifting particles on a screen waiting for the player need few refreshes a second, and the
     // screen rests between them instead of being drawn again each frame. The motion itself still
     // runs every step, so nothing but the drawing changes.
-    void setDrawnRate(float perSecond) { drawnRate_ = std::max(0.0f, perSecond); }
+    void setRefreshRate(float perSecond) { refreshRate_ = std::max(0.0f, perSecond); }
 
     // Emitted once when emitting has stopped and the last particle has died.
     Signal<> finished;
@@ -93,7 +93,7 @@ private:
     std::vector<Particle> particles_;
     std::vector<Particle> drawn_;  // what draw() shows while a drawn rate is set
     double sinceDrawn_ = 0;
-    float drawnRate_ = 0;
+    float refreshRate_ = 0;
     Random random_;
     TexturePtr texture_;
     GradientPtr ramp_;

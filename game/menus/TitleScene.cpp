@@ -87,7 +87,7 @@ void TitleScene::buildLayout() {
     embers->setSeed(7);
     // Slow embers over a screen that waits for the player: a few refreshes a second are enough,
     // and the title rests in between.
-    embers->setDrawnRate(15);
+    embers->setRefreshRate(15);
     embers_ = embers;
 
     bigLogoGroup_ = createChild<engine::Control>("BigLogoGroup");

@@ -68,7 +68,7 @@ TEST(Particles, ADrawnRateRefreshesOnlyThatOften) {
         p->setInitialVelocity(30, 70);
         p->setGravity({0, 0});
         p->setSeed(7);
-        p->setDrawnRate(c.rate);
+        p->setRefreshRate(c.rate);
         for (int f = 0; f < 60; ++f) {
             tree.step();
             (void)engine::drawCanvasIfChanged(tree.getRoot(), renderer, tree.getTime());
