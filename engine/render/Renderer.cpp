@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareBlend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -209,6 +210,11 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
     }
     count(lo[0], lo[1], hi[0], hi[1], area);
+    if (t == nullptr && blend == BlendMode::MIX) {
+        // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
+        if (const std::optional<UniformRect> rect = fillOfTriangles(vertices, indices))
+            if (blendRect(rect->x, rect->y, rect->w, rect->h, rect->rgba)) return;
+    }
     SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -293,12 +299,41 @@ void Renderer::execQuad(Texture& texture, const float src[4], const float origin
 
 void Renderer::execFill(float x, float y, float w, float h, std::uint32_t rgba) {
     if (renderer_ == nullptr) return;
+    count(x, y, x + w, y + h, static_cast<double>(w) * h);
+    if (blendRect(x, y, w, h, rgba)) return;
     SDL_Color c = unpack(rgba);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(renderer_, &r);
-    count(x, y, x + w, y + h, static_cast<double>(w) * h);
+}
+
+SDL_Surface* Renderer::blendSurface() const {
+    if (!software_ || !softwareBlend_ || renderer_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    // Only at the stage's own size is a stage pixel one of the surface's.
+    if (!atStageSize()) return nullptr;
+    // Windowed, SDL's software renderer draws into the window's surface (and takes it anew
+    // after a resize, as this does).
+    SDL_Surface* s = headless_ ? headlessSurface_ : SDL_GetWindowSurface(window_);
+    if (s == nullptr || s->w != STAGE_WIDTH || s->h != STAGE_HEIGHT || !blendsInto(s)) return nullptr;
+    return s;
+}
+
+bool Renderer::blendRect(float x, float y, float w, float h, std::uint32_t rgba) {
+    SDL_Surface* s = blendSurface();
+    const std::optional<PixelRect> area = softwareFillArea(x, y, w, h);
+    if (s == nullptr || !area) return false;
+    SDL_Rect a{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        // What an empty clip means is left to SDL.
+        if (clip.w <= 0 || clip.h <= 0) return false;
+        if (!SDL_IntersectRect(&a, &clip, &a)) return true;
+    }
+    // What SDL still holds queued lands first.
+    SDL_RenderFlush(renderer_);
+    return blendFill(s, {a.x, a.y, a.w, a.h}, rgba);
 }
 
 namespace {

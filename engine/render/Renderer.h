@@ -146,6 +146,10 @@ public:
     void drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
                          const float yAxis[2], std::uint32_t rgba, BlendMode blend = BlendMode::MIX);
     void fillRect(float x, float y, float w, float h, std::uint32_t rgba);
+    // On a software renderer, translucent one-colour rectangles are blended straight into the
+    // stage's pixels (the same bytes as SDL's path, many times faster); off, SDL draws them, to
+    // compare with.
+    void setSoftwareBlend(bool on) { softwareBlend_ = on; }
 
     // Offscreen drawing: everything between begin and end goes into the target.
     bool beginTarget(RenderTarget& target, std::uint32_t clearRgba = 0);
@@ -179,6 +183,12 @@ private:
                        BlendMode blend);
     void execFill(float x, float y, float w, float h, std::uint32_t rgba);
     void execClip(bool on, float x, float y, float w, float h);
+    // The surface SDL's software renderer draws the stage into, when it may be blended into
+    // directly (see SoftwareBlend); nullptr when SDL must draw.
+    [[nodiscard]] SDL_Surface* blendSurface() const;
+    // A translucent rectangle of one colour blended into that surface as SDL's blended fill of
+    // x, y, w, h would; false when SDL must draw it.
+    bool blendRect(float x, float y, float w, float h, std::uint32_t rgba);
     bool drawBackdrop(std::size_t from, std::size_t to);
     void drawPass();
     // The parts of the stage where the recorded frame differs from the shown one, in whole
@@ -197,6 +207,7 @@ private:
     SDL_Surface* headlessSurface_ = nullptr;
     bool headless_ = false;
     bool software_ = false;  // drawing on the CPU: headless, or SDL's software renderer
+    bool softwareBlend_ = true;
     WindowMode mode_ = WindowMode::WINDOWED;
     std::optional<std::pair<int, int>> windowedPlace_;  // the framed window's place before full screen
     std::vector<struct SDL_Texture*> targetStack_;

@@ -1,0 +1,46 @@
+#pragma once
+
+// One translucent colour blended over a rectangle of a software renderer's surface, byte for
+// byte as SDL's own blended fill does it, but a row at a time: on the stage's RGBA32 surface SDL
+// takes a generic per-pixel path for that, about ten times slower.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct Vertex;
+
+// x, y, w, h in whole pixels.
+using PixelRect = std::array<int, 4>;
+
+// The pixels SDL's software renderer fills for a rectangle given in fractional pixels: each of
+// x, y, w and h cut toward zero, w and h at least one. Nothing when w or h is not positive, or a
+// value is too large to be a place on any surface.
+[[nodiscard]] std::optional<PixelRect> softwareFillArea(float x, float y, float w, float h);
+
+// A rectangle of one colour, in fractional pixels.
+struct UniformRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    std::uint32_t rgba = 0;
+};
+
+// Untextured triangles that SDL's software renderer draws as one blended fill: (0, 1, 2) and
+// (0, 2, 3) over the corners (x0, y0), (x1, y0), (x1, y1), (x0, y1), all of one colour, turning
+// the way an upright rectangle's corners do (a mirrored one SDL does not always take for a fill).
+[[nodiscard]] std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& vertices,
+                                                         const std::vector<int>& indices);
+
+// Whether blendFill draws on this surface: 32-bit RGBA, ARGB or XRGB pixels directly reachable.
+[[nodiscard]] bool blendsInto(const SDL_Surface* surface);
+
+// Blends `rgba` (SDL's blend: colour x alpha / 255 added to the pixel x (255 - alpha) / 255,
+// the alpha channel likewise, an unused fourth byte set to 0) over `area`, cut to the surface.
+// False, with nothing drawn, on a surface blendsInto() refuses.
+[[nodiscard]] bool blendFill(SDL_Surface* surface, const PixelRect& area, std::uint32_t rgba);
+
+}  // namespace engine

@@ -1,0 +1,316 @@
+#include "engine/render/SoftwareBlend.h"
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Renderer;
+
+// Every byte value in every byte of a pixel (so in every channel of any channel order), the
+// fourth byte - an alpha where there is one - crossed with the others.
+void fillPattern(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            p[x * 4 + 0] = static_cast<std::uint8_t>(x);
+            p[x * 4 + 1] = static_cast<std::uint8_t>(y);
+            p[x * 4 + 2] = static_cast<std::uint8_t>(x * 7 + y * 3);
+            p[x * 4 + 3] = static_cast<std::uint8_t>(x ^ y);
+        }
+    }
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+bool sameBytes(const SDL_Surface* a, const SDL_Surface* b) {
+    if (a == nullptr || b == nullptr || a->h != b->h || a->w != b->w) return false;
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                        static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// The first differing pixel, to say where.
+std::string firstDifference(const SDL_Surface* a, const SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            std::uint32_t p = 0, q = 0;
+            std::memcpy(&p, static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch + x * 4, 4);
+            std::memcpy(&q, static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch + x * 4, 4);
+            if (p != q) {
+                char text[96];
+                std::snprintf(text, sizeof text, "at %d,%d: %08x against SDL's %08x", x, y, p, q);
+                return text;
+            }
+        }
+    return "none";
+}
+
+// The blend itself against SDL's software renderer filling the same surface, over every
+// destination value of every channel and alpha, in each pixel format it takes.
+TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
+    const std::uint8_t alphas[] = {0, 1, 2, 64, 127, 128, 129, 200, 254, 255};
+    const std::uint32_t colours[] = {0x00000000, 0xFFFFFFFF, 0x017F80FF, 0xFE4D0300, 0xC80D6381, 0x808080FF};
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format));
+        Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format));
+        ASSERT_TRUE(ours && sdls);
+        ASSERT_TRUE(engine::blendsInto(ours.get()));
+        SDL_Renderer* reference = SDL_CreateSoftwareRenderer(sdls.get());
+        ASSERT_NE(reference, nullptr);
+        SDL_SetRenderDrawBlendMode(reference, SDL_BLENDMODE_BLEND);
+        for (const std::uint32_t colour : colours)
+            for (const std::uint8_t alpha : alphas) {
+                const std::uint32_t rgba = (colour & 0xFFFFFF00u) | alpha;
+                SCOPED_TRACE(testing::Message() << "colour " << std::hex << rgba);
+                fillPattern(ours.get());
+                fillPattern(sdls.get());
+                ASSERT_TRUE(engine::blendFill(ours.get(), {0, 0, 256, 256}, rgba));
+                SDL_SetRenderDrawColor(reference, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, alpha);
+                SDL_RenderFillRect(reference, nullptr);
+                SDL_RenderFlush(reference);
+                ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+            }
+        SDL_DestroyRenderer(reference);
+    }
+}
+
+TEST(SoftwareBlend, LeavesOtherFormatsToSdl) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB24}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Surface s(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, SDL_BITSPERPIXEL(format), format));
+        ASSERT_TRUE(s);
+        EXPECT_FALSE(engine::blendsInto(s.get()));
+        EXPECT_FALSE(engine::blendFill(s.get(), {0, 0, 8, 8}, 0x80808080));
+    }
+    EXPECT_FALSE(engine::blendsInto(nullptr));
+}
+
+// The area cut to the surface: nothing is written outside it, whatever the rectangle.
+TEST(SoftwareBlend, WritesOnlyWithinTheSurface) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(s);
+    struct Row {
+        engine::PixelRect area;
+        int painted;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{-5, -5, 10, 10}, 5 * 5, "over the top-left corner"},
+        {{12, 6, 100, 100}, 4 * 2, "over the bottom-right corner"},
+        {{-2000000000, 0, 2000000005, 1}, 5, "far off to the left, its end on the surface"},
+        {{16, 0, 4, 4}, 0, "just beside it"},
+        {{0, 8, 4, 4}, 0, "just below it"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        SDL_FillRect(s.get(), nullptr, 0);
+        ASSERT_TRUE(engine::blendFill(s.get(), row.area, 0xFFFFFFFF));
+        int painted = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                painted += static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4] != 0;
+        EXPECT_EQ(painted, row.painted);
+    }
+}
+
+// The stage's picture: every value in every channel and alpha, copied in unblended.
+engine::TexturePtr stagePattern() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Renderer::STAGE_WIDTH, Renderer::STAGE_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    fillPattern(s);
+    return std::make_shared<engine::Texture>(s, "pattern");
+}
+
+// A picture is uploaded for one renderer: each has its own.
+struct Headless {
+    engine::TexturePtr pattern = stagePattern();
+    Renderer renderer;
+    explicit Headless(bool fast) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::WindowOptions o;
+        o.headless = true;
+        ok = renderer.open(o);
+        renderer.setSoftwareBlend(fast);
+    }
+    bool ok = false;
+};
+
+void drawPattern(Renderer& r, engine::Texture& pattern) {
+    const float src[4] = {0, 0, Renderer::STAGE_WIDTH, Renderer::STAGE_HEIGHT}, origin[2] = {0, 0}, xAxis[2] = {1, 0},
+                yAxis[2] = {0, 1};
+    r.drawTextureQuad(pattern, src, origin, xAxis, yAxis, 0xFFFFFFFF, engine::BlendMode::NONE);
+}
+
+// A ColorRect's two triangles from (x0, y0) to (x1, y1).
+void drawRectangle(Renderer& r, float x0, float y0, float x1, float y1, std::uint32_t rgba,
+                   engine::BlendMode blend = engine::BlendMode::MIX) {
+    auto corner = [rgba](float x, float y) {
+        return engine::Vertex{x, y, static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                              static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba), 0, 0};
+    };
+    r.drawTriangles(nullptr, {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)}, {0, 1, 2, 0, 2, 3}, blend);
+}
+
+struct Shape {
+    enum class Kind { FILL, RECTANGLE } kind;
+    float x0, y0, x1, y1;  // a fill's x, y, w, h are x0, y0, x1 - x0, y1 - y0
+    std::uint32_t rgba;
+    bool clipped;
+    float clip[4];
+    const char* why;
+};
+
+void draw(Renderer& r, const Shape& s) {
+    if (s.clipped) r.setClip(true, s.clip[0], s.clip[1], s.clip[2], s.clip[3]);
+    if (s.kind == Shape::Kind::FILL) r.fillRect(s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0, s.rgba);
+    else drawRectangle(r, s.x0, s.y0, s.x1, s.y1, s.rgba);
+    if (s.clipped) r.setClip(false);
+}
+
+using Kind = Shape::Kind;
+const Shape SHAPES[] = {
+    {Kind::RECTANGLE, 0, 0, 1280, 720, 0x0A0C12B8, false, {}, "the shop's dark backdrop over the whole stage"},
+    {Kind::RECTANGLE, 300.25f, 50.5f, 980.75f, 660.5f, 0x1B2233D9, false, {}, "a panel at fractional edges"},
+    {Kind::RECTANGLE, 10.999f, 20.001f, 11.5f, 20.75f, 0xFFFFFF80, false, {}, "less than a pixel: one pixel"},
+    {Kind::RECTANGLE, 900.5f, 700.5f, 100.25f, 400.75f, 0xFE017F01, false, {}, "corners the other way round"},
+    {Kind::RECTANGLE, -30.5f, -10.75f, 40.5f, 30.25f, 0x7F7F7F7F, false, {}, "beyond the top-left corner"},
+    {Kind::RECTANGLE, 1270.5f, 710.5f, 1400, 900, 0x01020304, false, {}, "beyond the bottom-right corner"},
+    {Kind::RECTANGLE, 0, 0, 1280, 720, 0xFF0000FF, false, {}, "opaque"},
+    {Kind::RECTANGLE, 0, 0, 1280, 720, 0x00FF0000, false, {}, "wholly transparent"},
+    {Kind::RECTANGLE, 0, 0, 1280, 720, 0xFFFFFFFE, false, {}, "nearly opaque white"},
+    {Kind::RECTANGLE, 100, 100, 700, 200, 0x336699C0, true, {150.5f, 90, 400.25f, 60.5f}, "a panel clipped"},
+    {Kind::RECTANGLE, 100, 100, 700, 200, 0x336699C0, true, {800, 100, 50, 50}, "clipped away"},
+    {Kind::FILL, 64.5f, 32.25f, 596.75f, 132.25f, 0x20406080, false, {}, "a fill at fractional edges"},
+    {Kind::FILL, 5.25f, 5.75f, 5.5f, 6.0f, 0xC0FFEE7F, false, {}, "a fill less than a pixel"},
+    {Kind::FILL, -100, -100, 2000, 2000, 0x11223344, true, {20, 30, 1000, 600}, "a fill over all, clipped"},
+    {Kind::FILL, 0, 0, 1280, 720, 0x000000FF, false, {}, "an opaque fill"},
+};
+
+// Drawn straight, the stage's pixels are SDL's to the byte: edges, clips, colours and alphas.
+TEST(SoftwareBlend, DrawsTheSameStageAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (const Shape& s : SHAPES) {
+        SCOPED_TRACE(s.why);
+        for (Headless* h : {&fast, &sdl}) {
+            h->renderer.beginFrame();
+            drawPattern(h->renderer, *h->pattern);
+            draw(h->renderer, s);
+            // Drawn twice over: the blend of a blend.
+            draw(h->renderer, s);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
+// What is not a translucent rectangle SDL fills is left to SDL, and looks the same.
+TEST(SoftwareBlend, LeavesOtherTrianglesToSdl) {
+    EXPECT_TRUE(engine::fillOfTriangles({{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {0, 1, 2, 0, 2, 3}));
+    struct Row {
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+        const char* why;
+    };
+    const std::uint8_t w = 255;
+    const Row rows[] = {
+        {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {0, 1, 3, 1, 2, 3}, "the other diagonal"},
+        {{{4, 0}, {0, 0}, {0, 3}, {4, 3}}, {0, 1, 2, 0, 2, 3}, "mirrored"},
+        {{{0, 0}, {4, 0.5f}, {4, 3}, {0, 3}}, {0, 1, 2, 0, 2, 3}, "a corner off"},
+        {{{0, 0}, {4, 0}, {4, 0}, {0, 0}}, {0, 1, 2, 0, 2, 3}, "no height"},
+        {{{0, 0, w, w, w, 128}, {4, 0, w, w, w, 128}, {4, 3, w, w, w, 128}, {0, 3, w, w, w, 127}}, {0, 1, 2, 0, 2, 3},
+         "colours differing"},
+        {{{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {}, "no indices"},
+        {{{0, 0}, {4, 0}, {4, 3}}, {0, 1, 2}, "a triangle"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_FALSE(engine::fillOfTriangles(row.vertices, row.indices));
+    }
+    // Drawn, on the stage: added, mirrored and many-coloured rectangles.
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (Headless* h : {&fast, &sdl}) {
+        Renderer& r = h->renderer;
+        r.beginFrame();
+        drawPattern(r, *h->pattern);
+        drawRectangle(r, 10, 10, 300, 200, 0x40608080, engine::BlendMode::ADD);
+        drawRectangle(r, 700.5f, 10, 400.25f, 300.5f, 0x80604080);
+        r.drawTriangles(nullptr, rows[4].vertices, rows[4].indices);
+    }
+    Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+    ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+}
+
+// Recorded and drawn again only where it changed (every clip within the part drawn again): the
+// same stage as SDL's, frame after frame.
+TEST(SoftwareBlend, DrawsTheSamePartsAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (int frame = 0; frame < 4; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const float shift = 37.25f * static_cast<float>(frame);
+        for (Headless* h : {&fast, &sdl}) {
+            Renderer& r = h->renderer;
+            r.beginRecording();
+            r.beginFrame();
+            drawPattern(r, *h->pattern);
+            drawRectangle(r, 0, 0, 1280, 720, 0x0A0C12B8);
+            drawRectangle(r, 200.5f + shift, 100.25f, 500.75f + shift, 300.5f, 0xFFEEDD81);
+            r.setClip(true, 600.5f, 400.5f, 300, 200.25f);
+            r.fillRect(500 + shift, 350.75f, 250.5f, 150, 0x44332211);
+            r.setClip(false);
+            (void)r.endRecording();
+            r.drawRecorded(true);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
+// In a window, SDL's software renderer draws into the window's own surface (its pixels have no
+// alpha, on a virtual display and on SDL's dummy one): blended there, the same bytes as SDL's.
+TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Queued, as in the game, so what SDL still holds must land before a blend.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    engine::WindowOptions o;
+    o.vsync = false;
+    o.resizable = false;
+    o.highDpi = false;
+    auto surfaceAfter = [&](bool fast) {
+        Renderer r;
+        if (!r.open(o) || !r.isSoftware()) return Surface();
+        r.setSoftwareBlend(fast);
+        const engine::TexturePtr pattern = stagePattern();
+        r.beginFrame();
+        drawPattern(r, *pattern);
+        for (const Shape& s : SHAPES) draw(r, s);
+        SDL_RenderFlush(r.sdl());
+        SDL_Surface* window = SDL_GetWindowSurface(r.window());
+        return Surface(window ? SDL_DuplicateSurface(window) : nullptr);
+    };
+    Surface ours = surfaceAfter(true), sdls = surfaceAfter(false);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+    if (std::getenv("CORVALON3_REQUIRE_SOFTWARE_WINDOW") == nullptr && !ours) GTEST_SKIP() << "no software window";
+    ASSERT_TRUE(ours && sdls);
+    EXPECT_TRUE(engine::blendsInto(ours.get())) << SDL_GetPixelFormatName(ours->format->format);
+    ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+}
+
+}  // namespace
