@@ -5,13 +5,15 @@
 # renderers' different resampling of edges (a pixel this way or that along text, outlines and
 # the thin turning ring) does not count; then it fails when more than LIMIT (0.6 % unless set)
 # of the pixels differ by more than FUZZ (8 % unless set): a missing, misplaced or recoloured
-# fighter, panel or layer. Pictures and their difference maps stay in OUT.
+# fighter, panel or layer. Pictures and their difference maps stay in OUT. BUILD names the build
+# folder (build unless set); ctest runs this as `pictures_software_gl`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in xvfb-run compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }
 done
 out=${OUT:-$(mktemp -d /tmp/corvalon3-pictures.XXXXXX)}
+build=${BUILD:-build}
 fuzz=${FUZZ:-8%} limit=${LIMIT:-0.006} blur=${BLUR:-0x2}
 mkdir -p "$out"
 export LP_NUM_THREADS=${LP_NUM_THREADS:-4} SDL_AUDIODRIVER=dummy
@@ -22,12 +24,12 @@ trap 'rm -rf "$data"' EXIT
 printf '%s' '[1,1,1,1,1,false,true,true,true,true,false,true,false,0,false,false,false]' >"$data/Corvalon3Settings.save"
 for driver in software opengl; do
   name=$([ "$driver" = opengl ] && echo gl || echo software)
-  SDL_RENDER_DRIVER=$driver CORVALON3_DATA_DIR=$data onDisplay build/corvalon3 --seed 1 --frames 400 \
+  SDL_RENDER_DRIVER=$driver CORVALON3_DATA_DIR=$data onDisplay "$build/corvalon3" --seed 1 --frames 400 \
     --screenshot "$out/title_$name.png" >/dev/null
 done
 # One program each, so both meet the same fighters.
 for arg in 0 1; do
-  CORVALON3_BENCH_PICTURES=$out onDisplay build/bench/bench_arena --benchmark_filter="BM_ArenaFrameWindowed/$arg/" \
+  CORVALON3_BENCH_PICTURES=$out onDisplay "$build/bench/bench_arena" --benchmark_filter="BM_ArenaFrameWindowed/$arg/" \
     --benchmark_min_time=0.01 >/dev/null
 done
 failed=0
