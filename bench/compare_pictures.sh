@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compares what SDL's software renderer (with the engine's software fast path) and GL draw of
-# the same moment: the title after 400 frames and the arena mid-fight, in a 1280x720 window
+# the same moment: the settled title and the arena mid-fight, in a 1280x720 window
 # under a virtual display. Both are softened by a blur of BLUR (0x2 unless set) first, so the
 # renderers' different resampling of edges (a pixel this way or that along text, outlines and
 # the thin turning ring) does not count; then it fails when more than LIMIT (0.6 % unless set)
@@ -20,15 +20,11 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-4} SDL_AUDIODRIVER=dummy
 onDisplay() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# Not the first play-through: start-up goes on to the title.
-printf '%s' '[1,1,1,1,1,false,true,true,true,true,false,true,false,0,false,false,false]' >"$data/Corvalon3Settings.save"
-for driver in software opengl; do
-  name=$([ "$driver" = opengl ] && echo gl || echo software)
-  SDL_RENDER_DRIVER=$driver CORVALON3_DATA_DIR=$data onDisplay "$build/corvalon3" --seed 1 --frames 400 \
-    --screenshot "$out/title_$name.png" >/dev/null
-done
-# One program each, so both meet the same fighters.
+# One program each, so both meet the same title and the same fighters; both on the game's fixed
+# clock, so the moment drawn does not depend on how busy the machine is.
 for arg in 0 1; do
+  CORVALON3_BENCH_PICTURES=$out onDisplay "$build/bench/bench_idle" --benchmark_filter="BM_TitleFrameWindowed/$arg/" \
+    --benchmark_min_time=0.01 >/dev/null
   CORVALON3_BENCH_PICTURES=$out onDisplay "$build/bench/bench_arena" --benchmark_filter="BM_ArenaFrameWindowed/$arg/" \
     --benchmark_min_time=0.01 >/dev/null
 done

@@ -43,43 +43,56 @@ void stepUntil(engine::App& app, auto&& done, int limit) {
     for (int f = 0; f < limit && !done(); ++f) app.tree().step();
 }
 
-// Argument 0: the title; 1: the arena at the player's turn before the command ring shows; 2: the
-// arena waiting for the player's command, its ring turning (the cliffs at noon, heat haze
-// rising); 3: the same in the hall of champions, where only the ring and the fighters move.
-// Second argument: SDL's software renderer (0) or GL (1).
-void BM_IdleCpuShare(benchmark::State& state) {
+// Starts the game in a 1280x720 window on SDL's software renderer or GL and steps it on the
+// game's fixed clock to the title, its entrance settled; false, with the benchmark skipped,
+// when there is no display or window.
+bool openSettledTitle(engine::App& app, benchmark::State& state, bool gl) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
-        return;
+        return false;
     }
-    const bool arena = state.range(0) >= 1;
-    const bool ring = state.range(0) >= 2;
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, state.range(1) == 1 ? "opengl" : "software");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
     const auto dir = std::filesystem::temp_directory_path() / "corvalon3-bench-idle";
     std::filesystem::create_directories(dir);
     // Not the first play-through: start-up goes on to the title.
     (void)engine::writeFileAtomic(dir / "Corvalon3Settings.save",
                                   "[1,1,1,1,1,false,true,true,true,true,false,true,false,0,false,false,false]");
+    game::resetGlobalState();
+    engine::translation().clear();
+    engine::setDataDirOverride(dir);
+    engine::AppOptions options;
+    options.window.resizable = false;
+    options.window.highDpi = false;
+    options.run.frames = IDLE_FRAMES;
+    if (!app.init(options)) {
+        state.SkipWithError("no window");
+        return false;
+    }
+    game::startGame(app.tree(), 1);
+    stepUntil(app, [&] { return app.tree().getCurrentSceneName() == game::SceneNames::TITLE_SCENE; }, 2000);
+    stepUntil(app, [] { return false; }, 120);  // the title's entrance settles
+    return true;
+}
+
+void leaveGame() {
+    game::resetGlobalState();
+    engine::setDataDirOverride({});
+}
+
+// Argument 0: the title; 1: the arena at the player's turn before the command ring shows; 2: the
+// arena waiting for the player's command, its ring turning (the cliffs at noon, heat haze
+// rising); 3: the same in the hall of champions, where only the ring and the fighters move.
+// Second argument: SDL's software renderer (0) or GL (1).
+void BM_IdleCpuShare(benchmark::State& state) {
+    const bool arena = state.range(0) >= 1;
+    const bool ring = state.range(0) >= 2;
     double share = 0, drawn = 0;
     for (auto _ : state) {
-        game::resetGlobalState();
-        engine::translation().clear();
-        engine::setDataDirOverride(dir);
         engine::App app;
-        engine::AppOptions options;
-        options.window.resizable = false;
-        options.window.highDpi = false;
-        options.run.frames = IDLE_FRAMES;
-        if (!app.init(options)) {
-            state.SkipWithError("no window");
-            return;
-        }
-        game::startGame(app.tree(), 1);
-        stepUntil(app, [&] { return app.tree().getCurrentSceneName() == game::SceneNames::TITLE_SCENE; }, 2000);
-        stepUntil(app, [] { return false; }, 120);  // the title's entrance settles
+        if (!openSettledTitle(app, state, state.range(1) == 1)) return;
         if (arena) {
             game::GameData& g = *game::GlobalVars::get().gameData;
             game::GlobalVars::get().bindSettings(&game::SettingsData::get());
@@ -120,8 +133,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
     }
     state.counters["cpuShare"] = share;
     state.counters["framesDrawn"] = drawn;
-    game::resetGlobalState();
-    engine::setDataDirOverride({});
+    leaveGame();
 }
 BENCHMARK(BM_IdleCpuShare)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
@@ -129,5 +141,31 @@ BENCHMARK(BM_IdleCpuShare)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// One whole title frame in the window, stepped, drawn and presented, unpaced: the software
+// renderer (0) or GL (1). With CORVALON3_BENCH_PICTURES set, the settled title is saved there
+// first, the same moment on either renderer, for bench/compare_pictures.sh.
+void BM_TitleFrameWindowed(benchmark::State& state) {
+    const bool gl = state.range(0) == 1;
+    engine::App app;
+    if (!openSettledTitle(app, state, gl)) return;
+    engine::Renderer& renderer = app.renderer();
+    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); dir != nullptr && *dir != '\0') {
+        // Read before presenting, while the drawn picture is still there.
+        app.draw();
+        if (!app.saveScreenshot(std::string(dir) + (gl ? "/title_gl.png" : "/title_software.png")))
+            state.SkipWithError("cannot save the title's picture");
+        renderer.present();
+    }
+    for (auto _ : state) {
+        app.tree().step();
+        app.draw();
+        renderer.present();
+    }
+    state.counters["draws"] = static_cast<double>(renderer.stats().draws);
+    state.counters["screens"] = renderer.stats().screens();
+    leaveGame();
+}
+BENCHMARK(BM_TitleFrameWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
