@@ -9,7 +9,7 @@
 # folder (build unless set); ctest runs this as `pictures_software_gl`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-for tool in xvfb-run compare; do
+for tool in Xvfb compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it" >&2; exit 1; }
 done
 out=${OUT:-$(mktemp -d /tmp/corvalon3-pictures.XXXXXX)}
@@ -17,9 +17,15 @@ build=${BUILD:-build}
 fuzz=${FUZZ:-8%} limit=${LIMIT:-0.006} blur=${BLUR:-0x2}
 mkdir -p "$out"
 export LP_NUM_THREADS=${LP_NUM_THREADS:-4} SDL_AUDIODRIVER=dummy
-onDisplay() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# One virtual display for every picture, on a display number the server picks and reports
+# itself, so that other virtual displays started meanwhile on the machine cannot take it.
+mkfifo "$data/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" 2>"$data/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
+read -r -t 30 number <"$data/display" || { echo "the virtual display did not start:" >&2; cat "$data/xvfb.log" >&2; exit 1; }
+onDisplay() { DISPLAY=":$number" "$@"; }
 # One program each, so both meet the same title and the same fighters; both on the game's fixed
 # clock, so the moment drawn does not depend on how busy the machine is.
 for arg in 0 1; do
