@@ -120,9 +120,12 @@ void BM_ArenaFrameWindowed(benchmark::State& state) {
         engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
         stage.renderer.present();
     }
-    // The same moment of the fight on either renderer, for bench/compare_pictures.sh; read
-    // before presenting, while the drawn picture is still there.
-    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); dir != nullptr && *dir != '\0') {
+    // The same moment of the fight on either renderer, for bench/compare_pictures.sh: the first
+    // run's (the benchmark runs again with more iterations, meeting new fighters, as many times
+    // as each renderer's speed needs); read before presenting, while the picture is there.
+    static bool pictured = false;
+    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
+        pictured = true;
         engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
         const std::string name = state.range(0) == 1 ? "/arena_gl.png" : "/arena_software.png";
         if (!stage.renderer.saveScreenshot(dir + name)) state.SkipWithError("cannot save the arena's picture");

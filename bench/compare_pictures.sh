@@ -25,7 +25,14 @@ Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" 2>"$data
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
 read -r -t 30 number <"$data/display" || { echo "the virtual display did not start:" >&2; cat "$data/xvfb.log" >&2; exit 1; }
-onDisplay() { DISPLAY=":$number" "$@"; }
+# The benchmarks keep their saves under the temporary folder: a fresh one for each program, so
+# that both start from the same world and nothing else running meanwhile changes it.
+runs=0
+onDisplay() {
+  runs=$((runs + 1))
+  mkdir -p "$data/tmp$runs"
+  DISPLAY=":$number" TMPDIR="$data/tmp$runs" "$@"
+}
 # One program each, so both meet the same title and the same fighters; both on the game's fixed
 # clock, so the moment drawn does not depend on how busy the machine is.
 for arg in 0 1; do

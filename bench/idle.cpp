@@ -150,7 +150,9 @@ void BM_TitleFrameWindowed(benchmark::State& state) {
     engine::App app;
     if (!openSettledTitle(app, state, gl)) return;
     engine::Renderer& renderer = app.renderer();
-    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); dir != nullptr && *dir != '\0') {
+    static bool pictured = false;  // the first run's, as for the arena's picture
+    if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
+        pictured = true;
         // Read before presenting, while the drawn picture is still there.
         app.draw();
         if (!app.saveScreenshot(std::string(dir) + (gl ? "/title_gl.png" : "/title_software.png")))
