@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/MovingRegions.h"
 #include "engine/render/SoftwareBlend.h"
 
 #include <SDL.h>
@@ -848,15 +849,10 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         backdropSeen_ = std::move(still);
         if (!steady) return false;
         if (!backdrop_) {
-            backdrop_ = std::make_unique<RenderTarget>(w, h, this);
-            // At the stage's size it is copied pixel for pixel (see the kept stage).
-            if (backdrop_->valid() && w == STAGE_WIDTH && h == STAGE_HEIGHT)
-                SDL_SetTextureScaleMode(backdrop_->tex_, SDL_ScaleModeNearest);
+            backdrop_ = newBackdropPicture(w, h);
+            backdropLevels_.clear();
         }
-        if (!backdrop_->valid()) {
-            backdrop_.reset();
-            return false;
-        }
+        if (!backdrop_) return false;
         if (!beginTargetNoClear(*backdrop_)) return false;
         SDL_RenderSetScale(renderer_, sx, sy);
         for (std::size_t k = from; k < to; ++k)
@@ -864,24 +860,112 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         endTarget();
         if (limit_) execClip(false, 0, 0, 0, 0);
         backdropDrawn_ = backdropSeen_;
+        for (BackdropLevel& level : backdropLevels_) level.layers = 0;
     }
+    // What moves among the still pictures (a bird between two layers, the fighters under the
+    // temperature wash) is drawn again only within a few regions around it: there the still
+    // layers below it come from a picture of their own, and everything from there on is drawn
+    // again in order, the still layers above it too. Each thing that moves, and how many still
+    // layers lie below it:
+    std::vector<std::size_t> stills;  // where each still picture is in the frame
+    std::vector<std::pair<std::size_t, std::array<float, 4>>> moving;
+    for (std::size_t k = from; k < to; ++k) {
+        const DrawCommand& c = frame_[k];
+        if (c.still) stills.push_back(k);
+        else if (c.kind != DrawCommand::Kind::CLEAR)
+            moving.push_back({stills.size(), {c.box[0], c.box[1], c.box[2], c.box[3]}});
+    }
+    std::vector<std::size_t> levels;
+    for (const auto& m : moving) levels.push_back(m.first);
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    // A few pictures are kept; what lies on layers without one starts from the nearest below.
+    std::vector<std::size_t> kept = levels;
+    if (kept.size() > MAX_BACKDROP_LEVELS) kept.resize(MAX_BACKDROP_LEVELS);
+    std::erase(kept, std::size_t{0});
+    std::vector<RenderTarget*> pictures(kept.size(), nullptr);
+    for (std::size_t i = kept.size(); i-- > 0;) pictures[i] = backdropLevel(kept[i], kept, stills, sx, sy);
+
     SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
     const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
     SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
     count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
-    // What moves among the still pictures (a bird between two layers) is drawn with the
-    // backdrop again around it.
-    for (std::size_t k = from; k < to; ++k) {
-        const DrawCommand& p = frame_[k];
-        if (p.still || p.kind == DrawCommand::Kind::CLEAR) continue;
-        const float x0 = std::max(0.0f, std::floor(p.box[0])), y0 = std::max(0.0f, std::floor(p.box[1]));
-        const float x1 = std::min(STAGE_W, std::ceil(p.box[2])), y1 = std::min(STAGE_H, std::ceil(p.box[3]));
-        if (x1 <= x0 || y1 <= y0) continue;
-        execClip(true, x0, y0, x1 - x0, y1 - y0);
-        for (std::size_t j = from; j < to; ++j) execute(frame_[j]);
-        execClip(false, 0, 0, 0, 0);
+    // Higher layers first: a region is right everywhere but where something lower moves, and
+    // that lies in a region drawn after it.
+    for (const std::size_t level : levels) {
+        std::vector<std::array<float, 4>> boxes;
+        for (const auto& m : moving)
+            if (m.first == level) boxes.push_back(m.second);
+        std::size_t first = from;
+        SDL_Texture* below = nullptr;
+        for (std::size_t i = 0; i < kept.size() && below == nullptr; ++i)
+            if (kept[i] <= level && pictures[i] != nullptr) below = pictures[i]->tex_, first = stills[kept[i] - 1] + 1;
+        for (const std::array<int, 4>& region : movingRegions(boxes, STAGE_WIDTH, STAGE_HEIGHT)) {
+            const auto& [x0, y0, x1, y1] = region;
+            execClip(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                     static_cast<float>(y1 - y0));
+            if (clipEmpty_) continue;  // beyond the part drawn again
+            if (below != nullptr) {
+                SDL_SetTextureBlendMode(below, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer_, below, nullptr, &stage);
+                count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+            }
+            for (std::size_t k = first; k < to; ++k)
+                if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].box, region)) execute(frame_[k]);
+        }
     }
+    execClip(false, 0, 0, 0, 0);
     return true;
+}
+
+std::unique_ptr<RenderTarget> Renderer::newBackdropPicture(int w, int h) {
+    auto picture = std::make_unique<RenderTarget>(w, h, this);
+    if (!picture->valid()) return nullptr;
+    // At the stage's size it is copied pixel for pixel (see the kept stage).
+    if (w == STAGE_WIDTH && h == STAGE_HEIGHT) SDL_SetTextureScaleMode(picture->tex_, SDL_ScaleModeNearest);
+    return picture;
+}
+
+RenderTarget* Renderer::backdropLevel(std::size_t layers, const std::vector<std::size_t>& wanted,
+                                      const std::vector<std::size_t>& stills, float sx, float sy) {
+    auto at = [&](std::size_t n) {
+        return std::find_if(backdropLevels_.begin(), backdropLevels_.end(),
+                            [n](const BackdropLevel& l) { return l.layers == n; });
+    };
+    if (auto kept = at(layers); kept != backdropLevels_.end()) return kept->picture.get();
+    // Drawn on the largest wanted picture below it, made first.
+    BackdropLevel* base = nullptr;
+    for (std::size_t n : wanted)
+        if (n < layers && at(n) != backdropLevels_.end()) {
+            base = &*at(n);
+            break;
+        }
+    auto free = std::find_if(backdropLevels_.begin(), backdropLevels_.end(), [&](const BackdropLevel& l) {
+        return std::find(wanted.begin(), wanted.end(), l.layers) == wanted.end();
+    });
+    if (free == backdropLevels_.end()) {
+        std::unique_ptr<RenderTarget> picture = newBackdropPicture(backdrop_->width(), backdrop_->height());
+        if (!picture) return nullptr;
+        const std::ptrdiff_t keep = base != nullptr ? &*base - backdropLevels_.data() : -1;
+        backdropLevels_.push_back({0, std::move(picture)});
+        if (keep >= 0) base = &backdropLevels_[static_cast<std::size_t>(keep)];
+        free = backdropLevels_.end() - 1;
+    }
+    free->layers = 0;
+    if (!beginTargetNoClear(*free->picture)) return nullptr;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    std::size_t first = 0;
+    if (base != nullptr) {
+        SDL_SetTextureBlendMode(base->picture->tex_, SDL_BLENDMODE_NONE);
+        const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+        SDL_RenderCopy(renderer_, base->picture->tex_, nullptr, &stage);
+        first = base->layers;
+    }
+    for (std::size_t i = first; i < layers; ++i) execute(frame_[stills[i]]);
+    endTarget();
+    if (limit_) execClip(false, 0, 0, 0, 0);
+    free->layers = layers;
+    return free->picture.get();
 }
 
 bool Renderer::beginTarget(RenderTarget& target, std::uint32_t clearRgba) {

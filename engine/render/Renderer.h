@@ -190,6 +190,11 @@ private:
     // x, y, w, h would; false when SDL must draw it.
     bool blendRect(float x, float y, float w, float h, std::uint32_t rgba);
     bool drawBackdrop(std::size_t from, std::size_t to);
+    [[nodiscard]] std::unique_ptr<RenderTarget> newBackdropPicture(int width, int height);
+    // The kept picture of the backdrop's first `layers` still pictures (at `stills` in the frame),
+    // made now when there is none; the pictures of `wanted` are not given up for it.
+    RenderTarget* backdropLevel(std::size_t layers, const std::vector<std::size_t>& wanted,
+                                const std::vector<std::size_t>& stills, float sx, float sy);
     void drawPass();
     // The parts of the stage where the recorded frame differs from the shown one, in whole
     // pixels; empty when it is better drawn whole.
@@ -226,6 +231,14 @@ private:
     std::unique_ptr<RenderTarget> backdrop_;
     std::vector<DrawCommand> backdropDrawn_;
     std::vector<DrawCommand> backdropSeen_;
+    // Pictures of only the backdrop's first still pictures (how many: 0 when not made for the
+    // kept backdrop), under what moves above them.
+    struct BackdropLevel {
+        std::size_t layers = 0;
+        std::unique_ptr<RenderTarget> picture;
+    };
+    static constexpr std::size_t MAX_BACKDROP_LEVELS = 4;
+    std::vector<BackdropLevel> backdropLevels_;
     // On a GPU, whose back buffer is lost after a present: the stage drawn in a target, and
     // whether it holds the shown frame.
     std::unique_ptr<RenderTarget> keptStage_;

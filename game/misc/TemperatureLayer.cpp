@@ -61,8 +61,26 @@ void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c
 
 }  // namespace
 
+// The haze moves every frame: drawn apart from the still wash, over it.
+class TemperatureLayer::Haze : public engine::Node2D {
+public:
+    explicit Haze(const TemperatureLayer& layer) : engine::Node2D("HeatHaze"), layer_(layer) {}
+    void draw(engine::Canvas& canvas) override {
+        const engine::MaterialPtr& m = layer_.getMaterial();
+        if (!m) return;
+        canvas.setMaterial(nullptr);
+        layer_.drawHaze(canvas, *m);
+        layer_.drawFrost(canvas, *m);
+    }
+
+private:
+    const TemperatureLayer& layer_;
+};
+
 TemperatureLayer::TemperatureLayer(std::string name) : engine::Node2D(std::move(name)) {
     setMaterial(std::make_shared<engine::Material>(std::string(PROGRAM)));
+    setStill(true);
+    createChild<Haze>(*this);
 }
 
 TemperatureLayer::Wash TemperatureLayer::washFor(float range) {
@@ -78,8 +96,6 @@ void TemperatureLayer::draw(engine::Canvas& canvas) {
     // The parameters draw this layer themselves; nothing is recoloured.
     canvas.setMaterial(nullptr);
     drawWash(canvas, *m);
-    drawHaze(canvas, *m);
-    drawFrost(canvas, *m);
     canvas.setMaterial(m.get());
 }
 

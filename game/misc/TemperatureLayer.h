@@ -6,7 +6,10 @@
 // from the floor to "heatUpperLimit" tenths of the screen every "heatPeriod" frames, and frost
 // at the edges by "coldFXStrength". Our renderer cannot bend the picture beneath, so the haze
 // is drawn as wavering bands of hot air instead. The wash and the bands are pictures, whose
-// blending costs the software renderer far less than shaded polygons of the same size.
+// blending costs the software renderer far less than shaded polygons of the same size. The
+// wash does not change while the temperature holds: it is drawn still (see
+// CanvasItem::setStill), with the backdrop's kept picture; the haze and the frost over it are
+// drawn by a child, "HeatHaze".
 
 #include "engine/render/Node2D.h"
 
@@ -34,6 +37,7 @@ public:
     void draw(engine::Canvas& canvas) override;
 
 private:
+    class Haze;
     void drawWash(engine::Canvas& canvas, const engine::Material& m) const;
     void drawHaze(engine::Canvas& canvas, const engine::Material& m) const;
     void drawFrost(engine::Canvas& canvas, const engine::Material& m) const;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -386,3 +387,116 @@ TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedOnABareStageClearsOnlyThosePart
 }
 
 }  // namespace
+
+// Still layers over what moves: a far layer, a bird, a near layer, two fighters of a few pieces
+// far apart (one piece turned, one skewed), a still translucent wash over them and a mist not
+// marked still over it all (so a GPU finds the frame worth drawing in parts). One piece strays
+// far from its fighter for a frame, the bird flies through a fighter, the wash changes its colour
+// and holds, the camera moves the backdrop for two frames and stops.
+struct StillOverMoving {
+    static constexpr int FRAMES = 11;
+    engine::TexturePtr far = ramp(650, 360, 255), near = ramp(660, 150, 140), wash = ramp(64, 36, 90);
+    engine::TexturePtr piece = ramp(40, 60, 230), bird = ramp(24, 16, 200), mist = ramp(64, 36, 40);
+    struct Nodes {
+        engine::Node2D* view = nullptr;
+        engine::Sprite* bird = nullptr;
+        engine::Node2D* left = nullptr;
+        engine::Node2D* right = nullptr;
+        engine::Sprite* turned = nullptr;
+        engine::Sprite* stray = nullptr;
+        engine::Sprite* wash = nullptr;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        Nodes n;
+        auto sprite = [](engine::Node* parent, const char* name, const engine::TexturePtr& t, engine::Vec2 at, float scale) {
+            auto* s = parent->createChild<engine::Sprite>(name);
+            s->setCentered(false);
+            s->setTexture(t);
+            s->setPosition(at);
+            s->setScale({scale, scale});
+            return s;
+        };
+        n.view = tree.getRoot().createChild<engine::Node2D>("View");
+        sprite(n.view, "Far", far, {-7, 0}, 2)->setStill(true);
+        n.bird = sprite(n.view, "Bird", bird, {500, 150}, 1);
+        sprite(n.view, "Near", near, {-3, 200}, 2)->setStill(true);
+        n.left = tree.getRoot().createChild<engine::Node2D>("Left");
+        n.right = tree.getRoot().createChild<engine::Node2D>("Right");
+        for (engine::Node2D* fighter : {n.left, n.right}) {
+            sprite(fighter, "Body", piece, {0, 0}, 1.5f);
+            sprite(fighter, "Leg", piece, {20, 80}, 1);
+        }
+        n.turned = sprite(n.left, "Arm", piece, {50, 10}, 1);
+        auto* stretched = n.right->createChild<engine::Node2D>("Stretched");
+        stretched->setScale({1.6f, 1});
+        sprite(stretched, "Skewed", piece, {-20, 30}, 1)->setRotation(0.4f);
+        n.stray = sprite(n.left, "Stray", piece, {30, 40}, 1);
+        n.wash = sprite(&tree.getRoot(), "Wash", wash, {0, 0}, 20);
+        n.wash->setStill(true);
+        sprite(&tree.getRoot(), "Mist", mist, {0, 0}, 20);
+        return n;
+    }
+    static void pose(Nodes& n, int frame) {
+        const float f = static_cast<float>(frame);
+        n.view->setPosition({frame == 7 ? -4.0f : frame >= 8 ? -8.0f : 0.0f, 0});
+        // Through the left fighter for a frame, under the near layer's edge.
+        n.bird->setPosition(frame == 3 ? engine::Vec2{190, 190} : engine::Vec2{500 + 7 * f, 150});
+        n.left->setPosition({150 + 3 * f, 150});
+        n.right->setPosition({1000 - 2 * f, 480 + f});
+        n.turned->setRotation(0.05f * f);
+        n.stray->setPosition(frame == 2 ? engine::Vec2{900, 40} : engine::Vec2{30, 40});
+        n.wash->setModulate(frame >= 4 ? engine::Color{1, 0.8f, 0.6f, 1} : engine::Color{});
+    }
+    // Frame by frame as the window's loop draws them (in parts) or whole (screenshots), each
+    // against the same frame drawn at once on a fresh renderer made by `open` (a renderer opened
+    // loses the others' kept pictures, so those come first); the stage's share drawn in the
+    // last frame drawn whole.
+    template <typename Open>
+    double checkFrames(const Open& open) const {
+        std::vector<SDL_Surface*> once;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            auto fresh = open();
+            if (!fresh->ok) return 0;
+            engine::SceneTree tree;
+            Nodes alone = build(tree);
+            pose(alone, frame);
+            engine::drawCanvas(tree.getRoot(), fresh->renderer, 0);
+            once.push_back(fresh->renderer.readStage());
+        }
+        double screens = 0;
+        for (bool partly : {false, true}) {
+            SCOPED_TRACE(partly ? "drawn in parts" : "drawn whole");
+            auto kept = open();
+            Renderer& r = kept->renderer;
+            engine::SceneTree tree;
+            Nodes scene = build(tree);
+            for (int frame = 0; frame < FRAMES; ++frame) {
+                SCOPED_TRACE(frame);
+                pose(scene, frame);
+                if (partly) EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0));
+                else engine::drawCanvas(tree.getRoot(), r, 0);
+                if (!partly) screens = r.stats().screens();
+                EXPECT_TRUE(sameStage(r, once[static_cast<std::size_t>(frame)]));
+                if (!r.isHeadless()) presentAndLose(r);
+            }
+        }
+        for (SDL_Surface* s : once) SDL_FreeSurface(s);
+        return screens;
+    }
+};
+
+TEST(FrameRecording, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
+    const StillOverMoving scene;
+    // Whole: the kept picture once, the mist, and the regions around the bird and each fighter
+    // apart (one box around both fighters would be most of the stage again).
+    EXPECT_LT(scene.checkFrames([] { return std::make_unique<Headless>(); }), 2.3);
+}
+
+TEST(FrameRecordingOnAGpu, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
+    const StillOverMoving scene;
+    {
+        GlWindow w;
+        SKIP_WITHOUT_GL(w);
+    }
+    EXPECT_LT(scene.checkFrames([] { return std::make_unique<GlWindow>(); }), 2.3);
+}

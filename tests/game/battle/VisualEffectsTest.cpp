@@ -13,9 +13,14 @@
 #include "game/tomes/TomeOfStatusEffects.h"
 #include "game/tomes/TomeOfTime.h"
 
+#include "support/HeadlessRenderer.h"
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Files.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -338,6 +343,68 @@ TEST_F(VisualEffects, TemperatureParametersComeFromTheArenaAndShowOnlyWithPartic
     EXPECT_GT(TemperatureLayer::washFor(0.4f).floor, TemperatureLayer::washFor(0.4f).top);
     EXPECT_GT(TemperatureLayer::washFor(-0.3f).top, TemperatureLayer::washFor(-0.3f).floor);
     EXPECT_EQ(TemperatureLayer::washFor(0).floor, 0);
+}
+
+// What each item of the effects layer records in a frame at `time`, by the item's name.
+std::vector<std::pair<std::string, engine::DrawCommand>> recordLayer(engine::Renderer& r, engine::Node& layer, double time) {
+    r.beginRecording();
+    r.beginFrame();
+    std::vector<std::pair<std::string, engine::DrawCommand>> out;
+    for (const engine::CanvasEntry& e : engine::collectCanvas(layer)) {
+        const std::size_t first = r.recorded().size();
+        engine::Canvas canvas(&r, time);
+        canvas.setTransform(e.transform);
+        canvas.setModulate(e.modulate);
+        canvas.setMaterial(e.item->getMaterial().get());
+        r.setStill(e.item->isStill());
+        e.item->draw(canvas);
+        for (std::size_t k = first; k < r.recorded().size(); ++k) out.emplace_back(e.item->getName(), r.recorded()[k]);
+    }
+    (void)r.endRecording();
+    return out;
+}
+
+TEST_F(VisualEffects, TheTemperatureWashIsStillWhileTheTemperatureHoldsAndTheHazeMovesOverIt) {
+    engine::Renderer r;
+    ASSERT_TRUE(harness::openHeadlessRenderer(r));
+    game->arenaName = std::string(TomeOfArenas::arenas::ARENA_THE_INFERNAL_CAVERNS);
+    game->weather = TomeOfTime::HEATWAVE;
+    SettingsData::get().doParticles = true;
+    fx->setupWeather(true);
+    auto wash = [](const std::vector<std::pair<std::string, engine::DrawCommand>>& frame) {
+        std::vector<engine::DrawCommand> out;
+        for (const auto& [name, c] : frame) {
+            if (name != "TemperatureLayer") continue;
+            out.push_back(c);
+            out.back().texture.reset();  // compared by id and version
+        }
+        return out;
+    };
+    auto alike = [](const std::vector<engine::DrawCommand>& a, const std::vector<engine::DrawCommand>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+                   return p.still && q.still && p.kind == q.kind && p.id == q.id && p.version == q.version &&
+                          p.rgba == q.rgba && std::equal(p.box, p.box + 4, q.box) && std::equal(p.src, p.src + 4, q.src);
+               });
+    };
+    const auto first = recordLayer(r, *fx, 0);
+    ASSERT_EQ(wash(first).size(), 1u) << "the wash, one picture over the stage";
+    ASSERT_GT(first.size(), 1u);
+    EXPECT_EQ(first.front().first, "TemperatureLayer") << "the wash lies under the haze";
+    for (std::size_t k = 1; k < first.size(); ++k) {
+        EXPECT_EQ(first[k].first, "HeatHaze");
+        EXPECT_FALSE(first[k].second.still) << "the haze moves";
+    }
+    const auto later = recordLayer(r, *fx, 0.5);
+    EXPECT_TRUE(alike(wash(first), wash(later))) << "held from frame to frame";
+    auto tops = [](const std::vector<std::pair<std::string, engine::DrawCommand>>& frame) {
+        std::vector<float> out;
+        for (const auto& [name, c] : frame)
+            if (name == "HeatHaze") out.push_back(c.box[1]);
+        return out;
+    };
+    EXPECT_NE(tops(later), tops(first)) << "while the haze climbs";
+    fx->temperatureLayer()->getMaterial()->setShaderParam("temperatureRange", 0.3f);
+    EXPECT_FALSE(alike(wash(first), wash(recordLayer(r, *fx, 0.5)))) << "another temperature, another wash";
 }
 
 TEST_F(VisualEffects, AStormFlashesAfterThreeHundredFramesWithThunder) {
