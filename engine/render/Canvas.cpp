@@ -16,6 +16,46 @@ bool pointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return !(neg && pos);
 }
 
+// Which of a ring's `steps` equal slices (from angle 0, about the picture's middle) hold a pixel
+// that is not wholly transparent, or lie within `margin` picture pixels of one (what filtering
+// and rounding may reach); kept for the last few pictures.
+const std::vector<bool>& ringSlicesShown(const Texture& tex, int steps, float margin) {
+    struct Kept {
+        std::uint64_t id, version;
+        int steps;
+        float margin;
+        std::vector<bool> shown;
+    };
+    static std::vector<Kept> slices;
+    for (const Kept& k : slices)
+        if (k.id == tex.id() && k.version == tex.version() && k.steps == steps && k.margin == margin) return k.shown;
+    if (slices.size() >= 8) slices.erase(slices.begin());
+    std::vector<bool> shown(static_cast<std::size_t>(steps), false);
+    const int w = tex.width(), h = tex.height();
+    const float slice = TAU / static_cast<float>(steps);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((tex.pixel(x, y) & 0xFFu) == 0) continue;
+            const float dx = static_cast<float>(x) + 0.5f - static_cast<float>(w) * 0.5f;
+            const float dy = static_cast<float>(y) + 0.5f - static_cast<float>(h) * 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // The pixel's own half diagonal and the margin, as an angle at its distance.
+            const float reach = margin + 0.75f;
+            if (r <= reach * 2) {
+                std::fill(shown.begin(), shown.end(), true);
+                continue;
+            }
+            float a = std::atan2(dy, dx);
+            if (a < 0) a += TAU;
+            const float spread = std::asin(std::min(1.0f, reach / r));
+            const int first = static_cast<int>(std::floor((a - spread) / slice));
+            const int last = static_cast<int>(std::floor((a + spread) / slice));
+            for (int k = first; k <= last; ++k) shown[static_cast<std::size_t>(((k % steps) + steps) % steps)] = true;
+        }
+    slices.push_back({tex.id(), tex.version(), steps, margin, std::move(shown)});
+    return slices.back().shown;
+}
+
 }  // namespace
 
 std::vector<int> triangulatePolygon(const std::vector<Vec2>& points) {
@@ -100,7 +140,7 @@ void Canvas::drawTexture(const TexturePtr& texture, Vec2 position, Color color) 
 }
 
 void Canvas::drawTextureRing(const TexturePtr& texture, const Rect2& dest, float innerRadius, float outerRadius,
-                             Color color) {
+                             Color color, bool leaveOutClear) {
     if (!renderer_ || !texture || dest.size.x == 0 || dest.size.y == 0 || outerRadius <= innerRadius) return;
     Texture* tex = texture.get();
     TexturePtr recoloured;
@@ -116,23 +156,32 @@ void Canvas::drawTextureRing(const TexturePtr& texture, const Rect2& dest, float
     // enclose every pixel of the ring.
     const float outer = outerRadius / std::cos(PI / static_cast<float>(steps));
     const float inner = std::max(0.0f, innerRadius);
+    // Only where the mesh keeps to its slices and the picture is not drawn much smaller than it
+    // is (a screen pixel then samples further).
+    const float smallest = std::min(std::fabs(scale.x), std::fabs(scale.y));
+    const std::vector<bool>* shown =
+        leaveOutClear && smallest >= 0.25f ? &ringSlicesShown(*tex, steps, 1.0f + 0.5f / smallest) : nullptr;
     std::vector<Vec2> pts, uvs;
     std::vector<int> idx;
     pts.reserve(2 * static_cast<std::size_t>(steps + 1));
     uvs.reserve(pts.capacity());
+    bool clamped = false;
     for (int i = 0; i <= steps; ++i) {
         const float a = TAU * static_cast<float>(i) / static_cast<float>(steps);
         const Vec2 dir{std::cos(a), std::sin(a)};
         for (const float r : {outer, inner}) {
             const Vec2 t{std::clamp(middle.x + dir.x * r, 0.0f, tw), std::clamp(middle.y + dir.y * r, 0.0f, th)};
+            clamped = clamped || t.x != middle.x + dir.x * r || t.y != middle.y + dir.y * r;
             pts.push_back({dest.position.x + t.x * scale.x, dest.position.y + t.y * scale.y});
             uvs.push_back({t.x / tw, t.y / th});
         }
-        if (i > 0) {
-            const int k = 2 * i;
-            idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
-        }
     }
+    for (int i = 1; i <= steps; ++i) {
+        if (shown != nullptr && !clamped && !(*shown)[static_cast<std::size_t>(i - 1)]) continue;
+        const int k = 2 * i;
+        idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
+    }
+    if (idx.empty()) return;
     triangles(pts, {color}, idx, tex, uvs);
 }
 

@@ -35,9 +35,11 @@ public:
     void drawTexture(const TexturePtr& texture, Vec2 position, Color color = {});
     // The part of a picture laid into `dest` that lies between two radii about its middle
     // (in picture pixels), as a mesh: a ring picture at a fraction of the pixels of its square,
-    // which counts when it turns every frame on a software renderer.
+    // which counts when it turns every frame on a software renderer. With `leaveOutClear` the
+    // slices of it holding only clear pixels (the gaps between arcs) are left out: they would
+    // draw nothing.
     void drawTextureRing(const TexturePtr& texture, const Rect2& dest, float innerRadius, float outerRadius,
-                         Color color = {});
+                         Color color = {}, bool leaveOutClear = true);
     // Stretches the middle and keeps the margins (left, top, right, bottom) at their size.
     void drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color = {},
                        bool drawCenter = true);

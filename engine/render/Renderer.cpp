@@ -410,6 +410,27 @@ bool sameShown(const DrawCommand& a, const DrawCommand& b, float tolerance = SHO
     }
 }
 
+// The triangles of `c` that may reach `area` (x0, y0, x1, y1; a pixel's margin for rounding), as
+// indices into its corners; false when they all may.
+bool trianglesReaching(const DrawCommand& c, const float area[4], std::vector<int>& kept) {
+    const std::size_t n = c.indices.empty() ? c.vertices.size() : c.indices.size();
+    kept.clear();
+    bool all = true;
+    for (std::size_t i = 0; i + 2 < n; i += 3) {
+        float lo[2] = {STAGE_W * 4, STAGE_H * 4}, hi[2] = {-STAGE_W * 4, -STAGE_H * 4};
+        int corner[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            corner[k] = c.indices.empty() ? static_cast<int>(i + k) : c.indices[i + k];
+            const Vertex& v = c.vertices[static_cast<std::size_t>(corner[k])];
+            lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y);
+            hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
+        }
+        if (hi[0] < area[0] - 1 || lo[0] > area[2] + 1 || hi[1] < area[1] - 1 || lo[1] > area[3] + 1) all = false;
+        else kept.insert(kept.end(), corner, corner + 3);
+    }
+    return all;
+}
+
 }  // namespace
 
 void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -553,7 +574,17 @@ void Renderer::execute(const DrawCommand& c) {
             execQuad(*c.raw, c.src, c.origin, c.xAxis, c.yAxis, c.rgba, blend);
             break;
         }
-        case DrawCommand::Kind::TRIANGLES: execTriangles(c.raw, c.vertices, c.indices, c.blend); break;
+        case DrawCommand::Kind::TRIANGLES: {
+            // Drawing a part again: only the triangles that reach it (the far side of a ring
+            // does not), each triangle being drawn alone.
+            static std::vector<int> reaching;
+            if (limit_ && !trianglesReaching(c, clipArea_, reaching)) {
+                if (!reaching.empty()) execTriangles(c.raw, c.vertices, reaching, c.blend);
+            } else {
+                execTriangles(c.raw, c.vertices, c.indices, c.blend);
+            }
+            break;
+        }
         case DrawCommand::Kind::FILL: execFill(c.src[0], c.src[1], c.src[2], c.src[3], c.rgba); break;
         case DrawCommand::Kind::CLIP: execClip(c.clipped, c.src[0], c.src[1], c.src[2], c.src[3]); break;
     }

@@ -479,6 +479,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/ui/Fonts.cpp fonts",
     "engine/render/Material.cpp c",
     "engine/anim/AnimationLibrary.cpp c",
+    "engine/render/Canvas.cpp slices",  // which slices of a ring picture hold pixels, by its id
     // Handles and registrations, the same in every world: the animated properties (made at
     // start-up), the sound card's callback, the open renderer and its generation, libsodium's
     // start, the pictures' ids, the live trees and cameras (each leaves its list when it goes; the cameras'
@@ -490,6 +491,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Texture.cpp gGeneration",
     "engine/render/Texture.cpp gNextId",  // only tells pictures apart
     "engine/render/CanvasDrawer.cpp pacedFrames",  // only tells paced frames apart
+    "engine/render/Renderer.cpp reaching",         // a scratch list, filled anew at each use
     "engine/core/SecureFile.cpp once",
     "engine/core/SecureFile.cpp ok",
     "engine/core/SceneTree.cpp trees",

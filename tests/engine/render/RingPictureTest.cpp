@@ -1,5 +1,7 @@
 #include "engine/core/SceneTree.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/Node2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextureRect.h"
 
@@ -9,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,31 @@ engine::TexturePtr dial(int size, float inner, float outer) {
         }
     return std::make_shared<engine::Texture>(s, "dial");
 }
+
+// A swoosh: the dial's arcs only between the angles given (radians, -pi..pi), clear between.
+engine::TexturePtr swoosh(int size, float inner, float outer, std::vector<std::pair<float, float>> arcs) {
+    engine::TexturePtr whole = dial(size, inner, outer);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(whole->surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float a = std::atan2(static_cast<float>(y) + 0.5f - static_cast<float>(size) / 2,
+                                       static_cast<float>(x) + 0.5f - static_cast<float>(size) / 2);
+            bool on = false;
+            for (const auto& [from, to] : arcs) on = on || (a >= from && a <= to);
+            if (!on) p[y * s->pitch + x * 4 + 3] = 0;
+        }
+    return std::make_shared<engine::Texture>(s, "swoosh");
+}
+
+// Draws a picture's ring through the canvas, with or without its clear slices.
+struct RingItem : engine::Node2D {
+    engine::TexturePtr picture;
+    engine::Rect2 dest;
+    float inner = 0, outer = 0;
+    bool leaveOutClear = true;
+    void draw(engine::Canvas& canvas) override { canvas.drawTextureRing(picture, dest, inner, outer, {}, leaveOutClear); }
+};
 
 engine::TexturePtr solid(int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
@@ -128,6 +157,55 @@ TEST(RingPicture, TheBandLooksLikeTheWholePicture) {
         EXPECT_LT(d.mean, 0.5);
         SDL_FreeSurface(whole);
         SDL_FreeSurface(band);
+    }
+}
+
+// The gaps between a swoosh's arcs are left out of its mesh, and the stage looks exactly as
+// with every slice drawn: turned, smaller or larger, a hair of an arc at a gap's edge included.
+TEST(RingPicture, TheGapsBetweenArcsAreLeftOutWithoutChangingAPixel) {
+    struct Case {
+        float turn, size;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.0f, 200, "at its own size, still"},
+        {0.7f, 200, "turned"},
+        {2.9f, 130, "turned, smaller"},
+        {-1.3f, 340, "turned, larger"},
+    };
+    // Arcs with gaps of a quarter turn and more, one a single degree wide; their ends lie on
+    // the edges of the mesh's slices (72 of 5 degrees here), where a slice left out too many
+    // would lose the pixels its neighbour's arc reaches into.
+    constexpr float DEGREE = engine::PI / 180;
+    const auto picture =
+        swoosh(200, 70, 90, {{-170 * DEGREE, -95 * DEGREE}, {-25 * DEGREE, -24 * DEGREE}, {10 * DEGREE, 110 * DEGREE}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::Renderer renderer;
+        engine::WindowOptions o;
+        o.headless = true;
+        ASSERT_TRUE(renderer.open(o));
+        engine::SceneTree tree;
+        auto* ring = tree.getRoot().addChild(std::make_unique<RingItem>());
+        ring->picture = picture;
+        ring->dest = {{-c.size / 2, -c.size / 2}, {c.size, c.size}};
+        ring->inner = 68, ring->outer = 92;
+        ring->setPosition({640.3f, 360.6f});
+        ring->setRotation(c.turn);
+        double pixels[2] = {};
+        SDL_Surface* stages[2] = {};
+        for (int leaveOut = 0; leaveOut < 2; ++leaveOut) {
+            ring->leaveOutClear = leaveOut == 1;
+            engine::drawCanvas(tree.getRoot(), renderer, 0, 0x203040FF);
+            pixels[leaveOut] = renderer.stats().pixels;
+            stages[leaveOut] = renderer.readStage();
+        }
+        EXPECT_LT(pixels[1], pixels[0] * 0.7) << "the gaps are most of a turn";
+        const Difference d = compare(stages[0], stages[1]);
+        EXPECT_EQ(d.mean, 0) << d.pixels;
+        SDL_FreeSurface(stages[0]);
+        SDL_FreeSurface(stages[1]);
     }
 }
 
