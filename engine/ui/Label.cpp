@@ -129,6 +129,8 @@ Vec2 Label::getMinimumSize() const {
 void Label::relayout() {
     shown_ = getShownStyle();
     lines_ = Fonts::get().wrap(shownText(), shown_, autowrap_ ? static_cast<int>(getSize().x) : 0);
+    widths_.clear();
+    for (const std::string& line : lines_) widths_.push_back(static_cast<float>(Fonts::get().measure(line, shown_).w));
     dirty_ = false;
 }
 
@@ -143,7 +145,7 @@ Rect2 Label::getTextRect() {
     const float lh = static_cast<float>(fonts.lineHeight(shown_));
     const float total = lh * static_cast<float>(lines_.size());
     float w = 0;
-    for (const std::string& line : lines_) w = std::max(w, static_cast<float>(fonts.measure(line, shown_).w));
+    for (const float line : widths_) w = std::max(w, line);
     float x = 0;
     float y = 0;
     if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
@@ -162,13 +164,14 @@ void Label::draw(Canvas& canvas) {
     if (valign_ == VAlign::CENTER) y = (getSize().y - total) * 0.5f;
     else if (valign_ == VAlign::BOTTOM) y = getSize().y - total;
     int budget = visibleChars_ < 0 ? -1 : visibleChars_;
-    for (const std::string& full : lines_) {
-        std::string line = full;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string& full = lines_[i];
+        std::string_view line = full;
         if (budget >= 0) {
-            line = std::string(utf8::prefix(full, static_cast<std::size_t>(budget)));
+            line = utf8::prefix(full, static_cast<std::size_t>(budget));
             budget = std::max(0, budget - static_cast<int>(utf8::length(full)));
         }
-        float w = static_cast<float>(fonts.measure(full, shown_).w);
+        const float w = widths_[i];
         float x = 0;
         if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
         else if (halign_ == HAlign::RIGHT) x = getSize().x - w;

@@ -75,7 +75,8 @@ private:
     int visibleChars_ = -1;
     bool dirty_ = true;
     std::vector<std::string> lines_;
-    FontStyle shown_;  // the style of lines_
+    std::vector<float> widths_;  // of lines_, measured once: measuring shapes the text anew
+    FontStyle shown_;            // the style of lines_
 };
 
 }  // namespace engine
