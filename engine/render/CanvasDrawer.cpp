@@ -49,7 +49,8 @@ Rect2 boundsOf(const Transform2D& t, const Rect2& r) {
 void visit(Node& node, const Context& ctx, Walk& walk) {
     if (!node.isVisible()) return;
     Context next = ctx;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(&node)) {
+    auto* item = dynamic_cast<CanvasItem*>(&node);
+    if (auto* layer = item == nullptr ? dynamic_cast<CanvasLayer*>(&node) : nullptr) {
         next.layer = layer->getLayer();
         next.parent = (layer->isFollowingViewport() ? walk.view : Transform2D{}) * layer->getTransform();
         next.layerBase = next.parent;
@@ -57,7 +58,7 @@ void visit(Node& node, const Context& ctx, Walk& walk) {
         next.z = 0;
         next.clipped = false;
         next.paced = nullptr;
-    } else if (auto* item = dynamic_cast<CanvasItem*>(&node)) {
+    } else if (item != nullptr) {
         if (ctx.paced == nullptr) {
             if (const float rate = item->drawnRate(); rate > 0) {
                 next.paced = item;
@@ -94,7 +95,8 @@ void visit(Node& node, const Context& ctx, Walk& walk) {
         next.modulate = Color{};
         next.z = 0;
     }
-    for (Node* child : node.getChildren()) visit(*child, next, walk);
+    // Drawing changes no tree: the children as they stand, without a copy of the list.
+    for (std::size_t i = 0, n = node.getChildCount(); i < n; ++i) visit(*node.getChild(i), next, walk);
 }
 
 }  // namespace
