@@ -272,10 +272,16 @@ void Renderer::execQuad(Texture& texture, const float src[4], const float origin
                 SDL_SetTextureAlphaMod(st, c.a);
                 SDL_Rect sd{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)), scaled->width(),
                             scaled->height()};
+                const int whole[4] = {0, 0, sd.w, sd.h};
+                if (blendTexture(*scaled, st, whole, static_cast<float>(sd.x), static_cast<float>(sd.y),
+                                 static_cast<float>(sd.w), static_cast<float>(sd.h), rgba, blend))
+                    return;
                 SDL_RenderCopy(renderer_, st, nullptr, &sd);
                 return;
             }
         }
+        const int part[4] = {s.x, s.y, s.w, s.h};
+        if (upright && flip == SDL_FLIP_NONE && blendTexture(texture, t, part, d.x, d.y, d.w, d.h, rgba, blend)) return;
         if (upright) SDL_RenderCopyExF(renderer_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         else SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
@@ -318,6 +324,33 @@ SDL_Surface* Renderer::blendSurface() const {
     SDL_Surface* s = headless_ ? headlessSurface_ : SDL_GetWindowSurface(window_);
     if (s == nullptr || s->w != STAGE_WIDTH || s->h != STAGE_HEIGHT || !blendsInto(s)) return nullptr;
     return s;
+}
+
+bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], float x, float y, float w, float h,
+                            std::uint32_t rgba, BlendMode blend) {
+    if (blend != BlendMode::MIX || t == nullptr) return false;
+    SDL_Surface* stage = blendSurface();
+    // SDL blits from its own copy of the picture: the same pixels only in the same format.
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (stage == nullptr || SDL_QueryTexture(t, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+        tw != texture.width() || th != texture.height() || !blendsPicture(stage, texture.surface()))
+        return false;
+    // SDL cuts the place to whole pixels and blits unscaled only when the size then is the
+    // part's, a part within the picture.
+    const std::optional<PixelRect> area = softwareFillArea(x, y, w, h);
+    if (!area || (*area)[2] != src[2] || (*area)[3] != src[3] || w < 1 || h < 1 || src[0] < 0 || src[1] < 0 ||
+        src[0] + src[2] > tw || src[1] + src[3] > th)
+        return false;
+    PixelRect clip{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(renderer_, &c);
+        if (c.w <= 0 || c.h <= 0) return false;
+        clip = {c.x, c.y, c.w, c.h};
+    }
+    SDL_RenderFlush(renderer_);
+    return blendPicture(stage, (*area)[0], (*area)[1], texture.surface(), {src[0], src[1], src[2], src[3]}, clip, rgba);
 }
 
 bool Renderer::blendRect(float x, float y, float w, float h, std::uint32_t rgba) {

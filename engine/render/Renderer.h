@@ -146,9 +146,9 @@ public:
     void drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
                          const float yAxis[2], std::uint32_t rgba, BlendMode blend = BlendMode::MIX);
     void fillRect(float x, float y, float w, float h, std::uint32_t rgba);
-    // On a software renderer, translucent one-colour rectangles are blended straight into the
-    // stage's pixels (the same bytes as SDL's path, many times faster); off, SDL draws them, to
-    // compare with.
+    // On a software renderer, translucent one-colour rectangles and unscaled pictures are
+    // blended straight into the stage's pixels (the same bytes as SDL's paths, several times
+    // faster); off, SDL draws them, to compare with.
     void setSoftwareBlend(bool on) { softwareBlend_ = on; }
 
     // Offscreen drawing: everything between begin and end goes into the target.
@@ -189,6 +189,10 @@ private:
     // A translucent rectangle of one colour blended into that surface as SDL's blended fill of
     // x, y, w, h would; false when SDL must draw it.
     bool blendRect(float x, float y, float w, float h, std::uint32_t rgba);
+    // A picture's part `src` drawn upright at x, y, w, h, blended into that surface as SDL's
+    // unscaled blit would (w and h cut to the part's size); false when SDL must draw it.
+    bool blendTexture(Texture& texture, struct SDL_Texture* t, const int src[4], float x, float y, float w, float h,
+                      std::uint32_t rgba, BlendMode blend);
     bool drawBackdrop(std::size_t from, std::size_t to);
     [[nodiscard]] std::unique_ptr<RenderTarget> newBackdropPicture(int width, int height);
     // The kept picture of the backdrop's first `layers` still pictures (at `stills` in the frame),

@@ -28,6 +28,46 @@ void blendRow(std::uint8_t* p, int count, const std::uint8_t keep[4], const std:
     }
 }
 
+// SDL's blit by the picture's own alpha a (its MMX one): each colour byte becomes
+// s x a >> 8 + d x (255 - a) >> 8, the alpha byte s x 255 >> 8 + d x (255 - a) >> 8; a pixel of
+// alpha 0 is left, one of alpha 255 copied. Selected by masks, not branches, so it vectorises.
+void pictureRow(std::uint8_t* d, const std::uint8_t* s, int count) {
+    for (int i = 0; i < count * 4; i += 4) {
+        const std::uint8_t a = s[i + 3];
+        const auto keep = static_cast<std::uint16_t>(255 - a);
+        const auto left = static_cast<std::uint8_t>(0 - (a == 0)), copied = static_cast<std::uint8_t>(0 - (a == 255));
+        const auto blended = static_cast<std::uint8_t>(~(left | copied));
+        auto mix = [&](int c, std::uint16_t strength) {
+            const auto v = static_cast<std::uint8_t>((static_cast<std::uint16_t>(s[i + c] * strength) >> 8) +
+                                                     (static_cast<std::uint16_t>(d[i + c] * keep) >> 8));
+            d[i + c] = static_cast<std::uint8_t>((v & blended) | (d[i + c] & left) | (s[i + c] & copied));
+        };
+        mix(0, a);
+        mix(1, a);
+        mix(2, a);
+        mix(3, 255);
+    }
+}
+
+// SDL's modulating blit: each channel x its modulation / 255, the colour then x alpha / 255,
+// added to the pixel x (255 - alpha) / 255 (the alpha byte: alpha + its pixel x (255 - alpha) / 255).
+void tintedRow(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
+    const std::uint16_t m0 = modulate[0], m1 = modulate[1], m2 = modulate[2], m3 = modulate[3];
+    for (int i = 0; i < count * 4; i += 4) {
+        const auto a = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + 3] * m3) / 255);
+        const auto keep = static_cast<std::uint16_t>(255 - a);
+        auto mix = [&](int c, std::uint16_t m) {
+            const auto tinted = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + c] * m) / 255);
+            const auto own = static_cast<std::uint16_t>(static_cast<std::uint16_t>(tinted * a) / 255);
+            d[i + c] = static_cast<std::uint8_t>(own + static_cast<std::uint16_t>(d[i + c] * keep) / 255);
+        };
+        mix(0, m0);
+        mix(1, m1);
+        mix(2, m2);
+        d[i + 3] = static_cast<std::uint8_t>(a + static_cast<std::uint16_t>(d[i + 3] * keep) / 255);
+    }
+}
+
 std::uint8_t times(unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255); }
 
 // Which byte of a little-endian 32-bit pixel holds a channel of this mask (-1 when none).
@@ -92,6 +132,41 @@ bool blendFill(SDL_Surface* s, const PixelRect& area, std::uint32_t rgba) {
     }
     auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y0) * s->pitch + x0 * 4;
     for (int y = y0; y < y1; ++y, row += s->pitch) blendRow(row, x1 - x0, keep, add);
+    return true;
+}
+
+bool blendsPicture(const SDL_Surface* target, const SDL_Surface* picture) {
+    auto rgba32 = [](const SDL_Surface* s) {
+        return s != nullptr && s->pixels != nullptr && !SDL_MUSTLOCK(s) && s->format != nullptr &&
+               s->format->format == SDL_PIXELFORMAT_RGBA32 && s->pitch >= s->w * 4;
+    };
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && rgba32(target) && rgba32(picture);
+}
+
+bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture, const PixelRect& from,
+                  const PixelRect& clip, std::uint32_t modulate) {
+    if (!blendsPicture(target, picture)) return false;
+    // Where the part lands, cut to the clip and the target; what of it lies off the picture is
+    // not drawn (the caller hands over parts within it).
+    const long long fx0 = std::max(from[0], 0), fy0 = std::max(from[1], 0);
+    const long long fx1 = std::min<long long>(static_cast<long long>(from[0]) + from[2], picture->w);
+    const long long fy1 = std::min<long long>(static_cast<long long>(from[1]) + from[3], picture->h);
+    const long long ox = static_cast<long long>(x) - from[0], oy = static_cast<long long>(y) - from[1];
+    const long long x0 = std::max({fx0 + ox, static_cast<long long>(clip[0]), 0LL});
+    const long long y0 = std::max({fy0 + oy, static_cast<long long>(clip[1]), 0LL});
+    const long long x1 = std::min({fx1 + ox, static_cast<long long>(clip[0]) + clip[2], static_cast<long long>(target->w)});
+    const long long y1 = std::min({fy1 + oy, static_cast<long long>(clip[1]) + clip[3], static_cast<long long>(target->h)});
+    if (x1 <= x0 || y1 <= y0) return true;
+    const std::uint8_t tint[4] = {static_cast<std::uint8_t>(modulate >> 24), static_cast<std::uint8_t>(modulate >> 16),
+                                  static_cast<std::uint8_t>(modulate >> 8), static_cast<std::uint8_t>(modulate)};
+    const bool plain = modulate == 0xFFFFFFFFu;
+    const int count = static_cast<int>(x1 - x0);
+    for (long long row = y0; row < y1; ++row) {
+        auto* d = static_cast<std::uint8_t*>(target->pixels) + row * target->pitch + x0 * 4;
+        const auto* s = static_cast<const std::uint8_t*>(picture->pixels) + (row - oy) * picture->pitch + (x0 - ox) * 4;
+        if (plain) pictureRow(d, s, count);
+        else tintedRow(d, s, count, tint);
+    }
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// One translucent colour blended over a rectangle of a software renderer's surface, byte for
-// byte as SDL's own blended fill does it, but a row at a time: on the stage's RGBA32 surface SDL
-// takes a generic per-pixel path for that, about ten times slower.
+// Blending straight into a software renderer's surface, byte for byte as SDL's own software
+// paths do it, but a row at a time so the compiler can use whole vectors: one translucent
+// colour over a rectangle (on the stage's RGBA32 surface SDL takes a generic per-pixel path for
+// that, about ten times slower), and an unscaled picture by its alpha, tinted or not.
 
 #include <array>
 #include <cstdint>
@@ -42,5 +43,17 @@ struct UniformRect {
 // the alpha channel likewise, an unused fourth byte set to 0) over `area`, cut to the surface.
 // False, with nothing drawn, on a surface blendsInto() refuses.
 [[nodiscard]] bool blendFill(SDL_Surface* surface, const PixelRect& area, std::uint32_t rgba);
+
+// Whether blendPicture draws from `picture` onto `target`: both RGBA32, directly reachable (the
+// headless stage; the pair whose blits were compared with SDL's).
+[[nodiscard]] bool blendsPicture(const SDL_Surface* target, const SDL_Surface* picture);
+
+// Blends the part `from` (x, y, w, h) of `picture` unscaled onto `target` with its top-left at
+// x, y, within `clip` and both surfaces, byte for byte as SDL's unscaled blended blit: by the
+// picture's own alpha when `modulate` (0xRRGGBBAA) is plain white, otherwise through SDL's
+// modulating blit (each channel x its modulation / 255, then premultiplied, then blended).
+// False, with nothing drawn, on surfaces blendsPicture() refuses.
+[[nodiscard]] bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture, const PixelRect& from,
+                                const PixelRect& clip, std::uint32_t modulate);
 
 }  // namespace engine

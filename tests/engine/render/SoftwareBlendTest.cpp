@@ -89,6 +89,52 @@ TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
     }
 }
 
+// A picture blended unscaled against SDL's software renderer copying the same picture onto the
+// same surface: every picture value crossed with every alpha and every destination value, for
+// the plain picture and tints of colour and of strength.
+TEST(SoftwareBlend, BlendsEveryPictureValueAsSdlsBlit) {
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(picture && ours && sdls);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            std::uint8_t* p = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+            p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(255 - x);
+            p[2] = static_cast<std::uint8_t>(x * 13), p[3] = static_cast<std::uint8_t>(y);
+        }
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(sdls.get());
+    ASSERT_NE(reference, nullptr);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture.get());
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Destination byte values crossed with the picture's: one pass per value of the first byte.
+    auto destination = [](SDL_Surface* s, int d) {
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = static_cast<std::uint8_t>(d), p[1] = static_cast<std::uint8_t>(d ^ x);
+                p[2] = static_cast<std::uint8_t>(255 - d), p[3] = static_cast<std::uint8_t>(x + d);
+            }
+    };
+    const std::uint32_t tints[] = {0xFFFFFFFF, 0xFFFFFF80, 0xFFFFFF01, 0xFFFFFFFE, 0xC86403FF, 0x4DFFFE7F, 0xFEFEFEFF};
+    for (const std::uint32_t tint : tints) {
+        SCOPED_TRACE(testing::Message() << "tint " << std::hex << tint);
+        SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+        SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+        for (int d = 0; d < 256; d += tint == 0xFFFFFFFF ? 1 : 5) {
+            destination(ours.get(), d);
+            destination(sdls.get(), d);
+            ASSERT_TRUE(engine::blendPicture(ours.get(), 0, 0, picture.get(), {0, 0, 256, 256}, {0, 0, 256, 256}, tint));
+            SDL_RenderCopy(reference, texture, nullptr, nullptr);
+            SDL_RenderFlush(reference);
+            ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << "destination " << d << " " << firstDifference(ours.get(), sdls.get());
+        }
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(reference);
+}
+
 TEST(SoftwareBlend, LeavesOtherFormatsToSdl) {
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB24}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
@@ -98,6 +144,13 @@ TEST(SoftwareBlend, LeavesOtherFormatsToSdl) {
         EXPECT_FALSE(engine::blendFill(s.get(), {0, 0, 8, 8}, 0x80808080));
     }
     EXPECT_FALSE(engine::blendsInto(nullptr));
+    // Pictures only between RGBA32 surfaces.
+    Surface rgba(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface xrgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+    EXPECT_TRUE(engine::blendsPicture(rgba.get(), rgba.get()));
+    EXPECT_FALSE(engine::blendsPicture(xrgb.get(), rgba.get()));
+    EXPECT_FALSE(engine::blendsPicture(rgba.get(), xrgb.get()));
+    EXPECT_FALSE(engine::blendPicture(xrgb.get(), 0, 0, rgba.get(), {0, 0, 8, 8}, {0, 0, 8, 8}, 0xFFFFFFFF));
 }
 
 // The area cut to the surface: nothing is written outside it, whatever the rectangle.
@@ -126,6 +179,34 @@ TEST(SoftwareBlend, WritesOnlyWithinTheSurface) {
                 painted += static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4] != 0;
         EXPECT_EQ(painted, row.painted);
     }
+    // A picture: cut to the clip, the target and its own part.
+    Surface white(SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(white);
+    SDL_FillRect(white.get(), nullptr, 0xFFFFFFFF);
+    struct PictureRow {
+        int x, y;
+        engine::PixelRect from, clip;
+        int painted;
+        const char* why;
+    };
+    const PictureRow pictures[] = {
+        {-2, -3, {0, 0, 6, 6}, {0, 0, 16, 8}, 4 * 3, "over the top-left corner"},
+        {13, 5, {0, 0, 6, 6}, {0, 0, 16, 8}, 3 * 3, "over the bottom-right corner"},
+        {2, 1, {0, 0, 6, 6}, {3, 2, 2, 100}, 2 * 5, "clipped"},
+        {2, 1, {4, 4, 6, 6}, {0, 0, 16, 8}, 2 * 2, "a part reaching beyond the picture"},
+        {-2000000000, 0, {0, 0, 6, 6}, {0, 0, 16, 8}, 0, "far off"},
+        {4, 2, {0, 0, 6, 6}, {0, 0, 0, 0}, 0, "clipped away"},
+    };
+    for (const PictureRow& row : pictures) {
+        SCOPED_TRACE(row.why);
+        SDL_FillRect(s.get(), nullptr, 0);
+        ASSERT_TRUE(engine::blendPicture(s.get(), row.x, row.y, white.get(), row.from, row.clip, 0xFFFFFFFF));
+        int painted = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                painted += static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4] != 0;
+        EXPECT_EQ(painted, row.painted);
+    }
 }
 
 // The stage's picture: every value in every channel and alpha, copied in unblended.
@@ -135,9 +216,22 @@ engine::TexturePtr stagePattern() {
     return std::make_shared<engine::Texture>(s, "pattern");
 }
 
+// A picture whose colours and alphas (0 and 255 among them) vary from pixel to pixel.
+engine::TexturePtr glassPicture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 5);
+            p[2] = static_cast<std::uint8_t>(x ^ y), p[3] = static_cast<std::uint8_t>(x * 3 + y * 11);
+        }
+    return std::make_shared<engine::Texture>(s, "glass");
+}
+
 // A picture is uploaded for one renderer: each has its own.
 struct Headless {
     engine::TexturePtr pattern = stagePattern();
+    engine::TexturePtr glass = glassPicture();
     Renderer renderer;
     explicit Headless(bool fast) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -274,8 +368,56 @@ TEST(SoftwareBlend, DrawsTheSamePartsAsSdl) {
             r.setClip(true, 600.5f, 400.5f, 300, 200.25f);
             r.fillRect(500 + shift, 350.75f, 250.5f, 150, 0x44332211);
             r.setClip(false);
+            const float src[4] = {0, 0, 300, 200}, origin[2] = {700.5f - shift, 200.25f}, xAxis[2] = {1, 0}, yAxis[2] = {0, 1};
+            r.drawTextureQuad(*h->glass, src, origin, xAxis, yAxis, frame % 2 ? 0xFFFFFFFF : 0xA0B0C0D0);
             (void)r.endRecording();
             r.drawRecorded(true);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
+struct Placed {
+    float src[4], origin[2], xAxis[2], yAxis[2];
+    std::uint32_t rgba;
+    bool clipped;
+    float clip[4];
+    const char* why;
+};
+
+const Placed PLACED[] = {
+    {{0, 0, 300, 200}, {100, 50}, {1, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "at whole pixels"},
+    {{0, 0, 300, 200}, {100.75f, 50.5f}, {1, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "at fractional pixels"},
+    {{0, 0, 300, 200}, {-120.25f, -30.999f}, {1, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "over the top-left corner"},
+    {{0, 0, 300, 200}, {1100.5f, 600.25f}, {1, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "over the bottom-right corner"},
+    {{40, 30, 120, 90}, {500.5f, 300}, {1, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "a part of it"},
+    {{0, 0, 300, 200}, {200, 100}, {1, 0}, {0, 1}, 0xD9D9CCFF, false, {}, "tinted"},
+    {{0, 0, 300, 200}, {200.5f, 100.5f}, {1, 0}, {0, 1}, 0xFFFFFF11, false, {}, "faint"},
+    {{0, 0, 300, 200}, {200, 100}, {1, 0}, {0, 1}, 0x4E674C80, false, {}, "tinted and faint"},
+    {{0, 0, 300, 200}, {100, 50}, {1, 0}, {0, 1}, 0xFFFFFFFF, true, {150.5f, 80, 100.25f, 60.5f}, "clipped"},
+    {{0, 0, 300, 200}, {100, 50}, {1, 0}, {0, 1}, 0x80FF80FF, true, {900, 80, 100, 60}, "clipped away"},
+    {{0, 0, 300, 200}, {100, 50}, {1.5f, 0}, {0, 1.25f}, 0xFFFFFFFF, false, {}, "enlarged: a resized copy"},
+    {{0, 0, 300, 200}, {400, 50}, {-1, 0}, {0, 1}, 0xC0C0FFFF, false, {}, "mirrored: a mirrored copy"},
+    {{0, 0, 300, 200}, {100, 50}, {0.999f, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "a hair narrower: SDL scales it"},
+    {{0, 0, 300, 200}, {100, 50}, {1.002f, 0}, {0, 0.999f}, 0xFFFFFFFF, false, {}, "nearly its size"},
+    {{10, 10, 1, 30}, {100, 50}, {0.6f, 0}, {0, 1}, 0xFFFFFFFF, false, {}, "a pixel wide drawn 0.6 wide: SDL scales it"},
+};
+
+// Pictures drawn straight, upright: the stage's pixels are SDL's to the byte.
+TEST(SoftwareBlend, DrawsTheSamePicturesAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (const Placed& p : PLACED) {
+        SCOPED_TRACE(p.why);
+        for (Headless* h : {&fast, &sdl}) {
+            Renderer& r = h->renderer;
+            r.beginFrame();
+            drawPattern(r, *h->pattern);
+            if (p.clipped) r.setClip(true, p.clip[0], p.clip[1], p.clip[2], p.clip[3]);
+            r.drawTextureQuad(*h->glass, p.src, p.origin, p.xAxis, p.yAxis, p.rgba);
+            r.drawTextureQuad(*h->glass, p.src, p.origin, p.xAxis, p.yAxis, p.rgba);
+            if (p.clipped) r.setClip(false);
         }
         Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
         ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
