@@ -75,4 +75,40 @@ std::vector<std::array<int, 4>> movingRegions(const std::vector<std::array<float
     return groups;
 }
 
+std::vector<std::array<int, 4>> outsideRegions(const std::vector<std::array<int, 4>>& regions, int stageWidth,
+                                               int stageHeight) {
+    // Bands between the regions' top and bottom edges; in each, what no region spans.
+    std::vector<int> edges{0, stageHeight};
+    for (const auto& r : regions)
+        edges.insert(edges.end(), {std::clamp(r[1], 0, stageHeight), std::clamp(r[3], 0, stageHeight)});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::array<int, 4>> out;
+    for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int top = edges[b], bottom = edges[b + 1];
+        std::vector<std::pair<int, int>> spans;
+        for (const auto& r : regions)
+            if (r[1] <= top && r[3] >= bottom && r[0] < r[2]) spans.emplace_back(r[0], r[2]);
+        std::sort(spans.begin(), spans.end());
+        int x = 0;
+        auto add = [&](int x0, int x1) {
+            x0 = std::max(x0, 0), x1 = std::min(x1, stageWidth);
+            if (x0 >= x1) return;
+            // The same span as right above: one rectangle taller.
+            for (auto& o : out)
+                if (o[3] == top && o[0] == x0 && o[2] == x1) {
+                    o[3] = bottom;
+                    return;
+                }
+            out.push_back({x0, top, x1, bottom});
+        };
+        for (const auto& [x0, x1] : spans) {
+            add(x, x0);
+            x = std::max(x, x1);
+        }
+        add(x, stageWidth);
+    }
+    return out;
+}
+
 }  // namespace engine

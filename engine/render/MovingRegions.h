@@ -15,6 +15,10 @@ namespace engine {
 [[nodiscard]] std::vector<std::array<int, 4>> movingRegions(const std::vector<std::array<float, 4>>& boxes,
                                                             int stageWidth, int stageHeight);
 
+// The rest of the stage, outside every one of `regions` (as above), as rectangles of the same form.
+[[nodiscard]] std::vector<std::array<int, 4>> outsideRegions(const std::vector<std::array<int, 4>>& regions,
+                                                             int stageWidth, int stageHeight);
+
 // Whether a box (as above) may reach a pixel of a region.
 [[nodiscard]] bool reachesRegion(const float box[4], const std::array<int, 4>& region);
 

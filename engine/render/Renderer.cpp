@@ -950,33 +950,55 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     std::vector<RenderTarget*> pictures(kept.size(), nullptr);
     for (std::size_t i = kept.size(); i-- > 0;) pictures[i] = backdropLevel(kept[i], kept, stills, sx, sy);
 
-    SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
-    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
-    SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
-    count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
     // Higher layers first: a region is right everywhere but where something lower moves, and
     // that lies in a region drawn after it.
+    struct Region {
+        std::array<int, 4> box;
+        SDL_Texture* below;  // the still layers under it, or none: drawn from the cover
+        std::size_t first;   // what is drawn again over that picture
+    };
+    std::vector<Region> regions;
+    std::vector<std::array<int, 4>> boxes;
     for (const std::size_t level : levels) {
-        std::vector<std::array<float, 4>> boxes;
+        std::vector<std::array<float, 4>> here;
         for (const auto& m : moving)
-            if (m.first == level) boxes.push_back(m.second);
+            if (m.first == level) here.push_back(m.second);
         std::size_t first = from;
         SDL_Texture* below = nullptr;
         for (std::size_t i = 0; i < kept.size() && below == nullptr; ++i)
             if (kept[i] <= level && pictures[i] != nullptr) below = pictures[i]->tex_, first = stills[kept[i] - 1] + 1;
-        for (const std::array<int, 4>& region : movingRegions(boxes, STAGE_WIDTH, STAGE_HEIGHT)) {
-            const auto& [x0, y0, x1, y1] = region;
-            execClip(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
-                     static_cast<float>(y1 - y0));
-            if (clipEmpty_) continue;  // beyond the part drawn again
-            if (below != nullptr) {
-                SDL_SetTextureBlendMode(below, SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer_, below, nullptr, &stage);
-                count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
-            }
-            for (std::size_t k = first; k < to; ++k)
-                if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].box, region)) execute(frame_[k]);
+        for (const std::array<int, 4>& box : movingRegions(here, STAGE_WIDTH, STAGE_HEIGHT)) {
+            regions.push_back({box, below, first});
+            boxes.push_back(box);
         }
+    }
+    // The kept picture of them all where nothing moves (at the stage's own size a part of it
+    // is copied pixel for pixel; else all of it, under the regions too).
+    SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
+    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    if (backdrop_->width() == STAGE_WIDTH && backdrop_->height() == STAGE_HEIGHT) {
+        for (const auto& [x0, y0, x1, y1] : outsideRegions(boxes, STAGE_WIDTH, STAGE_HEIGHT)) {
+            const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderCopy(renderer_, backdrop_->tex_, &r, &r);
+            count(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
+                  static_cast<double>(r.w) * r.h);
+        }
+    } else {
+        SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
+        count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+    }
+    for (const Region& region : regions) {
+        const auto& [x0, y0, x1, y1] = region.box;
+        execClip(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                 static_cast<float>(y1 - y0));
+        if (clipEmpty_) continue;  // beyond the part drawn again
+        if (region.below != nullptr) {
+            SDL_SetTextureBlendMode(region.below, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, region.below, nullptr, &stage);
+            count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+        }
+        for (std::size_t k = region.first; k < to; ++k)
+            if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].box, region.box)) execute(frame_[k]);
     }
     execClip(false, 0, 0, 0, 0);
     return true;

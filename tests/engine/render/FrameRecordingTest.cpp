@@ -477,7 +477,9 @@ struct StillOverMoving {
                 else engine::drawCanvas(tree.getRoot(), r, 0);
                 if (!partly) screens = r.stats().screens();
                 EXPECT_TRUE(sameStage(r, once[static_cast<std::size_t>(frame)]));
-                if (!r.isHeadless()) presentAndLose(r);
+                // A whole frame owes nothing to the one before; only a software renderer's
+                // surface keeps the shown picture for the parts.
+                if (!r.isHeadless() || !partly) presentAndLose(r);
             }
         }
         for (SDL_Surface* s : once) SDL_FreeSurface(s);

@@ -70,4 +70,34 @@ TEST(MovingRegions, ABoxReachesARegionAPixelBeyondItself) {
     }
 }
 
+TEST(MovingRegions, TheRestOfTheStageIsCoveredOnceOutsideThem) {
+    struct Row {
+        const char* why;
+        Regions regions;
+        std::size_t rectangles;
+    };
+    const Row rows[] = {
+        {"none: the whole stage", {}, 1},
+        {"one in the middle: above, either side, below", {{64, 96, 128, 160}}, 4},
+        {"one at a corner", {{0, 0, 64, 64}}, 2},
+        {"two side by side in one band", {{64, 64, 128, 128}, {256, 64, 320, 128}}, 5},
+        {"two overlapping", {{64, 64, 192, 192}, {128, 128, 256, 256}}, 6},
+        {"the whole stage", {{0, 0, 1280, 720}}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        const Regions outside = engine::outsideRegions(row.regions, 1280, 720);
+        EXPECT_EQ(outside.size(), row.rectangles);
+        // Every pixel once: in a region, or in exactly one rectangle outside them all.
+        std::vector<int> drawn(1280 * 720, 0);
+        auto paint = [&](const std::array<int, 4>& r, int by) {
+            for (int y = r[1]; y < r[3]; ++y)
+                for (int x = r[0]; x < r[2]; ++x) drawn[static_cast<std::size_t>(y * 1280 + x)] += by;
+        };
+        for (const auto& r : row.regions) paint(r, 100);
+        for (const auto& r : outside) paint(r, 1);
+        EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](int n) { return n == 1 || (n >= 100 && n % 100 == 0); }));
+    }
+}
+
 }  // namespace
