@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlxPartPresent.h"
 #include "engine/render/MovingRegions.h"
 #include "engine/render/SoftwareBlend.h"
 
@@ -113,6 +114,7 @@ bool Renderer::open(const WindowOptions& options) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = headless_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    if (!software_ && options.presentChangedParts) partPresent_ = GlxPartPresent::create(window_, renderer_);
     bumpRendererGeneration();
     gCurrent = this;
     return true;
@@ -120,6 +122,12 @@ bool Renderer::open(const WindowOptions& options) {
 
 void Renderer::close() {
     if (gCurrent == this) gCurrent = nullptr;
+    partPresent_.reset();
+    backKept_ = false;
+    presentedSize_ = {0, 0};
+    presentParts_.clear();
+    presentWhole_ = true;
+    presentPending_ = false;
     if (renderer_ != nullptr) {
         SDL_DestroyRenderer(renderer_);
         bumpRendererGeneration();
@@ -155,6 +163,8 @@ void Renderer::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
     SDL_RenderClear(renderer_);
     stats_ = {};
+    presentParts_.clear();
+    presentWhole_ = presentPending_ = true;
 }
 
 void Renderer::count(float minX, float minY, float maxX, float maxY, double area) {
@@ -169,14 +179,39 @@ void Renderer::count(float minX, float minY, float maxX, float maxY, double area
 
 void Renderer::present() {
     if (renderer_ == nullptr) return;
-    if (window_ != nullptr && software_ && !presentParts_.empty()) {
+    std::vector<std::array<int, 4>> parts;
+    if (!presentWhole_) parts = std::move(presentParts_);
+    presentParts_.clear();
+    presentWhole_ = true;
+    presentPending_ = false;
+    if (window_ != nullptr && software_ && !parts.empty()) {
         // Only the parts drawn again go to the window.
         SDL_RenderFlush(renderer_);
         std::vector<SDL_Rect> rects;
-        for (const auto& [x, y, w, h] : presentParts_) rects.push_back({x, y, w, h});
+        for (const auto& [x, y, w, h] : parts) rects.push_back({x, y, w, h});
         if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0) return;
     }
+    if (partPresent_ != nullptr) {
+        // After a swap GL's back buffer holds anything.
+        backKept_ = copyToWindow(parts);
+        if (backKept_) return;
+    }
     SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::copyToWindow(const std::vector<std::array<int, 4>>& parts) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    // Only at the stage's own size, and the first present at a size swaps: after it GL's back
+    // buffer is sure to have the window's size.
+    const bool sameSize = presentedSize_ == std::pair{w, h};
+    presentedSize_ = {w, h};
+    if (!sameSize || w != STAGE_WIDTH || h != STAGE_HEIGHT) return false;
+    // SDL's queued drawing must reach the back buffer before it is copied.
+    SDL_RenderFlush(renderer_);
+    if (parts.empty()) partPresent_->copy(0, 0, w, h, h);
+    for (const auto& [x, y, pw, ph] : parts) partPresent_->copy(x, y, pw, ph, h);
+    return true;
 }
 
 void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -380,6 +415,8 @@ constexpr float SHOWN_TOLERANCE = 0.5f;
 // only for a frame covering at least this many stages whole (measured on llvmpipe: a title of 1.3
 // drew dearer that way, an arena of 2.1 and 3.5 cheaper).
 constexpr double KEPT_STAGE_WORTH = 2.0;
+// Frames drawn and not yet shown add up their parts; past this many the whole window is shown.
+constexpr std::size_t MAX_PRESENT_PARTS = 256;
 
 bool within(float a, float b, float tolerance) { return a == b || std::fabs(a - b) < tolerance; }
 
@@ -630,11 +667,16 @@ void Renderer::drawRecorded(bool changesOnly) {
         targetStack_.clear();
         stats_ = {};
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
-        presentParts_.clear();
-        if (software_) {
+        // Added to what the window has not been shown yet, should a frame go unpresented.
+        if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
+        presentPending_ = true;
+        presentWhole_ = presentWhole_ || parts.empty() || presentParts_.size() + parts.size() > MAX_PRESENT_PARTS;
+        if (presentWhole_) presentParts_.clear();
+        else presentParts_.insert(presentParts_.end(), parts.begin(), parts.end());
+        if (software_ || partPresent_ != nullptr) {
+            // The shown picture is kept where it is drawn (a surface, GL's unswapped back buffer).
             if (parts.empty()) drawPass();
             else drawParts(parts);
-            presentParts_ = std::move(parts);
         } else if (parts.empty() || wholeScreens() < KEPT_STAGE_WORTH || !drawIntoKeptStage(parts)) {
             // Most of the stage changed, or the frame is cheap to draw whole: straight into the
             // window, with no copy.
@@ -775,6 +817,8 @@ bool Renderer::atStageSize() const {
 bool Renderer::keepsShownPicture() const {
     if (!shownValid_) return false;
     if (headless_) return true;
+    // GL shown by copy keeps it in the back buffer, but not across a swap.
+    if (partPresent_ != nullptr && !backKept_) return false;
     // A software renderer's window surface keeps what was drawn, a GPU's kept stage too; only
     // at the stage's own size are the parts' edges whole pixels.
     return atStageSize();
@@ -818,7 +862,7 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
     };
     // The whole stage is cheaper at once: on a GPU sooner, the kept stage's copy to the window
     // costing a stage of its own.
-    const int most = COLS * ROWS * (software_ ? 3 : 2);
+    const int most = COLS * ROWS * (software_ || partPresent_ != nullptr ? 3 : 2);
     // A command alike in both frames: marked where it was and where it is, when it changed.
     auto pair = [&](const DrawCommand& now, const DrawCommand& was) {
         if (sameShown(now, was, 0)) return true;

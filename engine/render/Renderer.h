@@ -3,6 +3,7 @@
 // The window and SDL renderer: a 1280x720 logical stage scaled (letterboxed) into the window,
 // GPU-accelerated where there is one; headless, a software renderer drawing into memory.
 
+#include "engine/render/GlxPartPresent.h"
 #include "engine/render/Texture.h"
 
 #include <array>
@@ -31,6 +32,9 @@ struct WindowOptions {
     bool resizable = true;
     bool highDpi = true;
     bool vsync = true;
+    // On a GL that draws on the processor, under X11: show only the changed parts of a frame,
+    // copied from a back buffer that is never swapped (see GlxPartPresent). Off: the kept stage.
+    bool presentChangedParts = true;
 };
 
 // One corner of a drawn triangle, in stage pixels; u and v are 0..1 over the texture.
@@ -108,6 +112,8 @@ public:
     [[nodiscard]] bool isOpen() const { return renderer_ != nullptr; }
     [[nodiscard]] bool isHeadless() const { return headless_; }
     [[nodiscard]] bool isSoftware() const { return software_; }
+    // GL whose back buffer keeps the shown frame, shown in parts by copy (WindowOptions).
+    [[nodiscard]] bool copiesChangedParts() const { return partPresent_ != nullptr; }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
     [[nodiscard]] SDL_Window* window() const { return window_; }
 
@@ -122,9 +128,10 @@ public:
     // more, so slow motion is drawn at the rate it needs. drawRecorded() draws the frame, leaving
     // out what is off the stage or under a later opaque picture that covers the whole stage.
     // drawRecorded(true) may draw only the parts of the stage that changed since the shown
-    // frame, where the shown picture is kept (a software renderer's surface; on a GPU, a kept
-    // stage-sized target copied to the window), at the stage's own size: the same pixels as
-    // drawing it all.
+    // frame, where the shown picture is kept (a software renderer's surface; GL's back buffer
+    // where it is copied to the window in parts; on a GPU, a kept stage-sized target copied to
+    // the window), at the stage's own size: the same pixels as drawing it all. present() then
+    // shows only those parts where it can.
     void beginRecording();
     bool endRecording();
     void drawRecorded(bool changesOnly = false);
@@ -210,6 +217,9 @@ private:
     void drawParts(const std::vector<std::array<int, 4>>& parts);
     // On a GPU: draws into the kept stage and copies it to the window; false when there is none.
     bool drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts);
+    // Shows the drawn parts (all of the window when `parts` is empty) by copy from GL's back
+    // buffer; false where a swap must show it.
+    bool copyToWindow(const std::vector<std::array<int, 4>>& parts);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -225,7 +235,15 @@ private:
     // While only a part of the stage is drawn again: every clip lies within it.
     std::optional<std::array<int, 4>> limit_;
     bool clipEmpty_ = false;
-    std::vector<std::array<int, 4>> presentParts_;  // what the last frame drew again, when only parts
+    // What the window is yet to be shown of what was drawn: parts, or (presentWhole_) all of it.
+    std::vector<std::array<int, 4>> presentParts_;
+    bool presentWhole_ = true;
+    bool presentPending_ = false;
+    // GL shown by copy: whether its back buffer holds the shown frame (not after a swap), and
+    // the window's size at the last present.
+    std::unique_ptr<GlxPartPresent> partPresent_;
+    bool backKept_ = false;
+    std::pair<int, int> presentedSize_{0, 0};
     bool recording_ = false;
     bool shownValid_ = false;
     std::vector<DrawCommand> frame_;

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorRect.h"
 #include "engine/ui/TextureRect.h"
+#include "ShownWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -182,11 +183,12 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
 
 // A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
 // without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
-// runs them again under a virtual display).
+// runs them again under a virtual display). `copy`: shown in parts by copy where GL draws on the
+// processor, else through the kept stage.
 struct GlWindow {
     Renderer renderer;
     bool ok = false;
-    GlWindow() {
+    explicit GlWindow(bool copy = true) {
         const char* display = std::getenv("DISPLAY");
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
@@ -197,6 +199,7 @@ struct GlWindow {
         o.vsync = false;
         o.resizable = false;
         o.highDpi = false;
+        o.presentChangedParts = copy;
         SDL_RendererInfo info{};
         ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
     }
@@ -211,11 +214,35 @@ struct GlWindow {
         }                                                                     \
     } while (false)
 
-// After a present a GPU's back buffer holds anything (here it may well be kept): made so.
+// After a present a GPU's back buffer holds anything (here it may well be kept): made so. Not
+// where it is shown by copy, which keeps it on purpose.
 void presentAndLose(Renderer& r) {
     r.present();
+    if (r.copiesChangedParts()) return;
     SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255);
     SDL_RenderClear(r.sdl());
+}
+
+using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// What the window shows on the display (not GL's back buffer).
+Picture shownInWindow(Renderer& r) {
+    return {readShownWindow(r.window(), Renderer::STAGE_WIDTH, Renderer::STAGE_HEIGHT), SDL_FreeSurface};
+}
+
+// Pixels whose colour differs (the window has no alpha), with the first of them.
+::testing::AssertionResult samePicture(SDL_Surface* shown, SDL_Surface* expected) {
+    if (shown == nullptr || expected == nullptr) return ::testing::AssertionFailure() << "no picture";
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < expected->h; ++y)
+        for (int x = 0; x < expected->w; ++x) {
+            const auto* a = static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch + x * 4;
+            const auto* b = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch + x * 4;
+            if (std::memcmp(a, b, 3) == 0) continue;
+            if (differ++ == 0) firstX = x, firstY = y;
+        }
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at " << firstX << ", " << firstY;
 }
 
 // A kept backdrop, a translucent wash over it all, a clipped panel, a turning ring, a sprite
@@ -223,6 +250,7 @@ void presentAndLose(Renderer& r) {
 // frames differ in length); once the wash shifts, so most of the stage changes in that frame.
 struct ChangingScene {
     static constexpr int FRAMES = 9;
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
     engine::TexturePtr far = ramp(650, 360, 255), wash = ramp(64, 36, 70), dot = ramp(24, 16, 200), blink = ramp(20, 20, 255);
     engine::TexturePtr ringTexture = ringPicture(300, 120, 135);
     struct Nodes {
@@ -275,115 +303,195 @@ struct ChangingScene {
         scene.blinker->setVisible(frame % 3 == 2);
         scene.wash->setPosition({frame >= 4 ? -3.0f : 0.0f, 0});
     }
-    // Draws the frames one by one, as the window's loop does (presented when `present`); the
-    // stage's share drawn in the last one.
-    double drawFrames(Renderer& r, bool present) const {
-        engine::SceneTree tree;
-        Nodes scene = build(tree);
-        double screens = 0;
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            pose(scene, frame);
-            EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0)) << frame;
-            screens = r.stats().screens();
-            if (present && frame + 1 < FRAMES) presentAndLose(r);
-        }
-        return screens;
-    }
-    // The last frame drawn at once.
-    double drawWhole(Renderer& r) const {
-        engine::SceneTree tree;
-        Nodes scene = build(tree);
-        pose(scene, FRAMES - 1);
-        engine::drawCanvas(tree.getRoot(), r, 0);
-        return r.stats().screens();
-    }
 };
+
+// The mover hops 40 px a frame on a bare stage (a clear, nothing opaque covering it), under two
+// translucent layers over it all (so a GPU finds the frame worth drawing in parts).
+struct BareStage {
+    static constexpr int FRAMES = 4;
+    static constexpr std::uint32_t CLEAR = 0x203040FF;
+    engine::TexturePtr dot = ramp(24, 16, 200), veil = ramp(64, 36, 60);
+    struct Nodes {
+        engine::Sprite* mover = nullptr;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        for (const char* name : {"Veil", "Mist"}) {
+            auto* v = tree.getRoot().createChild<engine::Sprite>(name);
+            v->setCentered(false);
+            v->setTexture(veil);
+            v->setScale({20, 20});
+        }
+        auto* s = tree.getRoot().createChild<engine::Sprite>("Dot");
+        s->setTexture(dot);
+        s->setPosition({300, 300});
+        Nodes scene;
+        scene.mover = tree.getRoot().createChild<engine::Sprite>("Mover");
+        scene.mover->setTexture(dot);
+        return scene;
+    }
+    static void pose(Nodes& scene, int frame) { scene.mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200}); }
+};
+
+// Draws frames 0..frames-1 one by one, as the window's loop does, calling `after` with each
+// frame's number once it is drawn; the stage's share drawn in the last one.
+template <class Scene>
+double drawFrames(const Scene& scene, Renderer& r, int frames, const std::function<void(int)>& after = {}) {
+    engine::SceneTree tree;
+    typename Scene::Nodes nodes = scene.build(tree);
+    double screens = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Scene::pose(nodes, frame);
+        EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0, Scene::CLEAR)) << frame;
+        screens = r.stats().screens();
+        if (after) after(frame);
+    }
+    return screens;
+}
+
+// One frame drawn at once, in a tree of its own; the stage's share drawn.
+template <class Scene>
+double drawWhole(const Scene& scene, Renderer& r, int frame) {
+    engine::SceneTree tree;
+    typename Scene::Nodes nodes = scene.build(tree);
+    Scene::pose(nodes, frame);
+    engine::drawCanvas(tree.getRoot(), r, 0, Scene::CLEAR);
+    return r.stats().screens();
+}
 
 TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
     const ChangingScene scene;
     Headless parts;
     ASSERT_TRUE(parts.ok);
-    EXPECT_LT(scene.drawFrames(parts.renderer, false), 1.0) << "only the squares the ring and the sprite touch are drawn again";
+    EXPECT_LT(drawFrames(scene, parts.renderer, ChangingScene::FRAMES), 1.0)
+        << "only the squares the ring and the sprite touch are drawn again";
     SDL_Surface* fromParts = parts.renderer.readStage();
     parts.renderer.close();
 
     Headless whole;
     ASSERT_TRUE(whole.ok);
-    EXPECT_GT(scene.drawWhole(whole.renderer), 2.0);
+    EXPECT_GT(drawWhole(scene, whole.renderer, ChangingScene::FRAMES - 1), 2.0);
     EXPECT_TRUE(sameStage(whole.renderer, fromParts));
     SDL_FreeSurface(fromParts);
-}
-
-TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedInTheKeptStageLooksLikeDrawingItAll) {
-    const ChangingScene scene;
-    SDL_Surface* fromParts = nullptr;
-    {
-        GlWindow parts;
-        SKIP_WITHOUT_GL(parts);
-        // Presented between frames: the window's back buffer is lost, the kept stage is not.
-        EXPECT_LT(scene.drawFrames(parts.renderer, true), 1.5) << "the kept stage's copy and the changed squares";
-        fromParts = parts.renderer.readStage();
-    }
-    GlWindow whole;
-    SKIP_WITHOUT_GL(whole);
-    EXPECT_GT(scene.drawWhole(whole.renderer), 2.0);
-    EXPECT_TRUE(sameStage(whole.renderer, fromParts));
-    SDL_FreeSurface(fromParts);
-}
-
-// The mover hops 40 px a frame on a bare stage (a clear, nothing opaque covering it), under two
-// translucent layers over it all (so a GPU finds the frame worth drawing in parts).
-void drawBareStage(Renderer& r, int frames, bool partly) {
-    const auto dot = ramp(24, 16, 200), veil = ramp(64, 36, 60);
-    engine::SceneTree tree;
-    for (const char* name : {"Veil", "Mist"}) {
-        auto* v = tree.getRoot().createChild<engine::Sprite>(name);
-        v->setCentered(false);
-        v->setTexture(veil);
-        v->setScale({20, 20});
-    }
-    auto* s = tree.getRoot().createChild<engine::Sprite>("Dot");
-    s->setTexture(dot);
-    s->setPosition({300, 300});
-    auto* mover = tree.getRoot().createChild<engine::Sprite>("Mover");
-    mover->setTexture(dot);
-    for (int frame = partly ? 0 : frames - 1; frame < frames; ++frame) {
-        mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200});
-        if (!partly) {
-            engine::drawCanvas(tree.getRoot(), r, 0, 0x203040FF);
-            return;
-        }
-        ASSERT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0, 0x203040FF)) << frame;
-        if (!r.isHeadless() && frame + 1 < frames) presentAndLose(r);
-    }
 }
 
 TEST(FrameRecording, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
+    const BareStage scene;
     Headless parts;
     ASSERT_TRUE(parts.ok);
-    drawBareStage(parts.renderer, 3, true);
+    drawFrames(scene, parts.renderer, 3);
     SDL_Surface* fromParts = parts.renderer.readStage();
     parts.renderer.close();
     Headless whole;
     ASSERT_TRUE(whole.ok);
-    drawBareStage(whole.renderer, 3, false);
+    drawWhole(scene, whole.renderer, 2);
     EXPECT_TRUE(sameStage(whole.renderer, fromParts)) << "the sprite that stood still is still there";
     SDL_FreeSurface(fromParts);
 }
 
-TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
-    SDL_Surface* fromParts = nullptr;
+// Through the kept stage (GL not shown by copy): presented between frames, the window's back
+// buffer lost each time, the kept stage not.
+TEST(FrameRecordingOnAGpu, DrawingOnlyWhatChangedInTheKeptStageLooksLikeDrawingItAll) {
+    auto check = [](const auto& scene, int frames) {
+        SDL_Surface* fromParts = nullptr;
+        {
+            GlWindow parts(false);
+            SKIP_WITHOUT_GL(parts);
+            EXPECT_FALSE(parts.renderer.copiesChangedParts());
+            EXPECT_LT(drawFrames(scene, parts.renderer, frames,
+                                 [&](int frame) {
+                                     if (frame + 1 < frames) presentAndLose(parts.renderer);
+                                 }),
+                      1.5)
+                << "the kept stage's copy and the changed squares";
+            fromParts = parts.renderer.readStage();
+        }
+        GlWindow whole(false);
+        SKIP_WITHOUT_GL(whole);
+        EXPECT_GT(drawWhole(scene, whole.renderer, frames - 1), 2.0);
+        EXPECT_TRUE(sameStage(whole.renderer, fromParts));
+        SDL_FreeSurface(fromParts);
+    };
     {
-        GlWindow parts;
-        SKIP_WITHOUT_GL(parts);
-        drawBareStage(parts.renderer, 4, true);
-        fromParts = parts.renderer.readStage();
+        SCOPED_TRACE("the changing scene");
+        check(ChangingScene{}, ChangingScene::FRAMES);
     }
-    GlWindow whole;
-    SKIP_WITHOUT_GL(whole);
-    drawBareStage(whole.renderer, 4, false);
-    EXPECT_TRUE(sameStage(whole.renderer, fromParts)) << "the sprite that stood still is still there";
-    SDL_FreeSurface(fromParts);
+    {
+        SCOPED_TRACE("the bare stage: the sprite that stood still is still there");
+        check(BareStage{}, BareStage::FRAMES);
+    }
+}
+
+// Each frame drawn whole in a window of its own, as the window shows it.
+template <class Scene>
+std::vector<Picture> framesDrawnWhole(const Scene& scene, int frames) {
+    std::vector<Picture> pictures;
+    GlWindow whole(true);
+    if (!whole.ok) return pictures;
+    for (int frame = 0; frame < frames; ++frame) {
+        drawWhole(scene, whole.renderer, frame);
+        pictures.emplace_back(whole.renderer.readStage(), SDL_FreeSurface);
+    }
+    return pictures;
+}
+
+// GL drawing on the processor, shown by copy from a back buffer that keeps the shown frame: what
+// the window shows after each present is the frame drawn whole, and only the changed squares
+// were drawn. One frame goes unpresented: the next present shows its parts too.
+TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
+    auto check = [](const auto& scene, int frames, int unpresented) {
+        const std::vector<Picture> expected = framesDrawnWhole(scene, frames);
+        GlWindow parts(true);
+        SKIP_WITHOUT_GL(parts);
+        if (!parts.renderer.copiesChangedParts()) {
+            if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
+            GTEST_SKIP() << "GL here is not shown by copy (a GPU, or no GLX_MESA_copy_sub_buffer)";
+        }
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(frames));
+        Renderer& r = parts.renderer;
+        const double last = drawFrames(scene, r, frames, [&](int frame) {
+            if (frame == unpresented) return;
+            r.present();
+            // The first present at a size is a swap, after which the back buffer holds anything.
+            if (frame == 0) SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255), SDL_RenderClear(r.sdl());
+            SCOPED_TRACE(frame);
+            EXPECT_TRUE(samePicture(shownInWindow(r).get(), expected[frame].get()));
+        });
+        EXPECT_LT(last, 1.0) << "only the changed squares, straight into the window's back buffer";
+    };
+    {
+        SCOPED_TRACE("the changing scene");
+        check(ChangingScene{}, ChangingScene::FRAMES, -1);
+    }
+    {
+        SCOPED_TRACE("the bare stage, its third frame (the first in parts) not presented");
+        check(BareStage{}, BareStage::FRAMES, 2);
+    }
+}
+
+// The window's picture is lost (exposed, resized: the renderer is told): the next frame, with
+// only a sprite moved, is drawn and shown whole.
+TEST(FrameRecordingOnAGpu, AWindowShownInPartsIsShownWholeAfterItsPictureWasLost) {
+    const ChangingScene scene;
+    constexpr int LOST_AFTER = 6;
+    const std::vector<Picture> expected = framesDrawnWhole(scene, LOST_AFTER + 2);
+    GlWindow parts(true);
+    SKIP_WITHOUT_GL(parts);
+    if (!parts.renderer.copiesChangedParts()) {
+        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
+        GTEST_SKIP() << "GL here is not shown by copy";
+    }
+    Renderer& r = parts.renderer;
+    drawFrames(scene, r, LOST_AFTER + 2, [&](int frame) {
+        r.present();
+        if (frame == 0) SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255), SDL_RenderClear(r.sdl());
+        if (frame != LOST_AFTER) return;
+        // Both the back buffer and the window painted over, then the loss made known.
+        SDL_SetRenderDrawColor(r.sdl(), 0, 255, 0, 255);
+        SDL_RenderClear(r.sdl());
+        r.present();
+        r.invalidate();
+    });
+    EXPECT_TRUE(samePicture(shownInWindow(r).get(), expected[LOST_AFTER + 1].get()));
 }
 
 }  // namespace
@@ -500,5 +608,8 @@ TEST(FrameRecordingOnAGpu, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
         GlWindow w;
         SKIP_WITHOUT_GL(w);
     }
-    EXPECT_LT(scene.checkFrames([] { return std::make_unique<GlWindow>(); }), 2.3);
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "shown by copy where GL draws on the processor" : "through the kept stage");
+        EXPECT_LT(scene.checkFrames([copy] { return std::make_unique<GlWindow>(copy); }), 2.3);
+    }
 }
