@@ -1,7 +1,8 @@
 // How much of the processor a screen waiting for the player takes: the game's own paced loop
 // in a window for 10 s, on the title and in the arena at the player's turn. Needs a display
 // (bench/windowed.sh runs it under xvfb-run); the CPU share counts every thread, a GL
-// renderer's drawing threads too.
+// renderer's drawing threads too. BM_RestingArenaFrames needs none: the engine's drawing of the
+// resting arena alone, the same work at every run.
 
 #include "BenchWorld.h"
 #include "game/GameMain.h"
@@ -19,6 +20,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Translation.h"
 #include "engine/platform/App.h"
+#include "engine/render/CanvasDrawer.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -43,18 +45,22 @@ void stepUntil(engine::App& app, auto&& done, int limit) {
     for (int f = 0; f < limit && !done(); ++f) app.tree().step();
 }
 
-// Starts the game in a 1280x720 window on SDL's software renderer or GL and steps it on the
-// game's fixed clock to the title, its entrance settled; false, with the benchmark skipped,
-// when there is no display or window.
-bool openSettledTitle(engine::App& app, benchmark::State& state, bool gl) {
+enum class Drawing { SOFTWARE_WINDOW, GL_WINDOW, HEADLESS };
+
+// Starts the game in a 1280x720 window on SDL's software renderer or GL (or headless, drawing
+// into memory) and steps it on the game's fixed clock to the title, its entrance settled;
+// false, with the benchmark skipped, when there is no display or window.
+bool openSettledTitle(engine::App& app, benchmark::State& state, Drawing drawing) {
+    const bool headless = drawing == Drawing::HEADLESS;
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
+    if (!headless && (display == nullptr || *display == '\0')) {
         state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
         return false;
     }
-    unsetenv("SDL_VIDEODRIVER");
+    if (headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    else unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, drawing == Drawing::GL_WINDOW ? "opengl" : "software");
     const auto dir = std::filesystem::temp_directory_path() / "corvalon3-bench-idle";
     std::filesystem::create_directories(dir);
     // Not the first play-through: start-up goes on to the title.
@@ -67,6 +73,8 @@ bool openSettledTitle(engine::App& app, benchmark::State& state, bool gl) {
     options.window.resizable = false;
     options.window.highDpi = false;
     options.run.frames = IDLE_FRAMES;
+    options.run.headless = headless;
+    options.window.headless = headless;
     if (!app.init(options)) {
         state.SkipWithError("no window");
         return false;
@@ -82,47 +90,51 @@ void leaveGame() {
     engine::setDataDirOverride({});
 }
 
-// Argument 0: the title; 1: the arena at the player's turn before the command ring shows; 2: the
-// arena waiting for the player's command, its ring turning (the cliffs at noon, heat haze
-// rising); 3: the same in the hall of champions, where only the ring and the fighters move.
-// Second argument: SDL's software renderer (0) or GL (1).
+// From the settled title into the arena at the player's turn at noon: `which` 1, before the
+// command ring shows; 2, waiting for the player's command, its ring turning (the cliffs, heat
+// haze rising); 3, the same in the hall of champions, where only the ring and the fighters
+// move. False, with the benchmark skipped, when the arena or its ring does not come.
+bool enterIdleArena(engine::App& app, benchmark::State& state, std::int64_t which) {
+    const bool ring = which >= 2;
+    game::GameData& g = *game::GlobalVars::get().gameData;
+    game::GlobalVars::get().bindSettings(&game::SettingsData::get());
+    g.setupNewGladiatorObject(true);
+    if (ring && !g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
+    g.setupNewGladiatorObject(false);
+    g.arenaName = which == 3 ? "ARENA_THE_HALL_OF_CHAMPIONS" : "ARENA_CLIFFS_OF_CARNAGE";
+    g.currentHour = 12;
+    g.dailyArenaRules = {"RULE_STANDARD"};
+    g.setBattleType(game::GameData::NO_BATTLE);
+    game::GlobalVars::get().currentSceneName = std::string(game::SceneNames::ARENA_SCENE);
+    app.tree().changeSceneTo(game::SceneNames::ARENA_SCENE);
+    auto* scene = dynamic_cast<game::ArenaScene*>(app.tree().getCurrentScene());
+    if (scene == nullptr) {
+        state.SkipWithError("no arena screen");
+        return false;
+    }
+    stepUntil(app, [&] { return scene->d20BattleDice != nullptr; }, 240);
+    if (game::D20Dice* dice = scene->d20BattleDice.get()) dice->stopRolling();
+    stepUntil(app, [] { return false; }, 600);
+    if (ring) {
+        auto* bar = dynamic_cast<game::BattleButtons*>(scene->uiNode("BattleButtons"));
+        stepUntil(app, [&] { return bar != nullptr && bar->buttonsShowing; }, 60 * 60);
+        if (bar == nullptr || !bar->buttonsShowing) {
+            state.SkipWithError("the command ring never showed");
+            return false;
+        }
+        stepUntil(app, [] { return false; }, 60);  // the ring's entrance settles
+    }
+    return true;
+}
+
+// Argument 0: the title; 1-3: the arena as enterIdleArena says. Second argument: SDL's software
+// renderer (0) or GL (1).
 void BM_IdleCpuShare(benchmark::State& state) {
-    const bool arena = state.range(0) >= 1;
-    const bool ring = state.range(0) >= 2;
     double share = 0, drawn = 0;
     for (auto _ : state) {
         engine::App app;
-        if (!openSettledTitle(app, state, state.range(1) == 1)) return;
-        if (arena) {
-            game::GameData& g = *game::GlobalVars::get().gameData;
-            game::GlobalVars::get().bindSettings(&game::SettingsData::get());
-            g.setupNewGladiatorObject(true);
-            if (ring && !g.myGladiatorObject->myInventory->hasAnyWeaponEquipped()) g.myGladiatorObject->addStartingWeapon();
-            g.setupNewGladiatorObject(false);
-            g.arenaName = state.range(0) == 3 ? "ARENA_THE_HALL_OF_CHAMPIONS" : "ARENA_CLIFFS_OF_CARNAGE";
-            g.currentHour = 12;
-            g.dailyArenaRules = {"RULE_STANDARD"};
-            g.setBattleType(game::GameData::NO_BATTLE);
-            game::GlobalVars::get().currentSceneName = std::string(game::SceneNames::ARENA_SCENE);
-            app.tree().changeSceneTo(game::SceneNames::ARENA_SCENE);
-            auto* scene = dynamic_cast<game::ArenaScene*>(app.tree().getCurrentScene());
-            if (scene == nullptr) {
-                state.SkipWithError("no arena screen");
-                return;
-            }
-            stepUntil(app, [&] { return scene->d20BattleDice != nullptr; }, 240);
-            if (game::D20Dice* dice = scene->d20BattleDice.get()) dice->stopRolling();
-            stepUntil(app, [] { return false; }, 600);
-            if (ring) {
-                auto* bar = dynamic_cast<game::BattleButtons*>(scene->uiNode("BattleButtons"));
-                stepUntil(app, [&] { return bar != nullptr && bar->buttonsShowing; }, 60 * 60);
-                if (bar == nullptr || !bar->buttonsShowing) {
-                    state.SkipWithError("the command ring never showed");
-                    return;
-                }
-                stepUntil(app, [] { return false; }, 60);  // the ring's entrance settles
-            }
-        }
+        if (!openSettledTitle(app, state, state.range(1) == 1 ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
+        if (state.range(0) >= 1 && !enterIdleArena(app, state, state.range(0))) return;
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         const std::uint64_t drawn0 = app.framesDrawn();
@@ -142,13 +154,44 @@ BENCHMARK(BM_IdleCpuShare)
     ->Iterations(1)
     ->UseRealTime();
 
+// The engine's own work in 10 s of the resting arena (2 or 3, as enterIdleArena says), without a
+// display or the machine's timing: 600 frames on the game's fixed clock, each recorded and
+// drawn where it differs from the one shown (the window's loop), into memory on the software
+// renderer. The same work every run: under valgrind --tool=callgrind
+// --toggle-collect='engine::drawCanvasIfChanged*' it counts the same instructions, whatever else
+// the machine is doing.
+void BM_RestingArenaFrames(benchmark::State& state) {
+    double drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::App app;
+        if (!openSettledTitle(app, state, Drawing::HEADLESS) || !enterIdleArena(app, state, state.range(0))) return;
+        engine::Renderer& renderer = app.renderer();
+        state.ResumeTiming();
+        drawn = 0;
+        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
+            app.tree().step();
+            if (engine::drawCanvasIfChanged(app.tree().getRoot(), renderer, app.tree().getTime())) ++drawn;
+        }
+    }
+    state.counters["framesDrawn"] = drawn;
+    leaveGame();
+}
+BENCHMARK(BM_RestingArenaFrames)
+    ->ArgName("arena")
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime();
+
 // One whole title frame in the window, stepped, drawn and presented, unpaced: the software
 // renderer (0) or GL (1). With CORVALON3_BENCH_PICTURES set, the settled title is saved there
 // first, the same moment on either renderer, for bench/compare_pictures.sh.
 void BM_TitleFrameWindowed(benchmark::State& state) {
     const bool gl = state.range(0) == 1;
     engine::App app;
-    if (!openSettledTitle(app, state, gl)) return;
+    if (!openSettledTitle(app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
     engine::Renderer& renderer = app.renderer();
     static bool pictured = false;  // the first run's, as for the arena's picture
     if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
