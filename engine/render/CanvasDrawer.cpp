@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 namespace engine {
 
@@ -115,11 +116,22 @@ std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base) {
     ctx.parent = walk.view;
     ctx.layerBase = walk.view;
     visit(root, ctx, walk);
-    std::stable_sort(out.begin(), out.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        return a.z < b.z;
-    });
-    return out;
+    // By layer, then z, then tree order: sorting small keys and moving each entry once is
+    // cheaper than a stable sort moving the entries themselves (every frame of a window).
+    struct Key {
+        int layer, z;
+        std::size_t at;
+        bool operator<(const Key& o) const { return std::tie(layer, z, at) < std::tie(o.layer, o.z, o.at); }
+    };
+    std::vector<Key> keys;
+    keys.reserve(out.size());
+    for (std::size_t i = 0; i < out.size(); ++i) keys.push_back({out[i].layer, out[i].z, i});
+    if (std::is_sorted(keys.begin(), keys.end())) return out;
+    std::sort(keys.begin(), keys.end());
+    std::vector<CanvasEntry> sorted;
+    sorted.reserve(out.size());
+    for (const Key& k : keys) sorted.push_back(out[k.at]);
+    return sorted;
 }
 
 namespace {

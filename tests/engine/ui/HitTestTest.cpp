@@ -29,7 +29,7 @@ T* add(engine::Node& parent, const char* name, Vec2 pos, Vec2 size, MouseFilter 
 //   Veil (IGNORE)          0,0 400x400 over everything in the default layer
 //   Hidden (STOP)          whole stage, invisible
 //   Clip (PASS, clipping)  500,0 100x100, holding Wide (STOP) 0,0 300x300
-//   Floor (STOP)           300,300 100x100 in the default layer
+//   Floor (z 5, STOP)      300,300 100x100 in the default layer
 //   Hud/Top (STOP)         300,300 100x100 in canvas layer 2
 class HitTest : public ::testing::Test {
 protected:
@@ -51,7 +51,8 @@ protected:
         auto* clip = add(root, "Clip", {500, 0}, {100, 100}, MouseFilter::PASS);
         clip->setClipContents(true);
         add(*clip, "Wide", {0, 0}, {300, 300}, MouseFilter::STOP);
-        add(root, "Floor", {300, 300}, {100, 100}, MouseFilter::STOP);
+        // Its z-index above Top's, yet Top's layer is higher.
+        add(root, "Floor", {300, 300}, {100, 100}, MouseFilter::STOP)->setZIndex(5);
     }
 
     engine::SceneTree tree;
@@ -72,7 +73,7 @@ TEST_F(HitTest, TopmostControlByFilterLayerAndClip) {
         {{350, 50}, "", "only the IGNORE veil and the hidden control are here"},
         {{550, 50}, "Wide", "inside the clipping parent"},
         {{650, 50}, "", "the child reaches here but is clipped away"},
-        {{350, 350}, "Top", "a higher canvas layer is above the default one"},
+        {{350, 350}, "Top", "a higher canvas layer is above the default one, whatever the z-index"},
         {{1000, 600}, "", "empty stage"},
     };
     for (const auto& c : cases) {
