@@ -950,6 +950,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         backdrop_.reset();
         backdropDrawn_.clear();
     }
+    bool compose = false;
     if (!backdrop_ || !same(still, backdropDrawn_)) {
         // A backdrop that changes every frame (the camera is moving) is drawn as it is; one that
         // stood still for a frame is kept.
@@ -961,13 +962,8 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
             backdropLevels_.clear();
         }
         if (!backdrop_) return false;
-        if (!beginTargetNoClear(*backdrop_)) return false;
-        SDL_RenderSetScale(renderer_, sx, sy);
-        for (std::size_t k = from; k < to; ++k)
-            if (frame_[k].still) execute(frame_[k]);
-        endTarget();
-        if (limit_) execClip(false, 0, 0, 0, 0);
-        backdropDrawn_ = backdropSeen_;
+        // Made again below, from the pictures of the layers under what moves.
+        compose = true;
         for (BackdropLevel& level : backdropLevels_) level.layers = 0;
     }
     // What moves among the still pictures (a bird between two layers, the fighters under the
@@ -993,6 +989,25 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     std::erase(kept, std::size_t{0});
     std::vector<RenderTarget*> pictures(kept.size(), nullptr);
     for (std::size_t i = kept.size(); i-- > 0;) pictures[i] = backdropLevel(kept[i], kept, stills, sx, sy);
+    if (compose) {
+        // All the still layers: the highest of those pictures and the layers above it.
+        if (!beginTargetNoClear(*backdrop_)) {
+            backdropDrawn_.clear();
+            return false;
+        }
+        SDL_RenderSetScale(renderer_, sx, sy);
+        std::size_t layer = 0;
+        if (!kept.empty() && pictures.front() != nullptr) {
+            SDL_SetTextureBlendMode(pictures.front()->tex_, SDL_BLENDMODE_NONE);
+            const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+            SDL_RenderCopy(renderer_, pictures.front()->tex_, nullptr, &stage);
+            layer = kept.front();
+        }
+        for (; layer < stills.size(); ++layer) execute(frame_[stills[layer]]);
+        endTarget();
+        if (limit_) execClip(false, 0, 0, 0, 0);
+        backdropDrawn_ = backdropSeen_;
+    }
 
     // Higher layers first: a region is right everywhere but where something lower moves, and
     // that lies in a region drawn after it.
