@@ -68,6 +68,49 @@ void tintedRow(std::uint8_t* d, const std::uint8_t* s, int count, const std::uin
     }
 }
 
+// The same two blits onto a window's XRGB surface (bytes B, G, R, unused), swizzling the
+// picture's R and B. Plain, SDL blends each colour as d + ((s - d) x a >> 8), rounding down
+// (the same as (s x a + d x (256 - a)) >> 8, which stays within 16 bits), and the unused byte as
+// a + (x x (255 - a) >> 8); alpha 0 is left, alpha 255 copied (the unused byte then 255).
+void pictureRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count) {
+    for (int i = 0; i < count * 4; i += 4) {
+        const std::uint8_t a = s[i + 3];
+        const auto keep = static_cast<std::uint16_t>(256 - a);
+        const auto left = static_cast<std::uint8_t>(0 - (a == 0)), copied = static_cast<std::uint8_t>(0 - (a == 255));
+        const auto blended = static_cast<std::uint8_t>(~(left | copied));
+        auto put = [&](int at, std::uint8_t v, std::uint8_t whole) {
+            d[i + at] = static_cast<std::uint8_t>((v & blended) | (d[i + at] & left) | (whole & copied));
+        };
+        auto mix = [&](int at, int from) {
+            const auto v = static_cast<std::uint8_t>(
+                static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + from] * a) + static_cast<std::uint16_t>(d[i + at] * keep)) >> 8);
+            put(at, v, s[i + from]);
+        };
+        mix(0, 2);
+        mix(1, 1);
+        mix(2, 0);
+        put(3, static_cast<std::uint8_t>(a + (static_cast<std::uint16_t>(d[i + 3] * (255 - a)) >> 8)), 255);
+    }
+}
+
+// Tinted onto XRGB: the modulating blit as above, the unused byte written 0.
+void tintedRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
+    const std::uint16_t m0 = modulate[0], m1 = modulate[1], m2 = modulate[2], m3 = modulate[3];
+    for (int i = 0; i < count * 4; i += 4) {
+        const auto a = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + 3] * m3) / 255);
+        const auto keep = static_cast<std::uint16_t>(255 - a);
+        auto mix = [&](int at, int from, std::uint16_t m) {
+            const auto tinted = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + from] * m) / 255);
+            const auto own = static_cast<std::uint16_t>(static_cast<std::uint16_t>(tinted * a) / 255);
+            d[i + at] = static_cast<std::uint8_t>(own + static_cast<std::uint16_t>(d[i + at] * keep) / 255);
+        };
+        mix(0, 2, m2);
+        mix(1, 1, m1);
+        mix(2, 0, m0);
+        d[i + 3] = 0;
+    }
+}
+
 std::uint8_t times(unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255); }
 
 // Which byte of a little-endian 32-bit pixel holds a channel of this mask (-1 when none).
@@ -136,11 +179,12 @@ bool blendFill(SDL_Surface* s, const PixelRect& area, std::uint32_t rgba) {
 }
 
 bool blendsPicture(const SDL_Surface* target, const SDL_Surface* picture) {
-    auto rgba32 = [](const SDL_Surface* s) {
-        return s != nullptr && s->pixels != nullptr && !SDL_MUSTLOCK(s) && s->format != nullptr &&
-               s->format->format == SDL_PIXELFORMAT_RGBA32 && s->pitch >= s->w * 4;
+    auto reachable = [](const SDL_Surface* s) {
+        return s != nullptr && s->pixels != nullptr && !SDL_MUSTLOCK(s) && s->format != nullptr && s->pitch >= s->w * 4;
     };
-    return SDL_BYTEORDER == SDL_LIL_ENDIAN && rgba32(target) && rgba32(picture);
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN && reachable(target) && reachable(picture) &&
+           picture->format->format == SDL_PIXELFORMAT_RGBA32 &&
+           (target->format->format == SDL_PIXELFORMAT_RGBA32 || target->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
 bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture, const PixelRect& from,
@@ -160,12 +204,13 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
     const std::uint8_t tint[4] = {static_cast<std::uint8_t>(modulate >> 24), static_cast<std::uint8_t>(modulate >> 16),
                                   static_cast<std::uint8_t>(modulate >> 8), static_cast<std::uint8_t>(modulate)};
     const bool plain = modulate == 0xFFFFFFFFu;
+    const bool xrgb = target->format->format == SDL_PIXELFORMAT_RGB888;
     const int count = static_cast<int>(x1 - x0);
     for (long long row = y0; row < y1; ++row) {
         auto* d = static_cast<std::uint8_t*>(target->pixels) + row * target->pitch + x0 * 4;
         const auto* s = static_cast<const std::uint8_t*>(picture->pixels) + (row - oy) * picture->pitch + (x0 - ox) * 4;
-        if (plain) pictureRow(d, s, count);
-        else tintedRow(d, s, count, tint);
+        if (!xrgb) plain ? pictureRow(d, s, count) : tintedRow(d, s, count, tint);
+        else plain ? pictureRowXrgb(d, s, count) : tintedRowXrgb(d, s, count, tint);
     }
     return true;
 }

@@ -44,8 +44,9 @@ struct UniformRect {
 // False, with nothing drawn, on a surface blendsInto() refuses.
 [[nodiscard]] bool blendFill(SDL_Surface* surface, const PixelRect& area, std::uint32_t rgba);
 
-// Whether blendPicture draws from `picture` onto `target`: both RGBA32, directly reachable (the
-// headless stage; the pair whose blits were compared with SDL's).
+// Whether blendPicture draws from `picture` onto `target`: an RGBA32 picture onto an RGBA32
+// (the headless stage) or RGB888 (a window's) surface, directly reachable: the pairs whose blits
+// were compared with SDL's.
 [[nodiscard]] bool blendsPicture(const SDL_Surface* target, const SDL_Surface* picture);
 
 // Blends the part `from` (x, y, w, h) of `picture` unscaled onto `target` with its top-left at

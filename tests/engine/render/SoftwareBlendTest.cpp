@@ -89,13 +89,22 @@ TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
     }
 }
 
+void blendsEveryPictureValueAsSdl(Uint32 format);
+
 // A picture blended unscaled against SDL's software renderer copying the same picture onto the
 // same surface: every picture value crossed with every alpha and every destination value, for
-// the plain picture and tints of colour and of strength.
+// the plain picture and tints of colour and of strength, onto the stage's and a window's format.
 TEST(SoftwareBlend, BlendsEveryPictureValueAsSdlsBlit) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        blendsEveryPictureValueAsSdl(format);
+    }
+}
+
+void blendsEveryPictureValueAsSdl(Uint32 format) {
     Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
-    Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
-    Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface ours(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format));
+    Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format));
     ASSERT_TRUE(picture && ours && sdls);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
@@ -147,10 +156,12 @@ TEST(SoftwareBlend, LeavesOtherFormatsToSdl) {
     // Pictures only between RGBA32 surfaces.
     Surface rgba(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
     Surface xrgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+    Surface argb(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     EXPECT_TRUE(engine::blendsPicture(rgba.get(), rgba.get()));
-    EXPECT_FALSE(engine::blendsPicture(xrgb.get(), rgba.get()));
+    EXPECT_TRUE(engine::blendsPicture(xrgb.get(), rgba.get()));
+    EXPECT_FALSE(engine::blendsPicture(argb.get(), rgba.get()));
     EXPECT_FALSE(engine::blendsPicture(rgba.get(), xrgb.get()));
-    EXPECT_FALSE(engine::blendPicture(xrgb.get(), 0, 0, rgba.get(), {0, 0, 8, 8}, {0, 0, 8, 8}, 0xFFFFFFFF));
+    EXPECT_FALSE(engine::blendPicture(argb.get(), 0, 0, rgba.get(), {0, 0, 8, 8}, {0, 0, 8, 8}, 0xFFFFFFFF));
 }
 
 // The area cut to the surface: nothing is written outside it, whatever the rectangle.
@@ -425,7 +436,8 @@ TEST(SoftwareBlend, DrawsTheSamePicturesAsSdl) {
 }
 
 // In a window, SDL's software renderer draws into the window's own surface (its pixels have no
-// alpha, on a virtual display and on SDL's dummy one): blended there, the same bytes as SDL's.
+// alpha, on a virtual display and on SDL's dummy one): rectangles and pictures blended there,
+// the same bytes as SDL's.
 TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // Queued, as in the game, so what SDL still holds must land before a blend.
@@ -442,6 +454,12 @@ TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
         r.beginFrame();
         drawPattern(r, *pattern);
         for (const Shape& s : SHAPES) draw(r, s);
+        const engine::TexturePtr glass = glassPicture();
+        for (const Placed& p : PLACED) {
+            if (p.clipped) r.setClip(true, p.clip[0], p.clip[1], p.clip[2], p.clip[3]);
+            r.drawTextureQuad(*glass, p.src, p.origin, p.xAxis, p.yAxis, p.rgba);
+            if (p.clipped) r.setClip(false);
+        }
         SDL_RenderFlush(r.sdl());
         SDL_Surface* window = SDL_GetWindowSurface(r.window());
         return Surface(window ? SDL_DuplicateSurface(window) : nullptr);
