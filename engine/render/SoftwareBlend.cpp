@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ namespace {
 
 // Beyond this a coordinate is no place on a surface (and would not fit an int).
 constexpr float FARTHEST = 1.0e7f;
+// Pixels of a picture looked at together for being wholly transparent or opaque.
+constexpr int CHUNK = 32;
 
 // Each byte of a pixel becomes byte x keep / 255 + add: SDL's DRAW_MUL rounding (down), with
 // keep = 255 - alpha and add = the premultiplied colour (the alpha itself for the alpha byte).
@@ -209,8 +212,30 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
     for (long long row = y0; row < y1; ++row) {
         auto* d = static_cast<std::uint8_t*>(target->pixels) + row * target->pitch + x0 * 4;
         const auto* s = static_cast<const std::uint8_t*>(picture->pixels) + (row - oy) * picture->pitch + (x0 - ox) * 4;
-        if (!xrgb) plain ? pictureRow(d, s, count) : tintedRow(d, s, count, tint);
-        else plain ? pictureRowXrgb(d, s, count) : tintedRowXrgb(d, s, count, tint);
+        if (!plain) {
+            xrgb ? tintedRowXrgb(d, s, count, tint) : tintedRow(d, s, count, tint);
+            continue;
+        }
+        // Plain, a wholly transparent pixel is left and an opaque one copied: pictures hold
+        // long runs of both (the haze, text, a portrait's frame), taken a chunk at a time.
+        int mixed = 0;  // where the chunks to blend began
+        auto blend = [&](int from, int to) {
+            if (to <= from) return;
+            xrgb ? pictureRowXrgb(d + from * 4, s + from * 4, to - from) : pictureRow(d + from * 4, s + from * 4, to - from);
+        };
+        for (int at = 0; at < count; at += CHUNK) {
+            const int n = std::min(CHUNK, count - at);
+            std::uint8_t any = 0, all = 255;
+            for (int i = 0; i < n; ++i) {
+                any |= s[(at + i) * 4 + 3];
+                all &= s[(at + i) * 4 + 3];
+            }
+            if (any != 0 && (all != 255 || xrgb)) continue;  // blended with its neighbours
+            blend(mixed, at);
+            mixed = at + n;
+            if (any != 0) std::memcpy(d + at * 4, s + at * 4, static_cast<std::size_t>(n) * 4);
+        }
+        blend(mixed, count);
     }
     return true;
 }
