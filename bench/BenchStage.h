@@ -59,8 +59,10 @@ void measureFrames(benchmark::State& state, engine::SceneTree& tree, engine::Ren
         engine::drawCanvas(tree.getRoot(), renderer, tree.getTime());
         if (!renderer.isHeadless()) renderer.present();
     }
-    // What the last frame drew: draw calls, and the stage's area covered (1 = the whole stage).
+    // What the last frame drew: draw calls, changes of the clip, and the stage's area covered (1 =
+    // the whole stage).
     state.counters["draws"] = static_cast<double>(renderer.stats().draws);
+    state.counters["clips"] = static_cast<double>(renderer.stats().clips);
     state.counters["screens"] = renderer.stats().screens();
 }
 

@@ -115,6 +115,8 @@ bool Renderer::open(const WindowOptions& options) {
     SDL_RendererInfo info{};
     software_ = headless_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     if (!software_ && options.presentChangedParts) partPresent_ = GlxPartPresent::create(window_, renderer_);
+    wantedClip_ = {};
+    appliedKnown_ = false;
     bumpRendererGeneration();
     gCurrent = this;
     return true;
@@ -151,7 +153,7 @@ void Renderer::close() {
 
 void Renderer::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     if (renderer_ == nullptr) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
+    switchTarget(nullptr);
     targetStack_.clear();
     if (recording_) {
         frame_.clear();
@@ -582,10 +584,56 @@ void Renderer::setClip(bool on, float x, float y, float w, float h) {
 
 void Renderer::execClip(bool on, float x, float y, float w, float h) {
     if (renderer_ == nullptr) return;
+    wantClip(on, x, y, w, h);
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (appliedKnown_ && appliedClip_ == wantedClip_) return;
+    if (wantedClip_.on) {
+        const auto& [x0, y0, x1, y1] = wantedClip_.rect;
+        const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    appliedClip_ = wantedClip_;
+    appliedKnown_ = true;
+    ++stats_.clips;
+}
+
+void Renderer::applyClipFor(const float box[4]) {
+    // Neither clip cuts what lies two pixels inside both (filtering and rounding reach a pixel
+    // beyond a draw's box): the draw is the same under either.
+    constexpr float MARGIN = 2;
+    auto inside = [box](const ClipState& c) {
+        return !c.on || (box[0] >= static_cast<float>(c.rect[0]) + MARGIN && box[1] >= static_cast<float>(c.rect[1]) + MARGIN &&
+                         box[2] <= static_cast<float>(c.rect[2]) - MARGIN && box[3] <= static_cast<float>(c.rect[3]) - MARGIN);
+    };
+    if (lazyClip_ && appliedKnown_ && inside(wantedClip_) && inside(appliedClip_)) return;
+    applyClip();
+}
+
+void Renderer::switchTarget(SDL_Texture* to) {
+    SDL_Texture* from = SDL_GetRenderTarget(renderer_);
+    if (to == from) return;
+    if (from == nullptr) windowClip_ = wantedClip_;
+    SDL_SetRenderTarget(renderer_, to);
+    if (to == nullptr) {
+        // The window's own clip is back; given again before the next draw that needs one.
+        wantedClip_ = windowClip_;
+        appliedKnown_ = false;
+    } else {
+        wantedClip_ = appliedClip_ = {};
+        appliedKnown_ = true;
+    }
+}
+
+void Renderer::wantClip(bool on, float x, float y, float w, float h) {
     clipEmpty_ = false;
     if (!on && !limit_) {
         clipArea_[0] = 0, clipArea_[1] = 0, clipArea_[2] = STAGE_WIDTH, clipArea_[3] = STAGE_HEIGHT;
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        wantedClip_ = {};
         return;
     }
     if (!on) x = 0, y = 0, w = STAGE_WIDTH, h = STAGE_HEIGHT;
@@ -604,7 +652,7 @@ void Renderer::execClip(bool on, float x, float y, float w, float h) {
     }
     clipEmpty_ = r.w == 0 || r.h == 0;
     clipArea_[0] = x, clipArea_[1] = y, clipArea_[2] = x + std::max(0.0f, w), clipArea_[3] = y + std::max(0.0f, h);
-    SDL_RenderSetClipRect(renderer_, &r);
+    wantedClip_ = {true, {r.x, r.y, r.x + r.w, r.y + r.h}};
 }
 
 void Renderer::beginRecording() {
@@ -641,10 +689,12 @@ void Renderer::execute(const DrawCommand& c) {
         case DrawCommand::Kind::QUAD: {
             // An opaque picture at full strength replaces what is beneath: no blending needed.
             const BlendMode blend = c.blend == BlendMode::MIX && opaqueQuad(c) ? BlendMode::NONE : c.blend;
+            applyClipFor(c.box);
             execQuad(*c.raw, c.src, c.origin, c.xAxis, c.yAxis, c.rgba, blend);
             break;
         }
         case DrawCommand::Kind::TRIANGLES: {
+            applyClipFor(c.box);
             // Drawing a part again: only the triangles that reach it (the far side of a ring
             // does not), each triangle being drawn alone.
             static std::vector<int> reaching;
@@ -655,15 +705,22 @@ void Renderer::execute(const DrawCommand& c) {
             }
             break;
         }
-        case DrawCommand::Kind::FILL: execFill(c.src[0], c.src[1], c.src[2], c.src[3], c.rgba); break;
-        case DrawCommand::Kind::CLIP: execClip(c.clipped, c.src[0], c.src[1], c.src[2], c.src[3]); break;
+        case DrawCommand::Kind::FILL:
+            applyClipFor(c.box);
+            execFill(c.src[0], c.src[1], c.src[2], c.src[3], c.rgba);
+            break;
+        case DrawCommand::Kind::CLIP:
+            // Given to the renderer when a draw needs it.
+            wantClip(c.clipped, c.src[0], c.src[1], c.src[2], c.src[3]);
+            if (!lazyClip_) applyClip();
+            break;
     }
 }
 
 void Renderer::drawRecorded(bool changesOnly) {
     recording_ = false;
     if (renderer_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
+        switchTarget(nullptr);
         targetStack_.clear();
         stats_ = {};
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
@@ -803,6 +860,8 @@ void Renderer::drawPass() {
         execute(c);
     }
     if (clipped) execClip(false, 0, 0, 0, 0);
+    // What follows the pass meets the clip as the frame left it.
+    applyClip();
 }
 
 bool Renderer::atStageSize() const {
@@ -1116,7 +1175,7 @@ RenderTarget* Renderer::backdropLevel(std::size_t layers, const std::vector<std:
 bool Renderer::beginTarget(RenderTarget& target, std::uint32_t clearRgba) {
     if (renderer_ == nullptr || !target.valid()) return false;
     targetStack_.push_back(SDL_GetRenderTarget(renderer_));
-    SDL_SetRenderTarget(renderer_, target.tex_);
+    switchTarget(target.tex_);
     SDL_Color c = unpack(clearRgba);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -1125,8 +1184,9 @@ bool Renderer::beginTarget(RenderTarget& target, std::uint32_t clearRgba) {
 
 void Renderer::endTarget() {
     if (renderer_ == nullptr || targetStack_.empty()) return;
-    SDL_SetRenderTarget(renderer_, targetStack_.back());
+    SDL_Texture* back = targetStack_.back();
     targetStack_.pop_back();
+    switchTarget(back);
 }
 
 TexturePtr Renderer::readTarget(RenderTarget& target, std::string name) {
@@ -1145,7 +1205,7 @@ TexturePtr Renderer::readTarget(RenderTarget& target, std::string name) {
 bool Renderer::beginTargetNoClear(RenderTarget& target) {
     if (renderer_ == nullptr || !target.valid()) return false;
     targetStack_.push_back(SDL_GetRenderTarget(renderer_));
-    SDL_SetRenderTarget(renderer_, target.tex_);
+    switchTarget(target.tex_);
     return true;
 }
 
@@ -1164,6 +1224,7 @@ SDL_Surface* Renderer::readStage() {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     int rc = SDL_RenderReadPixels(renderer_, &phys, SDL_PIXELFORMAT_RGBA32, raw->pixels, raw->pitch);
     SDL_RenderSetLogicalSize(renderer_, STAGE_WIDTH, STAGE_HEIGHT);
+    appliedKnown_ = false;
     if (rc != 0) {
         SDL_FreeSurface(raw);
         return nullptr;

@@ -70,6 +70,7 @@ class Renderer;
 // picture is 1280x720), for benchmarks and the drawing budget.
 struct DrawStats {
     std::uint64_t draws = 0;
+    std::uint64_t clips = 0;  // changes of the renderer's clip made
     double pixels = 0;
     [[nodiscard]] double screens() const { return pixels / (1280.0 * 720.0); }
 };
@@ -144,6 +145,9 @@ public:
     void setStill(bool still) { still_ = still; }
     // Clipping of stage drawing, in stage pixels; off when `on` is false.
     void setClip(bool on, float x = 0, float y = 0, float w = 0, float h = 0);
+    // Whether a recorded frame's clip is given to the renderer only when a draw would be cut by
+    // it (on unless switched off, to compare).
+    void setLazyClip(bool lazy) { lazyClip_ = lazy; }
 
     // Drawing, in stage pixels.
     void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
@@ -190,6 +194,20 @@ private:
                        BlendMode blend);
     void execFill(float x, float y, float w, float h, std::uint32_t rgba);
     void execClip(bool on, float x, float y, float w, float h);
+    // The clip a recorded frame asks for, given to SDL at once (applyClip) or only before a draw
+    // that it would cut, or that the one SDL has would cut (applyClipFor): on a GPU drawn on the
+    // CPU each change of it costs about as much as a small picture.
+    struct ClipState {
+        bool on = false;
+        std::array<int, 4> rect{};  // x0, y0, x1, y1
+        bool operator==(const ClipState&) const = default;
+    };
+    void wantClip(bool on, float x, float y, float w, float h);
+    void applyClip();
+    void applyClipFor(const float box[4]);
+    // Every change of the drawing target goes through here: SDL starts a target unclipped and
+    // gives the window back its own clip when drawing returns to it.
+    void switchTarget(struct SDL_Texture* to);
     // The surface SDL's software renderer draws the stage into, when it may be blended into
     // directly (see SoftwareBlend); nullptr when SDL must draw.
     [[nodiscard]] SDL_Surface* blendSurface() const;
@@ -244,6 +262,10 @@ private:
     std::unique_ptr<GlxPartPresent> partPresent_;
     bool backKept_ = false;
     std::pair<int, int> presentedSize_{0, 0};
+    ClipState wantedClip_, appliedClip_;
+    bool appliedKnown_ = false;  // whether appliedClip_ is what SDL has
+    ClipState windowClip_;  // the window's, while drawing into a target
+    bool lazyClip_ = true;
     bool recording_ = false;
     bool shownValid_ = false;
     std::vector<DrawCommand> frame_;
