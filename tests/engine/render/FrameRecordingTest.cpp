@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -176,6 +177,47 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
     ASSERT_TRUE(anew.ok);
     engine::SceneTree same;
     build(same, far, near, bird)->setPosition({620, 400});
+    engine::drawCanvas(same.getRoot(), anew.renderer, 0);
+    EXPECT_TRUE(sameStage(anew.renderer, fromKept));
+    SDL_FreeSurface(fromKept);
+}
+
+TEST(FrameRecording, MoreLayersUnderWhatMovesThanKeptPicturesLookLikeEveryLayerDrawn) {
+    // A bird above each of six still layers: more layers under what moves than pictures of them
+    // are kept, so the lowest birds are drawn again from a nearer picture or from the cover.
+    const auto layer = ramp(660, 360, 255), veil = ramp(64, 36, 80), bird = ramp(24, 16, 200);
+    auto build = [&](engine::SceneTree& tree) {
+        std::vector<engine::Sprite*> birds;
+        for (int i = 0; i < 6; ++i) {
+            auto* s = tree.getRoot().createChild<engine::Sprite>("Layer" + std::to_string(i));
+            s->setCentered(false);
+            s->setTexture(i == 0 ? layer : veil);
+            s->setScale(i == 0 ? engine::Vec2{2, 2} : engine::Vec2{20, 20});
+            s->setStill(true);
+            birds.push_back(tree.getRoot().createChild<engine::Sprite>("Bird" + std::to_string(i)));
+            birds.back()->setTexture(bird);
+        }
+        return birds;
+    };
+    auto pose = [](const std::vector<engine::Sprite*>& birds, int frame) {
+        for (std::size_t i = 0; i < birds.size(); ++i)
+            birds[i]->setPosition({100.0f + 150.0f * static_cast<float>(i) + 5.0f * static_cast<float>(frame), 300});
+    };
+    Headless kept;
+    ASSERT_TRUE(kept.ok);
+    engine::SceneTree tree;
+    const auto birds = build(tree);
+    for (int frame = 0; frame < 3; ++frame) {
+        pose(birds, frame);
+        engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
+    }
+    EXPECT_LT(kept.renderer.stats().screens(), 1.5) << "from the kept pictures";
+    SDL_Surface* fromKept = kept.renderer.readStage();
+    kept.renderer.close();
+    Headless anew;
+    ASSERT_TRUE(anew.ok);
+    engine::SceneTree same;
+    pose(build(same), 2);
     engine::drawCanvas(same.getRoot(), anew.renderer, 0);
     EXPECT_TRUE(sameStage(anew.renderer, fromKept));
     SDL_FreeSurface(fromKept);
