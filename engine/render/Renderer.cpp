@@ -1091,7 +1091,9 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         }
     }
     // The kept picture of them all where nothing moves (at the stage's own size a part of it
-    // is copied pixel for pixel; else all of it, under the regions too).
+    // is copied pixel for pixel; else all of it, under the regions too), under the clip the
+    // pass starts with.
+    applyClip();
     SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
     const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
     if (backdrop_->width() == STAGE_WIDTH && backdrop_->height() == STAGE_HEIGHT) {
