@@ -435,6 +435,33 @@ TEST(SoftwareBlend, DrawsTheSamePicturesAsSdl) {
     }
 }
 
+// Drawing into a target, even one of the stage's size (the kept backdrop), is SDL's: the stage
+// beneath is left.
+TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    engine::TexturePtr fromTarget[2];
+    Surface stage[2];
+    int k = 0;
+    for (Headless* h : {&fast, &sdl}) {
+        Renderer& r = h->renderer;
+        r.beginFrame();
+        drawPattern(r, *h->pattern);
+        engine::RenderTarget target(Renderer::STAGE_WIDTH, Renderer::STAGE_HEIGHT, &r);  // the kept backdrop's size
+        ASSERT_TRUE(r.beginTarget(target, 0x20304050));
+        drawRectangle(r, 10.5f, 20, 300, 200.5f, 0x80402011);
+        r.fillRect(50, 60, 100, 100, 0x11223380);
+        const float src[4] = {0, 0, 300, 200}, origin[2] = {30, 40}, xAxis[2] = {1, 0}, yAxis[2] = {0, 1};
+        r.drawTextureQuad(*h->glass, src, origin, xAxis, yAxis, 0xFFFFFFFF);
+        r.endTarget();
+        fromTarget[k] = r.readTarget(target, "target");
+        stage[k++].reset(r.readStage());
+        ASSERT_TRUE(fromTarget[k - 1]);
+    }
+    EXPECT_TRUE(sameBytes(fromTarget[0]->surface(), fromTarget[1]->surface()));
+    EXPECT_TRUE(sameBytes(stage[0].get(), stage[1].get())) << firstDifference(stage[0].get(), stage[1].get());
+}
+
 // In a window, SDL's software renderer draws into the window's own surface (its pixels have no
 // alpha, on a virtual display and on SDL's dummy one): rectangles and pictures blended there,
 // the same bytes as SDL's.
