@@ -1,3 +1,5 @@
+#include "RenderTestKit.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
@@ -20,18 +22,8 @@
 namespace {
 
 using engine::Renderer;
-
-engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* p = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* q = p + y * s->pitch + x * 4;
-            q[0] = static_cast<std::uint8_t>(x * 9), q[1] = static_cast<std::uint8_t>(y * 7);
-            q[2] = static_cast<std::uint8_t>(x ^ y), q[3] = alpha;
-        }
-    return std::make_shared<engine::Texture>(s, "ramp");
-}
+using render_test::GlWindow;
+using render_test::ramp;
 
 // Two clipped portraits side by side whose pieces take turns by their layers (so the clip
 // changes at every piece, as the arena's two small figures do), most well inside, some across
@@ -112,44 +104,30 @@ bool same(SDL_Surface* a, SDL_Surface* b) {
            std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
 }
 
-// Opens the software stage, or GL in a window where there is one (the run under a virtual
-// display must find it).
-bool openRenderer(Renderer& r, bool gl) {
-    engine::WindowOptions o;
-    if (!gl) {
+// The software stage.
+struct HeadlessStage {
+    Renderer renderer;
+    bool ok = false;
+    HeadlessStage() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::WindowOptions o;
         o.headless = true;
-        return r.open(o);
+        ok = renderer.open(o);
     }
-    const char* display = std::getenv("DISPLAY");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return false;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    o.vsync = false;
-    o.resizable = false;
-    o.highDpi = false;
-    SDL_RendererInfo info{};
-    return r.open(o) && SDL_GetRendererInfo(r.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
-}
+};
 
-void checkAlike(bool gl) {
+// Draws the scene with the clip given at once and only when needed, on a fresh stage each (a
+// HeadlessStage or a GlWindow).
+template <typename Stage>
+void checkAlike() {
     const Portraits scene;
     for (const bool inParts : {false, true}) {
         SCOPED_TRACE(inParts ? "drawn in parts" : "drawn whole");
         Portraits::Drawn eager, lazy;
-        {
-            Renderer r;
-            if (!openRenderer(r, gl)) {
-                if (gl && std::getenv("CORVALON3_REQUIRE_GL") != nullptr) FAIL() << "no GL window";
-                GTEST_SKIP() << "no GL window here";
-            }
-            eager = scene.draw(r, false, inParts);
-        }
-        {
-            Renderer r;
-            ASSERT_TRUE(openRenderer(r, gl));
-            lazy = scene.draw(r, true, inParts);
+        for (const bool isLazy : {false, true}) {
+            Stage stage;
+            ASSERT_TRUE(stage.ok);
+            (isLazy ? lazy : eager) = scene.draw(stage.renderer, isLazy, inParts);
         }
         EXPECT_TRUE(same(eager.stage, lazy.stage));
         if (!inParts) {
@@ -164,14 +142,15 @@ void checkAlike(bool gl) {
     }
 }
 
-TEST(ClipChanges, FewerChangesOfTheClipDrawTheSamePicture) { checkAlike(false); }
+TEST(ClipChanges, FewerChangesOfTheClipDrawTheSamePicture) { checkAlike<HeadlessStage>(); }
 
 // A frame that ends with its last clipped piece across an edge leaves no clip behind it: what
 // is drawn straight after (not recorded) covers the whole stage.
 TEST(ClipChanges, DrawingAfterAFrameIsNotCutByItsLastClip) {
     const Portraits scene;
-    Renderer r;
-    ASSERT_TRUE(openRenderer(r, false));
+    HeadlessStage headless;
+    ASSERT_TRUE(headless.ok);
+    Renderer& r = headless.renderer;
     SDL_FreeSurface(scene.draw(r, true, false).stage);
     SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(w, nullptr, SDL_MapRGBA(w->format, 255, 255, 255, 255));
@@ -188,6 +167,12 @@ TEST(ClipChanges, DrawingAfterAFrameIsNotCutByItsLastClip) {
     SDL_FreeSurface(stage);
 }
 
-TEST(ClipChangesOnAGpu, FewerChangesOfTheClipDrawTheSamePicture) { checkAlike(true); }
+TEST(ClipChangesOnAGpu, FewerChangesOfTheClipDrawTheSamePicture) {
+    {
+        GlWindow probe;
+        SKIP_WITHOUT_GL(probe);
+    }
+    checkAlike<GlWindow>();
+}
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "RenderTestKit.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
 #include "engine/render/Renderer.h"
@@ -20,24 +22,13 @@
 namespace {
 
 using engine::Renderer;
+using render_test::GlWindow;
+using render_test::ramp;
 
 engine::TexturePtr solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
     return std::make_shared<engine::Texture>(s, "solid");
-}
-
-// A picture whose pixels differ one from the next, so a misplaced copy shows.
-engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* p = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* q = p + y * s->pitch + x * 4;
-            q[0] = static_cast<std::uint8_t>(x * 7), q[1] = static_cast<std::uint8_t>(y * 5);
-            q[2] = static_cast<std::uint8_t>(x ^ y), q[3] = alpha;
-        }
-    return std::make_shared<engine::Texture>(s, "ramp");
 }
 
 // A band about the middle of a square picture, its colours varying so a misplaced piece shows.
@@ -222,39 +213,6 @@ TEST(FrameRecording, MoreLayersUnderWhatMovesThanKeptPicturesLookLikeEveryLayerD
     EXPECT_TRUE(sameStage(anew.renderer, fromKept));
     SDL_FreeSurface(fromKept);
 }
-
-// A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
-// without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
-// runs them again under a virtual display). `copy`: shown in parts by copy where GL draws on the
-// processor, else through the kept stage.
-struct GlWindow {
-    Renderer renderer;
-    bool ok = false;
-    explicit GlWindow(bool copy = true) {
-        const char* display = std::getenv("DISPLAY");
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        // Queued drawing, as the game gets by default (naming a driver turns it off).
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        engine::WindowOptions o;
-        o.vsync = false;
-        o.resizable = false;
-        o.highDpi = false;
-        o.presentChangedParts = copy;
-        SDL_RendererInfo info{};
-        ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
-    }
-    static bool required() { return std::getenv("CORVALON3_REQUIRE_GL") != nullptr; }
-};
-
-#define SKIP_WITHOUT_GL(window)                                               \
-    do {                                                                      \
-        if (!(window).ok) {                                                   \
-            if (GlWindow::required()) FAIL() << "no GL window";               \
-            GTEST_SKIP() << "no GL window here (a display and an opengl renderer)"; \
-        }                                                                     \
-    } while (false)
 
 // After a present a GPU's back buffer holds anything (here it may well be kept): made so. Not
 // where it is shown by copy, which keeps it on purpose.

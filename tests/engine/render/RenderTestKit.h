@@ -1,0 +1,66 @@
+#pragma once
+
+// Pieces the drawing tests share: a picture that shows a misplaced copy, and a GL window.
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace render_test {
+
+using engine::Renderer;
+
+// A picture whose pixels differ one from the next, so a misplaced copy shows.
+inline engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* q = p + y * s->pitch + x * 4;
+            q[0] = static_cast<std::uint8_t>(x * 7), q[1] = static_cast<std::uint8_t>(y * 5);
+            q[2] = static_cast<std::uint8_t>(x ^ y), q[3] = alpha;
+        }
+    return std::make_shared<engine::Texture>(s, "ramp");
+}
+
+// A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
+// without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
+// runs them again under a virtual display). `copy`: shown in parts by copy where GL draws on the
+// processor, else through the kept stage.
+struct GlWindow {
+    Renderer renderer;
+    bool ok = false;
+    explicit GlWindow(bool copy = true) {
+        const char* display = std::getenv("DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Queued drawing, as the game gets by default (naming a driver turns it off).
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        engine::WindowOptions o;
+        o.vsync = false;
+        o.resizable = false;
+        o.highDpi = false;
+        o.presentChangedParts = copy;
+        SDL_RendererInfo info{};
+        ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+    }
+    static bool required() { return std::getenv("CORVALON3_REQUIRE_GL") != nullptr; }
+};
+
+#define SKIP_WITHOUT_GL(window)                                               \
+    do {                                                                      \
+        if (!(window).ok) {                                                   \
+            if (render_test::GlWindow::required()) FAIL() << "no GL window";  \
+            GTEST_SKIP() << "no GL window here (a display and an opengl renderer)"; \
+        }                                                                     \
+    } while (false)
+
+}  // namespace render_test
