@@ -419,6 +419,32 @@ constexpr float SHOWN_TOLERANCE = 0.5f;
 constexpr double KEPT_STAGE_WORTH = 2.0;
 // Frames drawn and not yet shown add up their parts; past this many the whole window is shown.
 constexpr std::size_t MAX_PRESENT_PARTS = 256;
+// On GL drawing on the processor each part is a pass of its own (every command reaching it,
+// under its own clip): two parts are drawn as one when the box around both draws at most this
+// many pixels more (four squares; measured on llvmpipe, the title's frames 15 % cheaper).
+constexpr long JOIN_SLACK = 4 * 32 * 32;
+
+// Joins parts whose box round both adds at most JOIN_SLACK pixels; drawing more of the stage again
+// shows the same picture. Many parts are left as they are: the search grows with their cube.
+std::vector<std::array<int, 4>> joinParts(std::vector<std::array<int, 4>> parts) {
+    if (parts.size() > 96) return parts;
+    auto area = [](const std::array<int, 4>& p) { return static_cast<long>(p[2]) * p[3]; };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < parts.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < parts.size() && !joined; ++j) {
+                const auto &a = parts[i], &b = parts[j];
+                const int x0 = std::min(a[0], b[0]), y0 = std::min(a[1], b[1]);
+                const std::array<int, 4> box{x0, y0, std::max(a[0] + a[2], b[0] + b[2]) - x0,
+                                             std::max(a[1] + a[3], b[1] + b[3]) - y0};
+                if (area(box) - area(a) - area(b) > JOIN_SLACK) continue;
+                parts[i] = box;
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+            }
+    }
+    return parts;
+}
 
 bool within(float a, float b, float tolerance) { return a == b || std::fabs(a - b) < tolerance; }
 
@@ -724,6 +750,7 @@ void Renderer::drawRecorded(bool changesOnly) {
         targetStack_.clear();
         stats_ = {};
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
+        if (partPresent_ != nullptr) parts = joinParts(std::move(parts));
         // Added to what the window has not been shown yet, should a frame go unpresented.
         if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
         presentPending_ = true;
