@@ -23,6 +23,7 @@ namespace {
 
 using engine::Renderer;
 using render_test::GlWindow;
+using render_test::Headless;
 using render_test::ramp;
 
 // Two clipped portraits side by side whose pieces take turns by their layers (so the clip
@@ -104,20 +105,8 @@ bool same(SDL_Surface* a, SDL_Surface* b) {
            std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
 }
 
-// The software stage.
-struct HeadlessStage {
-    Renderer renderer;
-    bool ok = false;
-    HeadlessStage() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::WindowOptions o;
-        o.headless = true;
-        ok = renderer.open(o);
-    }
-};
-
 // Draws the scene with the clip given at once and only when needed, on a fresh stage each (a
-// HeadlessStage or a GlWindow).
+// Headless or a GlWindow).
 template <typename Stage>
 void checkAlike() {
     const Portraits scene;
@@ -142,13 +131,13 @@ void checkAlike() {
     }
 }
 
-TEST(ClipChanges, FewerChangesOfTheClipDrawTheSamePicture) { checkAlike<HeadlessStage>(); }
+TEST(ClipChanges, FewerChangesOfTheClipDrawTheSamePicture) { checkAlike<Headless>(); }
 
 // A frame that ends with its last clipped piece across an edge leaves no clip behind it: what
 // is drawn straight after (not recorded) covers the whole stage.
 TEST(ClipChanges, DrawingAfterAFrameIsNotCutByItsLastClip) {
     const Portraits scene;
-    HeadlessStage headless;
+    Headless headless;
     ASSERT_TRUE(headless.ok);
     Renderer& r = headless.renderer;
     SDL_FreeSurface(scene.draw(r, true, false).stage);

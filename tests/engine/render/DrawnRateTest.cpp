@@ -1,3 +1,5 @@
+#include "RenderTestKit.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasDrawer.h"
@@ -16,23 +18,13 @@
 namespace {
 
 using engine::Renderer;
+using render_test::Headless;
 
 engine::TexturePtr solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
     return std::make_shared<engine::Texture>(s, "solid");
 }
-
-struct Headless {
-    Renderer renderer;
-    bool ok = false;
-    Headless() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::WindowOptions o;
-        o.headless = true;
-        ok = renderer.open(o);
-    }
-};
 
 // Remembers the drawing clock it was drawn with.
 struct ClockWatcher : engine::Node2D {

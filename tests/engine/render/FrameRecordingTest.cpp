@@ -23,6 +23,7 @@ namespace {
 
 using engine::Renderer;
 using render_test::GlWindow;
+using render_test::Headless;
 using render_test::ramp;
 
 engine::TexturePtr solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -45,17 +46,6 @@ engine::TexturePtr ringPicture(int size, float inner, float outer) {
         }
     return std::make_shared<engine::Texture>(s, "ring");
 }
-
-struct Headless {
-    Renderer renderer;
-    Headless() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::WindowOptions o;
-        o.headless = true;
-        ok = renderer.open(o);
-    }
-    bool ok = false;
-};
 
 bool sameStage(Renderer& r, SDL_Surface* other) {
     SDL_Surface* s = r.readStage();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Pieces the drawing tests share: a picture that shows a misplaced copy, and a GL window.
+// Pieces the drawing tests share: the software stage, a picture that shows a misplaced copy, and
+// a GL window.
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -16,6 +17,18 @@
 namespace render_test {
 
 using engine::Renderer;
+
+// The headless software stage.
+struct Headless {
+    Renderer renderer;
+    bool ok = false;
+    Headless() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine::WindowOptions o;
+        o.headless = true;
+        ok = renderer.open(o);
+    }
+};
 
 // A picture whose pixels differ one from the next, so a misplaced copy shows.
 inline engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
