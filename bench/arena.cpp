@@ -164,7 +164,9 @@ void BM_ArenaFrameWithEffects(benchmark::State& state) {
 BENCHMARK(BM_ArenaFrameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The same frame while shots fly and blood sprays: a fire ball and a huge hit's blood (90 drops
-// and 4 splashes) every half second, so about two shots and up to 180 drops are always live.
+// and 4 splashes) every half second, so about two shots and up to 180 drops are always live. The
+// splashes stay, so a frame grows dearer as the fight goes on: a fixed number of frames (five
+// seconds of it), so that every run, and every build, measures a fight as far on.
 void BM_ArenaFrameShotsAndBlood(benchmark::State& state) {
     FightStage stage;
     if (!stage.prepare(state)) return;
@@ -179,7 +181,7 @@ void BM_ArenaFrameShotsAndBlood(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(BM_ArenaFrameShotsAndBlood)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_ArenaFrameShotsAndBlood)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(300);
 
 // Opening a training battle (no intro, no dice) and stepping until its first round begins.
 void BM_OpenBattleToFirstTurn(benchmark::State& state) {
