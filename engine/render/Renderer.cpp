@@ -379,29 +379,30 @@ bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], 
     if (!area || (*area)[2] != src[2] || (*area)[3] != src[3] || w < 1 || h < 1 || src[0] < 0 || src[1] < 0 ||
         src[0] + src[2] > tw || src[1] + src[3] > th)
         return false;
-    PixelRect clip{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect c;
-        SDL_RenderGetClipRect(renderer_, &c);
-        if (c.w <= 0 || c.h <= 0) return false;
-        clip = {c.x, c.y, c.w, c.h};
-    }
+    const std::optional<PixelRect> clip = blendClip();
+    if (!clip) return false;
     SDL_RenderFlush(renderer_);
-    return blendPicture(stage, (*area)[0], (*area)[1], texture.surface(), {src[0], src[1], src[2], src[3]}, clip, rgba);
+    return blendPicture(stage, (*area)[0], (*area)[1], texture.surface(), {src[0], src[1], src[2], src[3]}, *clip, rgba);
+}
+
+std::optional<PixelRect> Renderer::blendClip() const {
+    if (!SDL_RenderIsClipEnabled(renderer_)) return PixelRect{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    // What an empty clip means is left to SDL.
+    if (c.w <= 0 || c.h <= 0) return std::nullopt;
+    return PixelRect{c.x, c.y, c.w, c.h};
 }
 
 bool Renderer::blendRect(float x, float y, float w, float h, std::uint32_t rgba) {
     SDL_Surface* s = blendSurface();
     const std::optional<PixelRect> area = softwareFillArea(x, y, w, h);
     if (s == nullptr || !area) return false;
+    const std::optional<PixelRect> clip = blendClip();
+    if (!clip) return false;
     SDL_Rect a{(*area)[0], (*area)[1], (*area)[2], (*area)[3]};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        // What an empty clip means is left to SDL.
-        if (clip.w <= 0 || clip.h <= 0) return false;
-        if (!SDL_IntersectRect(&a, &clip, &a)) return true;
-    }
+    const SDL_Rect c{(*clip)[0], (*clip)[1], (*clip)[2], (*clip)[3]};
+    if (!SDL_IntersectRect(&a, &c, &a)) return true;
     // What SDL still holds queued lands first.
     SDL_RenderFlush(renderer_);
     return blendFill(s, {a.x, a.y, a.w, a.h}, rgba);
@@ -801,10 +802,7 @@ bool Renderer::drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts) {
     if (keptStageShown_) drawParts(parts);
     else drawPass();
     endTarget();
-    SDL_SetTextureBlendMode(keptStage_->tex_, SDL_BLENDMODE_NONE);
-    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
-    SDL_RenderCopy(renderer_, keptStage_->tex_, nullptr, &stage);
-    count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+    copyWholeStage(keptStage_->tex_);
     keptStageShown_ = true;
     return true;
 }
@@ -1084,9 +1082,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         SDL_RenderSetScale(renderer_, sx, sy);
         std::size_t layer = 0;
         if (!kept.empty() && pictures.front() != nullptr) {
-            SDL_SetTextureBlendMode(pictures.front()->tex_, SDL_BLENDMODE_NONE);
-            const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
-            SDL_RenderCopy(renderer_, pictures.front()->tex_, nullptr, &stage);
+            copyWholeStage(pictures.front()->tex_, false);
             layer = kept.front();
         }
         for (; layer < stills.size(); ++layer) execute(frame_[stills[layer]]);
@@ -1121,9 +1117,8 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     // is copied pixel for pixel; else all of it, under the regions too), under the clip the
     // pass starts with.
     applyClip();
-    SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
-    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
     if (backdrop_->width() == STAGE_WIDTH && backdrop_->height() == STAGE_HEIGHT) {
+        SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
         for (const auto& [x0, y0, x1, y1] : outsideRegions(boxes, STAGE_WIDTH, STAGE_HEIGHT)) {
             const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderCopy(renderer_, backdrop_->tex_, &r, &r);
@@ -1131,24 +1126,26 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
                   static_cast<double>(r.w) * r.h);
         }
     } else {
-        SDL_RenderCopy(renderer_, backdrop_->tex_, nullptr, &stage);
-        count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
+        copyWholeStage(backdrop_->tex_);
     }
     for (const Region& region : regions) {
         const auto& [x0, y0, x1, y1] = region.box;
         execClip(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                  static_cast<float>(y1 - y0));
         if (clipEmpty_) continue;  // beyond the part drawn again
-        if (region.below != nullptr) {
-            SDL_SetTextureBlendMode(region.below, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, region.below, nullptr, &stage);
-            count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
-        }
+        if (region.below != nullptr) copyWholeStage(region.below);
         for (std::size_t k = region.first; k < to; ++k)
             if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].box, region.box)) execute(frame_[k]);
     }
     execClip(false, 0, 0, 0, 0);
     return true;
+}
+
+void Renderer::copyWholeStage(SDL_Texture* picture, bool counted) {
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
+    SDL_RenderCopy(renderer_, picture, nullptr, &stage);
+    if (counted) count(0, 0, STAGE_W, STAGE_H, static_cast<double>(STAGE_W) * STAGE_H);
 }
 
 std::unique_ptr<RenderTarget> Renderer::newBackdropPicture(int w, int h) {
@@ -1189,9 +1186,7 @@ RenderTarget* Renderer::backdropLevel(std::size_t layers, const std::vector<std:
     SDL_RenderSetScale(renderer_, sx, sy);
     std::size_t first = 0;
     if (base != nullptr) {
-        SDL_SetTextureBlendMode(base->picture->tex_, SDL_BLENDMODE_NONE);
-        const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
-        SDL_RenderCopy(renderer_, base->picture->tex_, nullptr, &stage);
+        copyWholeStage(base->picture->tex_, false);
         first = base->layers;
     }
     for (std::size_t i = first; i < layers; ++i) execute(frame_[stills[i]]);

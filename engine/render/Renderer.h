@@ -219,6 +219,12 @@ private:
     bool blendTexture(Texture& texture, struct SDL_Texture* t, const int src[4], float x, float y, float w, float h,
                       std::uint32_t rgba, BlendMode blend);
     bool drawBackdrop(std::size_t from, std::size_t to);
+    // SDL's clip, within which the blends above draw (the stage when it is off); none when it is
+    // on and empty, which is left to SDL.
+    [[nodiscard]] std::optional<std::array<int, 4>> blendClip() const;  // x, y, w, h
+    // A picture of the stage's size copied over all of it, opaque; counted in the stats unless
+    // drawn into another picture.
+    void copyWholeStage(struct SDL_Texture* picture, bool counted = true);
     [[nodiscard]] std::unique_ptr<RenderTarget> newBackdropPicture(int width, int height);
     // The kept picture of the backdrop's first `layers` still pictures (at `stills` in the frame),
     // made now when there is none; the pictures of `wanted` are not given up for it.
