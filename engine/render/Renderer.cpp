@@ -509,12 +509,11 @@ bool sameShown(const DrawCommand& a, const DrawCommand& b, float tolerance = SHO
     }
 }
 
-// The triangles of `c` that may reach `area` (x0, y0, x1, y1; a pixel's margin for rounding), as
-// indices into its corners; false when they all may.
-bool trianglesReaching(const DrawCommand& c, const float area[4], std::vector<int>& kept) {
+// Calls `each(corners, lo, hi)` for every triangle of a TRIANGLES command: its three corners'
+// indices and the box around them.
+template <typename Each>
+void forEachTriangle(const DrawCommand& c, Each&& each) {
     const std::size_t n = c.indices.empty() ? c.vertices.size() : c.indices.size();
-    kept.clear();
-    bool all = true;
     for (std::size_t i = 0; i + 2 < n; i += 3) {
         float lo[2] = {STAGE_W * 4, STAGE_H * 4}, hi[2] = {-STAGE_W * 4, -STAGE_H * 4};
         int corner[3];
@@ -524,9 +523,19 @@ bool trianglesReaching(const DrawCommand& c, const float area[4], std::vector<in
             lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y);
             hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
         }
+        each(corner, lo, hi);
+    }
+}
+
+// The triangles of `c` that may reach `area` (x0, y0, x1, y1; a pixel's margin for rounding), as
+// indices into its corners; false when they all may.
+bool trianglesReaching(const DrawCommand& c, const float area[4], std::vector<int>& kept) {
+    kept.clear();
+    bool all = true;
+    forEachTriangle(c, [&](const int corner[3], const float lo[2], const float hi[2]) {
         if (hi[0] < area[0] - 1 || lo[0] > area[2] + 1 || hi[1] < area[1] - 1 || lo[1] > area[3] + 1) all = false;
         else kept.insert(kept.end(), corner, corner + 3);
-    }
+    });
     return all;
 }
 
@@ -933,16 +942,7 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
             return;
         }
         // A ring or a strip: its triangles, not the box around them all.
-        const std::size_t n = c.indices.empty() ? c.vertices.size() : c.indices.size();
-        for (std::size_t i = 0; i + 2 < n; i += 3) {
-            float lo[2] = {STAGE_W * 4, STAGE_H * 4}, hi[2] = {-STAGE_W * 4, -STAGE_H * 4};
-            for (std::size_t k = i; k < i + 3; ++k) {
-                const Vertex& v = c.vertices[c.indices.empty() ? k : static_cast<std::size_t>(c.indices[k])];
-                lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y);
-                hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
-            }
-            mark(lo[0], lo[1], hi[0], hi[1]);
-        }
+        forEachTriangle(c, [&](const int*, const float lo[2], const float hi[2]) { mark(lo[0], lo[1], hi[0], hi[1]); });
     };
     // The whole stage is cheaper at once: on a GPU sooner, the kept stage's copy to the window
     // costing a stage of its own.
