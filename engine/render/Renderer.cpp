@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -471,8 +472,18 @@ bool offStage(const DrawCommand& c) {
     return c.box[2] < -1 || c.box[3] < -1 || c.box[0] > STAGE_W + 1 || c.box[1] > STAGE_H + 1;
 }
 
+// One colour at full strength, untextured (a backdrop's plain fill): nothing beneath shows
+// through either.
+bool opaqueFill(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::FILL) return (c.rgba & 0xFF) == 0xFF;
+    if (c.kind != DrawCommand::Kind::TRIANGLES || c.raw != nullptr || c.blend == BlendMode::ADD) return false;
+    const std::optional<UniformRect> rect = fillOfTriangles(c.vertices, c.indices);
+    return rect && (rect->rgba & 0xFF) == 0xFF;
+}
+
 bool coversStage(const DrawCommand& c) {
-    return opaqueQuad(c) && c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W && c.box[3] >= STAGE_H;
+    return (opaqueQuad(c) || opaqueFill(c)) && c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W &&
+           c.box[3] >= STAGE_H;
 }
 
 // Alike to within `tolerance` stage pixels (0: exactly alike).
@@ -1085,7 +1096,10 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
             copyWholeStage(pictures.front()->tex_, false);
             layer = kept.front();
         }
+        // Composed whole, whichever part of the stage is being drawn: nothing left out for it.
+        const std::optional<std::array<int, 4>> part = std::exchange(limit_, std::nullopt);
         for (; layer < stills.size(); ++layer) execute(frame_[stills[layer]]);
+        limit_ = part;
         endTarget();
         if (limit_) execClip(false, 0, 0, 0, 0);
         backdropDrawn_ = backdropSeen_;
@@ -1189,7 +1203,9 @@ RenderTarget* Renderer::backdropLevel(std::size_t layers, const std::vector<std:
         copyWholeStage(base->picture->tex_, false);
         first = base->layers;
     }
+    const std::optional<std::array<int, 4>> part = std::exchange(limit_, std::nullopt);  // as for the backdrop
     for (std::size_t i = first; i < layers; ++i) execute(frame_[stills[i]]);
+    limit_ = part;
     endTarget();
     if (limit_) execClip(false, 0, 0, 0, 0);
     free->layers = layers;

@@ -87,6 +87,77 @@ TEST(FrameRecording, DrawsTheSamePicturesAsDrawingAtOnce) {
     SDL_FreeSurface(direct);
 }
 
+// An opaque fill of one colour over the whole stage hides what lies beneath it as an opaque
+// picture does; anything short of that does not.
+TEST(FrameRecording, AnOpaqueFillOverTheStageHidesWhatIsBeneath) {
+    Headless h;
+    ASSERT_TRUE(h.ok);
+    Renderer& r = h.renderer;
+    const auto under = solid(30, 30, 255, 0, 0, 255), glass = ramp(50, 40, 128), plain = solid(8, 8, 40, 90, 160, 255);
+    auto corners = [](float x0, float y0, float x1, float y1, std::uint32_t rgba) {
+        const auto c = [rgba](float x, float y) {
+            return engine::Vertex{x, y, static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                                  static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba), 0, 0};
+        };
+        return std::vector<engine::Vertex>{c(x0, y0), c(x1, y0), c(x1, y1), c(x0, y1)};
+    };
+    const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+    struct Row {
+        const char* why;
+        std::function<void()> cover;
+        bool hides;
+    };
+    const Row rows[] = {
+        {"a fill at full strength", [&] { r.fillRect(0, 0, 1280, 720, 0x336699FF); }, true},
+        {"a fill reaching past the stage", [&] { r.fillRect(-10, -6, 1300, 740, 0x336699FF); }, true},
+        {"two triangles of one colour", [&] { r.drawTriangles(nullptr, corners(0, 0, 1280, 720, 0x336699FF), quad); },
+         true},
+        {"a fill a little translucent", [&] { r.fillRect(0, 0, 1280, 720, 0x336699FE); }, false},
+        {"a fill short of the right edge", [&] { r.fillRect(0, 0, 1279, 720, 0x336699FF); }, false},
+        {"a fill short of the bottom edge", [&] { r.fillRect(0, 0, 1280, 719, 0x336699FF); }, false},
+        {"triangles a little translucent",
+         [&] { r.drawTriangles(nullptr, corners(0, 0, 1280, 720, 0x336699FE), quad); }, false},
+        {"triangles added to what is beneath",
+         [&] { r.drawTriangles(nullptr, corners(0, 0, 1280, 720, 0x336699FF), quad, engine::BlendMode::ADD); }, false},
+        {"triangles of two colours",
+         [&] {
+             auto v = corners(0, 0, 1280, 720, 0x336699FF);
+             v[2].a = 100;
+             r.drawTriangles(nullptr, v, quad);
+         },
+         false},
+        {"triangles of a picture", [&] { r.drawTriangles(plain.get(), corners(0, 0, 1280, 720, 0xFFFFFFFF), quad); },
+         false},
+        {"a fill within a clip",
+         [&] {
+             r.setClip(true, 0, 0, 1280, 720);
+             r.fillRect(0, 0, 1280, 720, 0x336699FF);
+             r.setClip(false);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        auto scene = [&] {
+            r.beginFrame(10, 20, 30);
+            const float src[4] = {0, 0, 30, 30}, at[2] = {5, 5}, x1[2] = {1, 0}, y1[2] = {0, 1};
+            r.drawTextureQuad(*under, src, at, x1, y1, 0xFFFFFFFF);
+            row.cover();
+            const float gsrc[4] = {0, 0, 50, 40}, g[2] = {10, 8};
+            r.drawTextureQuad(*glass, gsrc, g, x1, y1, 0xFFFFFFFF);
+        };
+        scene();
+        SDL_Surface* direct = r.readStage();
+        r.beginRecording();
+        scene();
+        r.endRecording();
+        r.drawRecorded();
+        EXPECT_TRUE(sameStage(r, direct));
+        EXPECT_EQ(r.stats().draws, row.hides ? 2u : 3u) << "the picture under the cover is left out";
+        SDL_FreeSurface(direct);
+    }
+}
+
 TEST(FrameRecording, AFrameLikeTheOneShownIsNotDrawnAgain) {
     Headless h;
     ASSERT_TRUE(h.ok);
@@ -124,43 +195,67 @@ TEST(FrameRecording, AFrameLikeTheOneShownIsNotDrawnAgain) {
 }
 
 TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
-    // Two doubled backdrop layers marked still, a bird between them and a fighter in front.
-    auto build = [](engine::SceneTree& tree, const engine::TexturePtr& far, const engine::TexturePtr& near,
-                    const engine::TexturePtr& bird) {
-        auto add = [&](const char* name, const engine::TexturePtr& t, engine::Vec2 at, float scale, bool still) {
-            auto* s = tree.getRoot().createChild<engine::Sprite>(name);
-            s->setCentered(false);
-            s->setTexture(t);
-            s->setPosition(at);
-            s->setScale({scale, scale});
-            s->setStill(still);
-            return s;
-        };
-        add("Far", far, {-7, 0}, 2, true);
-        add("Bird", bird, {300, 150}, 1, false);
-        add("Near", near, {-3, 200}, 2, true);
-        return add("Fighter", bird, {600, 400}, 1.5f, false);
-    };
     const auto far = ramp(650, 360, 255), near = ramp(660, 150, 140), bird = ramp(24, 16, 200);
-    Headless kept;
-    ASSERT_TRUE(kept.ok);
-    engine::SceneTree tree;
-    engine::Sprite* fighter = build(tree, far, near, bird);
-    for (int frame = 0; frame < 3; ++frame) {
-        fighter->setPosition({600.0f + 10.0f * static_cast<float>(frame), 400});
-        engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
-    }
-    EXPECT_LT(kept.renderer.stats().screens(), 1.05) << "the layers come as one kept picture, the bird drawn again around it";
-    SDL_Surface* fromKept = kept.renderer.readStage();
-    kept.renderer.close();
+    using Move = std::function<void(engine::Vec2)>;
+    struct Row {
+        const char* why;
+        std::function<Move(engine::SceneTree&)> build;  // what moves in front
+    };
+    const Row rows[] = {
+        {"two doubled picture layers, a bird between them and a fighter in front",
+         [&](engine::SceneTree& tree) -> Move {
+             auto add = [&](const char* name, const engine::TexturePtr& t, engine::Vec2 at, float scale, bool still) {
+                 auto* s = tree.getRoot().createChild<engine::Sprite>(name);
+                 s->setCentered(false);
+                 s->setTexture(t);
+                 s->setPosition(at);
+                 s->setScale({scale, scale});
+                 s->setStill(still);
+                 return s;
+             };
+             add("Far", far, {-7, 0}, 2, true);
+             add("Bird", bird, {300, 150}, 1, false);
+             add("Near", near, {-3, 200}, 2, true);
+             engine::Sprite* fighter = add("Fighter", bird, {600, 400}, 1.5f, false);
+             return [fighter](engine::Vec2 at) { fighter->setPosition(at); };
+         }},
+        {"a plain fill over the stage, two translucent bands over it and an ember in front",
+         [](engine::SceneTree& tree) -> Move {
+             auto add = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+                 auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
+                 r->setPosition(at);
+                 r->setSize(size);
+                 return r;
+             };
+             add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
+             add("Glow", {0, 300}, {1280, 420}, {0.3f, 0.11f, 0.04f, 0.3f})->setStill(true);
+             add("Glow", {0, 500}, {1280, 220}, {0.3f, 0.11f, 0.04f, 0.5f})->setStill(true);
+             engine::ColorRect* ember = add("Ember", {600, 400}, {5.5f, 5.5f}, {1, 0.55f, 0.2f, 0.8f});
+             return [ember](engine::Vec2 at) { ember->setPosition(at); };
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        Headless kept;
+        ASSERT_TRUE(kept.ok);
+        engine::SceneTree tree;
+        const Move move = row.build(tree);
+        for (int frame = 0; frame < 3; ++frame) {
+            move({600.0f + 10.0f * static_cast<float>(frame), 400});
+            engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
+        }
+        EXPECT_LT(kept.renderer.stats().screens(), 1.05) << "the still layers come as one kept picture";
+        SDL_Surface* fromKept = kept.renderer.readStage();
+        kept.renderer.close();
 
-    Headless anew;
-    ASSERT_TRUE(anew.ok);
-    engine::SceneTree same;
-    build(same, far, near, bird)->setPosition({620, 400});
-    engine::drawCanvas(same.getRoot(), anew.renderer, 0);
-    EXPECT_TRUE(sameStage(anew.renderer, fromKept));
-    SDL_FreeSurface(fromKept);
+        Headless anew;
+        ASSERT_TRUE(anew.ok);
+        engine::SceneTree same;
+        row.build(same)({620, 400});
+        engine::drawCanvas(same.getRoot(), anew.renderer, 0);
+        EXPECT_TRUE(sameStage(anew.renderer, fromKept));
+        SDL_FreeSurface(fromKept);
+    }
 }
 
 TEST(FrameRecording, MoreLayersUnderWhatMovesThanKeptPicturesLookLikeEveryLayerDrawn) {
@@ -322,6 +417,43 @@ struct BareStage {
     static void pose(Nodes& scene, int frame) { scene.mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200}); }
 };
 
+// A plain fill over the stage and translucent bands over it, all still, under embers: small
+// fills far apart drifting up, one coming and going. From the fourth frame on a band has
+// another colour (the kept backdrop is made again).
+struct GlowStage {
+    static constexpr int FRAMES = 6;
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
+    struct Nodes {
+        std::vector<engine::ColorRect*> embers;
+        engine::ColorRect* band = nullptr;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        auto add = [&](const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+            auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
+            r->setPosition(at);
+            r->setSize(size);
+            return r;
+        };
+        Nodes n;
+        add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
+        for (int i = 0; i < 3; ++i) {
+            const float y = 400.0f + 100.0f * static_cast<float>(i);
+            n.band = add("Glow" + std::to_string(i), {0, y}, {1280, 101}, {0.3f, 0.11f, 0.04f, 0.2f + 0.2f * static_cast<float>(i)});
+            n.band->setStill(true);
+        }
+        for (int i = 0; i < 5; ++i) n.embers.push_back(add("Ember" + std::to_string(i), {0, 0}, {5.5f, 5.5f}, {1, 0.55f, 0.2f, 0.8f}));
+        return n;
+    }
+    static void pose(Nodes& n, int frame) {
+        const float f = static_cast<float>(frame);
+        const engine::Vec2 from[5] = {{40, 690}, {300, 560}, {700.5f, 600}, {1100, 420}, {1230, 80}};
+        for (std::size_t i = 0; i < n.embers.size(); ++i)
+            n.embers[i]->setPosition({from[i].x + 0.7f * f * static_cast<float>(i), from[i].y - 7.3f * f});
+        n.embers[4]->setVisible(frame % 2 == 1);
+        n.band->setColor(frame >= 3 ? engine::Color{0.35f, 0.1f, 0.05f, 0.6f} : engine::Color{0.3f, 0.11f, 0.04f, 0.6f});
+    }
+};
+
 // Draws frames 0..frames-1 one by one, as the window's loop does, calling `after` with each
 // frame's number once it is drawn; the stage's share drawn in the last one.
 template <class Scene>
@@ -349,19 +481,28 @@ double drawWhole(const Scene& scene, Renderer& r, int frame) {
 }
 
 TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
-    const ChangingScene scene;
-    Headless parts;
-    ASSERT_TRUE(parts.ok);
-    EXPECT_LT(drawFrames(scene, parts.renderer, ChangingScene::FRAMES), 1.0)
-        << "only the squares the ring and the sprite touch are drawn again";
-    SDL_Surface* fromParts = parts.renderer.readStage();
-    parts.renderer.close();
+    // `wholeAbove`: the stage's share the last frame drawn whole takes, to show the parts save.
+    auto check = [](const auto& scene, int frames, double wholeAbove) {
+        Headless parts;
+        ASSERT_TRUE(parts.ok);
+        EXPECT_LT(drawFrames(scene, parts.renderer, frames), 1.0) << "only the squares of what changed are drawn again";
+        SDL_Surface* fromParts = parts.renderer.readStage();
+        parts.renderer.close();
 
-    Headless whole;
-    ASSERT_TRUE(whole.ok);
-    EXPECT_GT(drawWhole(scene, whole.renderer, ChangingScene::FRAMES - 1), 2.0);
-    EXPECT_TRUE(sameStage(whole.renderer, fromParts));
-    SDL_FreeSurface(fromParts);
+        Headless whole;
+        ASSERT_TRUE(whole.ok);
+        EXPECT_GT(drawWhole(scene, whole.renderer, frames - 1), wholeAbove);
+        EXPECT_TRUE(sameStage(whole.renderer, fromParts));
+        SDL_FreeSurface(fromParts);
+    };
+    {
+        SCOPED_TRACE("the changing scene: the ring and the sprites");
+        check(ChangingScene{}, ChangingScene::FRAMES, 2.0);
+    }
+    {
+        SCOPED_TRACE("embers over a kept backdrop of a plain fill and bands");
+        check(GlowStage{}, GlowStage::FRAMES, 1.3);
+    }
 }
 
 TEST(FrameRecording, DrawingOnlyWhatChangedOnABareStageClearsOnlyThoseParts) {
@@ -455,6 +596,10 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
     {
         SCOPED_TRACE("the bare stage, its third frame (the first in parts) not presented");
         check(BareStage{}, BareStage::FRAMES, 2);
+    }
+    {
+        SCOPED_TRACE("embers far apart over a kept backdrop of a plain fill and bands");
+        check(GlowStage{}, GlowStage::FRAMES, -1);
     }
 }
 
