@@ -212,8 +212,17 @@ bool Renderer::copyToWindow(const std::vector<std::array<int, 4>>& parts) {
     if (!sameSize || w != STAGE_WIDTH || h != STAGE_HEIGHT) return false;
     // SDL's queued drawing must reach the back buffer before it is copied.
     SDL_RenderFlush(renderer_);
-    if (parts.empty()) partPresent_->copy(0, 0, w, h, h);
-    for (const auto& [x, y, pw, ph] : parts) partPresent_->copy(x, y, pw, ph, h);
+    if (parts.empty()) {
+        partPresent_->copy(0, 0, w, h, h);
+        return true;
+    }
+    // One rectangle round them all: each copy waits for the X server's answer, which costs more
+    // than copying the unchanged pixels between the parts (the same there in the back buffer and
+    // the window).
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (const auto& [x, y, pw, ph] : parts)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + pw), y1 = std::max(y1, y + ph);
+    partPresent_->copy(x0, y0, x1 - x0, y1 - y0, h);
     return true;
 }
 
