@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -184,6 +185,40 @@ BENCHMARK(BM_RestingArenaFrames)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->MeasureProcessCPUTime();
+
+// The title's 600 frames (10 s on the game's fixed clock) drawn in the window as its loop draws
+// them (only where a frame differs, in parts where it can) and presented, unpaced: the
+// software renderer (0) or GL (1). The same frames every run, without bench_idle's waiting.
+void BM_RestingTitleFramesWindowed(benchmark::State& state) {
+    const bool gl = state.range(0) == 1;
+    double drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<engine::App>();
+        if (!openSettledTitle(*app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
+        engine::Renderer& renderer = app->renderer();
+        state.ResumeTiming();
+        drawn = 0;
+        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
+            app->tree().step();
+            if (!engine::drawCanvasIfChanged(app->tree().getRoot(), renderer, app->tree().getTime())) continue;
+            renderer.present();
+            ++drawn;
+        }
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["framesDrawn"] = drawn;
+    leaveGame();
+}
+BENCHMARK(BM_RestingTitleFramesWindowed)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // One whole title frame in the window, stepped, drawn and presented, unpaced: the software
 // renderer (0) or GL (1). With CORVALON3_BENCH_PICTURES set, the settled title is saved there
