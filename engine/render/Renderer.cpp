@@ -258,6 +258,7 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
     }
     count(lo[0], lo[1], hi[0], hi[1], area);
+    if (t != nullptr && blendMesh(*texture, t, vertices, indices, blend)) return;
     if (t == nullptr && blend == BlendMode::MIX) {
         // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
         if (const std::optional<UniformRect> rect = fillOfTriangles(vertices, indices))
@@ -337,18 +338,22 @@ void Renderer::execQuad(Texture& texture, const float src[4], const float origin
     float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     float u0 = src[0] / tw, v0 = src[1] / th, u1 = (src[0] + src[2]) / tw, v1 = (src[1] + src[3]) / th;
     if (flip != SDL_FLIP_NONE) std::swap(u0, u1);
-    SDL_Vertex v[4];
+    // Kept between calls: many bone pieces a frame are drawn this way.
+    static std::vector<Vertex> v(4);
+    static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
     auto corner = [&](int i, float fx, float fy, float u, float vv) {
-        v[i].position = {ox + xx * src[2] * fx + yx * src[3] * fy, oy + xy * src[2] * fx + yy * src[3] * fy};
-        v[i].color = c;  // geometry takes its colour from the vertices
-        v[i].tex_coord = {u, vv};
+        // Geometry takes its colour from the corners.
+        v[static_cast<std::size_t>(i)] = {ox + xx * src[2] * fx + yx * src[3] * fy, oy + xy * src[2] * fx + yy * src[3] * fy,
+                                          c.r, c.g, c.b, c.a, u, vv};
     };
     corner(0, 0, 0, u0, v0);
     corner(1, 1, 0, u1, v0);
     corner(2, 1, 1, u1, v1);
     corner(3, 0, 1, u0, v1);
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+    if (blendMesh(texture, t, v, idx, blend)) return;
+    SDL_Vertex sv[4];
+    for (std::size_t i = 0; i < 4; ++i) sv[i] = {{v[i].x, v[i].y}, {v[i].r, v[i].g, v[i].b, v[i].a}, {v[i].u, v[i].v}};
+    SDL_RenderGeometry(renderer_, t, sv, 4, idx.data(), 6);
 }
 
 void Renderer::execFill(float x, float y, float w, float h, std::uint32_t rgba) {
@@ -393,6 +398,21 @@ bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], 
     if (!clip) return false;
     SDL_RenderFlush(renderer_);
     return blendPicture(stage, (*area)[0], (*area)[1], texture.surface(), {src[0], src[1], src[2], src[3]}, *clip, rgba);
+}
+
+bool Renderer::blendMesh(Texture& texture, SDL_Texture* t, const std::vector<Vertex>& vertices,
+                         const std::vector<int>& indices, BlendMode blend) {
+    if (blend != BlendMode::MIX || t == nullptr) return false;
+    SDL_Surface* stage = blendSurface();
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (stage == nullptr || SDL_QueryTexture(t, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+        tw != texture.width() || th != texture.height())
+        return false;
+    const std::optional<PixelRect> clip = blendClip();
+    if (!clip) return false;
+    SDL_RenderFlush(renderer_);
+    return blendTriangles(stage, texture.surface(), vertices, indices, *clip);
 }
 
 std::optional<PixelRect> Renderer::blendClip() const {

@@ -218,6 +218,10 @@ private:
     // unscaled blit would (w and h cut to the part's size); false when SDL must draw it.
     bool blendTexture(Texture& texture, struct SDL_Texture* t, const int src[4], float x, float y, float w, float h,
                       std::uint32_t rgba, BlendMode blend);
+    // Textured triangles blended into that surface as SDL's software triangles would draw
+    // them; false when SDL must draw them.
+    bool blendMesh(Texture& texture, struct SDL_Texture* t, const std::vector<Vertex>& vertices,
+                   const std::vector<int>& indices, BlendMode blend);
     bool drawBackdrop(std::size_t from, std::size_t to);
     // SDL's clip, within which the blends above draw (the stage when it is off); none when it is
     // on and empty, which is left to SDL.

@@ -123,6 +123,155 @@ int byteOf(Uint32 mask) {
     return -1;
 }
 
+
+// SDL's triangles, in its fixed point: whole pixels times two, so that a pixel's middle is odd.
+struct Corner {
+    std::int64_t x = 0, y = 0;
+};
+
+// SDL's edge function: how far c lies to one side of a to b (twice the triangle's area).
+std::int64_t cross(const Corner& a, const Corner& b, std::int64_t cx, std::int64_t cy) {
+    return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// SDL's top-left rule: a pixel's middle on this edge is drawn.
+bool topLeft(const Corner& a, const Corner& b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t floorDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+
+// One triangle as SDL queues it: the stage's corners cut toward zero, the picture's corners
+// the texture coordinates times its size cut toward zero, the largest of each pulled in by
+// one (SDL interpolates up to them included).
+struct Queued {
+    Corner d[3], s[3];
+};
+
+// Beyond this many pixels from the stage's corner SDL's sums could overflow.
+constexpr float FARTHEST_CORNER = 4096;
+
+std::optional<Queued> queued(const Vertex* v[3], int pw, int ph) {
+    Queued q;
+    for (int k = 0; k < 3; ++k) {
+        const Vertex& c = *v[k];
+        if (!(std::fabs(c.x) < FARTHEST_CORNER && std::fabs(c.y) < FARTHEST_CORNER && c.u >= 0 && c.u <= 1 && c.v >= 0 &&
+              c.v <= 1))
+            return std::nullopt;
+        q.d[k] = {std::int64_t{static_cast<int>(c.x)} * 2, std::int64_t{static_cast<int>(c.y)} * 2};
+        q.s[k] = {static_cast<int>(c.u * static_cast<float>(pw)), static_cast<int>(c.v * static_cast<float>(ph))};
+    }
+    const std::int64_t maxX = std::max({q.s[0].x, q.s[1].x, q.s[2].x}), minX = std::min({q.s[0].x, q.s[1].x, q.s[2].x});
+    const std::int64_t maxY = std::max({q.s[0].y, q.s[1].y, q.s[2].y}), minY = std::min({q.s[0].y, q.s[1].y, q.s[2].y});
+    for (Corner& c : q.s) {
+        if (maxX > minX && c.x == maxX) --c.x;
+        if (maxY > minY && c.y == maxY) --c.y;
+        // A corner on the picture's far edge would be read beyond it.
+        if (c.x >= pw || c.y >= ph) return std::nullopt;
+    }
+    // SDL keeps a corner of the picture times the area in an int.
+    const std::int64_t area = std::llabs(cross(q.d[0], q.d[1], q.d[2].x, q.d[2].y));
+    if (area * (std::max(pw, ph) + 1) >= (std::int64_t{1} << 31)) return std::nullopt;
+    return q;
+}
+
+// SDL's per-pixel blit of one picture pixel by the corners' colour `m`: each channel x its
+// modulation / 255, the colour then premultiplied by the alpha (when not whole), added to the
+// pixel x (255 - alpha) / 255. Onto XRGB (bytes B, G, R, unused) the unused byte is written 0.
+template <bool XRGB, bool PLAIN>
+void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
+    if constexpr (PLAIN) {
+        // Untinted, a clear pixel leaves the colour as it was and an opaque one replaces it.
+        if (s[3] == 0) {
+            if constexpr (XRGB) d[3] = 0;
+            return;
+        }
+        if (s[3] == 255) {
+            if constexpr (XRGB) d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = 0;
+            else std::memcpy(d, s, 4);
+            return;
+        }
+    }
+    unsigned r = s[0] * m[0] / 255, g = s[1] * m[1] / 255, b = s[2] * m[2] / 255;
+    const unsigned a = s[3] * m[3] / 255;
+    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
+    const unsigned keep = 255 - a;
+    if constexpr (XRGB) {
+        d[0] = static_cast<std::uint8_t>(b + keep * d[0] / 255);
+        d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
+        d[2] = static_cast<std::uint8_t>(r + keep * d[2] / 255);
+        d[3] = 0;
+    } else {
+        d[0] = static_cast<std::uint8_t>(r + keep * d[0] / 255);
+        d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
+        d[2] = static_cast<std::uint8_t>(b + keep * d[2] / 255);
+        d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+    }
+}
+
+// Draws one queued triangle as SDL's blended textured triangle: over the box of its corners,
+// cut to the surface and the clip, every pixel whose middle lies within; the picture's pixel
+// is the corners' weights at that middle times their picture corners, over the area, cut toward
+// zero. Each row's pixels within are found at once, and the picture's place stepped along them
+// with the remainder kept, which is the same division.
+template <bool XRGB, bool PLAIN>
+void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
+                  const unsigned m[4]) {
+    const Corner* d = q.d;
+    const std::int64_t signedArea = cross(d[0], d[1], d[2].x, d[2].y);
+    if (signedArea == 0) return;
+    const bool clockwise = signedArea > 0;
+    const std::int64_t area = clockwise ? signedArea : -signedArea, sign = clockwise ? 1 : -1;
+    const std::int64_t minX = std::min({d[0].x, d[1].x, d[2].x}) / 2, maxX = std::max({d[0].x, d[1].x, d[2].x}) / 2;
+    const std::int64_t minY = std::min({d[0].y, d[1].y, d[2].y}) / 2, maxY = std::max({d[0].y, d[1].y, d[2].y}) / 2;
+    const std::int64_t x0 = std::max({minX, std::int64_t{0}, std::int64_t{clip[0]}});
+    const std::int64_t y0 = std::max({minY, std::int64_t{0}, std::int64_t{clip[1]}});
+    const std::int64_t x1 = std::min({maxX, std::int64_t{target->w}, std::int64_t{clip[0]} + clip[2]});
+    const std::int64_t y1 = std::min({maxY, std::int64_t{target->h}, std::int64_t{clip[1]} + clip[3]});
+    if (x1 <= x0 || y1 <= y0) return;
+    // Edge i lies opposite corner i; its weight for corner i.
+    const Corner* from[3] = {&d[1], &d[2], &d[0]};
+    const Corner* to[3] = {&d[2], &d[0], &d[1]};
+    std::int64_t bias[3], stepX[3];
+    for (int i = 0; i < 3; ++i) {
+        bias[i] = topLeft(*from[i], *to[i], clockwise) ? 0 : -1;
+        stepX[i] = sign * (from[i]->y - to[i]->y) * 2;
+    }
+    const std::int64_t stepU = stepX[0] * q.s[0].x + stepX[1] * q.s[1].x + stepX[2] * q.s[2].x;
+    const std::int64_t stepV = stepX[0] * q.s[0].y + stepX[1] * q.s[1].y + stepX[2] * q.s[2].y;
+    const std::int64_t stepUq = stepU / area, stepUr = stepU % area, stepVq = stepV / area, stepVr = stepV % area;
+    const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+    for (std::int64_t y = y0; y < y1; ++y) {
+        std::int64_t first = x0, last = x1 - 1;
+        std::int64_t w[3];
+        for (int i = 0; i < 3; ++i) {
+            w[i] = sign * cross(*from[i], *to[i], 2 * x0 + 1, 2 * y + 1);
+            // Within while w + stepX * n + bias >= 0.
+            const std::int64_t need = -bias[i] - w[i];
+            if (stepX[i] > 0) first = std::max(first, x0 + floorDiv(need + stepX[i] - 1, stepX[i]));
+            else if (stepX[i] < 0) last = std::min(last, x0 + floorDiv(-need, -stepX[i]));
+            else if (need > 0) last = first - 1;
+        }
+        if (last < first) continue;
+        const std::int64_t n = first - x0;
+        const std::int64_t w0 = w[0] + stepX[0] * n, w1 = w[1] + stepX[1] * n, w2 = w[2] + stepX[2] * n;
+        const std::int64_t nu = w0 * q.s[0].x + w1 * q.s[1].x + w2 * q.s[2].x;
+        const std::int64_t nv = w0 * q.s[0].y + w1 * q.s[1].y + w2 * q.s[2].y;
+        std::int64_t u = nu / area, ur = nu % area, v = nv / area, vr = nv % area;
+        auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
+        for (std::int64_t x = first; x <= last; ++x, out += 4) {
+            blitPixel<XRGB, PLAIN>(out, pixels + v * picture->pitch + u * 4, m);
+            u += stepUq, ur += stepUr;
+            if (ur >= area) ur -= area, ++u;
+            else if (ur < 0) ur += area, --u;
+            v += stepVq, vr += stepVr;
+            if (vr >= area) vr -= area, ++v;
+            else if (vr < 0) vr += area, --v;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<PixelRect> softwareFillArea(float x, float y, float w, float h) {
@@ -236,6 +385,47 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
             if (any != 0) std::memcpy(d + at * 4, s + at * 4, static_cast<std::size_t>(n) * 4);
         }
         blend(mixed, count);
+    }
+    return true;
+}
+
+bool blendTriangles(SDL_Surface* target, const SDL_Surface* picture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices, const PixelRect& clip) {
+    if (!blendsPicture(target, picture) || vertices.empty()) return false;
+    const std::size_t n = indices.empty() ? vertices.size() : indices.size();
+    // What SDL does with a list of no whole triangles is left to it.
+    if (n % 3 != 0) return false;
+    auto index = [&](std::size_t k) { return indices.empty() ? static_cast<int>(k) : indices[k]; };
+    for (std::size_t k = 0; k < n; ++k)
+        if (index(k) < 0 || static_cast<std::size_t>(index(k)) >= vertices.size()) return false;
+    const Vertex& c = vertices[static_cast<std::size_t>(index(0))];
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vertex& o = vertices[static_cast<std::size_t>(index(k))];
+        if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+    }
+    // SDL takes two triangles in a row for a rectangle when they make an upright one; a pair
+    // with any two of its corners level or plumb is left to it.
+    for (std::size_t t = 3; t + 2 < n; t += 3)
+        for (std::size_t a = t - 3; a < t + 3; ++a)
+            for (std::size_t b = a + 1; b < t + 3; ++b) {
+                const Vertex &p = vertices[static_cast<std::size_t>(index(a))], &o = vertices[static_cast<std::size_t>(index(b))];
+                if ((p.x == o.x) != (p.y == o.y)) return false;
+            }
+    std::vector<Queued> triangles;
+    triangles.reserve(n / 3);
+    for (std::size_t t = 0; t + 2 < n; t += 3) {
+        const Vertex* v[3] = {&vertices[static_cast<std::size_t>(index(t))], &vertices[static_cast<std::size_t>(index(t + 1))],
+                              &vertices[static_cast<std::size_t>(index(t + 2))]};
+        const std::optional<Queued> q = queued(v, picture->w, picture->h);
+        if (!q) return false;
+        triangles.push_back(*q);
+    }
+    const unsigned m[4] = {c.r, c.g, c.b, c.a};
+    const bool xrgb = target->format->format == SDL_PIXELFORMAT_RGB888;
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    for (const Queued& q : triangles) {
+        if (xrgb) plain ? blitTriangle<true, true>(target, picture, q, clip, m) : blitTriangle<true, false>(target, picture, q, clip, m);
+        else plain ? blitTriangle<false, true>(target, picture, q, clip, m) : blitTriangle<false, false>(target, picture, q, clip, m);
     }
     return true;
 }

@@ -57,4 +57,16 @@ struct UniformRect {
 [[nodiscard]] bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture, const PixelRect& from,
                                 const PixelRect& clip, std::uint32_t modulate);
 
+// Textured triangles (each three corners, by `indices` or in order when there are none) blended
+// onto `target` within `clip`, byte for byte as SDL's software renderer draws them through
+// SDL_RenderGeometry at a scale of 1 with its blended textured triangles: corners cut to whole
+// pixels, a pixel drawn when its middle lies within (SDL's top-left rule on shared edges), the
+// picture's pixel found by SDL's own integer interpolation, and blended as SDL's per-pixel
+// blit with the corners' colour as modulation. Only RGBA32 pictures onto the surfaces
+// blendsPicture() takes, every corner of one colour and within the picture. False, with nothing
+// drawn, for anything else, or where SDL might take two triangles in a row for a rectangle
+// (any two of their corners level or plumb), or for places so far off that SDL's sums would overflow.
+[[nodiscard]] bool blendTriangles(SDL_Surface* target, const SDL_Surface* picture, const std::vector<Vertex>& vertices,
+                                  const std::vector<int>& indices, const PixelRect& clip);
+
 }  // namespace engine

@@ -435,6 +435,197 @@ TEST(SoftwareBlend, DrawsTheSamePicturesAsSdl) {
     }
 }
 
+
+// Textured triangles as SDL's software renderer draws them: which pixels (corners cut to whole
+// pixels, edges shared by two triangles drawn once, either turning), which picture pixel (SDL's
+// integer interpolation, the far edge of the picture pulled in) and the blend, tinted or not.
+struct Mesh {
+    std::vector<engine::Vertex> vertices;
+    std::vector<int> indices;
+    bool clipped;
+    float clip[4];
+    const char* why;
+};
+
+engine::Vertex at(float x, float y, float u, float v, std::uint32_t rgba = 0xFFFFFFFF) {
+    return {x, y, static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+            static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba), u, v};
+}
+
+// Seeded corners anywhere about the stage (and beyond it), of any size, any colour.
+std::vector<Mesh> randomMeshes(int count) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 99999.0f; };
+    std::vector<Mesh> meshes;
+    for (int i = 0; i < count; ++i) {
+        Mesh m{{}, {}, i % 3 == 0, {uniform(-50, 900), uniform(-50, 500), uniform(0, 600), uniform(0, 400)}, "random"};
+        const float size = i % 4 == 0 ? 600.0f : i % 4 == 1 ? 120.0f : i % 4 == 2 ? 20.0f : 3.0f;
+        const float cx = uniform(-100, 1380), cy = uniform(-100, 820);
+        const std::uint32_t rgba = i % 5 == 0 ? 0xFFFFFFFF : (next() << 8) | (next() & 0xFF);
+        const int corners = 3 + static_cast<int>(next() % 3);
+        for (int k = 0; k < corners; ++k)
+            m.vertices.push_back(at(cx + uniform(-size, size), cy + uniform(-size, size), uniform(0, 1), uniform(0, 1), rgba));
+        // A fan, its triangles sharing edges.
+        for (int k = 1; k + 1 < corners; ++k) m.indices.insert(m.indices.end(), {0, k, k + 1});
+        meshes.push_back(std::move(m));
+    }
+    return meshes;
+}
+
+const std::uint32_t TINT = 0xC08040B0;
+const Mesh MESHES[] = {
+    {{at(100.5f, 80.25f, 0, 0), at(390.75f, 130.5f, 1, 0), at(340.25f, 290.75f, 1, 1), at(50.5f, 240.5f, 0, 1)},
+     {0, 1, 2, 0, 2, 3}, false, {}, "a turned picture, the whole of it, its far edges pulled in"},
+    {{at(600, 100, 0.1f, 0.2f), at(500, 300, 0.9f, 0.25f), at(700, 260, 0.5f, 0.95f)}, {0, 1, 2}, false, {},
+     "turning the other way"},
+    {{at(600, 100, 0.1f, 0.2f), at(700, 260, 0.5f, 0.95f), at(500, 300, 0.9f, 0.25f)}, {0, 1, 2}, false, {}, "turning this way"},
+    {{at(10, 10, 0, 0), at(12, 12, 1, 1), at(10, 14, 0, 1), at(8, 12, 1, 0)}, {0, 1, 2, 0, 2, 3}, false, {},
+     "pixels' middles on the edges: the shared edge drawn once"},
+    {{at(200, 400, 0, 0), at(900, 401, 1, 0.01f), at(200, 403, 0, 1)}, {0, 1, 2}, false, {}, "a sliver"},
+    {{at(-60.75f, -40.5f, 0, 0), at(200.25f, -20, 1, 0), at(-30, 150.5f, 0.5f, 1)}, {0, 1, 2}, false, {},
+     "beyond the top-left corner"},
+    {{at(1200.5f, 650, 0, 0), at(1500, 700, 1, 0.5f), at(1250, 900.75f, 0.2f, 1)}, {0, 1, 2}, false, {},
+     "beyond the bottom-right corner"},
+    {{at(300, 300, 0, 0, TINT), at(600, 350, 1, 0, TINT), at(450, 600, 0.5f, 1, TINT)}, {0, 1, 2}, false, {}, "tinted"},
+    {{at(300, 300, 0, 0, 0xFFFFFF09), at(600, 350, 1, 0, 0xFFFFFF09), at(450, 600, 0.5f, 1, 0xFFFFFF09)}, {0, 1, 2},
+     false, {}, "faint"},
+    {{at(300, 300, 0, 0), at(600, 350, 1, 0), at(450, 600, 0.5f, 1)}, {0, 1, 2}, true, {350.5f, 320.25f, 150, 100.5f},
+     "clipped"},
+    {{at(300, 300, 0, 0), at(600, 350, 1, 0), at(450, 600, 0.5f, 1)}, {0, 1, 2}, true, {700, 320, 150, 100}, "clipped away"},
+    {{at(800, 100, 0, 0), at(801, 100.5f, 1, 0), at(800.5f, 101, 0, 1)}, {0, 1, 2}, false, {}, "under a pixel"},
+    {{at(100, 500, 0, 0), at(400, 500, 1, 0), at(400, 700, 1, 1), at(100, 700, 0, 1)}, {0, 1, 2, 0, 2, 3}, false, {},
+     "an upright pair, which SDL copies as a rectangle"},
+    {{at(100, 500, 0, 0), at(400, 500, 1, 0), at(400, 700, 1, 1), at(100, 700, 0, 1), at(100, 500, 0, 0),
+      at(400, 700, 1, 1)},
+     {}, false, {}, "upright corners, no indices"},
+    {{at(100, 500, 0, 0), at(400, 500, 1, 0), at(400, 700, 1, 1), at(100, 700, 0, 1)}, {}, false, {},
+     "four corners, no indices: not whole triangles, SDL's"},
+    {{at(500, 500, 0, 0, 0xFFFFFFFF), at(700, 520, 1, 0, 0xFF0000FF), at(600, 700, 0, 1, 0x00FF00FF)}, {0, 1, 2}, false,
+     {}, "corners of different colours: SDL's"},
+    {{at(500, 500, -0.1f, 0), at(700, 520, 1, 0), at(600, 700, 0, 1)}, {0, 1, 2}, false, {}, "beyond the picture: SDL's"},
+};
+
+// A turned, skewed or mirrored picture (a bone piece under a stretched parent): its two triangles.
+struct Skewed {
+    float src[4], origin[2], xAxis[2], yAxis[2];
+    std::uint32_t rgba;
+    const char* why;
+};
+const Skewed SKEWED[] = {
+    {{0, 0, 300, 200}, {400.5f, 100.25f}, {0.9f, 0.3f}, {-0.2f, 1.1f}, 0xFFFFFFFF, "skewed"},
+    {{20, 10, 130, 90}, {200, 300}, {1.2f, -0.4f}, {0.5f, 0.8f}, 0xFFFFFFFF, "a part, skewed"},
+    {{0, 0, 300, 200}, {900, 100}, {-0.9f, 0.3f}, {-0.2f, 1.1f}, 0xFFFFFFFF, "skewed and mirrored"},
+    {{0, 0, 300, 200}, {400.5f, 300.25f}, {0.9f, 0.3f}, {-0.2f, 1.1f}, TINT, "skewed and tinted"},
+};
+
+// Every corner case against SDL, then a seeded run of fans: each a pixel-for-pixel match.
+TEST(SoftwareBlend, DrawsTheSameTexturedTrianglesAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    auto drawMesh = [](Headless& h, const Mesh& m) {
+        Renderer& r = h.renderer;
+        if (m.clipped) r.setClip(true, m.clip[0], m.clip[1], m.clip[2], m.clip[3]);
+        r.drawTriangles(h.glass.get(), m.vertices, m.indices);
+        if (m.clipped) r.setClip(false);
+    };
+    for (const Mesh& m : MESHES) {
+        SCOPED_TRACE(m.why);
+        for (Headless* h : {&fast, &sdl}) {
+            h->renderer.beginFrame();
+            drawPattern(h->renderer, *h->pattern);
+            drawMesh(*h, m);
+            drawMesh(*h, m);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+    for (const Skewed& k : SKEWED) {
+        SCOPED_TRACE(k.why);
+        for (Headless* h : {&fast, &sdl}) {
+            h->renderer.beginFrame();
+            drawPattern(h->renderer, *h->pattern);
+            h->renderer.drawTextureQuad(*h->glass, k.src, k.origin, k.xAxis, k.yAxis, k.rgba);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+    for (Headless* h : {&fast, &sdl}) {
+        h->renderer.beginFrame();
+        drawPattern(h->renderer, *h->pattern);
+    }
+    int i = 0;
+    for (const Mesh& m : randomMeshes(400)) {
+        SCOPED_TRACE(testing::Message() << m.why << " " << i++);
+        for (Headless* h : {&fast, &sdl}) drawMesh(*h, m);
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
+// Which triangles are left to SDL: those it might draw otherwise, or whose sums would not fit.
+TEST(SoftwareBlend, LeavesOtherTexturedTrianglesToSdl) {
+    Surface stage(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface other(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    const engine::PixelRect clip{0, 0, 64, 64};
+    struct Row {
+        std::vector<engine::Vertex> vertices;
+        std::vector<int> indices;
+        bool taken;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(2, 30, 0, 1)}, {0, 1, 2, 0, 2, 3}, true, "a turned quad"},
+        {{at(1, 1, 0, 0), at(30, 1, 1, 0), at(30, 40, 1, 1), at(1, 40, 0, 1)}, {0, 1, 2, 0, 2, 3}, false, "an upright quad"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(1, 30, 0, 1)}, {0, 1, 2, 0, 2, 3}, false,
+         "two corners plumb, sharing an edge"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(1, 30, 0, 0.5f), at(2, 50, 0, 1), at(9, 60, 1, 0)},
+         {0, 1, 2, 3, 4, 5}, false, "two corners plumb, in triangles in a row"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(3, 30, 0, 0.5f), at(2, 50, 0, 1), at(9, 5, 1, 0)},
+         {0, 1, 2, 3, 4, 5}, false, "two corners level, in triangles in a row"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(3, 30, 0, 0.5f), at(2, 50, 0, 1), at(9, 60, 1, 0),
+          at(6, 7, 0, 0.5f), at(8, 52, 0, 1), at(1, 58, 1, 0)},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8}, true, "two corners plumb, in triangles apart"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(2, 30, 0, 0.5f)}, {0, 1, 2, 0, 2, 3}, true,
+         "two triangles sharing a corner's place"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1.5f)}, {0, 1, 2}, false, "beyond the picture"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1, 0xFFFFFFFE)}, {0, 1, 2}, false, "colours differing"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1)}, {0, 1, 3}, false, "a corner that is not there"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(2, 30, 0, 1)}, {0, 1, 2, 0}, false, "not whole triangles"},
+        {{at(1, 1, 0, 0), at(30, 5, 1, 0), at(20, 40, 1, 1), at(2, 30, 0, 1)}, {}, false,
+         "not whole triangles, no indices"},
+        {{at(1, 1, 0, 0), at(5000, 5, 1, 0), at(20, 40, 1, 1)}, {0, 1, 2}, false, "a corner too far off"},
+        {{at(1, 1, 1, 0), at(30, 5, 1, 0.5f), at(20, 40, 1, 1)}, {0, 1, 2}, false,
+         "on the picture's far edge alone: SDL would read beyond it"},
+        {{}, {}, false, "nothing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        EXPECT_EQ(engine::blendTriangles(stage.get(), picture.get(), row.vertices, row.indices, clip), row.taken);
+    }
+    EXPECT_FALSE(engine::blendTriangles(stage.get(), other.get(), rows[0].vertices, rows[0].indices, clip));
+    // Corners far enough apart that SDL's picture corner times the area would overflow its int.
+    Surface wide(SDL_CreateRGBSurfaceWithFormat(0, 4000, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    EXPECT_FALSE(engine::blendTriangles(stage.get(), wide.get(), {at(0, 0, 1, 0), at(600, 0, 0, 0), at(0, 600, 0, 1)},
+                                        {0, 1, 2}, clip));
+    EXPECT_TRUE(engine::blendTriangles(stage.get(), wide.get(), {at(0, 0, 1, 0), at(60, 0, 0, 0), at(0, 60, 0, 1)},
+                                       {0, 1, 2}, clip));
+    // Added, not mixed: SDL's, and the same stage.
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (Headless* h : {&fast, &sdl}) {
+        h->renderer.beginFrame();
+        drawPattern(h->renderer, *h->pattern);
+        h->renderer.drawTriangles(h->glass.get(), MESHES[0].vertices, MESHES[0].indices, engine::BlendMode::ADD);
+    }
+    Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+    ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+}
+
 // Drawing into a target, even one of the stage's size (the kept backdrop), is SDL's: the stage
 // beneath is left.
 TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
@@ -463,8 +654,8 @@ TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
 }
 
 // In a window, SDL's software renderer draws into the window's own surface (its pixels have no
-// alpha, on a virtual display and on SDL's dummy one): rectangles and pictures blended there,
-// the same bytes as SDL's.
+// alpha, on a virtual display and on SDL's dummy one): rectangles, pictures and textured
+// triangles blended there, the same bytes as SDL's.
 TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // Queued, as in the game, so what SDL still holds must land before a blend.
@@ -487,6 +678,13 @@ TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
             r.drawTextureQuad(*glass, p.src, p.origin, p.xAxis, p.yAxis, p.rgba);
             if (p.clipped) r.setClip(false);
         }
+        for (const Mesh& m : MESHES) {
+            if (m.clipped) r.setClip(true, m.clip[0], m.clip[1], m.clip[2], m.clip[3]);
+            r.drawTriangles(glass.get(), m.vertices, m.indices);
+            if (m.clipped) r.setClip(false);
+        }
+        for (const Skewed& k : SKEWED) r.drawTextureQuad(*glass, k.src, k.origin, k.xAxis, k.yAxis, k.rgba);
+        for (const Mesh& m : randomMeshes(100)) r.drawTriangles(glass.get(), m.vertices, m.indices);
         SDL_RenderFlush(r.sdl());
         SDL_Surface* window = SDL_GetWindowSurface(r.window());
         return Surface(window ? SDL_DuplicateSurface(window) : nullptr);
