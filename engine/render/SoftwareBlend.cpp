@@ -181,12 +181,13 @@ std::optional<Queued> queued(const Vertex* v[3], int pw, int ph) {
 // pixel x (255 - alpha) / 255. Onto XRGB (bytes B, G, R, unused) the unused byte is written 0.
 template <bool XRGB, bool PLAIN>
 void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
+    // A clear pixel, tinted or not, leaves the colour as it was; untinted, an opaque one
+    // replaces it.
+    if (s[3] == 0) {
+        if constexpr (XRGB) d[3] = 0;
+        return;
+    }
     if constexpr (PLAIN) {
-        // Untinted, a clear pixel leaves the colour as it was and an opaque one replaces it.
-        if (s[3] == 0) {
-            if constexpr (XRGB) d[3] = 0;
-            return;
-        }
         if (s[3] == 255) {
             if constexpr (XRGB) d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = 0;
             else std::memcpy(d, s, 4);
