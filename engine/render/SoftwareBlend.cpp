@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -94,6 +98,67 @@ void pictureRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count) {
         mix(2, 0);
         put(3, static_cast<std::uint8_t>(a + (static_cast<std::uint16_t>(d[i + 3] * (255 - a)) >> 8)), 255);
     }
+}
+
+#if defined(__SSE2__)
+// The two plain blits four pixels at a time in 16-bit lanes (the compiler's own widening of the
+// rows above took about eight times the instructions): each lane is (p x strength + d x keep) >> 8,
+// which holds the sums within 16 bits, then a pixel of alpha 0 is left and one of alpha 255
+// copied. The last pixels of a row go to the rows above.
+template <bool XRGB>
+void plainRowWide(std::uint8_t* d, const std::uint8_t* s, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i all255 = _mm_set1_epi16(255), all256 = _mm_set1_epi16(256);
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto half = [&](__m128i p, __m128i q) {
+        // p: two picture pixels, q: the two pixels beneath, as 16-bit lanes.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i strength, keep;
+        if constexpr (XRGB) {
+            // B, G, R from the picture's R, G, B; the unused byte a + x (255 - a) >> 8.
+            p = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+            strength = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all256));
+            keep = _mm_sub_epi16(_mm_or_si128(_mm_andnot_si128(alphaLane, all256), _mm_and_si128(alphaLane, all255)), a);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, strength), _mm_mullo_epi16(q, keep)), 8);
+        } else {
+            // Colour s x a >> 8 + d x (255 - a) >> 8, alpha s x 255 >> 8 + d x (255 - a) >> 8.
+            strength = _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255));
+            keep = _mm_sub_epi16(all255, a);
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(p, strength), 8), _mm_srli_epi16(_mm_mullo_epi16(q, keep), 8));
+        }
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                               half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+        const __m128i alpha = _mm_and_si128(sv, alphaBytes);
+        const __m128i left = _mm_cmpeq_epi32(alpha, zero), copied = _mm_cmpeq_epi32(alpha, alphaBytes);
+        __m128i whole = sv;
+        if constexpr (XRGB) {
+            // Swizzled; its alpha, 255, is the unused byte's.
+            auto swizzled = [](__m128i p) {
+                return _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+            };
+            whole = _mm_packus_epi16(swizzled(_mm_unpacklo_epi8(sv, zero)), swizzled(_mm_unpackhi_epi8(sv, zero)));
+        }
+        const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(left, dv), _mm_and_si128(copied, whole)),
+                                         _mm_andnot_si128(_mm_or_si128(left, copied), mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), out);
+    }
+    if (i < count) XRGB ? pictureRowXrgb(d + i * 4, s + i * 4, count - i) : pictureRow(d + i * 4, s + i * 4, count - i);
+}
+#endif
+
+// The plain blit of a run of pixels, four at a time where the processor can.
+void plainRow(std::uint8_t* d, const std::uint8_t* s, int count, bool xrgb) {
+#if defined(__SSE2__)
+    xrgb ? plainRowWide<true>(d, s, count) : plainRowWide<false>(d, s, count);
+#else
+    xrgb ? pictureRowXrgb(d, s, count) : pictureRow(d, s, count);
+#endif
 }
 
 // Tinted onto XRGB: the modulating blit as above, the unused byte written 0.
@@ -371,7 +436,7 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
         int mixed = 0;  // where the chunks to blend began
         auto blend = [&](int from, int to) {
             if (to <= from) return;
-            xrgb ? pictureRowXrgb(d + from * 4, s + from * 4, to - from) : pictureRow(d + from * 4, s + from * 4, to - from);
+            plainRow(d + from * 4, s + from * 4, to - from, xrgb);
         };
         for (int at = 0; at < count; at += CHUNK) {
             const int n = std::min(CHUNK, count - at);
