@@ -417,14 +417,18 @@ struct BareStage {
     static void pose(Nodes& scene, int frame) { scene.mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200}); }
 };
 
-// A plain fill over the stage and translucent bands over it, all still, under embers: small
-// fills far apart drifting up, one coming and going. From the fourth frame on a band has
-// another colour (the kept backdrop is made again).
+// A plain fill over the stage and translucent bands over it, all still: a haze along the top
+// with a spark moving within it (drawn before the bands), and embers over them all, small fills
+// far apart drifting up, one coming and going, and one in each of two corners of the stage
+// changing colour. From the fourth frame on a band has another colour: the kept pictures are
+// made again while the changed squares are drawn.
 struct GlowStage {
     static constexpr int FRAMES = 6;
     static constexpr std::uint32_t CLEAR = 0x000000FF;
     struct Nodes {
+        engine::ColorRect* spark = nullptr;
         std::vector<engine::ColorRect*> embers;
+        std::vector<engine::ColorRect*> corners;
         engine::ColorRect* band = nullptr;
     };
     Nodes build(engine::SceneTree& tree) const {
@@ -436,20 +440,27 @@ struct GlowStage {
         };
         Nodes n;
         add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
+        add("Haze", {0, 0}, {1280, 100}, {0.5f, 0.5f, 0.6f, 0.4f})->setStill(true);
+        n.spark = add("Spark", {0, 0}, {4, 4}, {1, 1, 0.8f, 0.9f});
         for (int i = 0; i < 3; ++i) {
             const float y = 400.0f + 100.0f * static_cast<float>(i);
             n.band = add("Glow" + std::to_string(i), {0, y}, {1280, 101}, {0.3f, 0.11f, 0.04f, 0.2f + 0.2f * static_cast<float>(i)});
             n.band->setStill(true);
         }
         for (int i = 0; i < 5; ++i) n.embers.push_back(add("Ember" + std::to_string(i), {0, 0}, {5.5f, 5.5f}, {1, 0.55f, 0.2f, 0.8f}));
+        for (const engine::Vec2 at : {engine::Vec2{0, 0}, engine::Vec2{1273, 713}})
+            n.corners.push_back(add("Corner", at, {7, 7}, {}));
         return n;
     }
     static void pose(Nodes& n, int frame) {
         const float f = static_cast<float>(frame);
-        const engine::Vec2 from[5] = {{40, 690}, {300, 560}, {700.5f, 600}, {1100, 420}, {1230, 80}};
+        n.spark->setPosition({200 + 9 * f, 40});
+        const engine::Vec2 from[5] = {{40, 690}, {300, 560}, {700.5f, 600}, {1100, 420}, {1230, 300}};
         for (std::size_t i = 0; i < n.embers.size(); ++i)
             n.embers[i]->setPosition({from[i].x + 0.7f * f * static_cast<float>(i), from[i].y - 7.3f * f});
         n.embers[4]->setVisible(frame % 2 == 1);
+        for (engine::ColorRect* corner : n.corners)
+            corner->setColor(frame % 2 == 0 ? engine::Color{1, 0.9f, 0.5f, 1} : engine::Color{0.2f, 0.6f, 1, 1});
         n.band->setColor(frame >= 3 ? engine::Color{0.35f, 0.1f, 0.05f, 0.6f} : engine::Color{0.3f, 0.11f, 0.04f, 0.6f});
     }
 };
