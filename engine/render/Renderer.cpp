@@ -511,8 +511,9 @@ bool opaqueFill(const DrawCommand& c) {
 }
 
 bool coversStage(const DrawCommand& c) {
-    return (opaqueQuad(c) || opaqueFill(c)) && c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W &&
-           c.box[3] >= STAGE_H;
+    // The box first: it rules out nearly every command at once.
+    return c.box[0] <= 0 && c.box[1] <= 0 && c.box[2] >= STAGE_W && c.box[3] >= STAGE_H &&
+           (opaqueQuad(c) || opaqueFill(c));
 }
 
 // Alike to within `tolerance` stage pixels (0: exactly alike).
