@@ -191,25 +191,30 @@ BENCHMARK(BM_RestingArenaFrames)
 // software renderer (0) or GL (1). The same frames every run, without bench_idle's waiting.
 void BM_RestingTitleFramesWindowed(benchmark::State& state) {
     const bool gl = state.range(0) == 1;
-    double drawn = 0;
+    double drawn = 0, screens = 0, draws = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<engine::App>();
         if (!openSettledTitle(*app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
         engine::Renderer& renderer = app->renderer();
         state.ResumeTiming();
-        drawn = 0;
+        drawn = screens = draws = 0;
         for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
             app->tree().step();
             if (!engine::drawCanvasIfChanged(app->tree().getRoot(), renderer, app->tree().getTime())) continue;
             renderer.present();
             ++drawn;
+            screens += renderer.stats().screens();
+            draws += static_cast<double>(renderer.stats().draws);
         }
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
     }
     state.counters["framesDrawn"] = drawn;
+    // A drawn frame's stages of pixels and draws, on average.
+    state.counters["screens"] = drawn > 0 ? screens / drawn : 0;
+    state.counters["draws"] = drawn > 0 ? draws / drawn : 0;
     leaveGame();
 }
 BENCHMARK(BM_RestingTitleFramesWindowed)
