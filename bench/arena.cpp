@@ -14,6 +14,7 @@
 #include "game/globals/SaveGamesData.h"
 #include "game/globals/SceneNames.h"
 #include "game/globals/SettingsData.h"
+#include "game/misc/TemperatureLayer.h"
 #include "game/panels/D20Dice.h"
 #include "game/tomes/SpecialFX.h"
 #include "game/tomes/TomeOfChampions.h"
@@ -22,6 +23,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ColorRect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +136,26 @@ void BM_ArenaFrameWindowed(benchmark::State& state) {
     measureFrames(state, stage.tree, stage.renderer);
 }
 BENCHMARK(BM_ArenaFrameWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The cliffs' heat haze and wash alone over an opaque stage, in a GL window, whole frames:
+// each band drawn from its picture made once per strength (1) or as its strips (0).
+void BM_HeatHazeWindowed(benchmark::State& state) {
+    engine::Renderer renderer;
+    if (!openWindowedBenchRenderer(renderer, state, true)) return;
+    engine::SceneTree tree;
+    auto* stage = tree.getRoot().createChild<engine::ColorRect>("Stage", engine::Color{0.3f, 0.4f, 0.5f, 1});
+    stage->setRect({{0, 0}, {1280, 720}});
+    auto* layer = tree.getRoot().createChild<TemperatureLayer>();
+    engine::Material& m = *layer->getMaterial();
+    m.setShaderParam("temperatureRange", 0.2f);
+    m.setShaderParam("hotColor", engine::Color::fromBytes(255, 143, 24));
+    m.setShaderParam("heatAmplitude", 0.01f);
+    m.setShaderParam("heatPeriod", 120.0f);
+    m.setShaderParam("heatUpperLimit", 8.5f);
+    layer->setKeepsHazePictures(state.range(0) != 0);
+    measureFrames(state, tree, renderer);
+}
+BENCHMARK(BM_HeatHazeWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same fight in the infernal caverns in a storm (heat haze, wash, lightning), with a burst
 // and a sprite-sheet effect started on each fighter every half second; argument 0 turns the

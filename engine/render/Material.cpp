@@ -173,12 +173,17 @@ GradientPtr Material::getGradient(const std::string& name) const {
     return v && std::holds_alternative<GradientPtr>(*v) ? std::get<GradientPtr>(*v) : nullptr;
 }
 
-BlendMode Material::blendMode() const { return getFloat("blend_add", 0) > 0.5f ? BlendMode::ADD : BlendMode::MIX; }
+BlendMode Material::blendMode() const {
+    if (getFloat("blend_add", 0) > 0.5f) return BlendMode::ADD;
+    return getFloat("blend_none", 0) > 0.5f ? BlendMode::NONE : BlendMode::MIX;
+}
 
 std::string Material::key(float time) const {
     std::string k = program_ + "|";
     for (const auto& [name, value] : params_) {
-        if (name == "offset" || name == "cycle_speed" || name == "blend_add" || name == "offsetStrength") continue;
+        if (name == "offset" || name == "cycle_speed" || name == "blend_add" || name == "blend_none" ||
+            name == "offsetStrength")
+            continue;
         k += name + "=";
         if (const auto* f = std::get_if<float>(&value)) k += std::to_string(*f);
         else if (const auto* c = std::get_if<Color>(&value)) k += colorKey(*c);

@@ -14,6 +14,8 @@
 //   amount         (float 0..1) how far "flash" goes towards its colour
 //   alpha          (float) opacity multiplier, any program
 //   blend_add      (float) above 0.5 draws additively, any program
+//   blend_none     (float) above 0.5 draws unblended: colour and alpha replace what lies beneath
+//                  (a picture made of parts that do not overlap), any program
 //   flutterSpeed   (float) wing beats a second for "flutter"; the drawing clock drives it
 //   flutterAmount  (float) pixels the tips of the picture move up and down ("flutter")
 //   hframes        (float) sheet cells across, so "flutter" bends each cell from its own middle

@@ -116,6 +116,8 @@ public:
     // GL whose back buffer keeps the shown frame, shown in parts by copy (WindowOptions).
     [[nodiscard]] bool copiesChangedParts() const { return partPresent_ != nullptr; }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
+    // Whether a stage pixel is one of the window's (or of the headless surface).
+    [[nodiscard]] bool drawsAtStageSize() const { return renderer_ != nullptr && atStageSize(); }
     [[nodiscard]] SDL_Window* window() const { return window_; }
 
     void beginFrame(std::uint8_t r = 0, std::uint8_t g = 0, std::uint8_t b = 0);

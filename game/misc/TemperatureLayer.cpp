@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,10 @@ void hazeBand(engine::Canvas& canvas, engine::Vec2 at, engine::Vec2 size, engine
             const float slope = (middle(fx + 1) - middle(fx - 1)) * 0.5f;
             const float stretch = std::sqrt(1 + slope * slope);
             for (int e : {s, s + 1}) {
-                points.push_back({at.x + fx * kx, at.y + std::clamp(middle(fx) + EDGES[e] * stretch, 0.0f, H) * ky});
+                // On a 256th of a pixel, where GL's rasterizer puts a corner anyway: moved by whole
+                // pixels, or drawn into a picture of the band, the strips cover the same pixels.
+                const float y = std::clamp(middle(fx) + EDGES[e] * stretch, 0.0f, H) * ky;
+                points.push_back({at.x + fx * kx, at.y + std::round(y * 256) / 256});
                 colors.push_back(strip);
             }
             if (x > 0) {
@@ -54,12 +58,69 @@ void hazeBand(engine::Canvas& canvas, engine::Vec2 at, engine::Vec2 size, engine
     canvas.drawMesh(points, colors, indices);
 }
 
+// A band's strips in colour `c`, drawn unblended into a clear picture of `size`: each pixel holds
+// its strip's own colour and alpha, so blending the picture placed on whole pixels gives the
+// bytes the strips give there. Null when the picture cannot be made.
+engine::TexturePtr bandPicture(engine::Renderer& renderer, engine::Vec2 size, engine::Color c) {
+    engine::RenderTarget target(static_cast<int>(size.x), static_cast<int>(size.y), &renderer);
+    if (!renderer.beginTarget(target, 0)) return nullptr;
+    engine::Canvas picture(&renderer, 0);
+    engine::Material unblended;
+    unblended.setShaderParam("blend_none", 1.0f);
+    picture.setMaterial(&unblended);
+    hazeBand(picture, {0, 0}, size, c);
+    renderer.endTarget();
+    engine::TexturePtr band = renderer.readTarget(target, "heat band");
+    if (band) band->setNearest(true);
+    return band;
+}
+
 void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Color top,
           engine::Color bottom) {
     canvas.drawPolygon({a, b, c, d}, top, {top, top, bottom, bottom});
 }
 
 }  // namespace
+
+// The band pictures of the renderer they were made on, one per colour (a strength snapped to
+// sixteenths in the arena's heat colour): a full set of strengths, the least used given up first.
+struct TemperatureLayer::BandPictures {
+    static constexpr std::size_t MOST = 16;
+    struct Kept {
+        engine::Color color;
+        engine::TexturePtr picture;
+        std::uint64_t used = 0;
+    };
+    std::vector<Kept> kept;
+    std::uint64_t generation = 0;
+    std::uint64_t uses = 0;
+    bool failed = false;  // on this renderer: not tried again
+
+    engine::TexturePtr pictureFor(engine::Renderer& renderer, engine::Vec2 size, engine::Color c) {
+        if (generation != engine::currentRendererGeneration()) {
+            kept.clear();
+            failed = false;
+            generation = engine::currentRendererGeneration();
+        }
+        ++uses;
+        for (Kept& k : kept)
+            if (k.color == c) {
+                k.used = uses;
+                return k.picture;
+            }
+        if (failed) return nullptr;
+        engine::TexturePtr made = bandPicture(renderer, size, c);
+        if (!made) {
+            failed = true;
+            return nullptr;
+        }
+        if (kept.size() >= MOST)
+            kept.erase(std::min_element(kept.begin(), kept.end(),
+                                        [](const Kept& a, const Kept& b) { return a.used < b.used; }));
+        kept.push_back({c, made, uses});
+        return made;
+    }
+};
 
 // The haze moves every frame: drawn apart from the still wash, over it.
 class TemperatureLayer::Haze : public engine::Node2D {
@@ -69,12 +130,13 @@ public:
         const engine::MaterialPtr& m = layer_.getMaterial();
         if (!m) return;
         canvas.setMaterial(nullptr);
-        layer_.drawHaze(canvas, *m);
+        layer_.drawHaze(canvas, *m, layer_.keepsHazePictures_ ? &pictures_ : nullptr);
         layer_.drawFrost(canvas, *m);
     }
 
 private:
     const TemperatureLayer& layer_;
+    BandPictures pictures_;
 };
 
 TemperatureLayer::TemperatureLayer(std::string name) : engine::Node2D(std::move(name)) {
@@ -124,7 +186,7 @@ void TemperatureLayer::drawWash(engine::Canvas& canvas, const engine::Material& 
     canvas.setMaterial(nullptr);
 }
 
-void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& m) const {
+void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& m, BandPictures* pictures) const {
     const float amplitude = m.getFloat("heatAmplitude", 0);
     if (amplitude <= 0) return;
     const float period = std::max(1.0f, m.getFloat("heatPeriod", 120));
@@ -138,10 +200,18 @@ void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& 
     const float cycle = static_cast<float>(canvas.getTime()) * 60.0f / period;
     const float wobble = std::min(HAZE_MARGIN, amplitude * W * 1.5f);
     const float peak = std::min(0.22f, amplitude * 14.0f);
-    const engine::Renderer* renderer = canvas.renderer();
-    // On a GPU the band's strokes as flat strips: no picture to sample per pixel (on llvmpipe
-    // the five sampled bands cost as much as the whole-stage wash).
+    engine::Renderer* renderer = canvas.renderer();
+    // On a GPU the band's strokes as flat strips on whole pixels: no picture to resample per pixel
+    // (on llvmpipe the five sampled bands cost as much as the whole-stage wash). Drawn once into a
+    // picture of their own, a band is one quad instead of 420 triangles, and the same bytes where
+    // that picture lands on whole stage pixels, unscaled and unmodulated.
     const bool gpu = renderer != nullptr && !renderer->isSoftware();
+    const engine::Transform2D& t = canvas.getTransform();
+    const bool wholeShift =
+        t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == std::round(t.tx) && t.ty == std::round(t.ty);
+    if (!gpu || !wholeShift || W != std::round(W) || !(canvas.getModulate() == engine::Color{}) ||
+        !renderer->drawsAtStageSize())
+        pictures = nullptr;
     const engine::TexturePtr band = gpu ? nullptr : engine::loadTexture(HAZE_PICTURE);
     engine::Material tint("tint");
     for (int i = 0; i < HAZE_BANDS; ++i) {
@@ -155,7 +225,11 @@ void TemperatureLayer::drawHaze(engine::Canvas& canvas, const engine::Material& 
         const float sway = wobble * std::sin(engine::TAU * (phase * 2.0f + static_cast<float>(i) * 0.37f));
         const engine::Vec2 at{-HAZE_MARGIN + sway, yc - HAZE_HEIGHT * 0.5f}, size{W + 2 * HAZE_MARGIN, HAZE_HEIGHT};
         if (gpu) {
-            hazeBand(canvas, at, size, hot.withAlpha(a));
+            const engine::Vec2 place{std::round(at.x), std::round(at.y)};
+            const engine::Color c = hot.withAlpha(a);
+            if (engine::TexturePtr picture = pictures ? pictures->pictureFor(*renderer, size, c) : nullptr)
+                canvas.drawTextureRect(picture, {place, size});
+            else hazeBand(canvas, place, size, c);
             continue;
         }
         // One size for every band, so the resized band picture is made once.

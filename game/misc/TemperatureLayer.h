@@ -6,7 +6,8 @@
 // from the floor to "heatUpperLimit" tenths of the screen every "heatPeriod" frames, and frost
 // at the edges by "coldFXStrength". Our renderer cannot bend the picture beneath, so the haze
 // is drawn as wavering bands of hot air instead. The wash and the bands are pictures, whose
-// blending costs the software renderer far less than shaded polygons of the same size. The
+// blending costs the software renderer far less than shaded polygons of the same size; on a GPU
+// the wash is shaded corners and each band a picture made there of its strokes' strips. The
 // wash does not change while the temperature holds: it is drawn still (see
 // CanvasItem::setStill), with the backdrop's kept picture; the haze and the frost over it are
 // drawn by a child, "HeatHaze".
@@ -36,11 +37,19 @@ public:
 
     void draw(engine::Canvas& canvas) override;
 
+    // On a GPU each band's strips are drawn once per strength into a picture, made on first use
+    // on the current renderer, and the band is drawn as that picture; off, as its strips (the
+    // same pixels), to compare with.
+    void setKeepsHazePictures(bool on) { keepsHazePictures_ = on; }
+
 private:
     class Haze;
+    struct BandPictures;
     void drawWash(engine::Canvas& canvas, const engine::Material& m) const;
-    void drawHaze(engine::Canvas& canvas, const engine::Material& m) const;
+    void drawHaze(engine::Canvas& canvas, const engine::Material& m, BandPictures* pictures) const;
     void drawFrost(engine::Canvas& canvas, const engine::Material& m) const;
+
+    bool keepsHazePictures_ = true;
 };
 
 }  // namespace game

@@ -87,6 +87,14 @@ TEST(Material, CachedPerPictureAndParameters) {
     Material add("tint");
     add.setShaderParam("blend_add", 1.0f);
     EXPECT_EQ(add.blendMode(), engine::BlendMode::ADD);
+    Material unblended("tint");
+    unblended.setShaderParam("color", Color{1, 0, 0, 1});
+    unblended.setShaderParam("blend_none", 1.0f);
+    EXPECT_EQ(unblended.blendMode(), engine::BlendMode::NONE);
+    EXPECT_EQ(engine::materialTexture(src, unblended), a) << "how it blends does not recolour it";
+    unblended.setShaderParam("blend_add", 1.0f);
+    EXPECT_EQ(unblended.blendMode(), engine::BlendMode::ADD) << "adding wins";
+    EXPECT_EQ(Material("tint").blendMode(), engine::BlendMode::MIX);
 }
 
 // A clear square picture with opaque white pixels at the given points.
