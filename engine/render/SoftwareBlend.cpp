@@ -259,6 +259,27 @@ void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
             return;
         }
     }
+#if defined(__SSE2__)
+    // The same sums for the pixel's four channels at once, in 16-bit lanes; x / 255 for any
+    // 16-bit x is x times 0x8081 >> 23. Premultiplying by an alpha of 255 changes nothing.
+    const __m128i zero = _mm_setzero_si128(), all255 = _mm_set1_epi16(255), magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i alphaLane = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
+    auto over255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
+    std::uint32_t sw = 0, dw = 0;
+    std::memcpy(&sw, s, 4);
+    std::memcpy(&dw, d, 4);
+    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(m[3]), static_cast<short>(m[2]),
+                                       static_cast<short>(m[1]), static_cast<short>(m[0]));
+    __m128i p = over255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(sw)), zero), tint));
+    const __m128i a = _mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
+    p = over255(_mm_mullo_epi16(p, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255))));
+    if constexpr (XRGB) p = _mm_andnot_si128(alphaLane, _mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)));
+    __m128i beneath = over255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dw)), zero),
+                                              _mm_sub_epi16(all255, a)));
+    if constexpr (XRGB) beneath = _mm_andnot_si128(alphaLane, beneath);
+    dw = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(p, beneath), zero)));
+    std::memcpy(d, &dw, 4);
+#else
     unsigned r = s[0] * m[0] / 255, g = s[1] * m[1] / 255, b = s[2] * m[2] / 255;
     const unsigned a = s[3] * m[3] / 255;
     if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
@@ -274,6 +295,7 @@ void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
         d[2] = static_cast<std::uint8_t>(b + keep * d[2] / 255);
         d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
     }
+#endif
 }
 
 // Draws one queued triangle as SDL's blended textured triangle: over the box of its corners,
