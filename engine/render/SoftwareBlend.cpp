@@ -152,6 +152,24 @@ void plainRowWide(std::uint8_t* d, const std::uint8_t* s, int count) {
 }
 #endif
 
+// The OR and the AND of n pixels' alphas, four pixels at a time where the processor can.
+void alphaBits(const std::uint8_t* s, int n, std::uint8_t& any, std::uint8_t& all) {
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i ored = _mm_setzero_si128(), anded = _mm_set1_epi32(-1);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        ored = _mm_or_si128(ored, v);
+        anded = _mm_and_si128(anded, v);
+    }
+    std::uint8_t o[16], a[16];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), ored);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(a), anded);
+    for (int k = 3; k < 16; k += 4) any |= o[k], all &= a[k];
+#endif
+    for (; i < n; ++i) any |= s[i * 4 + 3], all &= s[i * 4 + 3];
+}
+
 // The plain blit of a run of pixels, four at a time where the processor can.
 void plainRow(std::uint8_t* d, const std::uint8_t* s, int count, bool xrgb) {
 #if defined(__SSE2__)
@@ -463,10 +481,7 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
         for (int at = 0; at < count; at += CHUNK) {
             const int n = std::min(CHUNK, count - at);
             std::uint8_t any = 0, all = 255;
-            for (int i = 0; i < n; ++i) {
-                any |= s[(at + i) * 4 + 3];
-                all &= s[(at + i) * 4 + 3];
-            }
+            alphaBits(s + at * 4, n, any, all);
             if (any != 0 && (all != 255 || xrgb)) continue;  // blended with its neighbours
             blend(mixed, at);
             mixed = at + n;

@@ -436,6 +436,34 @@ TEST(SoftwareBlend, DrawsTheSamePicturesAsSdl) {
 }
 
 
+// A black shadow and a white glow, translucent: their colour bytes are all 0 or all 255 where
+// their alphas are neither, so only the alphas say which runs are clear or opaque.
+TEST(SoftwareBlend, DrawsShadowsAndGlowsAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    for (const std::uint8_t colour : {0, 255}) {
+        SCOPED_TRACE(testing::Message() << "colour " << int{colour});
+        for (Headless* h : {&fast, &sdl}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 101, 40, 32, SDL_PIXELFORMAT_RGBA32);
+            for (int y = 0; y < s->h; ++y)
+                for (int x = 0; x < s->w; ++x) {
+                    std::uint8_t* p = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                    p[0] = p[1] = p[2] = colour;
+                    p[3] = static_cast<std::uint8_t>(y * 6 + 10);
+                }
+            engine::Texture picture(s, "shade");
+            Renderer& r = h->renderer;
+            r.beginFrame();
+            drawPattern(r, *h->pattern);
+            const float src[4] = {0, 0, 101, 40}, origin[2] = {200, 100}, xAxis[2] = {1, 0}, yAxis[2] = {0, 1};
+            r.drawTextureQuad(picture, src, origin, xAxis, yAxis, 0xFFFFFFFF);
+            SDL_RenderFlush(r.sdl());
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
 // Textured triangles as SDL's software renderer draws them: which pixels (corners cut to whole
 // pixels, edges shared by two triangles drawn once, either turning), which picture pixel (SDL's
 // integer interpolation, the far edge of the picture pulled in) and the blend, tinted or not.
