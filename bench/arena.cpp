@@ -21,12 +21,14 @@
 #include "game/tomes/TomeOfKnowledge.h"
 #include "game/tomes/TomeOfSkills.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ColorRect.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,6 +36,8 @@
 namespace {
 
 using namespace game;
+
+constexpr std::uint64_t FIGHT_SEED = 7;
 
 // A player of level 10 with a weapon against a computer gladiator (or the training dummy) in
 // the cliffs at noon.
@@ -77,11 +81,13 @@ struct FightStage {
     engine::SceneTree tree;
 
     // False, with the benchmark skipped, when there is no renderer. Windowed: the software
-    // renderer (0) or GL (1).
+    // renderer (0) or GL (1). Every run meets the same fighters in the same fight: the
+    // generator is seeded anew, so runs and renderers draw alike and their figures compare.
     bool prepare(benchmark::State& state, int window = -1) {
         prepareBenchWorld("corvalon3_bench_arena");
         if (window < 0 ? !openBenchRenderer(renderer, state) : !openWindowedBenchRenderer(renderer, state, window == 1))
             return false;
+        engine::resetRng(FIGHT_SEED);
         prepareGameTree(tree);
         prepareBattle(false);
         return true;
@@ -123,8 +129,8 @@ void BM_ArenaFrameWindowed(benchmark::State& state) {
         stage.renderer.present();
     }
     // The same moment of the fight on either renderer, for bench/compare_pictures.sh: the first
-    // run's (the benchmark runs again with more iterations, meeting new fighters, as many times
-    // as each renderer's speed needs); read before presenting, while the picture is there.
+    // run's (the benchmark runs again with more iterations as many times as each renderer's
+    // speed needs); read before presenting, while the picture is there.
     static bool pictured = false;
     if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
         pictured = true;
