@@ -44,6 +44,22 @@ void waitForFrame(SDL_Window* window, bool framed) {
     }
 }
 
+// Cuts the source part `src` of an unscaled quad to the picture's pixels that are not clear and
+// moves its origin along: the same picture on fewer stage pixels. A part between texels is left
+// whole. False when nothing of it would show.
+bool cutToContent(const Texture& texture, float src[4], float& ox, float& oy) {
+    for (int i = 0; i < 4; ++i)
+        if (src[i] != std::floor(src[i])) return true;
+    const auto [bx, by, bw, bh] = texture.contentBox();
+    const float x0 = std::max(src[0], static_cast<float>(bx)), y0 = std::max(src[1], static_cast<float>(by));
+    const float x1 = std::min(src[0] + src[2], static_cast<float>(bx + bw));
+    const float y1 = std::min(src[1] + src[3], static_cast<float>(by + bh));
+    if (x1 <= x0 || y1 <= y0) return false;
+    ox += x0 - src[0], oy += y0 - src[1];
+    src[0] = x0, src[1] = y0, src[2] = x1 - x0, src[3] = y1 - y0;
+    return true;
+}
+
 SDL_Color unpack(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
                      static_cast<Uint8>(rgba)};
@@ -231,6 +247,7 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
     if (renderer_ == nullptr || vertices.empty()) return;
     SDL_Texture* t = texture ? texture->sdlTexture(renderer_) : nullptr;
     if (t != nullptr) {
+        if (!software_) sampleNearest(t, false);
         SDL_SetTextureBlendMode(t, sdlBlend(blend));
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
@@ -268,15 +285,32 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
                        static_cast<int>(indices.size()));
 }
 
-void Renderer::execQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
+void Renderer::sampleNearest(SDL_Texture* t, bool nearest) {
+    const SDL_ScaleMode want = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode = want;
+    if (SDL_GetTextureScaleMode(t, &mode) != 0 || mode == want) return;
+    // SDL gives GL the new mode at once: draws of the picture still queued would take it too.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(t, want);
+}
+
+void Renderer::execQuad(Texture& texture, const float part[4], const float origin[2], const float xAxis[2],
                         const float yAxis[2], std::uint32_t rgba, BlendMode blend) {
-    if (renderer_ == nullptr || src[2] <= 0 || src[3] <= 0) return;
+    if (renderer_ == nullptr || part[2] <= 0 || part[3] <= 0) return;
     SDL_Color c = unpack(rgba);
     if (c.a == 0) return;
     float ox = origin[0], oy = origin[1];
     float xx = xAxis[0], xy = xAxis[1], yx = yAxis[0], yy = yAxis[1];
     float det = xx * yy - xy * yx;
     if (std::fabs(det) < 1e-9f) return;
+    // On GL, upright and unscaled on whole stage pixels, each pixel's centre falls on a texel's:
+    // the nearest texel is what filtering gives, and much cheaper on a GL drawing on the CPU; and
+    // only the part of the picture with pixels in it need be drawn, unless the draw replaces what
+    // is beneath. (Cut so, a filtered draw comes out a step off here and there on llvmpipe.)
+    float src[4] = {part[0], part[1], part[2], part[3]};
+    const bool exact = !software_ && xx == 1 && xy == 0 && yx == 0 && yy == 1 && ox == std::floor(ox) &&
+                       oy == std::floor(oy) && atStageSize();
+    if (exact && blend != BlendMode::NONE && !cutToContent(texture, src, ox, oy)) return;
     // A mirrored quad is the same picture flipped left-right with the x axis reversed.
     int flip = SDL_FLIP_NONE;
     if (det < 0) {
@@ -328,13 +362,15 @@ void Renderer::execQuad(Texture& texture, const float src[4], const float origin
                 return;
             }
         }
-        const int part[4] = {s.x, s.y, s.w, s.h};
-        if (upright && flip == SDL_FLIP_NONE && blendTexture(texture, t, part, d.x, d.y, d.w, d.h, rgba, blend)) return;
+        const int cut[4] = {s.x, s.y, s.w, s.h};
+        if (upright && flip == SDL_FLIP_NONE && blendTexture(texture, t, cut, d.x, d.y, d.w, d.h, rgba, blend)) return;
+        if (!software_) sampleNearest(t, exact);
         if (upright) SDL_RenderCopyExF(renderer_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         else SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Skewed (a rotated child of a stretched parent): two textured triangles.
+    if (!software_) sampleNearest(t, false);
     float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     float u0 = src[0] / tw, v0 = src[1] / th, u1 = (src[0] + src[2]) / tw, v1 = (src[1] + src[3]) / th;
     if (flip != SDL_FLIP_NONE) std::swap(u0, u1);

@@ -190,7 +190,9 @@ private:
     void count(float minX, float minY, float maxX, float maxY, double area);
     [[nodiscard]] bool recordingStage() const { return recording_ && targetStack_.empty(); }
     void execute(const DrawCommand& c);
-    void execQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2], const float yAxis[2],
+    // Filtered or nearest sampling of a picture on GL, from its next draw on.
+    void sampleNearest(struct SDL_Texture* t, bool nearest);
+    void execQuad(Texture& texture, const float part[4], const float origin[2], const float xAxis[2], const float yAxis[2],
                   std::uint32_t rgba, BlendMode blend);
     void execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                        BlendMode blend);

@@ -88,9 +88,30 @@ bool Texture::isOpaque() const {
     return opaque_ == 1;
 }
 
+std::array<int, 4> Texture::contentBox() const {
+    if (!content_) {
+        content_ = std::array<int, 4>{0, 0, width_, height_};
+        if (surface_ != nullptr && SDL_LockSurface(surface_) == 0) {
+            int x0 = surface_->w, y0 = surface_->h, x1 = 0, y1 = 0;
+            for (int y = 0; y < surface_->h; ++y) {
+                const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+                for (int x = 0; x < surface_->w; ++x) {
+                    if (row[x * 4 + 3] == 0) continue;
+                    x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+                }
+            }
+            SDL_UnlockSurface(surface_);
+            content_ = x1 > x0 ? std::array<int, 4>{x0, y0, x1 - x0, y1 - y0} : std::array<int, 4>{0, 0, 0, 0};
+        }
+    }
+    return *content_;
+}
+
 void Texture::markDirty() {
     blank_ = -1;
     opaque_ = -1;
+    content_.reset();
     ++version_;
     dirty_ = true;
     scaled_.clear();

@@ -3,8 +3,10 @@
 // A picture held in memory: its pixels on the CPU (for sizes, recolouring and tests without a
 // window) and a GPU copy made on first draw for the renderer that draws it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
     [[nodiscard]] bool isBlank() const;
     // Every pixel fully opaque: drawn unmodulated, it hides everything beneath it.
     [[nodiscard]] bool isOpaque() const;
+    // The smallest rectangle {x, y, w, h} holding every pixel that is not fully transparent (w
+    // and h 0 for a blank picture): a draw of the rest changes nothing. Worked out once, again
+    // after markDirty().
+    [[nodiscard]] std::array<int, 4> contentBox() const;
     // Bumped by markDirty(), so a picture whose pixels changed is never taken for its old self.
     [[nodiscard]] std::uint64_t version() const { return version_; }
     // Unique among all pictures ever made, unlike an address.
@@ -76,6 +82,7 @@ private:
     bool nearest_ = false;
     mutable signed char blank_ = -1;  // unknown until asked
     mutable signed char opaque_ = -1;
+    mutable std::optional<std::array<int, 4>> content_;
     std::uint64_t version_ = 0;
     std::uint64_t id_;
     std::string path_;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 TEST(TextureBlank, OnlyAFullyClearPictureIsBlankAndAChangeIsNoticed) {
@@ -17,6 +21,41 @@ TEST(TextureBlank, OnlyAFullyClearPictureIsBlankAndAChangeIsNoticed) {
     EXPECT_TRUE(t.isBlank()) << "kept until the pixels are marked as changed";
     t.markDirty();
     EXPECT_FALSE(t.isBlank());
+}
+
+TEST(TextureBlank, TheContentBoxHoldsEveryPixelThatIsNotClear) {
+    struct Row {
+        std::vector<std::array<int, 3>> pixels;  // x, y, alpha set on a clear 7x5 picture
+        std::array<int, 4> box;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{}, {0, 0, 0, 0}, "a blank picture holds nothing"},
+        {{{3, 2, 255}}, {3, 2, 1, 1}, "one pixel"},
+        {{{0, 0, 1}, {6, 4, 1}}, {0, 0, 7, 5}, "the faintest corners span the picture"},
+        {{{6, 1, 9}, {2, 3, 200}}, {2, 1, 5, 3}, "the last column and an inner row"},
+        {{{1, 4, 255}, {1, 0, 255}}, {1, 0, 1, 5}, "one column from top to bottom"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+        for (const auto& [x, y, a] : row.pixels)
+            static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, 10, 20, 30, static_cast<Uint8>(a));
+        engine::Texture t(s, "box");
+        EXPECT_EQ(t.contentBox(), row.box);
+    }
+    // Worked out again once the pixels are marked as changed.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    engine::Texture t(s, "changed");
+    EXPECT_EQ(t.contentBox(), (std::array<int, 4>{0, 0, 0, 0}));
+    static_cast<std::uint32_t*>(t.surface()->pixels)[t.surface()->pitch / 4 * 3 + 2] = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    t.markDirty();
+    EXPECT_EQ(t.contentBox(), (std::array<int, 4>{2, 3, 1, 1}));
 }
 
 }  // namespace
