@@ -43,10 +43,7 @@ void hazeBand(engine::Canvas& canvas, engine::Vec2 at, engine::Vec2 size, engine
             const float slope = (middle(fx + 1) - middle(fx - 1)) * 0.5f;
             const float stretch = std::sqrt(1 + slope * slope);
             for (int e : {s, s + 1}) {
-                // On a 256th of a pixel, where GL's rasterizer puts a corner anyway: moved by whole
-                // pixels, or drawn into a picture of the band, the strips cover the same pixels.
-                const float y = std::clamp(middle(fx) + EDGES[e] * stretch, 0.0f, H) * ky;
-                points.push_back({at.x + fx * kx, at.y + std::round(y * 256) / 256});
+                points.push_back({at.x + fx * kx, at.y + std::clamp(middle(fx) + EDGES[e] * stretch, 0.0f, H) * ky});
                 colors.push_back(strip);
             }
             if (x > 0) {
