@@ -167,8 +167,6 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
-        // Before any draw of it is queued: SDL sets this at once.
-        if (nearest_) SDL_SetTextureScaleMode(gpu_, SDL_ScaleModeNearest);
     }
     return gpu_;
 }

@@ -52,10 +52,6 @@ public:
     [[nodiscard]] SDL_Texture* sdlTexture(SDL_Renderer* renderer);
     // Call after changing surface() pixels so the next draw uploads them again.
     void markDirty();
-    // Sampled at the nearest pixel on a GPU, for a picture only ever drawn unscaled on whole
-    // pixels: the same pixels as filtering, and cheaper where GL draws on the processor. Set
-    // before its first draw.
-    void setNearest(bool on) { nearest_ = on; }
 
     // A copy of part of this picture resized to w x h (nearest pixel), kept for the next
     // frames: the software renderer blends an unscaled picture many times faster than it
@@ -79,7 +75,6 @@ private:
     int height_ = 0;
     bool placeholder_ = false;
     bool dirty_ = false;
-    bool nearest_ = false;
     mutable signed char blank_ = -1;  // unknown until asked
     mutable signed char opaque_ = -1;
     mutable std::optional<std::array<int, 4>> content_;

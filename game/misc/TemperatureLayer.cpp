@@ -67,9 +67,7 @@ engine::TexturePtr bandPicture(engine::Renderer& renderer, engine::Vec2 size, en
     picture.setMaterial(&unblended);
     hazeBand(picture, {0, 0}, size, c);
     renderer.endTarget();
-    engine::TexturePtr band = renderer.readTarget(target, "heat band");
-    if (band) band->setNearest(true);
-    return band;
+    return renderer.readTarget(target, "heat band");
 }
 
 void quad(engine::Canvas& canvas, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d, engine::Color top,
