@@ -52,7 +52,9 @@ struct Draw {
 // Filtered draws next to unscaled ones on whole pixels, so that a change of sampling would reach
 // draws still queued, and each way of drawing after an unscaled one.
 const Draw DRAWS[] = {
-    {{100.5f, 60.25f}, {1, 0}, {0, 1}, BlendMode::MIX, false},  // between pixels
+    {{100.5f, 60}, {1, 0}, {0, 1}, BlendMode::MIX, false},  // between pixels across
+    {{600, 60}, {1, 0}, {0, 1}, BlendMode::MIX, false},
+    {{100, 110.25f}, {1, 0}, {0, 1}, BlendMode::MIX, false},  // between pixels down
     {{200, 60}, {1, 0}, {0, 1}, BlendMode::MIX, false},
     {{300, 60}, {1, 0.3f}, {0.2f, 1}, BlendMode::MIX, false},  // skewed
     {{400, 60}, {1, 0}, {0, 1}, BlendMode::MIX, false},
