@@ -832,6 +832,7 @@ void Renderer::execute(const DrawCommand& c) {
 
 void Renderer::drawRecorded(bool changesOnly) {
     recording_ = false;
+    ++drawing_;
     if (renderer_ != nullptr) {
         switchTarget(nullptr);
         targetStack_.clear();
@@ -1087,45 +1088,53 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
 }
 
 bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
-    // The still pictures, to compare exactly: a picture kept is only used for the same frame.
-    std::vector<DrawCommand> still;
-    for (std::size_t k = from; k < to; ++k)
-        if (frame_[k].still) {
-            DrawCommand& c = still.emplace_back(frame_[k]);
-            c.texture.reset();
-            c.raw = nullptr;
-        }
-    auto same = [](const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            if (!sameShown(a[k], b[k], 0)) return false;
-        return true;
-    };
     // Drawn at the stage's size in the window, so it is copied pixel for pixel.
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     const int w = static_cast<int>(std::lround(viewport.w * sx)), h = static_cast<int>(std::lround(viewport.h * sy));
-    if (backdrop_ && (backdrop_->width() != w || backdrop_->height() != h || !backdrop_->valid())) {
-        backdrop_.reset();
-        backdropDrawn_.clear();
-    }
     bool compose = false;
-    if (!backdrop_ || !same(still, backdropDrawn_)) {
-        // A backdrop that changes every frame (the camera is moving) is drawn as it is; one that
-        // stood still for a frame is kept.
-        const bool steady = same(still, backdropSeen_);
-        backdropSeen_ = std::move(still);
-        if (!steady) return false;
-        if (!backdrop_) {
-            backdrop_ = newBackdropPicture(w, h);
-            backdropLevels_.clear();
+    if (backdropComparedIn_ != drawing_) {
+        // Compared once a frame: its parts share the answer.
+        backdropComparedIn_ = drawing_;
+        backdropAsItIs_ = true;
+        // The still pictures, to compare exactly: a picture kept is only used for the same frame.
+        std::vector<DrawCommand> still;
+        for (std::size_t k = from; k < to; ++k)
+            if (frame_[k].still) {
+                DrawCommand& c = still.emplace_back(frame_[k]);
+                c.texture.reset();
+                c.raw = nullptr;
+            }
+        auto same = [](const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
+            if (a.size() != b.size()) return false;
+            for (std::size_t k = 0; k < a.size(); ++k)
+                if (!sameShown(a[k], b[k], 0)) return false;
+            return true;
+        };
+        if (backdrop_ && (backdrop_->width() != w || backdrop_->height() != h || !backdrop_->valid())) {
+            backdrop_.reset();
+            backdropDrawn_.clear();
         }
-        if (!backdrop_) return false;
-        // Made again below, from the pictures of the layers under what moves.
-        compose = true;
-        for (BackdropLevel& level : backdropLevels_) level.layers = 0;
+        if (!backdrop_ || !same(still, backdropDrawn_)) {
+            // A backdrop that changes every frame (the camera is moving) is drawn as it is; one
+            // that stood still for a frame is kept.
+            const bool steady = same(still, backdropSeen_);
+            backdropSeen_ = std::move(still);
+            if (!steady) return false;
+            if (!backdrop_) {
+                backdrop_ = newBackdropPicture(w, h);
+                backdropLevels_.clear();
+            }
+            if (!backdrop_) return false;
+            // Made again below, from the pictures of the layers under what moves.
+            compose = true;
+            for (BackdropLevel& level : backdropLevels_) level.layers = 0;
+        }
+        backdropAsItIs_ = false;
+    } else if (backdropAsItIs_ || !backdrop_) {
+        return false;
     }
     // What moves among the still pictures (a bird between two layers, the fighters under the
     // temperature wash) is drawn again only within a few regions around it: there the still
@@ -1154,6 +1163,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         // All the still layers: the highest of those pictures and the layers above it.
         if (!beginTargetNoClear(*backdrop_)) {
             backdropDrawn_.clear();
+            backdropAsItIs_ = true;
             return false;
         }
         SDL_RenderSetScale(renderer_, sx, sy);

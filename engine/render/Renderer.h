@@ -289,6 +289,11 @@ private:
     std::unique_ptr<RenderTarget> backdrop_;
     std::vector<DrawCommand> backdropDrawn_;
     std::vector<DrawCommand> backdropSeen_;
+    // Frames drawn, and the one whose still backdrop was last compared with the kept one (the
+    // parts of a frame share the answer: whether it is drawn as it is).
+    std::uint64_t drawing_ = 0;
+    std::uint64_t backdropComparedIn_ = 0;
+    bool backdropAsItIs_ = false;
     // Pictures of only the backdrop's first still pictures (how many: 0 when not made for the
     // kept backdrop), under what moves above them.
     struct BackdropLevel {

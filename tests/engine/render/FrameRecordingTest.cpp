@@ -417,7 +417,7 @@ struct BareStage {
     static void pose(Nodes& scene, int frame) { scene.mover->setPosition({600.0f + 40.0f * static_cast<float>(frame), 200}); }
 };
 
-// A plain fill over the stage and translucent bands over it, all still: a haze along the top
+// A plain fill over the stage and translucent bands over it, all still: a haze near the top
 // with a spark moving within it (drawn before the bands), and embers over them all, small fills
 // far apart drifting up, one coming and going, and one in each of two corners of the stage
 // changing colour. From the fourth frame on a band has another colour: the kept pictures are
@@ -440,7 +440,7 @@ struct GlowStage {
         };
         Nodes n;
         add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
-        add("Haze", {0, 0}, {1280, 100}, {0.5f, 0.5f, 0.6f, 0.4f})->setStill(true);
+        add("Haze", {0, 100}, {1280, 100}, {0.5f, 0.5f, 0.6f, 0.4f})->setStill(true);
         n.spark = add("Spark", {0, 0}, {4, 4}, {1, 1, 0.8f, 0.9f});
         for (int i = 0; i < 3; ++i) {
             const float y = 400.0f + 100.0f * static_cast<float>(i);
@@ -454,7 +454,7 @@ struct GlowStage {
     }
     static void pose(Nodes& n, int frame) {
         const float f = static_cast<float>(frame);
-        n.spark->setPosition({200 + 9 * f, 40});
+        n.spark->setPosition({200 + 9 * f, 140});
         const engine::Vec2 from[5] = {{40, 690}, {300, 560}, {700.5f, 600}, {1100, 420}, {1230, 300}};
         for (std::size_t i = 0; i < n.embers.size(); ++i)
             n.embers[i]->setPosition({from[i].x + 0.7f * f * static_cast<float>(i), from[i].y - 7.3f * f});
