@@ -55,6 +55,31 @@ bool sameStage(Renderer& r, SDL_Surface* other) {
     return same;
 }
 
+// A scene posed and drawn for `frames` frames into one stage, using its kept pictures, against
+// its last pose drawn alone into a fresh stage: the same pixels, and fewer than `screens` stages
+// drawn in the last frame. `build` sets the scene up in a tree and returns how to pose it.
+void expectKeptLikeDrawnAnew(const std::function<std::function<void(int)>(engine::SceneTree&)>& build, int frames,
+                             double screens, const char* why) {
+    Headless kept;
+    ASSERT_TRUE(kept.ok);
+    engine::SceneTree tree;
+    const auto pose = build(tree);
+    for (int frame = 0; frame < frames; ++frame) {
+        pose(frame);
+        engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
+    }
+    EXPECT_LT(kept.renderer.stats().screens(), screens) << why;
+    SDL_Surface* fromKept = kept.renderer.readStage();
+    kept.renderer.close();
+    Headless anew;
+    ASSERT_TRUE(anew.ok);
+    engine::SceneTree same;
+    build(same)(frames - 1);
+    engine::drawCanvas(same.getRoot(), anew.renderer, 0);
+    EXPECT_TRUE(sameStage(anew.renderer, fromKept));
+    SDL_FreeSurface(fromKept);
+}
+
 TEST(FrameRecording, DrawsTheSamePicturesAsDrawingAtOnce) {
     Headless h;
     ASSERT_TRUE(h.ok);
@@ -236,25 +261,12 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
-        Headless kept;
-        ASSERT_TRUE(kept.ok);
-        engine::SceneTree tree;
-        const Move move = row.build(tree);
-        for (int frame = 0; frame < 3; ++frame) {
-            move({600.0f + 10.0f * static_cast<float>(frame), 400});
-            engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
-        }
-        EXPECT_LT(kept.renderer.stats().screens(), 1.05) << "the still layers come as one kept picture";
-        SDL_Surface* fromKept = kept.renderer.readStage();
-        kept.renderer.close();
-
-        Headless anew;
-        ASSERT_TRUE(anew.ok);
-        engine::SceneTree same;
-        row.build(same)({620, 400});
-        engine::drawCanvas(same.getRoot(), anew.renderer, 0);
-        EXPECT_TRUE(sameStage(anew.renderer, fromKept));
-        SDL_FreeSurface(fromKept);
+        expectKeptLikeDrawnAnew(
+            [&](engine::SceneTree& tree) -> std::function<void(int)> {
+                const Move move = row.build(tree);
+                return [move](int frame) { move({600.0f + 10.0f * static_cast<float>(frame), 400}); };
+            },
+            3, 1.05, "the still layers come as one kept picture");
     }
 }
 
@@ -279,24 +291,12 @@ TEST(FrameRecording, MoreLayersUnderWhatMovesThanKeptPicturesLookLikeEveryLayerD
         for (std::size_t i = 0; i < birds.size(); ++i)
             birds[i]->setPosition({100.0f + 150.0f * static_cast<float>(i) + 5.0f * static_cast<float>(frame), 300});
     };
-    Headless kept;
-    ASSERT_TRUE(kept.ok);
-    engine::SceneTree tree;
-    const auto birds = build(tree);
-    for (int frame = 0; frame < 3; ++frame) {
-        pose(birds, frame);
-        engine::drawCanvas(tree.getRoot(), kept.renderer, 0);
-    }
-    EXPECT_LT(kept.renderer.stats().screens(), 1.5) << "from the kept pictures";
-    SDL_Surface* fromKept = kept.renderer.readStage();
-    kept.renderer.close();
-    Headless anew;
-    ASSERT_TRUE(anew.ok);
-    engine::SceneTree same;
-    pose(build(same), 2);
-    engine::drawCanvas(same.getRoot(), anew.renderer, 0);
-    EXPECT_TRUE(sameStage(anew.renderer, fromKept));
-    SDL_FreeSurface(fromKept);
+    expectKeptLikeDrawnAnew(
+        [&](engine::SceneTree& tree) -> std::function<void(int)> {
+            const auto birds = build(tree);
+            return [birds, &pose](int frame) { pose(birds, frame); };
+        },
+        3, 1.5, "from the kept pictures");
 }
 
 // After a present a GPU's back buffer holds anything (here it may well be kept): made so. Not
