@@ -414,21 +414,27 @@ SDL_Surface* Renderer::blendSurface() const {
     return s;
 }
 
-bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], float x, float y, float w, float h,
-                            std::uint32_t rgba, BlendMode blend) {
-    if (blend != BlendMode::MIX || t == nullptr) return false;
+SDL_Surface* Renderer::pictureBlendSurface(const Texture& texture, SDL_Texture* t, BlendMode blend) const {
+    if (blend != BlendMode::MIX || t == nullptr) return nullptr;
     SDL_Surface* stage = blendSurface();
     // SDL blits from its own copy of the picture: the same pixels only in the same format.
     Uint32 format = 0;
     int tw = 0, th = 0;
     if (stage == nullptr || SDL_QueryTexture(t, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
         tw != texture.width() || th != texture.height() || !blendsPicture(stage, texture.surface()))
-        return false;
+        return nullptr;
+    return stage;
+}
+
+bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], float x, float y, float w, float h,
+                            std::uint32_t rgba, BlendMode blend) {
+    SDL_Surface* stage = pictureBlendSurface(texture, t, blend);
+    if (stage == nullptr) return false;
     // SDL cuts the place to whole pixels and blits unscaled only when the size then is the
     // part's, a part within the picture.
     const std::optional<PixelRect> area = softwareFillArea(x, y, w, h);
     if (!area || (*area)[2] != src[2] || (*area)[3] != src[3] || w < 1 || h < 1 || src[0] < 0 || src[1] < 0 ||
-        src[0] + src[2] > tw || src[1] + src[3] > th)
+        src[0] + src[2] > texture.width() || src[1] + src[3] > texture.height())
         return false;
     const std::optional<PixelRect> clip = blendClip();
     if (!clip) return false;
@@ -438,13 +444,8 @@ bool Renderer::blendTexture(Texture& texture, SDL_Texture* t, const int src[4], 
 
 bool Renderer::blendMesh(Texture& texture, SDL_Texture* t, const std::vector<Vertex>& vertices,
                          const std::vector<int>& indices, BlendMode blend) {
-    if (blend != BlendMode::MIX || t == nullptr) return false;
-    SDL_Surface* stage = blendSurface();
-    Uint32 format = 0;
-    int tw = 0, th = 0;
-    if (stage == nullptr || SDL_QueryTexture(t, &format, nullptr, &tw, &th) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
-        tw != texture.width() || th != texture.height())
-        return false;
+    SDL_Surface* stage = pictureBlendSurface(texture, t, blend);
+    if (stage == nullptr) return false;
     const std::optional<PixelRect> clip = blendClip();
     if (!clip) return false;
     SDL_RenderFlush(renderer_);

@@ -215,6 +215,9 @@ private:
     // The surface SDL's software renderer draws the stage into, when it may be blended into
     // directly (see SoftwareBlend); nullptr when SDL must draw.
     [[nodiscard]] SDL_Surface* blendSurface() const;
+    // That surface when `texture`, drawn through SDL's copy `t` with `blend`, may be blended
+    // into it directly; nullptr when SDL must draw it.
+    [[nodiscard]] SDL_Surface* pictureBlendSurface(const Texture& texture, struct SDL_Texture* t, BlendMode blend) const;
     // A translucent rectangle of one colour blended into that surface as SDL's blended fill of
     // x, y, w, h would; false when SDL must draw it.
     bool blendRect(float x, float y, float w, float h, std::uint32_t rgba);
