@@ -118,7 +118,9 @@ void Texture::markDirty() {
 }
 
 Texture* Texture::scaledCopy(int sx, int sy, int sw, int sh, int w, int h, bool mirrored) {
-    constexpr std::size_t KEEP = 4;
+    // A nine-patch stretches five pieces of its picture every frame; fewer kept and each frame
+    // would make them all again.
+    constexpr std::size_t KEEP = 8;
     ++useCounter_;
     for (auto& e : scaled_) {
         if (e.sx == sx && e.sy == sy && e.sw == sw && e.sh == sh && e.w == w && e.h == h && e.mirrored == mirrored) {

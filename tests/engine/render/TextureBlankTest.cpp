@@ -58,4 +58,35 @@ TEST(TextureBlank, TheContentBoxHoldsEveryPixelThatIsNotClear) {
     EXPECT_EQ(t.contentBox(), (std::array<int, 4>{2, 3, 1, 1}));
 }
 
+TEST(TextureScaledCopies, ANinePatchsStretchedPiecesAreKeptFromFrameToFrame) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 80, 120, 200));
+    engine::Texture t(s, "box");
+    // What a 100x60 nine-patch with margins of 10 stretches: the four edges and the middle.
+    const std::array<int, 6> pieces[] = {
+        {10, 0, 10, 10, 80, 10}, {0, 10, 10, 10, 10, 40}, {10, 10, 10, 10, 80, 40},
+        {20, 10, 10, 10, 10, 40}, {10, 20, 10, 10, 80, 10},
+    };
+    auto frame = [&] {
+        std::vector<std::uint64_t> ids;
+        for (const auto& [sx, sy, sw, sh, w, h] : pieces) {
+            const engine::Texture* copy = t.scaledCopy(sx, sy, sw, sh, w, h);
+            if (copy == nullptr) return std::vector<std::uint64_t>{};
+            EXPECT_EQ(copy->width(), w);
+            EXPECT_EQ(copy->height(), h);
+            ids.push_back(copy->id());
+        }
+        return ids;
+    };
+    const std::vector<std::uint64_t> first = frame();
+    ASSERT_EQ(first.size(), std::size(pieces));
+    for (int f = 0; f < 3; ++f) EXPECT_EQ(frame(), first) << "frame " << f << " made a piece again";
+    // Changed pixels are resized anew.
+    t.markDirty();
+    const std::vector<std::uint64_t> changed = frame();
+    ASSERT_EQ(changed.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NE(changed[i], first[i]) << "piece " << i;
+}
+
 }  // namespace
