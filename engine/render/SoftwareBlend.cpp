@@ -100,6 +100,24 @@ void pictureRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count) {
     }
 }
 
+// Tinted onto XRGB: the modulating blit as above, the unused byte written 0.
+void tintedRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
+    const std::uint16_t m0 = modulate[0], m1 = modulate[1], m2 = modulate[2], m3 = modulate[3];
+    for (int i = 0; i < count * 4; i += 4) {
+        const auto a = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + 3] * m3) / 255);
+        const auto keep = static_cast<std::uint16_t>(255 - a);
+        auto mix = [&](int at, int from, std::uint16_t m) {
+            const auto tinted = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + from] * m) / 255);
+            const auto own = static_cast<std::uint16_t>(static_cast<std::uint16_t>(tinted * a) / 255);
+            d[i + at] = static_cast<std::uint8_t>(own + static_cast<std::uint16_t>(d[i + at] * keep) / 255);
+        };
+        mix(0, 2, m2);
+        mix(1, 1, m1);
+        mix(2, 0, m0);
+        d[i + 3] = 0;
+    }
+}
+
 #if defined(__SSE2__)
 // The two plain blits four pixels at a time in 16-bit lanes (the compiler's own widening of the
 // rows above took about eight times the instructions): each lane is (p x strength + d x keep) >> 8,
@@ -152,6 +170,53 @@ void plainRowWide(std::uint8_t* d, const std::uint8_t* s, int count) {
 }
 #endif
 
+#if defined(__SSE2__)
+// The modulating blits four pixels at a time in 16-bit lanes, with the sums of the rows above:
+// x / 255 for any 16-bit x is x times 0x8081 >> 23, and premultiplying by an alpha of 255
+// changes nothing. The last pixels of a row go to the rows above.
+template <bool XRGB>
+void tintedRowWide(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
+    const __m128i zero = _mm_setzero_si128(), all255 = _mm_set1_epi16(255);
+    const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const __m128i tint = _mm_set_epi16(modulate[3], modulate[2], modulate[1], modulate[0], modulate[3], modulate[2],
+                                       modulate[1], modulate[0]);
+    auto over255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
+    auto half = [&](__m128i p, __m128i q) {
+        // p: two picture pixels, q: the two pixels beneath, as 16-bit lanes.
+        p = over255(_mm_mullo_epi16(p, tint));
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        p = over255(_mm_mullo_epi16(p, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255))));
+        __m128i beneath = over255(_mm_mullo_epi16(q, _mm_sub_epi16(all255, a)));
+        if constexpr (XRGB) {
+            // B, G, R from the picture's R, G, B; the unused byte 0.
+            p = _mm_andnot_si128(alphaLane,
+                                 _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2)));
+            beneath = _mm_andnot_si128(alphaLane, beneath);
+        }
+        return _mm_add_epi16(p, beneath);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                          half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero))));
+    }
+    if (i < count) XRGB ? tintedRowXrgb(d + i * 4, s + i * 4, count - i, modulate) : tintedRow(d + i * 4, s + i * 4, count - i, modulate);
+}
+#endif
+
+// The modulating blit of a run of pixels, four at a time where the processor can.
+void tintedRun(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4], bool xrgb) {
+#if defined(__SSE2__)
+    xrgb ? tintedRowWide<true>(d, s, count, modulate) : tintedRowWide<false>(d, s, count, modulate);
+#else
+    xrgb ? tintedRowXrgb(d, s, count, modulate) : tintedRow(d, s, count, modulate);
+#endif
+}
+
 // The OR and the AND of n pixels' alphas, four pixels at a time where the processor can.
 void alphaBits(const std::uint8_t* s, int n, std::uint8_t& any, std::uint8_t& all) {
     int i = 0;
@@ -177,24 +242,6 @@ void plainRow(std::uint8_t* d, const std::uint8_t* s, int count, bool xrgb) {
 #else
     xrgb ? pictureRowXrgb(d, s, count) : pictureRow(d, s, count);
 #endif
-}
-
-// Tinted onto XRGB: the modulating blit as above, the unused byte written 0.
-void tintedRowXrgb(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
-    const std::uint16_t m0 = modulate[0], m1 = modulate[1], m2 = modulate[2], m3 = modulate[3];
-    for (int i = 0; i < count * 4; i += 4) {
-        const auto a = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + 3] * m3) / 255);
-        const auto keep = static_cast<std::uint16_t>(255 - a);
-        auto mix = [&](int at, int from, std::uint16_t m) {
-            const auto tinted = static_cast<std::uint16_t>(static_cast<std::uint16_t>(s[i + from] * m) / 255);
-            const auto own = static_cast<std::uint16_t>(static_cast<std::uint16_t>(tinted * a) / 255);
-            d[i + at] = static_cast<std::uint8_t>(own + static_cast<std::uint16_t>(d[i + at] * keep) / 255);
-        };
-        mix(0, 2, m2);
-        mix(1, 1, m1);
-        mix(2, 0, m0);
-        d[i + 3] = 0;
-    }
 }
 
 std::uint8_t times(unsigned a, unsigned b) { return static_cast<std::uint8_t>(a * b / 255); }
@@ -468,7 +515,7 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
         auto* d = static_cast<std::uint8_t*>(target->pixels) + row * target->pitch + x0 * 4;
         const auto* s = static_cast<const std::uint8_t*>(picture->pixels) + (row - oy) * picture->pitch + (x0 - ox) * 4;
         if (!plain) {
-            xrgb ? tintedRowXrgb(d, s, count, tint) : tintedRow(d, s, count, tint);
+            tintedRun(d, s, count, tint, xrgb);
             continue;
         }
         // Plain, a wholly transparent pixel is left and an opaque one copied: pictures hold

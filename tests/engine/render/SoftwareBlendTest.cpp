@@ -144,6 +144,67 @@ void blendsEveryPictureValueAsSdl(Uint32 format) {
     SDL_DestroyRenderer(reference);
 }
 
+// Seeded pictures of every width up to 300 blended against SDL's blit of the same picture: runs
+// of clear, opaque and translucent pixels of any length, tinted or plain, anywhere on the
+// surface and clipped, onto the stage's and a window's format.
+void blendsSeededPicturesAsSdl(Uint32 format) {
+    constexpr int W = 320, H = 120;
+    Surface ours(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format));
+    Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format));
+    ASSERT_TRUE(ours && sdls);
+    fillPattern(ours.get());
+    fillPattern(sdls.get());
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(sdls.get());
+    ASSERT_NE(reference, nullptr);
+    std::uint32_t seed = 2027;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const int w = 1 + static_cast<int>(next(300)), h = 1 + static_cast<int>(next(12));
+        Surface picture(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        ASSERT_TRUE(picture);
+        for (int y = 0; y < h; ++y) {
+            auto* p = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch;
+            for (int x = 0, run = 0, kind = 0; x < w; ++x, --run) {
+                if (run <= 0) run = 1 + static_cast<int>(next(70)), kind = static_cast<int>(next(3));
+                for (int c = 0; c < 3; ++c) p[x * 4 + c] = static_cast<std::uint8_t>(next(256));
+                p[x * 4 + 3] = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : next(256));
+            }
+        }
+        const std::uint32_t tint = next(3) == 0 ? 0xFFFFFFFFu : (next(1u << 24) << 8) | (next(2) ? 0xFF : next(256));
+        const int x = static_cast<int>(next(W + w)) - w, y = static_cast<int>(next(H + h)) - h;
+        const bool clipped = next(3) == 0;
+        const engine::PixelRect clip = clipped ? engine::PixelRect{static_cast<int>(next(W)), static_cast<int>(next(H)),
+                                                                  static_cast<int>(next(W)), 1 + static_cast<int>(next(H))}
+                                               : engine::PixelRect{0, 0, W, H};
+        ASSERT_TRUE(engine::blendPicture(ours.get(), x, y, picture.get(), {0, 0, w, h}, clip, tint));
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture.get());
+        ASSERT_NE(texture, nullptr);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xFF, (tint >> 8) & 0xFF);
+        SDL_SetTextureAlphaMod(texture, tint & 0xFF);
+        const SDL_Rect to{x, y, w, h}, cut{clip[0], clip[1], clip[2], clip[3]};
+        SDL_RenderSetClipRect(reference, clipped ? &cut : nullptr);
+        SDL_RenderCopy(reference, texture, nullptr, &to);
+        SDL_RenderFlush(reference);
+        SDL_DestroyTexture(texture);
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get()))
+            << w << "x" << h << " at " << x << "," << y << " tint " << std::hex << tint << " "
+            << firstDifference(ours.get(), sdls.get());
+    }
+    SDL_DestroyRenderer(reference);
+}
+
+TEST(SoftwareBlend, BlendsSeededPicturesAsSdlsBlit) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        blendsSeededPicturesAsSdl(format);
+    }
+}
+
 TEST(SoftwareBlend, LeavesOtherFormatsToSdl) {
     for (const Uint32 format : {SDL_PIXELFORMAT_RGB565, SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB24}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
