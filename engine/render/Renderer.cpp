@@ -245,7 +245,14 @@ bool Renderer::copyToWindow(const std::vector<std::array<int, 4>>& parts) {
 void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                              BlendMode blend) {
     if (renderer_ == nullptr || vertices.empty()) return;
-    SDL_Texture* t = texture ? texture->sdlTexture(renderer_) : nullptr;
+    // On GL a picture of the atlas is drawn from its page when the corners lie within it (SDL
+    // refuses corners beyond a texture, which in a page would fall within it).
+    std::optional<AtlasSlot> paged;
+    if (!software_ && texture != nullptr &&
+        std::all_of(vertices.begin(), vertices.end(),
+                    [](const Vertex& c) { return c.u >= 0 && c.u <= 1 && c.v >= 0 && c.v <= 1; }))
+        paged = texture->atlasSlot(renderer_);
+    SDL_Texture* t = paged ? paged->page : texture ? texture->sdlTexture(renderer_) : nullptr;
     if (t != nullptr) {
         if (!software_) sampleNearest(t, false);
         SDL_SetTextureBlendMode(t, sdlBlend(blend));
@@ -262,6 +269,11 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         v[i].position = {s.x, s.y};
         v[i].color = {s.r, s.g, s.b, s.a};
         v[i].tex_coord = {s.u, s.v};
+        if (paged) {
+            const auto tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+            v[i].tex_coord = {(static_cast<float>(paged->x) + s.u * tw) / static_cast<float>(paged->pageWidth),
+                              (static_cast<float>(paged->y) + s.v * th) / static_cast<float>(paged->pageHeight)};
+        }
         lo[0] = std::min(lo[0], s.x), lo[1] = std::min(lo[1], s.y);
         hi[0] = std::max(hi[0], s.x), hi[1] = std::max(hi[1], s.y);
     }
@@ -328,8 +340,12 @@ void Renderer::execQuad(Texture& texture, const float part[4], const float origi
     }
     float dot = xx * yx + xy * yy;
     float lx = std::sqrt(xx * xx + xy * xy), ly = std::sqrt(yx * yx + yy * yy);
-    SDL_Texture* t = texture.sdlTexture(renderer_);
+    // On GL a picture of the atlas is drawn from its page, always filtered there: at texel
+    // centres filtering gives the nearest texel's bytes too.
+    const std::optional<AtlasSlot> paged = software_ ? std::nullopt : texture.atlasSlot(renderer_);
+    SDL_Texture* t = paged ? paged->page : texture.sdlTexture(renderer_);
     if (t == nullptr) return;
+    const int px = paged ? paged->x : 0, py = paged ? paged->y : 0;
     SDL_SetTextureBlendMode(t, sdlBlend(blend));
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -364,15 +380,18 @@ void Renderer::execQuad(Texture& texture, const float part[4], const float origi
         }
         const int cut[4] = {s.x, s.y, s.w, s.h};
         if (upright && flip == SDL_FLIP_NONE && blendTexture(texture, t, cut, d.x, d.y, d.w, d.h, rgba, blend)) return;
-        if (!software_) sampleNearest(t, exact);
+        if (!software_) sampleNearest(t, exact && !paged);
+        s.x += px, s.y += py;
         if (upright) SDL_RenderCopyExF(renderer_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         else SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Skewed (a rotated child of a stretched parent): two textured triangles.
     if (!software_) sampleNearest(t, false);
-    float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-    float u0 = src[0] / tw, v0 = src[1] / th, u1 = (src[0] + src[2]) / tw, v1 = (src[1] + src[3]) / th;
+    const float tw = paged ? static_cast<float>(paged->pageWidth) : static_cast<float>(texture.width());
+    const float th = paged ? static_cast<float>(paged->pageHeight) : static_cast<float>(texture.height());
+    const float sx = src[0] + static_cast<float>(px), sy = src[1] + static_cast<float>(py);
+    float u0 = sx / tw, v0 = sy / th, u1 = (sx + src[2]) / tw, v1 = (sy + src[3]) / th;
     if (flip != SDL_FLIP_NONE) std::swap(u0, u1);
     // Kept between calls: many bone pieces a frame are drawn this way.
     static std::vector<Vertex> v(4);

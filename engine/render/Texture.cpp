@@ -35,6 +35,7 @@ Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
 }
 
 Texture::~Texture() {
+    if (atlas_) atlas::remove(*atlas_);
     // A renderer that was destroyed took its textures with it.
     if (gpu_ != nullptr && gpuGeneration_ == gGeneration) SDL_DestroyTexture(gpu_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -115,6 +116,24 @@ void Texture::markDirty() {
     ++version_;
     dirty_ = true;
     scaled_.clear();
+    if (atlas_) atlas::remove(*atlas_);
+    atlas_.reset();
+    atlasAllowed_ = false;
+}
+
+std::optional<AtlasSlot> Texture::atlasSlot(SDL_Renderer* renderer) {
+    if (!atlasAllowed_ || renderer == nullptr || surface_ == nullptr) return std::nullopt;
+    if (atlas_ && atlas_->generation != gGeneration) atlas_.reset();
+    if (!atlas_) {
+        if (atlasRefusedIn_ == gGeneration && atlasRefusedAt_ == atlas::releases()) return std::nullopt;
+        atlas_ = atlas::add(renderer, surface_);
+        if (!atlas_) {
+            atlasRefusedIn_ = gGeneration;
+            atlasRefusedAt_ = atlas::releases();
+            return std::nullopt;
+        }
+    }
+    return atlas::slot(*atlas_);
 }
 
 Texture* Texture::scaledCopy(int sx, int sy, int sw, int sh, int w, int h, bool mirrored) {

@@ -3,6 +3,8 @@
 // A picture held in memory: its pixels on the CPU (for sizes, recolouring and tests without a
 // window) and a GPU copy made on first draw for the renderer that draws it.
 
+#include "engine/render/Atlas.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,8 +52,16 @@ public:
 
     // The GPU copy for the current renderer, made (or remade after a renderer change) on demand.
     [[nodiscard]] SDL_Texture* sdlTexture(SDL_Renderer* renderer);
-    // Call after changing surface() pixels so the next draw uploads them again.
+    // Call after changing surface() pixels so the next draw uploads them again. A picture that
+    // changes leaves the atlas.
     void markDirty();
+
+    // The picture holds still (read from a file, a text): on GL it may share a page of the
+    // atlas with others.
+    void allowAtlas() { atlasAllowed_ = true; }
+    // Its place in a page of the atlas for `renderer`, placed there on first ask; none when it
+    // may not be, is too large, or finds no room.
+    [[nodiscard]] std::optional<AtlasSlot> atlasSlot(SDL_Renderer* renderer);
 
     // A copy of part of this picture resized to w x h (nearest pixel), kept for the next
     // frames: the software renderer blends an unscaled picture many times faster than it
@@ -78,6 +88,11 @@ private:
     mutable signed char blank_ = -1;  // unknown until asked
     mutable signed char opaque_ = -1;
     mutable std::optional<std::array<int, 4>> content_;
+    bool atlasAllowed_ = false;
+    std::optional<atlas::Entry> atlas_;
+    // Refused for want of room, and the atlas's releases then: it tries again after one.
+    std::uint64_t atlasRefusedIn_ = 0;
+    std::uint64_t atlasRefusedAt_ = 0;
     std::uint64_t version_ = 0;
     std::uint64_t id_;
     std::string path_;

@@ -61,6 +61,7 @@ TexturePtr Textures::load(std::string_view path) {
         surface = makePlaceholderSurface(key);
     }
     auto tex = std::make_shared<Texture>(surface, key, placeholder);
+    tex->allowAtlas();
     cache_[key] = tex;
     return tex;
 }

@@ -480,6 +480,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Material.cpp c",
     "engine/anim/AnimationLibrary.cpp c",
     "engine/render/Canvas.cpp slices",  // which slices of a ring picture hold pixels, by its id
+    "engine/render/Atlas.cpp gAtlas",   // pictures' places in GPU pages, by the renderer they were made for
     // Handles and registrations, the same in every world: the animated properties (made at
     // start-up), the sound card's callback, the open renderer and its generation, libsodium's
     // start, the pictures' ids, the live trees and cameras (each leaves its list when it goes; the cameras'
