@@ -157,6 +157,7 @@ bool sameShape(const DrawCommand& a, const DrawCommand& b) {
 
 void placeAsHeld(DrawCommand& now, const DrawCommand& held) {
     std::copy(held.box, held.box + 4, now.box);
+    std::copy(held.reach, held.reach + 4, now.reach);
     std::copy(held.origin, held.origin + 2, now.origin);
     std::copy(held.xAxis, held.xAxis + 2, now.xAxis);
     std::copy(held.yAxis, held.yAxis + 2, now.yAxis);

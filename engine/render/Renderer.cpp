@@ -543,6 +543,24 @@ void quadBox(const float src[4], const float o[2], const float xa[2], const floa
     box[3] = o[1] + std::max(0.0f, ey) + std::max(0.0f, fy);
 }
 
+// The bounds of what a blended quad of `texture` may change: its part with pixels in it, a texel
+// beyond all round (filtering reads that far), mapped onto the stage. Its box when that part is
+// the whole part drawn or nothing (left as it is).
+void quadReach(const Texture& texture, const DrawCommand& c, float reach[4]) {
+    std::copy(c.box, c.box + 4, reach);
+    const auto [bx, by, bw, bh] = texture.contentBox();
+    if (bw <= 0 || bh <= 0) return;
+    const float x0 = std::max(c.src[0], static_cast<float>(bx) - 1), y0 = std::max(c.src[1], static_cast<float>(by) - 1);
+    const float x1 = std::min(c.src[0] + c.src[2], static_cast<float>(bx + bw) + 1);
+    const float y1 = std::min(c.src[1] + c.src[3], static_cast<float>(by + bh) + 1);
+    if (x1 <= x0 || y1 <= y0 || (x0 == c.src[0] && y0 == c.src[1] && x1 == c.src[0] + c.src[2] && y1 == c.src[1] + c.src[3]))
+        return;
+    const float part[4] = {x0, y0, x1 - x0, y1 - y0};
+    const float dx = x0 - c.src[0], dy = y0 - c.src[1];
+    const float at[2] = {c.origin[0] + c.xAxis[0] * dx + c.yAxis[0] * dy, c.origin[1] + c.xAxis[1] * dx + c.yAxis[1] * dy};
+    quadBox(part, at, c.xAxis, c.yAxis, reach);
+}
+
 bool upright(const DrawCommand& c) { return c.xAxis[1] == 0 && c.yAxis[0] == 0 && c.xAxis[0] > 0 && c.yAxis[1] > 0; }
 
 // Drawn unrotated at full strength from an opaque picture: nothing beneath shows through.
@@ -663,6 +681,7 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         c.box[0] = std::min(c.box[0], v.x), c.box[1] = std::min(c.box[1], v.y);
         c.box[2] = std::max(c.box[2], v.x), c.box[3] = std::max(c.box[3], v.y);
     }
+    std::copy(c.box, c.box + 4, c.reach);
     if (offStage(c)) frame_.pop_back();
 }
 
@@ -687,7 +706,13 @@ void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float
     std::copy(xAxis, xAxis + 2, c.xAxis);
     std::copy(yAxis, yAxis + 2, c.yAxis);
     quadBox(src, origin, xAxis, yAxis, c.box);
-    if (offStage(c)) frame_.pop_back();
+    if (offStage(c)) {
+        frame_.pop_back();
+        return;
+    }
+    // The software renderer's parts and regions go by the box, as they always have.
+    if (!software_ && blend != BlendMode::NONE) quadReach(texture, c, c.reach);
+    else std::copy(c.box, c.box + 4, c.reach);
 }
 
 void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) {
@@ -701,6 +726,7 @@ void Renderer::fillRect(float x, float y, float w, float h, std::uint32_t rgba) 
     c.rgba = rgba;
     c.src[0] = x, c.src[1] = y, c.src[2] = w, c.src[3] = h;
     c.box[0] = std::min(x, x + w), c.box[1] = std::min(y, y + h), c.box[2] = std::max(x, x + w), c.box[3] = std::max(y, y + h);
+    std::copy(c.box, c.box + 4, c.reach);
     if (offStage(c)) frame_.pop_back();
 }
 
@@ -986,7 +1012,8 @@ void Renderer::drawPass() {
         if (c.kind == DrawCommand::Kind::CLIP) {
             setArea(&c);
         } else if (c.kind != DrawCommand::Kind::CLEAR &&
-                   (c.box[2] < area[0] - 1 || c.box[0] > area[2] + 1 || c.box[3] < area[1] - 1 || c.box[1] > area[3] + 1)) {
+                   (c.reach[2] < area[0] - 1 || c.reach[0] > area[2] + 1 || c.reach[3] < area[1] - 1 ||
+                    c.reach[1] > area[3] + 1)) {
             continue;  // nothing of it would show
         }
         execute(c);
@@ -1167,7 +1194,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         const DrawCommand& c = frame_[k];
         if (c.still) stills.push_back(k);
         else if (c.kind != DrawCommand::Kind::CLEAR)
-            moving.push_back({stills.size(), {c.box[0], c.box[1], c.box[2], c.box[3]}});
+            moving.push_back({stills.size(), {c.reach[0], c.reach[1], c.reach[2], c.reach[3]}});
     }
     std::vector<std::size_t> levels;
     for (const auto& m : moving) levels.push_back(m.first);
@@ -1245,7 +1272,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
         if (clipEmpty_) continue;  // beyond the part drawn again
         if (region.below != nullptr) copyWholeStage(region.below);
         for (std::size_t k = region.first; k < to; ++k)
-            if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].box, region.box)) execute(frame_[k]);
+            if (frame_[k].kind != DrawCommand::Kind::CLEAR && reachesRegion(frame_[k].reach, region.box)) execute(frame_[k]);
     }
     execClip(false, 0, 0, 0, 0);
     return true;

@@ -60,6 +60,9 @@ struct DrawCommand {
     float src[4]{};  // QUAD: source rectangle; FILL and CLIP: x, y, w, h
     float origin[2]{}, xAxis[2]{}, yAxis[2]{};
     float box[4]{};  // stage bounds: min x, min y, max x, max y
+    // Stage bounds of the pixels it may change: within the box; on a GPU, for a blended picture,
+    // around the picture's pixels that are not clear (drawn blended, a clear texel changes nothing).
+    float reach[4]{};
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 };

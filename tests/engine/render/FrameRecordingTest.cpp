@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/CanvasDrawer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorRect.h"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -701,51 +703,52 @@ struct StillOverMoving {
         n.stray->setPosition(frame == 2 ? engine::Vec2{900, 40} : engine::Vec2{30, 40});
         n.wash->setModulate(frame >= 4 ? engine::Color{1, 0.8f, 0.6f, 1} : engine::Color{});
     }
-    // Frame by frame as the window's loop draws them (in parts) or whole (screenshots), each
-    // against the same frame drawn at once on a fresh renderer made by `open` (a renderer opened
-    // loses the others' kept pictures, so those come first); the stage's share drawn in the
-    // last frame drawn whole.
-    template <typename Open>
-    double checkFrames(const Open& open) const {
-        std::vector<SDL_Surface*> once;
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            auto fresh = open();
-            if (!fresh->ok) return 0;
-            engine::SceneTree tree;
-            Nodes alone = build(tree);
-            pose(alone, frame);
-            engine::drawCanvas(tree.getRoot(), fresh->renderer, 0);
-            once.push_back(fresh->renderer.readStage());
-        }
-        double screens = 0;
-        for (bool partly : {false, true}) {
-            SCOPED_TRACE(partly ? "drawn in parts" : "drawn whole");
-            auto kept = open();
-            Renderer& r = kept->renderer;
-            engine::SceneTree tree;
-            Nodes scene = build(tree);
-            for (int frame = 0; frame < FRAMES; ++frame) {
-                SCOPED_TRACE(frame);
-                pose(scene, frame);
-                if (partly) EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0));
-                else engine::drawCanvas(tree.getRoot(), r, 0);
-                if (!partly) screens = r.stats().screens();
-                EXPECT_TRUE(sameStage(r, once[static_cast<std::size_t>(frame)]));
-                // A whole frame owes nothing to the one before; only a software renderer's
-                // surface keeps the shown picture for the parts.
-                if (!r.isHeadless() || !partly) presentAndLose(r);
-            }
-        }
-        for (SDL_Surface* s : once) SDL_FreeSurface(s);
-        return screens;
-    }
 };
+
+// A scene's frames as the window's loop draws them (in parts) or whole (screenshots), each
+// against the same frame drawn at once on a fresh renderer made by `open` (a renderer opened
+// loses the others' kept pictures, so those come first); the stage's share drawn in the last
+// frame drawn whole.
+template <typename Scene, typename Open>
+double checkFrames(const Scene& scene, const Open& open) {
+    std::vector<SDL_Surface*> once;
+    for (int frame = 0; frame < Scene::FRAMES; ++frame) {
+        auto fresh = open();
+        if (!fresh->ok) return 0;
+        engine::SceneTree tree;
+        auto alone = scene.build(tree);
+        Scene::pose(alone, frame);
+        engine::drawCanvas(tree.getRoot(), fresh->renderer, 0);
+        once.push_back(fresh->renderer.readStage());
+    }
+    double screens = 0;
+    for (bool partly : {false, true}) {
+        SCOPED_TRACE(partly ? "drawn in parts" : "drawn whole");
+        auto kept = open();
+        Renderer& r = kept->renderer;
+        engine::SceneTree tree;
+        auto nodes = scene.build(tree);
+        for (int frame = 0; frame < Scene::FRAMES; ++frame) {
+            SCOPED_TRACE(frame);
+            Scene::pose(nodes, frame);
+            if (partly) EXPECT_TRUE(engine::drawCanvasIfChanged(tree.getRoot(), r, 0));
+            else engine::drawCanvas(tree.getRoot(), r, 0);
+            if (!partly) screens = r.stats().screens();
+            EXPECT_TRUE(sameStage(r, once[static_cast<std::size_t>(frame)]));
+            // A whole frame owes nothing to the one before; only a software renderer's
+            // surface keeps the shown picture for the parts.
+            if (!r.isHeadless() || !partly) presentAndLose(r);
+        }
+    }
+    for (SDL_Surface* s : once) SDL_FreeSurface(s);
+    return screens;
+}
 
 TEST(FrameRecording, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
     const StillOverMoving scene;
     // Whole: the kept picture once, the mist, and the regions around the bird and each fighter
     // apart (one box around both fighters would be most of the stage again).
-    EXPECT_LT(scene.checkFrames([] { return std::make_unique<Headless>(); }), 2.3);
+    EXPECT_LT(checkFrames(scene, [] { return std::make_unique<Headless>(); }), 2.3);
 }
 
 TEST(FrameRecordingOnAGpu, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
@@ -756,6 +759,82 @@ TEST(FrameRecordingOnAGpu, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
     }
     for (bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "shown by copy where GL draws on the processor" : "through the kept stage");
-        EXPECT_LT(scene.checkFrames([copy] { return std::make_unique<GlWindow>(copy); }), 2.3);
+        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.3);
+    }
+}
+
+namespace {
+
+// A picture clear but for the part {x, y, w, h}, which shows a misplaced copy.
+engine::TexturePtr clearBut(int w, int h, const std::array<int, 4>& part) {
+    engine::TexturePtr t = ramp(w, h, 255);
+    SDL_Surface* s = t->surface();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < part[0] || y < part[1] || x >= part[0] + part[2] || y >= part[1] + part[3])
+                static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] = 0;
+    t->markDirty();
+    return t;
+}
+
+}  // namespace
+
+// Pictures mostly clear, among still layers: a long spear clear but for its head, turned and
+// moving; two squares enlarged four times, clear but for their middles, whose filtered edges
+// bleed two pixels past the middles into the next 32-px squares of the stage (one to the left
+// and above, one to the right and below); a patch drawn unblended, whose clear pixels replace
+// what is beneath. A still wash lies over them and a mist over it all.
+struct ClearMarginsUnderAWash {
+    static constexpr int FRAMES = 6;
+    engine::TexturePtr far = ramp(650, 360, 255), wash = ramp(64, 36, 90), mist = ramp(64, 36, 40);
+    engine::TexturePtr spear = clearBut(300, 48, {280, 30, 20, 8}), square = clearBut(12, 12, {4, 4, 4, 4});
+    engine::TexturePtr patch = clearBut(40, 40, {15, 15, 10, 10});
+    std::shared_ptr<engine::Material> unblended = [] {
+        auto m = std::make_shared<engine::Material>();
+        m->setShaderParam("blend_none", 1.0f);
+        return m;
+    }();
+    engine::Sprite* build(engine::SceneTree& tree) const {
+        auto sprite = [&tree](const char* name, const engine::TexturePtr& t, engine::Vec2 at, float scale) {
+            auto* s = tree.getRoot().createChild<engine::Sprite>(name);
+            s->setCentered(false);
+            s->setTexture(t);
+            s->setPosition(at);
+            s->setScale({scale, scale});
+            return s;
+        };
+        sprite("Far", far, {-7, 0}, 2)->setStill(true);
+        // Their middles' edges: the first 1 px past a square's start, the second at a square's end.
+        sprite("BleedsLeftAndUp", square, {145, 81}, 4);
+        sprite("BleedsRightAndDown", square, {383, 223}, 4);
+        sprite("Patch", patch, {600, 100}, 1)->setMaterial(unblended);
+        engine::Sprite* moving = sprite("Spear", spear, {700, 300}, 1.5f);
+        sprite("Wash", wash, {0, 0}, 20)->setStill(true);
+        sprite("Mist", mist, {0, 0}, 20);
+        return moving;
+    }
+    static void pose(engine::Sprite* s, int frame) {
+        const float f = static_cast<float>(frame);
+        s->setPosition({700 + 9 * f, 300 + 4 * f});
+        s->setRotation(0.3f + 0.05f * f);
+    }
+};
+
+TEST(FrameRecording, ClearMarginsUnderAWashLookLikeEveryLayerDrawn) {
+    const ClearMarginsUnderAWash scene;
+    checkFrames(scene, [] { return std::make_unique<Headless>(); });
+}
+
+TEST(FrameRecordingOnAGpu, ClearMarginsUnderAWashLookLikeEveryLayerDrawn) {
+    const ClearMarginsUnderAWash scene;
+    {
+        GlWindow w;
+        SKIP_WITHOUT_GL(w);
+    }
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "shown by copy where GL draws on the processor" : "through the kept stage");
+        // The kept picture, the mist, and the wash again only round the pictures' pixels (round
+        // the spear's whole turned box it would be a tenth of the stage more).
+        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.1);
     }
 }
