@@ -7,6 +7,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2, asked while running: the program itself
+// is built for any x86-64.
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CORVALON3_AVX2_ROWS 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -208,8 +214,130 @@ void tintedRowWide(std::uint8_t* d, const std::uint8_t* s, int count, const std:
 }
 #endif
 
-// The modulating blit of a run of pixels, four at a time where the processor can.
+#if defined(CORVALON3_AVX2_ROWS)
+// The four-pixel rows above with twice as many 16-bit lanes: the same sums. (Unpacking and
+// packing work within each half of a register, so the pixels come back in their order.) The
+// last pixels of a row go to the four-pixel rows.
+#define AVX2_ROWS __attribute__((target("avx2")))
+
+// Lanes 3 and 7 of each half: the alphas of 16-bit pixels.
+constexpr int ALPHA_LANES = 0x88;
+
+AVX2_ROWS inline __m256i alphasOf(__m256i p) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// R and B swapped, for a window's B, G, R order.
+AVX2_ROWS inline __m256i swizzledLanes(__m256i p) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+}
+
+AVX2_ROWS inline __m256i over255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+template <bool XRGB>
+AVX2_ROWS inline __m256i plainLanes(__m256i p, __m256i q) {
+    const __m256i a = alphasOf(p), all255 = _mm256_set1_epi16(255);
+    if constexpr (XRGB) {
+        const __m256i all256 = _mm256_set1_epi16(256);
+        const __m256i keep = _mm256_sub_epi16(_mm256_blend_epi16(all256, all255, ALPHA_LANES), a);
+        const __m256i strength = _mm256_blend_epi16(a, all256, ALPHA_LANES);
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(swizzledLanes(p), strength), _mm256_mullo_epi16(q, keep)), 8);
+    } else {
+        const __m256i strength = _mm256_blend_epi16(a, all255, ALPHA_LANES);
+        return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(p, strength), 8),
+                                _mm256_srli_epi16(_mm256_mullo_epi16(q, _mm256_sub_epi16(all255, a)), 8));
+    }
+}
+
+template <bool XRGB>
+AVX2_ROWS void plainRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count) {
+    const __m256i zero = _mm256_setzero_si256(), alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    // The picture's pixel with R and B swapped, its alpha (255) the unused byte's.
+    const __m256i swizzle = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
+                                             10, 9, 8, 11, 14, 13, 12, 15);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
+        const __m256i mixed = _mm256_packus_epi16(plainLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero)),
+                                                  plainLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero)));
+        const __m256i alpha = _mm256_and_si256(sv, alphaBytes);
+        const __m256i left = _mm256_cmpeq_epi32(alpha, zero), copied = _mm256_cmpeq_epi32(alpha, alphaBytes);
+        const __m256i whole = XRGB ? _mm256_shuffle_epi8(sv, swizzle) : sv;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4),
+                            _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, whole, copied), dv, left));
+    }
+    if (i < count) plainRowWide<XRGB>(d + i * 4, s + i * 4, count - i);
+}
+
+template <bool XRGB>
+AVX2_ROWS inline __m256i tintedLanes(__m256i p, __m256i q, __m256i tint) {
+    const __m256i all255 = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
+    p = over255(_mm256_mullo_epi16(p, tint));
+    const __m256i a = alphasOf(p);
+    p = over255(_mm256_mullo_epi16(p, _mm256_blend_epi16(a, all255, ALPHA_LANES)));
+    __m256i beneath = over255(_mm256_mullo_epi16(q, _mm256_sub_epi16(all255, a)));
+    if constexpr (XRGB) {
+        p = _mm256_blend_epi16(swizzledLanes(p), zero, ALPHA_LANES);
+        beneath = _mm256_blend_epi16(beneath, zero, ALPHA_LANES);
+    }
+    return _mm256_add_epi16(p, beneath);
+}
+
+template <bool XRGB>
+AVX2_ROWS void tintedRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{modulate[0]} | std::uint64_t{modulate[1]} << 16 |
+                                                                   std::uint64_t{modulate[2]} << 32 | std::uint64_t{modulate[3]} << 48));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4),
+                            _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
+                                                tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint)));
+    }
+    if (i < count) tintedRowWide<XRGB>(d + i * 4, s + i * 4, count - i, modulate);
+}
+
+// Whether each of n pixels is clear, and whether each is opaque.
+AVX2_ROWS void alphaRunAvx2(const std::uint8_t* s, int n, bool& clear, bool& opaque) {
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    __m256i ored = _mm256_setzero_si256(), anded = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
+        ored = _mm256_or_si256(ored, v);
+        anded = _mm256_and_si256(anded, v);
+    }
+    clear = _mm256_testz_si256(ored, alphaBytes) != 0;
+    opaque = _mm256_testc_si256(anded, alphaBytes) != 0;
+    for (; i < n; ++i) clear = clear && s[i * 4 + 3] == 0, opaque = opaque && s[i * 4 + 3] == 255;
+}
+#endif
+
+bool gWidestRows = true;
+
+// Whether rows go eight pixels at a time.
+bool eightAtOnce() {
+#if defined(CORVALON3_AVX2_ROWS)
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return gWidestRows && has;
+#else
+    return false;
+#endif
+}
+
+// The modulating blit of a run of pixels, as many at a time as the processor can.
 void tintedRun(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4], bool xrgb) {
+#if defined(CORVALON3_AVX2_ROWS)
+    if (eightAtOnce()) {
+        xrgb ? tintedRowAvx2<true>(d, s, count, modulate) : tintedRowAvx2<false>(d, s, count, modulate);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     xrgb ? tintedRowWide<true>(d, s, count, modulate) : tintedRowWide<false>(d, s, count, modulate);
 #else
@@ -217,9 +345,17 @@ void tintedRun(std::uint8_t* d, const std::uint8_t* s, int count, const std::uin
 #endif
 }
 
-// The OR and the AND of n pixels' alphas, four pixels at a time where the processor can.
-void alphaBits(const std::uint8_t* s, int n, std::uint8_t& any, std::uint8_t& all) {
+// Whether each of n pixels is clear, and whether each is opaque, as many pixels at a time as
+// the processor can.
+void alphaRun(const std::uint8_t* s, int n, bool& clear, bool& opaque) {
+#if defined(CORVALON3_AVX2_ROWS)
+    if (eightAtOnce()) {
+        alphaRunAvx2(s, n, clear, opaque);
+        return;
+    }
+#endif
     int i = 0;
+    std::uint8_t any = 0, all = 255;
 #if defined(__SSE2__)
     __m128i ored = _mm_setzero_si128(), anded = _mm_set1_epi32(-1);
     for (; i + 4 <= n; i += 4) {
@@ -233,10 +369,18 @@ void alphaBits(const std::uint8_t* s, int n, std::uint8_t& any, std::uint8_t& al
     for (int k = 3; k < 16; k += 4) any |= o[k], all &= a[k];
 #endif
     for (; i < n; ++i) any |= s[i * 4 + 3], all &= s[i * 4 + 3];
+    clear = any == 0;
+    opaque = all == 255;
 }
 
-// The plain blit of a run of pixels, four at a time where the processor can.
+// The plain blit of a run of pixels, as many at a time as the processor can.
 void plainRow(std::uint8_t* d, const std::uint8_t* s, int count, bool xrgb) {
+#if defined(CORVALON3_AVX2_ROWS)
+    if (eightAtOnce()) {
+        xrgb ? plainRowAvx2<true>(d, s, count) : plainRowAvx2<false>(d, s, count);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     xrgb ? plainRowWide<true>(d, s, count) : plainRowWide<false>(d, s, count);
 #else
@@ -449,6 +593,10 @@ std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& v, const s
     return UniformRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0), rgba};
 }
 
+void setWidestRows(bool on) { gWidestRows = on; }
+
+bool widestRows() { return eightAtOnce(); }
+
 bool blendsInto(const SDL_Surface* s) {
     if (s == nullptr || s->pixels == nullptr || SDL_MUSTLOCK(s) || s->format == nullptr) return false;
     switch (s->format->format) {
@@ -527,12 +675,12 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
         };
         for (int at = 0; at < count; at += CHUNK) {
             const int n = std::min(CHUNK, count - at);
-            std::uint8_t any = 0, all = 255;
-            alphaBits(s + at * 4, n, any, all);
-            if (any != 0 && (all != 255 || xrgb)) continue;  // blended with its neighbours
+            bool clear = false, opaque = false;
+            alphaRun(s + at * 4, n, clear, opaque);
+            if (!clear && (!opaque || xrgb)) continue;  // blended with its neighbours
             blend(mixed, at);
             mixed = at + n;
-            if (any != 0) std::memcpy(d + at * 4, s + at * 4, static_cast<std::size_t>(n) * 4);
+            if (!clear) std::memcpy(d + at * 4, s + at * 4, static_cast<std::size_t>(n) * 4);
         }
         blend(mixed, count);
     }

@@ -36,6 +36,12 @@ struct UniformRect {
 [[nodiscard]] std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& vertices,
                                                          const std::vector<int>& indices);
 
+// Picture rows are blended eight pixels at a time where the processor has AVX2, else four: the
+// same bytes. Off, four at a time, to compare the two.
+void setWidestRows(bool on);
+// Whether rows go eight pixels at a time now.
+[[nodiscard]] bool widestRows();
+
 // Whether blendFill draws on this surface: 32-bit RGBA, ARGB or XRGB pixels directly reachable.
 [[nodiscard]] bool blendsInto(const SDL_Surface* surface);
 

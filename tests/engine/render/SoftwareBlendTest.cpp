@@ -89,15 +89,28 @@ TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
     }
 }
 
+// Rows eight pixels at a time where the processor can, or four, while it lives; the widest after.
+struct WidestRows {
+    testing::ScopedTrace trace;
+    explicit WidestRows(bool on)
+        : trace(__FILE__, __LINE__, (engine::setWidestRows(on), engine::widestRows()) ? "eight pixels at a time" : "four pixels at a time") {}
+    ~WidestRows() { engine::setWidestRows(true); }
+    WidestRows(const WidestRows&) = delete;
+    WidestRows& operator=(const WidestRows&) = delete;
+};
+
 void blendsEveryPictureValueAsSdl(Uint32 format);
 
 // A picture blended unscaled against SDL's software renderer copying the same picture onto the
 // same surface: every picture value crossed with every alpha and every destination value, for
 // the plain picture and tints of colour and of strength, onto the stage's and a window's format.
 TEST(SoftwareBlend, BlendsEveryPictureValueAsSdlsBlit) {
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
-        SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        blendsEveryPictureValueAsSdl(format);
+    for (const bool widest : {true, false}) {
+        const WidestRows rows(widest);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            blendsEveryPictureValueAsSdl(format);
+        }
     }
 }
 
@@ -199,9 +212,12 @@ void blendsSeededPicturesAsSdl(Uint32 format) {
 }
 
 TEST(SoftwareBlend, BlendsSeededPicturesAsSdlsBlit) {
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
-        SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        blendsSeededPicturesAsSdl(format);
+    for (const bool widest : {true, false}) {
+        const WidestRows rows(widest);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            blendsSeededPicturesAsSdl(format);
+        }
     }
 }
 
