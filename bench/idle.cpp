@@ -225,6 +225,45 @@ BENCHMARK(BM_RestingTitleFramesWindowed)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// The resting arena's 600 frames (as enterIdleArena says: 2, the cliffs; 3, the hall) drawn in
+// a GL window as the window's loop draws them and presented, unpaced: the same frames every run.
+// Its counters, a drawn frame's stages of pixels and draws on average, are exact where
+// bench_idle's share of a core swings with the machine.
+void BM_RestingArenaFramesWindowed(benchmark::State& state) {
+    double drawn = 0, screens = 0, draws = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<engine::App>();
+        if (!openSettledTitle(*app, state, Drawing::GL_WINDOW) || !enterIdleArena(*app, state, state.range(0))) return;
+        engine::Renderer& renderer = app->renderer();
+        state.ResumeTiming();
+        drawn = screens = draws = 0;
+        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
+            app->tree().step();
+            if (!engine::drawCanvasIfChanged(app->tree().getRoot(), renderer, app->tree().getTime())) continue;
+            renderer.present();
+            ++drawn;
+            screens += renderer.stats().screens();
+            draws += static_cast<double>(renderer.stats().draws);
+        }
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    state.counters["framesDrawn"] = drawn;
+    state.counters["screens"] = drawn > 0 ? screens / drawn : 0;
+    state.counters["draws"] = drawn > 0 ? draws / drawn : 0;
+    leaveGame();
+}
+BENCHMARK(BM_RestingArenaFramesWindowed)
+    ->ArgName("arena")
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // One whole title frame in the window, stepped, drawn and presented, unpaced: the software
 // renderer (0) or GL (1). With CORVALON3_BENCH_PICTURES set, the settled title is saved there
 // first, the same moment on either renderer, for bench/compare_pictures.sh.
