@@ -510,6 +510,53 @@ constexpr std::size_t MAX_PRESENT_PARTS = 256;
 // under its own clip): two parts are drawn as one when the box around both draws at most this
 // many pixels more (four squares; measured on llvmpipe, the title's frames 15 % cheaper).
 constexpr long JOIN_SLACK = 4 * 32 * 32;
+// The squares a frame's changed parts are made of.
+constexpr int TILE = 32;
+constexpr int COLS = (Renderer::STAGE_WIDTH + TILE - 1) / TILE, ROWS = (Renderer::STAGE_HEIGHT + TILE - 1) / TILE;
+using Squares = std::array<std::array<bool, COLS>, ROWS>;
+
+// The squares a box may reach, a pixel beyond it included (filtering and rounding reach that
+// far), as first and last column and row; false when it reaches none.
+bool squaresOf(float x0, float y0, float x1, float y1, int& c0, int& r0, int& c1, int& r1) {
+    if (x1 < -1 || y1 < -1 || x0 > STAGE_W + 1 || y0 > STAGE_H + 1) return false;
+    c0 = std::max(0, static_cast<int>(std::floor(x0)) - 1) / TILE;
+    r0 = std::max(0, static_cast<int>(std::floor(y0)) - 1) / TILE;
+    c1 = std::min(COLS - 1, std::max(-1, static_cast<int>(std::ceil(x1)) + 1) / TILE);
+    r1 = std::min(ROWS - 1, std::max(-1, static_cast<int>(std::ceil(y1)) + 1) / TILE);
+    return true;
+}
+
+// The marked squares from column c0 to c1 and row r0 to r1 as rectangles (x, y, w, h, in whole
+// pixels within the stage), none overlapping: runs along each row, joined with the same run on
+// the rows below.
+std::vector<std::array<int, 4>> squareRuns(const Squares& marked, int c0, int r0, int c1, int r1) {
+    std::vector<std::array<int, 4>> parts;
+    std::vector<std::size_t> open;  // parts that ended on the row above
+    for (int r = r0; r <= r1; ++r) {
+        std::vector<std::size_t> next;
+        for (int c = c0; c <= c1;) {
+            if (!marked[r][c]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e <= c1 && marked[r][e]) ++e;
+            const int x = c * TILE, w = std::min(Renderer::STAGE_WIDTH, e * TILE) - x;
+            const int y = r * TILE, h = std::min(Renderer::STAGE_HEIGHT, (r + 1) * TILE) - y;
+            auto above = std::find_if(open.begin(), open.end(), [&](std::size_t k) { return parts[k][0] == x && parts[k][2] == w; });
+            if (above != open.end()) {
+                parts[*above][3] += h;
+                next.push_back(*above);
+            } else {
+                next.push_back(parts.size());
+                parts.push_back({x, y, w, h});
+            }
+            c = e;
+        }
+        open = std::move(next);
+    }
+    return parts;
+}
 
 // Joins parts whose box round both adds at most JOIN_SLACK pixels; drawing more of the stage again
 // shows the same picture. Many parts are left as they are: the search grows with their cube.
@@ -884,7 +931,6 @@ void Renderer::drawRecorded(bool changesOnly) {
         targetStack_.clear();
         stats_ = {};
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
-        if (partPresent_ != nullptr) parts = joinParts(std::move(parts));
         // Added to what the window has not been shown yet, should a frame go unpresented.
         if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
         presentPending_ = true;
@@ -894,7 +940,8 @@ void Renderer::drawRecorded(bool changesOnly) {
         if (software_ || partPresent_ != nullptr) {
             // The shown picture is kept where it is drawn (a surface, GL's unswapped back buffer).
             if (parts.empty()) drawPass();
-            else drawParts(parts);
+            else if (partPresent_ == nullptr) drawParts(parts);
+            else if (!drawPartsAtOnce(parts)) drawParts(joinParts(parts));
         } else if (parts.empty() || wholeScreens() < KEPT_STAGE_WORTH || !drawIntoKeptStage(parts)) {
             // Most of the stage changed, or the frame is cheap to draw whole: straight into the
             // window, with no copy.
@@ -940,7 +987,7 @@ bool Renderer::drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts) {
     return true;
 }
 
-double Renderer::wholeScreens() const {
+std::size_t Renderer::firstShown() const {
     std::size_t start = 0;
     bool clipped = false;
     for (std::size_t i = 0; i < frame_.size(); ++i) {
@@ -948,6 +995,11 @@ double Renderer::wholeScreens() const {
         if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
         else if (!clipped && coversStage(c)) start = i;
     }
+    return start;
+}
+
+double Renderer::wholeScreens() const {
+    const std::size_t start = firstShown();
     // Boxes within the clip; the still backdrop is one kept picture.
     float area[4] = {0, 0, STAGE_W, STAGE_H};
     double pixels = 0;
@@ -972,14 +1024,7 @@ double Renderer::wholeScreens() const {
 }
 
 void Renderer::drawPass() {
-    // Everything before the last picture covering the whole stage is hidden by it.
-    std::size_t start = 0;
-    bool clipped = false;
-    for (std::size_t i = 0; i < frame_.size(); ++i) {
-        const DrawCommand& c = frame_[i];
-        if (c.kind == DrawCommand::Kind::CLIP) clipped = c.clipped;
-        else if (!clipped && coversStage(c)) start = i;
-    }
+    const std::size_t start = firstShown();
     // The clip in force where drawing starts.
     const DrawCommand* clip = nullptr;
     for (std::size_t i = 0; i < start; ++i)
@@ -1000,17 +1045,14 @@ void Renderer::drawPass() {
     setArea(clip);
     std::size_t i = start;
     if (clip == nullptr || !clip->clipped) {
-        // A still backdrop from its opaque cover on, up to its last still picture.
-        std::size_t end = start;
-        if (start < frame_.size() && frame_[start].still && coversStage(frame_[start]))
-            for (std::size_t k = start; k < frame_.size() && frame_[k].kind != DrawCommand::Kind::CLIP; ++k)
-                if (frame_[k].still) end = k + 1;
+        const std::size_t end = backdropEnd(start);
         if (end > start + 1 && drawBackdrop(start, end)) i = end;
     }
     for (; i < frame_.size(); ++i) {
         const DrawCommand& c = frame_[i];
         if (c.kind == DrawCommand::Kind::CLIP) {
             setArea(&c);
+            clip = &c;
         } else if (c.kind != DrawCommand::Kind::CLEAR &&
                    (c.reach[2] < area[0] - 1 || c.reach[0] > area[2] + 1 || c.reach[3] < area[1] - 1 ||
                     c.reach[1] > area[3] + 1)) {
@@ -1018,9 +1060,86 @@ void Renderer::drawPass() {
         }
         execute(c);
     }
-    if (clipped) execClip(false, 0, 0, 0, 0);
+    if (clip != nullptr && clip->clipped) execClip(false, 0, 0, 0, 0);
     // What follows the pass meets the clip as the frame left it.
     applyClip();
+}
+
+std::size_t Renderer::backdropEnd(std::size_t start) const {
+    // A still backdrop from its opaque cover on, up to its last still picture.
+    std::size_t end = start;
+    if (start < frame_.size() && frame_[start].still && coversStage(frame_[start]))
+        for (std::size_t k = start; k < frame_.size() && frame_[k].kind != DrawCommand::Kind::CLIP; ++k)
+            if (frame_[k].still) end = k + 1;
+    return end;
+}
+
+bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
+    const std::size_t start = firstShown();
+    for (std::size_t i = 0; i < start; ++i)
+        if (frame_[i].kind == DrawCommand::Kind::CLIP && frame_[i].clipped) return false;
+    // A kept backdrop with nothing moving among its still pictures, and nothing cleared after it.
+    const std::size_t end = backdropEnd(start);
+    if (end <= start + 1) return false;
+    for (std::size_t k = start; k < end; ++k)
+        if (!frame_[k].still && frame_[k].kind != DrawCommand::Kind::CLEAR) return false;
+    for (std::size_t k = end; k < frame_.size(); ++k)
+        if (frame_[k].kind == DrawCommand::Kind::CLEAR) return false;
+    Squares marked{};
+    for (const auto& [x, y, w, h] : parts)
+        for (int r = y / TILE; r * TILE < y + h; ++r)
+            for (int c = x / TILE; c * TILE < x + w; ++c) marked[r][c] = true;
+    // The backdrop of the first part as a pass draws it (deciding for the frame whether it is
+    // kept), then the others' straight from the kept picture, which needs no clip.
+    const auto& [fx, fy, fw, fh] = parts.front();
+    limit_ = std::array<int, 4>{fx, fy, fx + fw, fy + fh};
+    execClip(false, 0, 0, 0, 0);
+    const bool kept = drawBackdrop(start, end);
+    limit_.reset();
+    execClip(false, 0, 0, 0, 0);
+    if (!kept) return false;
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+        const auto& [x, y, w, h] = parts[p];
+        const SDL_Rect r{x, y, w, h};
+        SDL_RenderCopy(renderer_, backdrop_->tex_, &r, &r);
+        count(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h),
+              static_cast<double>(w) * h);
+    }
+    // Then each command once: unclipped where the parts hold every pixel it may reach, else within
+    // each stretch of the parts it reaches, under the frame's own clip.
+    const DrawCommand* clip = nullptr;
+    auto wantFrameClip = [&] {
+        if (clip != nullptr) wantClip(clip->clipped, clip->src[0], clip->src[1], clip->src[2], clip->src[3]);
+        else wantClip(false, 0, 0, 0, 0);
+    };
+    for (std::size_t i = end; i < frame_.size(); ++i) {
+        const DrawCommand& c = frame_[i];
+        if (c.kind == DrawCommand::Kind::CLIP) {
+            clip = &c;
+            execute(c);
+            continue;
+        }
+        int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+        if (!squaresOf(c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) continue;
+        bool any = false, all = true;
+        for (int r = r0; r <= r1; ++r)
+            for (int k = c0; k <= c1; ++k) any = any || marked[r][k], all = all && marked[r][k];
+        if (!any) continue;
+        if (all) {
+            execute(c);
+            continue;
+        }
+        for (const auto& [x, y, w, h] : squareRuns(marked, c0, r0, c1, r1)) {
+            limit_ = std::array<int, 4>{x, y, x + w, y + h};
+            wantFrameClip();
+            execute(c);
+        }
+        limit_.reset();
+        wantFrameClip();
+    }
+    if (clip != nullptr && clip->clipped) execClip(false, 0, 0, 0, 0);
+    applyClip();
+    return true;
 }
 
 bool Renderer::atStageSize() const {
@@ -1046,17 +1165,11 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
     if (!keepsShownPicture()) return {};
     // Squares of the stage touched by a command that differs in any way from the shown one,
     // where it was and where it is now.
-    constexpr int TILE = 32;
-    constexpr int COLS = (STAGE_WIDTH + TILE - 1) / TILE, ROWS = (STAGE_HEIGHT + TILE - 1) / TILE;
-    std::array<std::array<bool, COLS>, ROWS> changed{};
+    Squares changed{};
     int marked = 0;
     auto mark = [&](float x0, float y0, float x1, float y1) {
-        // A pixel beyond the box: filtering and rounding reach that far.
-        const int c0 = std::max(0, static_cast<int>(std::floor(x0)) - 1) / TILE;
-        const int r0 = std::max(0, static_cast<int>(std::floor(y0)) - 1) / TILE;
-        const int c1 = std::min(COLS - 1, std::max(-1, static_cast<int>(std::ceil(x1)) + 1) / TILE);
-        const int r1 = std::min(ROWS - 1, std::max(-1, static_cast<int>(std::ceil(y1)) + 1) / TILE);
-        if (x1 < -1 || y1 < -1 || x0 > STAGE_W + 1 || y0 > STAGE_H + 1) return;
+        int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+        if (!squaresOf(x0, y0, x1, y1, c0, r0, c1, r1)) return;
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
                 if (!changed[r][c]) changed[r][c] = true, ++marked;
@@ -1105,33 +1218,7 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
         if (!lone(frame_[i])) return {};
     for (std::size_t i = head; i < m - tail; ++i)
         if (!lone(shown_[i])) return {};
-    // Runs of squares along each row, joined with the same run on the rows below.
-    std::vector<std::array<int, 4>> parts;
-    std::vector<std::size_t> open;  // parts that ended on the row above
-    for (int r = 0; r < ROWS; ++r) {
-        std::vector<std::size_t> next;
-        for (int c = 0; c < COLS;) {
-            if (!changed[r][c]) {
-                ++c;
-                continue;
-            }
-            int e = c;
-            while (e < COLS && changed[r][e]) ++e;
-            const int x = c * TILE, w = std::min(STAGE_WIDTH, e * TILE) - x;
-            const int y = r * TILE, h = std::min(STAGE_HEIGHT, (r + 1) * TILE) - y;
-            auto above = std::find_if(open.begin(), open.end(), [&](std::size_t k) { return parts[k][0] == x && parts[k][2] == w; });
-            if (above != open.end()) {
-                parts[*above][3] += h;
-                next.push_back(*above);
-            } else {
-                next.push_back(parts.size());
-                parts.push_back({x, y, w, h});
-            }
-            c = e;
-        }
-        open = std::move(next);
-    }
-    return parts;
+    return squareRuns(changed, 0, 0, COLS - 1, ROWS - 1);
 }
 
 bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {

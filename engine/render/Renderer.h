@@ -245,6 +245,10 @@ private:
     RenderTarget* backdropLevel(std::size_t layers, const std::vector<std::size_t>& wanted,
                                 const std::vector<std::size_t>& stills, float sx, float sy);
     void drawPass();
+    // Where a pass starts drawing: the last opaque cover of the whole stage (everything before
+    // it is hidden), and the end of the still backdrop from there (start itself when none).
+    [[nodiscard]] std::size_t firstShown() const;
+    [[nodiscard]] std::size_t backdropEnd(std::size_t start) const;
     // The parts of the stage where the recorded frame differs from the shown one, in whole
     // pixels; empty when it is better drawn whole.
     [[nodiscard]] std::vector<std::array<int, 4>> changedParts() const;  // x, y, w, h
@@ -253,6 +257,10 @@ private:
     // About how many stages of pixels drawing the recorded frame whole covers.
     [[nodiscard]] double wholeScreens() const;
     void drawParts(const std::vector<std::array<int, 4>>& parts);
+    // GL shown by copy, the frame's kept backdrop with nothing moving among its still pictures:
+    // the parts (not overlapping) drawn in one pass over the commands, the same pixels as a pass
+    // per part with a draw and a clip change a part fewer; false, nothing drawn, where it cannot.
+    bool drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts);
     // On a GPU: draws into the kept stage and copies it to the window; false when there is none.
     bool drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts);
     // Shows the drawn parts (all of the window when `parts` is empty) by copy from GL's back

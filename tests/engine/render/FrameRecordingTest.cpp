@@ -467,6 +467,58 @@ struct GlowStage {
     }
 };
 
+// A kept backdrop of a plain fill and two bands, nothing moving among them; over it a veil that
+// stands still while embers rise through its edge, two embers crossing each other on the edge of
+// two squares, one drifting far off, a clipped panel (its lining cut by it) whose spark leaves
+// it, and a picture whose
+// strength pulses with an ember passing over it; and a row of embers far apart over the bands.
+// Every change is small and far from the others.
+struct EmberField {
+    static constexpr int FRAMES = 6;
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
+    engine::TexturePtr glow = ramp(120, 60, 200);
+    struct Nodes {
+        std::vector<engine::ColorRect*> embers;
+        engine::ColorRect* spark = nullptr;
+        engine::Sprite* glow = nullptr;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        auto add = [&](engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+            auto* r = parent.createChild<engine::ColorRect>(name, colour);
+            r->setPosition(at);
+            r->setSize(size);
+            return r;
+        };
+        engine::Node& root = tree.getRoot();
+        Nodes n;
+        add(root, "Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
+        add(root, "Low", {0, 420}, {1280, 150}, {0.3f, 0.11f, 0.04f, 0.3f})->setStill(true);
+        add(root, "Lower", {0, 570}, {1280, 150}, {0.3f, 0.11f, 0.04f, 0.6f})->setStill(true);
+        add(root, "Veil", {400, 300}, {300, 200}, {0.4f, 0.5f, 0.9f, 0.5f});
+        n.glow = root.createChild<engine::Sprite>("Glow");
+        n.glow->setCentered(false);
+        n.glow->setTexture(glow);
+        n.glow->setPosition({96, 64});
+        for (int i = 0; i < 13; ++i) n.embers.push_back(add(root, "Ember" + std::to_string(i), {0, 0}, {6.5f, 6.5f}, {1, 0.55f, 0.2f, 0.7f}));
+        auto* panel = add(root, "Panel", {900, 100}, {160, 120}, {0.2f, 0.4f, 0.6f, 0.5f});
+        panel->setClipContents(true);
+        // Larger than the panel, which cuts it.
+        add(*panel, "Lining", {-30, -30}, {220, 180}, {0.9f, 0.3f, 0.5f, 0.4f});
+        n.spark = add(*panel, "Spark", {0, 0}, {12, 12}, {1, 1, 0.8f, 0.9f});
+        return n;
+    }
+    static void pose(Nodes& n, int frame) {
+        const float f = static_cast<float>(frame);
+        const engine::Vec2 at[5] = {{500, 520 - 11 * f}, {958 + 1.5f * f, 600}, {962 - 1.5f * f, 603}, {1220, 690 - 7 * f},
+                                    {60 + 9 * f, 100 + 3 * f}};
+        for (std::size_t i = 0; i < 5; ++i) n.embers[i]->setPosition(at[i]);
+        // And a row of them far apart over the bands.
+        for (std::size_t i = 5; i < n.embers.size(); ++i) n.embers[i]->setPosition({30 + 150 * static_cast<float>(i - 5), 680 - 4 * f});
+        n.spark->setPosition({140 + 5 * f, 50});
+        n.glow->setModulate({1, 1, 1, frame % 2 == 0 ? 0.9f : 0.6f});
+    }
+};
+
 // Draws frames 0..frames-1 one by one, as the window's loop does, calling `after` with each
 // frame's number once it is drawn; the stage's share drawn in the last one.
 template <class Scene>
@@ -515,6 +567,10 @@ TEST(FrameRecording, DrawingOnlyWhatChangedLooksLikeDrawingItAll) {
     {
         SCOPED_TRACE("embers over a kept backdrop of a plain fill and bands");
         check(GlowStage{}, GlowStage::FRAMES, 1.3);
+    }
+    {
+        SCOPED_TRACE("embers through a veil, a clipped spark and a pulsing picture over a kept backdrop");
+        check(EmberField{}, EmberField::FRAMES, 1.1);
     }
 }
 
@@ -614,6 +670,32 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
         SCOPED_TRACE("embers far apart over a kept backdrop of a plain fill and bands");
         check(GlowStage{}, GlowStage::FRAMES, -1);
     }
+    {
+        SCOPED_TRACE("embers through a veil, a clipped spark and a pulsing picture, one frame not presented");
+        check(EmberField{}, EmberField::FRAMES, 3);
+    }
+}
+
+// Over a kept backdrop with nothing moving among its still pictures, the changed squares far
+// apart are drawn in one pass over the frame: the clip is changed only for what reaches past
+// them (the veil, the panel's spark), not twice for every stretch of squares.
+TEST(FrameRecordingOnAGpu, AWindowShownInPartsChangesItsClipOnlyForWhatReachesPastThem) {
+    GlWindow parts(true);
+    SKIP_WITHOUT_GL(parts);
+    if (!parts.renderer.copiesChangedParts()) {
+        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
+        GTEST_SKIP() << "GL here is not shown by copy";
+    }
+    Renderer& r = parts.renderer;
+    std::uint64_t clips = 0;
+    drawFrames(EmberField{}, r, EmberField::FRAMES, [&](int frame) {
+        r.present();
+        if (frame == 0) SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255), SDL_RenderClear(r.sdl());
+        if (frame == EmberField::FRAMES - 1) clips = r.stats().clips;
+    });
+    // A pass per part changes it a dozen times and more here; in one pass: the first part's
+    // backdrop, the veil's stretches and the panel's own clip.
+    EXPECT_LE(clips, 9u);
 }
 
 // The window's picture is lost (exposed, resized: the renderer is told): the next frame, with
