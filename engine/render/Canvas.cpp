@@ -213,7 +213,9 @@ void Canvas::drawNinePatch(const TexturePtr& texture, const Rect2& dest, const i
 void Canvas::triangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors, const std::vector<int>& idx,
                        Texture* texture, const std::vector<Vec2>& uvs) {
     if (!renderer_ || pts.empty()) return;
-    std::vector<Vertex> v(pts.size());
+    // Kept between calls (the renderer copies it): every frame draws many small meshes.
+    static std::vector<Vertex> v;
+    v.resize(pts.size());
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Vec2 p = transform_.apply(pts[i]);
         std::uint32_t c = pack(colors.size() == pts.size() ? colors[i] : colors.front());
@@ -230,7 +232,13 @@ void Canvas::drawRect(const Rect2& rect, Color color, bool filled, float width) 
         drawPolyline({a, {b.x, a.y}, b, {a.x, b.y}}, color, width, true);
         return;
     }
-    triangles({a, {b.x, a.y}, b, {a.x, b.y}}, {color}, {0, 1, 2, 0, 2, 3});
+    // Kept between calls, as above.
+    static std::vector<Vec2> corners(4);
+    static std::vector<Color> colours(1);
+    static const std::vector<int> TWO_TRIANGLES{0, 1, 2, 0, 2, 3};
+    corners[0] = a, corners[1] = {b.x, a.y}, corners[2] = b, corners[3] = {a.x, b.y};
+    colours[0] = color;
+    triangles(corners, colours, TWO_TRIANGLES);
 }
 
 void Canvas::drawLine(Vec2 a, Vec2 b, Color color, float width) { drawPolyline({a, b}, color, width, false); }

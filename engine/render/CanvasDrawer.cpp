@@ -108,7 +108,10 @@ std::vector<CanvasEntry> collectCanvas(Node& root) {
 }
 
 std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base) {
+    // About as many as last time: a window's every frame walks the same tree.
+    static std::size_t lastCount = 0;
     std::vector<CanvasEntry> out;
+    out.reserve(lastCount);
     Walk walk;
     walk.view = base;
     walk.out = &out;
@@ -116,6 +119,7 @@ std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base) {
     ctx.parent = walk.view;
     ctx.layerBase = walk.view;
     visit(root, ctx, walk);
+    lastCount = out.size();
     // By layer, then z, then tree order: sorting small keys and moving each entry once is
     // cheaper than a stable sort moving the entries themselves (every frame of a window).
     struct Key {

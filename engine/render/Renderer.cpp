@@ -173,7 +173,7 @@ void Renderer::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     switchTarget(nullptr);
     targetStack_.clear();
     if (recording_) {
-        frame_.clear();
+        clearFrame();
         DrawCommand& c = frame_.emplace_back();
         c.kind = DrawCommand::Kind::CLEAR;
         c.rgba = std::uint32_t{r} << 24 | std::uint32_t{g} << 16 | std::uint32_t{b} << 8 | 0xFF;
@@ -720,8 +720,11 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         c.id = texture->id();
         c.version = texture->version();
     }
-    c.vertices = vertices;
-    c.indices = indices;
+    // Into the buffers of an earlier frame's meshes: no new ones each frame.
+    if (!spareVertices_.empty()) c.vertices = std::move(spareVertices_.back()), spareVertices_.pop_back();
+    if (!spareIndices_.empty()) c.indices = std::move(spareIndices_.back()), spareIndices_.pop_back();
+    c.vertices.assign(vertices.begin(), vertices.end());
+    c.indices.assign(indices.begin(), indices.end());
     c.box[0] = c.box[2] = vertices[0].x;
     c.box[1] = c.box[3] = vertices[0].y;
     for (const Vertex& v : vertices) {
@@ -729,7 +732,10 @@ void Renderer::drawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         c.box[2] = std::max(c.box[2], v.x), c.box[3] = std::max(c.box[3], v.y);
     }
     std::copy(c.box, c.box + 4, c.reach);
-    if (offStage(c)) frame_.pop_back();
+    if (offStage(c)) {
+        recycle(c);
+        frame_.pop_back();
+    }
 }
 
 void Renderer::drawTextureQuad(Texture& texture, const float src[4], const float origin[2], const float xAxis[2],
@@ -862,8 +868,20 @@ void Renderer::wantClip(bool on, float x, float y, float w, float h) {
 }
 
 void Renderer::beginRecording() {
-    frame_.clear();
+    clearFrame();
     recording_ = true;
+}
+
+void Renderer::clearFrame() {
+    for (DrawCommand& c : frame_) recycle(c);
+    frame_.clear();
+}
+
+void Renderer::recycle(DrawCommand& c) {
+    // A few thousand kept at most: a frame's worth of meshes, not every one ever drawn.
+    constexpr std::size_t MOST = 4096;
+    if (c.vertices.capacity() > 0 && spareVertices_.size() < MOST) spareVertices_.push_back(std::move(c.vertices));
+    if (c.indices.capacity() > 0 && spareIndices_.size() < MOST) spareIndices_.push_back(std::move(c.indices));
 }
 
 bool Renderer::endRecording() {

@@ -190,6 +190,9 @@ public:
 
 private:
     bool beginTargetNoClear(RenderTarget& target);
+    // The recorded frame emptied, its meshes' buffers kept for the next one's.
+    void clearFrame();
+    void recycle(DrawCommand& c);
     void count(float minX, float minY, float maxX, float maxY, double area);
     [[nodiscard]] bool recordingStage() const { return recording_ && targetStack_.empty(); }
     void execute(const DrawCommand& c);
@@ -298,6 +301,8 @@ private:
     bool shownValid_ = false;
     std::vector<DrawCommand> frame_;
     std::vector<DrawCommand> shown_;
+    std::vector<std::vector<Vertex>> spareVertices_;
+    std::vector<std::vector<int>> spareIndices_;
     bool still_ = false;
     // The still backdrop: its picture, the commands it was drawn from, and last frame's.
     std::unique_ptr<RenderTarget> backdrop_;
