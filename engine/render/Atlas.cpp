@@ -131,8 +131,8 @@ int alive(const Pages& p) {
 }  // namespace
 
 std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture) {
-    if (renderer == nullptr || picture == nullptr || picture->w <= 0 || picture->h <= 0 || picture->w > MAX_SIDE ||
-        picture->h > MAX_SIDE || picture->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (renderer == nullptr || picture == nullptr || picture->w <= 0 || picture->h <= 0 || picture->w > MAX_WIDTH ||
+        picture->h > MAX_HEIGHT || picture->format->format != SDL_PIXELFORMAT_RGBA32)
         return std::nullopt;
     Pages& p = pagesOf(renderer);
     const int w = picture->w + 2, h = picture->h + 2;

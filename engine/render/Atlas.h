@@ -67,7 +67,9 @@ namespace atlas {
 
 constexpr int PAGE_SIZE = 2048;  // a power of two: texel centres in page coordinates are exact
 constexpr int MAX_PAGES = 4;     // 16 MB each
-constexpr int MAX_SIDE = 256;    // larger pictures keep a texture of their own
+// Larger pictures keep a texture of their own; long ones (texts, weapons) are placed too.
+constexpr int MAX_WIDTH = 1024;
+constexpr int MAX_HEIGHT = 256;
 
 struct Entry {
     std::uint64_t generation = 0;

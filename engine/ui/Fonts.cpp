@@ -132,6 +132,7 @@ TexturePtr Fonts::renderLine(std::string_view text, const FontStyle& style, bool
     }
     if (lines_.size() > CACHE_SOFT_LIMIT) releaseUnused();
     auto tex = std::make_shared<Texture>(surface, "text:" + s);
+    tex->allowAtlas();
     lines_[key] = tex;
     return tex;
 }

@@ -202,7 +202,7 @@ const Draw DRAWS[] = {
     {0, {0, 0, 24, 16}, {200, 140}, {1.1f, 0}, {0, 1.1f}, 0xC08040A0, BlendMode::MIX, false},  // tinted
     {1, {0, 0, 17, 33}, {260, 140}, {1.25f, 0}, {0, 1.25f}, 0xFFFFFFFF, BlendMode::ADD, false},
     {0, {0, 0, 24, 16}, {320, 140}, {1.6f, 0}, {0, 1.6f}, 0xFFFFFFFF, BlendMode::NONE, false},
-    {3, {0, 0, 300, 20}, {40, 220}, {1.1f, 0}, {0, 1.1f}, 0xFFFFFFFF, BlendMode::MIX, false},  // too large for a page
+    {3, {0, 0, 20, 300}, {700, 220}, {1.1f, 0}, {0, 1.1f}, 0xFFFFFFFF, BlendMode::MIX, false},  // too large for a page
 };
 
 void drawScene(Renderer& r, const std::vector<engine::TexturePtr>& pictures) {
@@ -252,7 +252,7 @@ Difference difference(const SDL_Surface* a, const SDL_Surface* b) {
 
 std::vector<engine::TexturePtr> scenePictures(bool inAtlas) {
     std::vector<engine::TexturePtr> p = {edged(24, 16, 1), edged(17, 33, 2), edged(40, 12, 3),
-                                         edged(300, 20, 4)};
+                                         edged(20, 300, 4)};
     if (inAtlas)
         for (auto& t : p) t->allowAtlas();
     return p;
@@ -268,7 +268,7 @@ TEST(AtlasOnAGpu, ASceneDrawnFromPagesGivesThePixelsOfPicturesOfTheirOwn) {
     const Stage got = drawn(r, paged);
     ASSERT_TRUE(expected && got);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(paged[i]->atlasSlot(r.sdl()).has_value()) << i;
-    EXPECT_FALSE(paged[3]->atlasSlot(r.sdl()).has_value()) << "wider than a picture of a page may be";
+    EXPECT_FALSE(paged[3]->atlasSlot(r.sdl()).has_value()) << "taller than a picture of a page may be";
     EXPECT_FALSE(own[0]->atlasSlot(r.sdl()).has_value()) << "not allowed into the atlas";
     // Texture coordinates given over the picture are rounded once more in page coordinates: the
     // triangles' filtered samples may come out a level apart (one pixel here, at 526,70).
@@ -318,7 +318,7 @@ TEST(AtlasOnAGpu, ARendererChangeDropsThePagesAndAFullPageGetsASuccessor) {
         render_test::GlWindow window;
         SKIP_WITHOUT_GL(window);
         // Pictures of the largest side a page takes, one more than fill a page.
-        const int side = engine::atlas::MAX_SIDE;
+        const int side = engine::atlas::MAX_HEIGHT;
         const int perPage = (engine::atlas::PAGE_SIZE / (side + 2)) * (engine::atlas::PAGE_SIZE / (side + 2));
         for (int i = 0; i <= perPage; ++i) {
             pictures.push_back(edged(side, side, static_cast<std::uint32_t>(i)));
