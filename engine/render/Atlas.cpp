@@ -100,6 +100,7 @@ namespace {
 struct Page {
     SDL_Texture* texture = nullptr;
     AtlasPacker packer{PAGE_SIZE, PAGE_SIZE};
+    AtlasPacker::Place white;
     int placed = 0;
 };
 
@@ -108,6 +109,7 @@ struct Pages {
     SDL_Renderer* renderer = nullptr;
     std::vector<std::unique_ptr<Page>> pages;  // by index; null once destroyed
     std::uint64_t releases = 0;
+    std::size_t lastDrawn = 0;
 };
 
 Pages gAtlas;
@@ -152,6 +154,15 @@ std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture) {
         }
         SDL_SetTextureBlendMode(page->texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page->texture, SDL_ScaleModeLinear);
+        // The white texel first: pictures never share a page's first place with it.
+        const std::optional<AtlasPacker::Place> white = page->packer.place(3, 3);
+        const std::uint32_t texels[9] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+        const SDL_Rect wr{white->x, white->y, 3, 3};
+        if (SDL_UpdateTexture(page->texture, &wr, texels, 3 * 4) != 0) {
+            SDL_DestroyTexture(page->texture);
+            return std::nullopt;
+        }
+        page->white = *white;
         place = page->packer.place(w, h);
         for (index = 0; index < p.pages.size() && p.pages[index] != nullptr; ++index) {
         }
@@ -176,7 +187,16 @@ std::optional<AtlasSlot> slot(const Entry& entry) {
     if (entry.generation != currentRendererGeneration() || gAtlas.generation != entry.generation) return std::nullopt;
     const auto index = static_cast<std::size_t>(entry.page);
     if (index >= gAtlas.pages.size() || gAtlas.pages[index] == nullptr) return std::nullopt;
+    gAtlas.lastDrawn = index;
     return AtlasSlot{gAtlas.pages[index]->texture, entry.place.x + 1, entry.place.y + 1, PAGE_SIZE, PAGE_SIZE};
+}
+
+std::optional<AtlasSlot> white(SDL_Renderer* renderer) {
+    if (gAtlas.generation != currentRendererGeneration() || gAtlas.renderer != renderer) return std::nullopt;
+    const Page* page = gAtlas.lastDrawn < gAtlas.pages.size() ? gAtlas.pages[gAtlas.lastDrawn].get() : nullptr;
+    for (std::size_t i = 0; page == nullptr && i < gAtlas.pages.size(); ++i) page = gAtlas.pages[i].get();
+    if (page == nullptr) return std::nullopt;
+    return AtlasSlot{page->texture, page->white.x + 1, page->white.y + 1, PAGE_SIZE, PAGE_SIZE};
 }
 
 void remove(const Entry& entry) {

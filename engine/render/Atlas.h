@@ -82,6 +82,10 @@ struct Entry {
 [[nodiscard]] std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture);
 // The slot of a placed picture, or none when its renderer is gone.
 [[nodiscard]] std::optional<AtlasSlot> slot(const Entry& entry);
+// A texel of opaque white (with its border) in the page drawn from last, or in the first page:
+// a small draw of plain colour samples it, so that it does not part a run of draws from the
+// page. None when there is no page.
+[[nodiscard]] std::optional<AtlasSlot> white(SDL_Renderer* renderer);
 // Frees a placed picture's place (nothing when its renderer is gone); a page left empty is
 // destroyed.
 void remove(const Entry& entry);

@@ -60,6 +60,17 @@ bool cutToContent(const Texture& texture, float src[4], float& ox, float& oy) {
     return true;
 }
 
+// On GL, plain colour drawn over at most this many stage pixels (its box) samples the atlas's
+// white texel, so that it does not part a run of draws from one page; sampling costs more a
+// pixel than plain colour, which outweighs the change of texture saved on larger draws.
+constexpr float SMALL_PLAIN = 32.0f * 32.0f;
+
+// The white texel's centre in its page.
+SDL_FPoint whiteCentre(const AtlasSlot& white) {
+    return {(static_cast<float>(white.x) + 0.5f) / static_cast<float>(white.pageWidth),
+            (static_cast<float>(white.y) + 0.5f) / static_cast<float>(white.pageHeight)};
+}
+
 SDL_Color unpack(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
                      static_cast<Uint8>(rgba)};
@@ -287,6 +298,15 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
     }
     count(lo[0], lo[1], hi[0], hi[1], area);
+    if (t == nullptr && !software_ && (hi[0] - lo[0]) * (hi[1] - lo[1]) <= SMALL_PLAIN) {
+        if (const std::optional<AtlasSlot> white = atlas::white(renderer_)) {
+            t = white->page;
+            SDL_SetTextureBlendMode(t, sdlBlend(blend));
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+            for (SDL_Vertex& c : v) c.tex_coord = whiteCentre(*white);
+        }
+    }
     if (t != nullptr && blendMesh(*texture, t, vertices, indices, blend)) return;
     if (t == nullptr && blend == BlendMode::MIX) {
         // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
@@ -416,6 +436,18 @@ void Renderer::execFill(float x, float y, float w, float h, std::uint32_t rgba) 
     count(x, y, x + w, y + h, static_cast<double>(w) * h);
     if (blendRect(x, y, w, h, rgba)) return;
     SDL_Color c = unpack(rgba);
+    if (!software_ && w * h <= SMALL_PLAIN) {
+        if (const std::optional<AtlasSlot> white = atlas::white(renderer_)) {
+            SDL_SetTextureBlendMode(white->page, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(white->page, 255, 255, 255);
+            SDL_SetTextureAlphaMod(white->page, 255);
+            const SDL_FPoint uv = whiteCentre(*white);
+            const SDL_Vertex corners[4] = {{{x, y}, c, uv}, {{x + w, y}, c, uv}, {{x + w, y + h}, c, uv}, {{x, y + h}, c, uv}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(renderer_, white->page, corners, 4, idx, 6);
+            return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{x, y, w, h};

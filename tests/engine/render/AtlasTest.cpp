@@ -173,6 +173,10 @@ engine::TexturePtr copyOf(const engine::Texture& t) {
     return std::make_shared<engine::Texture>(s, t.path());
 }
 
+// A picture's index; or plain colour, over src as x, y, w, h: a rectangle (FILL) or triangles
+// with a colour of each corner's own (PLAIN).
+constexpr int FILL = -1, PLAIN = -2;
+
 struct Draw {
     int picture;
     float src[4];
@@ -185,11 +189,16 @@ struct Draw {
     float u0 = 0.25f;
 };
 
-// Each way a picture is drawn, several pictures one after the other as a frame draws them.
+// Each way a picture is drawn, several pictures one after the other as a frame draws them, and
+// plain colour among them.
 const Draw DRAWS[] = {
     {0, {0, 0, 24, 16}, {40, 40}, {1, 0}, {0, 1}, 0xFFFFFFFF, BlendMode::MIX, false},         // upright on whole pixels
+    {FILL, {30.5f, 50.25f, 30, 20}, {}, {}, {}, 0x20C0F080, BlendMode::MIX, false},           // plain colour between
     {1, {0, 0, 17, 33}, {80.5f, 40.25f}, {1, 0}, {0, 1}, 0xFFFFFFFF, BlendMode::MIX, false},  // between pixels
     {2, {0, 0, 40, 12}, {120, 40}, {1.7f, 0}, {0, 2.3f}, 0xFFFFFFFF, BlendMode::MIX, false},  // scaled up
+    {PLAIN, {110.5f, 35, 30, 25}, {}, {}, {}, 0, BlendMode::MIX, false},
+    {PLAIN, {150, 45, 20, 20}, {}, {}, {}, 0, BlendMode::ADD, false},
+    {FILL, {0, 300, 400, 200}, {}, {}, {}, 0x60402080, BlendMode::MIX, false},  // larger: plain colour as it was
     {0, {0, 0, 24, 16}, {220, 40}, {0.6f, 0}, {0, 0.45f}, 0xFFFFFFFF, BlendMode::MIX, false}, // scaled down
     {1, {0, 0, 17, 33}, {300, 40}, {0.8f, 0.6f}, {-0.6f, 0.8f}, 0xFFFFFFFF, BlendMode::MIX, false},  // turned
     {2, {0, 0, 40, 12}, {360, 40}, {1.2f, 0.3f}, {0.25f, 1.4f}, 0xFFFFFFFF, BlendMode::MIX, false},  // skewed
@@ -207,6 +216,17 @@ const Draw DRAWS[] = {
 
 void drawScene(Renderer& r, const std::vector<engine::TexturePtr>& pictures) {
     for (const Draw& d : DRAWS) {
+        if (d.picture == FILL) {
+            r.fillRect(d.src[0], d.src[1], d.src[2], d.src[3], d.rgba);
+            continue;
+        }
+        if (d.picture == PLAIN) {
+            const float x = d.src[0], y = d.src[1], w = d.src[2], h = d.src[3];
+            const std::vector<engine::Vertex> v = {{x, y, 250, 10, 10, 200}, {x + w, y + h * 0.2f, 10, 250, 10, 120},
+                                                   {x + w * 0.7f, y + h, 10, 10, 250, 255}, {x, y + h * 0.8f, 90, 90, 90, 60}};
+            r.drawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3}, d.blend);
+            continue;
+        }
         engine::Texture& t = *pictures[static_cast<std::size_t>(d.picture)];
         if (!d.triangles) {
             r.drawTextureQuad(t, d.src, d.origin, d.xAxis, d.yAxis, d.rgba, d.blend);
