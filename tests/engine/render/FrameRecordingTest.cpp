@@ -865,7 +865,9 @@ engine::TexturePtr clearBut(int w, int h, const std::array<int, 4>& part) {
 // moving; two squares enlarged four times, clear but for their middles, whose filtered edges
 // bleed two pixels past the middles into the next 32-px squares of the stage (one to the left
 // and above, one to the right and below); a patch drawn unblended, whose clear pixels replace
-// what is beneath. A still wash lies over them and a mist over it all.
+// what is beneath. A still wash lies over them; over that, off whole pixels, an opaque plate,
+// an opaque picture, an opaque plate cut by its panel's clip and a translucent one; a mist over
+// it all.
 struct ClearMarginsUnderAWash {
     static constexpr int FRAMES = 6;
     engine::TexturePtr far = ramp(650, 360, 255), wash = ramp(64, 36, 90), mist = ramp(64, 36, 40);
@@ -892,6 +894,19 @@ struct ClearMarginsUnderAWash {
         sprite("Patch", patch, {600, 100}, 1)->setMaterial(unblended);
         engine::Sprite* moving = sprite("Spear", spear, {700, 300}, 1.5f);
         sprite("Wash", wash, {0, 0}, 20)->setStill(true);
+        auto plate = [&tree](engine::Node* parent, const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color c) {
+            auto* r = parent->createChild<engine::ColorRect>(name);
+            r->setPosition(at);
+            r->setSize(size);
+            r->setColor(c);
+            return r;
+        };
+        plate(&tree.getRoot(), "Plate", {900.75f, 450.75f}, {240.5f, 150.5f}, {0.3f, 0.2f, 0.1f, 1});
+        sprite("Portrait", far, {1100.75f, 40.75f}, 0.2f);
+        auto* panel = plate(&tree.getRoot(), "Panel", {300, 40}, {100, 50}, {0.1f, 0.3f, 0.5f, 0.5f});
+        panel->setClipContents(true);
+        plate(panel, "Inner", {-20.75f, -10}, {200, 100}, {0.6f, 0.1f, 0.1f, 1});
+        plate(&tree.getRoot(), "Shade", {100.75f, 500.75f}, {200, 100}, {0.1f, 0.1f, 0.1f, 0.5f});
         sprite("Mist", mist, {0, 0}, 20);
         return moving;
     }
@@ -915,8 +930,9 @@ TEST(FrameRecordingOnAGpu, ClearMarginsUnderAWashLookLikeEveryLayerDrawn) {
     }
     for (bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "shown by copy where GL draws on the processor" : "through the kept stage");
-        // The kept picture, the mist, and the wash again only round the pictures' pixels (round
-        // the spear's whole turned box it would be a tenth of the stage more).
-        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.1);
+        // The kept picture but under the opaque plates, the mist, and the wash again only round
+        // the pictures' pixels (round the spear's whole turned box it would be a tenth of the
+        // stage more; the kept picture under the plates too, a twentieth).
+        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.09);
     }
 }
