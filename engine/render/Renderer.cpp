@@ -78,10 +78,11 @@ SDL_Color unpack(std::uint32_t rgba) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(int width, int height, Renderer* renderer) : width_(width), height_(height) {
+RenderTarget::RenderTarget(int width, int height, Renderer* renderer, std::uint32_t format)
+    : width_(width), height_(height), format_(format != 0 ? format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32)) {
     Renderer* r = renderer ? renderer : Renderer::current();
     if (r == nullptr || !r->isOpen() || width <= 0 || height <= 0) return;
-    tex_ = SDL_CreateTexture(r->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    tex_ = SDL_CreateTexture(r->sdl(), format_, SDL_TEXTUREACCESS_TARGET, width, height);
     generation_ = currentRendererGeneration();
     if (tex_ == nullptr) log(std::string("RenderTarget: cannot create: ") + SDL_GetError());
     else SDL_SetTextureBlendMode(tex_, SDL_BLENDMODE_BLEND);
@@ -1297,7 +1298,8 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
                 if (!sameShown(a[k], b[k], 0)) return false;
             return true;
         };
-        if (backdrop_ && (backdrop_->width() != w || backdrop_->height() != h || !backdrop_->valid())) {
+        if (backdrop_ && (backdrop_->width() != w || backdrop_->height() != h || !backdrop_->valid() ||
+                          backdrop_->format_ != keptFormat())) {
             backdrop_.reset();
             backdropDrawn_.clear();
         }
@@ -1446,6 +1448,12 @@ void Renderer::hiddenLater(std::size_t from, std::vector<std::array<int, 4>>& hi
     }
 }
 
+std::uint32_t Renderer::keptFormat() const {
+    const SDL_Surface* shown = software_ && window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    return shown != nullptr && shown->format != nullptr ? shown->format->format
+                                                        : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
+}
+
 void Renderer::copyWholeStage(SDL_Texture* picture, bool counted) {
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     const SDL_Rect stage{0, 0, STAGE_WIDTH, STAGE_HEIGHT};
@@ -1454,7 +1462,7 @@ void Renderer::copyWholeStage(SDL_Texture* picture, bool counted) {
 }
 
 std::unique_ptr<RenderTarget> Renderer::newBackdropPicture(int w, int h) {
-    auto picture = std::make_unique<RenderTarget>(w, h, this);
+    auto picture = std::make_unique<RenderTarget>(w, h, this, keptFormat());
     if (!picture->valid()) return nullptr;
     // At the stage's size it is copied pixel for pixel (see the kept stage).
     if (w == STAGE_WIDTH && h == STAGE_HEIGHT) SDL_SetTextureScaleMode(picture->tex_, SDL_ScaleModeNearest);

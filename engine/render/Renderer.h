@@ -81,8 +81,9 @@ struct DrawStats {
 // An offscreen picture to draw into (thumbnails, portraits).
 class RenderTarget {
 public:
-    // For `renderer`, or the current one when null.
-    RenderTarget(int width, int height, Renderer* renderer = nullptr);
+    // For `renderer`, or the current one when null; its pixels in `format` (an SDL pixel
+    // format), RGBA32 unless said.
+    RenderTarget(int width, int height, Renderer* renderer = nullptr, std::uint32_t format = 0);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -96,6 +97,7 @@ private:
     std::uint64_t generation_ = 0;
     int width_;
     int height_;
+    std::uint32_t format_;
 };
 
 class Renderer {
@@ -245,6 +247,10 @@ private:
     // A picture of the stage's size copied over all of it, opaque; counted in the stats unless
     // drawn into another picture.
     void copyWholeStage(struct SDL_Texture* picture, bool counted = true);
+    // The pixel format of the kept pictures of the stage: a software window's own (drawn into as
+    // the window is, they hold the bytes drawing into it gives, and are copied to it without
+    // converting each pixel); RGBA32 elsewhere.
+    [[nodiscard]] std::uint32_t keptFormat() const;
     [[nodiscard]] std::unique_ptr<RenderTarget> newBackdropPicture(int width, int height);
     // The kept picture of the backdrop's first `layers` still pictures (at `stills` in the frame),
     // made now when there is none; the pictures of `wanted` are not given up for it.

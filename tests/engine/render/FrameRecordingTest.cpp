@@ -817,9 +817,10 @@ double checkFrames(const Scene& scene, const Open& open) {
             else engine::drawCanvas(tree.getRoot(), r, 0);
             if (!partly) screens = r.stats().screens();
             EXPECT_TRUE(sameStage(r, once[static_cast<std::size_t>(frame)]));
-            // A whole frame owes nothing to the one before; only a software renderer's
-            // surface keeps the shown picture for the parts.
-            if (!r.isHeadless() || !partly) presentAndLose(r);
+            // A whole frame owes nothing to the one before; a software renderer's surface
+            // keeps the shown picture for the parts.
+            if (!partly || !r.isSoftware()) presentAndLose(r);
+            else if (!r.isHeadless()) r.present();
         }
     }
     for (SDL_Surface* s : once) SDL_FreeSurface(s);
@@ -831,6 +832,18 @@ TEST(FrameRecording, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
     // Whole: the kept picture once, the mist, and the regions around the bird and each fighter
     // apart (one box around both fighters would be most of the stage again).
     EXPECT_LT(checkFrames(scene, [] { return std::make_unique<Headless>(); }), 2.3);
+}
+
+// In a software window, whose pixels have no alpha: the kept pictures are copied to it from
+// copies in its own format.
+TEST(FrameRecordingInASoftwareWindow, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {
+    const StillOverMoving scene;
+    {
+        render_test::SoftwareWindow w;
+        if (!w.ok && std::getenv("CORVALON3_REQUIRE_SOFTWARE_WINDOW") == nullptr) GTEST_SKIP() << "no software window";
+        ASSERT_TRUE(w.ok);
+    }
+    EXPECT_LT(checkFrames(scene, [] { return std::make_unique<render_test::SoftwareWindow>(); }), 2.3);
 }
 
 TEST(FrameRecordingOnAGpu, StillLayersOverWhatMovesLookLikeEveryLayerDrawn) {

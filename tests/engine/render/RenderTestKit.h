@@ -68,6 +68,33 @@ struct GlWindow {
     static bool required() { return std::getenv("CORVALON3_REQUIRE_GL") != nullptr; }
 };
 
+// A window drawn by SDL's software renderer (on SDL's dummy display in a plain run, on X under a
+// virtual display), or none.
+struct SoftwareWindow {
+    Renderer renderer;
+    bool ok = false;
+    SoftwareWindow() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Queued drawing, as the game gets by default.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        engine::WindowOptions o;
+        o.vsync = false;
+        o.resizable = false;
+        o.highDpi = false;
+        ok = renderer.open(o) && renderer.isSoftware() && !renderer.isHeadless();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+    }
+    // A window sets filtered sampling for the pictures made after it: the headless stage of the
+    // tests that follow samples as it would alone.
+    ~SoftwareWindow() {
+        renderer.close();
+        SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    }
+    SoftwareWindow(const SoftwareWindow&) = delete;
+    SoftwareWindow& operator=(const SoftwareWindow&) = delete;
+};
+
 #define SKIP_WITHOUT_GL(window)                                               \
     do {                                                                      \
         if (!(window).ok) {                                                   \
