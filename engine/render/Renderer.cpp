@@ -1391,16 +1391,11 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     }
     // The kept picture of them all where nothing moves (at the stage's own size a part of it
     // is copied pixel for pixel; else all of it, under the regions too), under the clip the
-    // pass starts with. On a GPU not where an opaque rectangle drawn later hides whole pixels
-    // (a button's plate, a bar, a portrait): whatever lies there is drawn over.
+    // pass starts with.
     applyClip();
     if (backdrop_->width() == STAGE_WIDTH && backdrop_->height() == STAGE_HEIGHT) {
         SDL_SetTextureBlendMode(backdrop_->tex_, SDL_BLENDMODE_NONE);
-        std::vector<std::array<int, 4>> uncopied = boxes;
-        if (!software_) hiddenLater(to, uncopied);
-        for (const auto& [x0, y0, x1, y1] : outsideRegions(uncopied, STAGE_WIDTH, STAGE_HEIGHT)) {
-            // Drawing a part again: what lies beyond it would be cut away.
-            if (limit_ && (x1 <= (*limit_)[0] || y1 <= (*limit_)[1] || x0 >= (*limit_)[2] || y0 >= (*limit_)[3])) continue;
+        for (const auto& [x0, y0, x1, y1] : outsideRegions(boxes, STAGE_WIDTH, STAGE_HEIGHT)) {
             const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderCopy(renderer_, backdrop_->tex_, &r, &r);
             count(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1), static_cast<float>(y1),
@@ -1420,32 +1415,6 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     }
     execClip(false, 0, 0, 0, 0);
     return true;
-}
-
-void Renderer::hiddenLater(std::size_t from, std::vector<std::array<int, 4>>& hidden) const {
-    // Small ones are not worth the copy's extra pieces.
-    constexpr long LEAST = 32 * 32;
-    bool clipped = false;
-    float clip[4] = {0, 0, STAGE_W, STAGE_H};
-    for (std::size_t k = from; k < frame_.size(); ++k) {
-        const DrawCommand& c = frame_[k];
-        if (c.kind == DrawCommand::Kind::CLIP) {
-            clipped = c.clipped;
-            if (clipped) clip[0] = c.src[0], clip[1] = c.src[1], clip[2] = c.src[0] + c.src[2], clip[3] = c.src[1] + c.src[3];
-            continue;
-        }
-        if (c.kind == DrawCommand::Kind::CLEAR || !(opaqueFill(c) || opaqueQuad(c))) continue;
-        // The pixels wholly inside it, and inside its clip.
-        float x0 = std::max(0.0f, c.box[0]), y0 = std::max(0.0f, c.box[1]);
-        float x1 = std::min(STAGE_W, c.box[2]), y1 = std::min(STAGE_H, c.box[3]);
-        if (clipped) {
-            x0 = std::max(x0, clip[0]), y0 = std::max(y0, clip[1]);
-            x1 = std::min(x1, clip[2]), y1 = std::min(y1, clip[3]);
-        }
-        const std::array<int, 4> r{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)),
-                                   static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1))};
-        if (r[2] > r[0] && r[3] > r[1] && static_cast<long>(r[2] - r[0]) * (r[3] - r[1]) >= LEAST) hidden.push_back(r);
-    }
 }
 
 std::uint32_t Renderer::keptFormat() const {

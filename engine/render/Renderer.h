@@ -238,9 +238,6 @@ private:
     bool blendMesh(Texture& texture, struct SDL_Texture* t, const std::vector<Vertex>& vertices,
                    const std::vector<int>& indices, BlendMode blend);
     bool drawBackdrop(std::size_t from, std::size_t to);
-    // Adds to `hidden` the whole pixels (x0, y0, x1, y1) that an opaque rectangle of the frame
-    // from `from` on covers: whatever is drawn there before it does not show.
-    void hiddenLater(std::size_t from, std::vector<std::array<int, 4>>& hidden) const;
     // SDL's clip, within which the blends above draw (the stage when it is off); none when it is
     // on and empty, which is left to SDL.
     [[nodiscard]] std::optional<std::array<int, 4>> blendClip() const;  // x, y, w, h

@@ -943,9 +943,8 @@ TEST(FrameRecordingOnAGpu, ClearMarginsUnderAWashLookLikeEveryLayerDrawn) {
     }
     for (bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "shown by copy where GL draws on the processor" : "through the kept stage");
-        // The kept picture but under the opaque plates, the mist, and the wash again only round
-        // the pictures' pixels (round the spear's whole turned box it would be a tenth of the
-        // stage more; the kept picture under the plates too, a twentieth).
-        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.09);
+        // The kept picture, the plates, the mist, and the wash again only round the pictures'
+        // pixels (round the spear's whole turned box it would be a tenth of the stage more).
+        EXPECT_LT(checkFrames(scene, [copy] { return std::make_unique<GlWindow>(copy); }), 2.16);
     }
 }
