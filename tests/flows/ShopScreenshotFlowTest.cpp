@@ -40,9 +40,9 @@ TEST_F(ShopScreenshot, FrontBuySellAndLessons) {
     shop.grid()->cells()[std::min<std::size_t>(2, shop.grid()->cells().size() - 1)]->pressButton();
     frames(90);
     shot("shop_buy.png");
-    shot("item_card.png");
+    shot("shop_item_card.png");
     frames(200);
-    shot("item_viewer.png");
+    shot("shop_item_viewer.png");
     press("ButtonBack");
     frames(60);
     press("ButtonSell");
@@ -52,7 +52,7 @@ TEST_F(ShopScreenshot, FrontBuySellAndLessons) {
     shot("shop_sell.png");
     shop.grid()->onGridButton();
     frames(30);
-    shot("backpack.png");
+    shot("shop_backpack.png");
     shop.grid()->onGridButton();
     press("ButtonBack");
     frames(60);
