@@ -372,4 +372,25 @@ TEST(AtlasOnAGpu, ARendererChangeDropsThePagesAndAFullPageGetsASuccessor) {
     EXPECT_TRUE(small->atlasSlot(again.renderer.sdl()).has_value());
 }
 
+TEST(AtlasOnAGpu, PagesAreBoundedAndARefusedPictureIsPlacedOnceRoomIsFreed) {
+    render_test::GlWindow window;
+    SKIP_WITHOUT_GL(window);
+    SDL_Renderer* r = window.renderer.sdl();
+    // The largest pictures a page takes, two a row, until one finds no room.
+    const int w = engine::atlas::MAX_WIDTH - 2, h = engine::atlas::MAX_HEIGHT - 2;
+    std::vector<engine::TexturePtr> placed;
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 200) << "the pages never filled";
+        placed.push_back(edged(w, h, static_cast<std::uint32_t>(i)));
+        placed.back()->allowAtlas();
+        if (!placed.back()->atlasSlot(r)) break;
+    }
+    EXPECT_EQ(engine::atlas::pageCount(), engine::atlas::MAX_PAGES);
+    const engine::TexturePtr refused = placed.back();
+    ASSERT_FALSE(refused->atlasSlot(r).has_value()) << "no fifth page";
+    EXPECT_FALSE(refused->atlasSlot(r).has_value()) << "nor on asking again";
+    placed.erase(placed.begin() + 3);
+    EXPECT_TRUE(refused->atlasSlot(r).has_value()) << "a freed place is taken at the next ask";
+}
+
 }  // namespace
