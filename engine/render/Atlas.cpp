@@ -102,6 +102,7 @@ struct Page {
     AtlasPacker packer{PAGE_SIZE, PAGE_SIZE};
     AtlasPacker::Place white;
     int placed = 0;
+    bool nearest = false;
 };
 
 struct Pages {
@@ -132,7 +133,7 @@ int alive(const Pages& p) {
 
 }  // namespace
 
-std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture) {
+std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture, bool nearest) {
     if (renderer == nullptr || picture == nullptr || picture->w <= 0 || picture->h <= 0 || picture->w > MAX_WIDTH ||
         picture->h > MAX_HEIGHT || picture->format->format != SDL_PIXELFORMAT_RGBA32)
         return std::nullopt;
@@ -141,7 +142,7 @@ std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture) {
     std::optional<AtlasPacker::Place> place;
     std::size_t index = 0;
     for (; index < p.pages.size() && !place; ++index)
-        if (p.pages[index] != nullptr) place = p.pages[index]->packer.place(w, h);
+        if (p.pages[index] != nullptr && p.pages[index]->nearest == nearest) place = p.pages[index]->packer.place(w, h);
     if (place) {
         --index;
     } else {
@@ -153,7 +154,8 @@ std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture) {
             return std::nullopt;
         }
         SDL_SetTextureBlendMode(page->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(page->texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(page->texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        page->nearest = nearest;
         // The white texel first: pictures never share a page's first place with it.
         const std::optional<AtlasPacker::Place> white = page->packer.place(3, 3);
         const std::uint32_t texels[9] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
@@ -188,7 +190,8 @@ std::optional<AtlasSlot> slot(const Entry& entry) {
     const auto index = static_cast<std::size_t>(entry.page);
     if (index >= gAtlas.pages.size() || gAtlas.pages[index] == nullptr) return std::nullopt;
     gAtlas.lastDrawn = index;
-    return AtlasSlot{gAtlas.pages[index]->texture, entry.place.x + 1, entry.place.y + 1, PAGE_SIZE, PAGE_SIZE};
+    const Page& page = *gAtlas.pages[index];
+    return AtlasSlot{page.texture, entry.place.x + 1, entry.place.y + 1, PAGE_SIZE, PAGE_SIZE, page.nearest};
 }
 
 std::optional<AtlasSlot> white(SDL_Renderer* renderer) {
@@ -196,7 +199,7 @@ std::optional<AtlasSlot> white(SDL_Renderer* renderer) {
     const Page* page = gAtlas.lastDrawn < gAtlas.pages.size() ? gAtlas.pages[gAtlas.lastDrawn].get() : nullptr;
     for (std::size_t i = 0; page == nullptr && i < gAtlas.pages.size(); ++i) page = gAtlas.pages[i].get();
     if (page == nullptr) return std::nullopt;
-    return AtlasSlot{page->texture, page->white.x + 1, page->white.y + 1, PAGE_SIZE, PAGE_SIZE};
+    return AtlasSlot{page->texture, page->white.x + 1, page->white.y + 1, PAGE_SIZE, PAGE_SIZE, page->nearest};
 }
 
 void remove(const Entry& entry) {

@@ -55,18 +55,24 @@ private:
 // (corners from its corners): (w + 2) x (h + 2), row by row.
 [[nodiscard]] std::vector<std::uint32_t> withBorder(const SDL_Surface* picture);
 
-// Where a placed picture's top-left texel lies in its page, and the page's size.
+// Where a placed picture's top-left texel lies in its page, the page's size, and whether the
+// page is sampled at the nearest texel (else filtered).
 struct AtlasSlot {
     SDL_Texture* page = nullptr;
     int x = 0, y = 0;
     int pageWidth = 0, pageHeight = 0;
+    bool nearest = false;
 };
 
-// The pages of the open renderer (dropped when the renderer changes).
+// The pages of the open renderer (dropped when the renderer changes). A page is sampled one way
+// for good, at the nearest texel or filtered (SDL hands GL a texture's mode at once, so
+// changing it would part every run): pictures drawn upright and unscaled on whole pixels (texts,
+// icons) go to nearest pages, which llvmpipe shades at about half the cost, the rest to filtered
+// ones.
 namespace atlas {
 
 constexpr int PAGE_SIZE = 2048;  // a power of two: texel centres in page coordinates are exact
-constexpr int MAX_PAGES = 4;     // 16 MB each
+constexpr int MAX_PAGES = 4;     // 16 MB each, of either kind
 // Larger pictures keep a texture of their own; long ones (texts, weapons) are placed too.
 constexpr int MAX_WIDTH = 1024;
 constexpr int MAX_HEIGHT = 256;
@@ -77,12 +83,13 @@ struct Entry {
     AtlasPacker::Place place;  // the border included
 };
 
-// Places `picture` in a page of `renderer` and uploads it; none when it is too large or every
-// page is full.
-[[nodiscard]] std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture);
+// Places `picture` in a page of `renderer` of the kind asked for and uploads it; none when it is
+// too large or every such page is full and there are MAX_PAGES.
+[[nodiscard]] std::optional<Entry> add(SDL_Renderer* renderer, const SDL_Surface* picture, bool nearest);
 // The slot of a placed picture, or none when its renderer is gone.
 [[nodiscard]] std::optional<AtlasSlot> slot(const Entry& entry);
-// A texel of opaque white (with its border) in the page drawn from last, or in the first page:
+// A texel of opaque white (with its border) in the page drawn from last, or in the first page
+// (either kind samples it as white):
 // a small draw of plain colour samples it, so that it does not part a run of draws from the
 // page. None when there is no page.
 [[nodiscard]] std::optional<AtlasSlot> white(SDL_Renderer* renderer);

@@ -264,6 +264,7 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         std::all_of(vertices.begin(), vertices.end(),
                     [](const Vertex& c) { return c.u >= 0 && c.u <= 1 && c.v >= 0 && c.v <= 1; }))
         paged = texture->atlasSlot(renderer_);
+    if (paged && paged->nearest) paged.reset();  // triangles are filtered
     SDL_Texture* t = paged ? paged->page : texture ? texture->sdlTexture(renderer_) : nullptr;
     if (t != nullptr) {
         if (!software_) sampleNearest(t, false);
@@ -361,9 +362,11 @@ void Renderer::execQuad(Texture& texture, const float part[4], const float origi
     }
     float dot = xx * yx + xy * yy;
     float lx = std::sqrt(xx * xx + xy * xy), ly = std::sqrt(yx * yx + yy * yy);
-    // On GL a picture of the atlas is drawn from its page, always filtered there: at texel
-    // centres filtering gives the nearest texel's bytes too.
-    const std::optional<AtlasSlot> paged = software_ ? std::nullopt : texture.atlasSlot(renderer_);
+    // On GL a picture of the atlas is drawn from its page: an exact draw from either kind (at
+    // texel centres filtering gives the nearest texel's bytes), any other from a filtered page
+    // only, else from its own texture.
+    std::optional<AtlasSlot> paged = software_ ? std::nullopt : texture.atlasSlot(renderer_, exact);
+    if (paged && paged->nearest && !exact) paged.reset();
     SDL_Texture* t = paged ? paged->page : texture.sdlTexture(renderer_);
     if (t == nullptr) return;
     const int px = paged ? paged->x : 0, py = paged ? paged->y : 0;
@@ -401,7 +404,7 @@ void Renderer::execQuad(Texture& texture, const float part[4], const float origi
         }
         const int cut[4] = {s.x, s.y, s.w, s.h};
         if (upright && flip == SDL_FLIP_NONE && blendTexture(texture, t, cut, d.x, d.y, d.w, d.h, rgba, blend)) return;
-        if (!software_) sampleNearest(t, exact && !paged);
+        if (!software_ && !paged) sampleNearest(t, exact);  // a page keeps its mode
         s.x += px, s.y += py;
         if (upright) SDL_RenderCopyExF(renderer_, t, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         else SDL_RenderCopyExF(renderer_, t, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));

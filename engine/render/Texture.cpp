@@ -121,12 +121,12 @@ void Texture::markDirty() {
     atlasAllowed_ = false;
 }
 
-std::optional<AtlasSlot> Texture::atlasSlot(SDL_Renderer* renderer) {
+std::optional<AtlasSlot> Texture::atlasSlot(SDL_Renderer* renderer, bool nearest) {
     if (!atlasAllowed_ || renderer == nullptr || surface_ == nullptr) return std::nullopt;
     if (atlas_ && atlas_->generation != gGeneration) atlas_.reset();
     if (!atlas_) {
         if (atlasRefusedIn_ == gGeneration && atlasRefusedAt_ == atlas::releases()) return std::nullopt;
-        atlas_ = atlas::add(renderer, surface_);
+        atlas_ = atlas::add(renderer, surface_, nearest);
         if (!atlas_) {
             atlasRefusedIn_ = gGeneration;
             atlasRefusedAt_ = atlas::releases();

@@ -59,9 +59,10 @@ public:
     // The picture holds still (read from a file, a text): on GL it may share a page of the
     // atlas with others.
     void allowAtlas() { atlasAllowed_ = true; }
-    // Its place in a page of the atlas for `renderer`, placed there on first ask; none when it
-    // may not be, is too large, or finds no room.
-    [[nodiscard]] std::optional<AtlasSlot> atlasSlot(SDL_Renderer* renderer);
+    // Its place in a page of the atlas for `renderer`, placed there on first ask, in a page
+    // sampled at the nearest texel when `nearest` (how it is drawn first); none when it may not
+    // be, is too large, or finds no room.
+    [[nodiscard]] std::optional<AtlasSlot> atlasSlot(SDL_Renderer* renderer, bool nearest = false);
 
     // A copy of part of this picture resized to w x h (nearest pixel), kept for the next
     // frames: the software renderer blends an unscaled picture many times faster than it

@@ -190,7 +190,8 @@ struct Draw {
 };
 
 // Each way a picture is drawn, several pictures one after the other as a frame draws them, and
-// plain colour among them.
+// plain colour among them. The first picture is first drawn upright and unscaled on whole
+// pixels (to a page sampled at the nearest texel), the others filtered.
 const Draw DRAWS[] = {
     {0, {0, 0, 24, 16}, {40, 40}, {1, 0}, {0, 1}, 0xFFFFFFFF, BlendMode::MIX, false},         // upright on whole pixels
     {FILL, {30.5f, 50.25f, 30, 20}, {}, {}, {}, 0x20C0F080, BlendMode::MIX, false},           // plain colour between
@@ -204,6 +205,7 @@ const Draw DRAWS[] = {
     {2, {0, 0, 40, 12}, {360, 40}, {1.2f, 0.3f}, {0.25f, 1.4f}, 0xFFFFFFFF, BlendMode::MIX, false},  // skewed
     {0, {0, 0, 24, 16}, {460, 40}, {-1.3f, 0}, {0, 1.3f}, 0xFFFFFFFF, BlendMode::MIX, false},        // mirrored
     {1, {0, 0, 17, 33}, {520, 40}, {1.5f, 0.2f}, {-0.3f, 1.1f}, 0xFFFFFFFF, BlendMode::MIX, true},   // triangles
+    {0, {0, 0, 24, 16}, {660, 120}, {1.3f, 0.2f}, {-0.2f, 1.2f}, 0xFFFFFFFF, BlendMode::MIX, true},  // of a nearest page's
     // Corners beyond the picture, which SDL refuses to draw: in a page they would be within it.
     {2, {0, 0, 40, 12}, {600, 40}, {2, 0}, {0, 3}, 0xFFFFFFFF, BlendMode::MIX, true, -0.5f},
     {2, {5, 3, 20, 6}, {40, 140}, {2.5f, 0}, {0, 2.5f}, 0xFFFFFFFF, BlendMode::MIX, false},  // a part, scaled
@@ -287,7 +289,16 @@ TEST(AtlasOnAGpu, ASceneDrawnFromPagesGivesThePixelsOfPicturesOfTheirOwn) {
     const Stage expected = drawn(r, own);
     const Stage got = drawn(r, paged);
     ASSERT_TRUE(expected && got);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(paged[i]->atlasSlot(r.sdl()).has_value()) << i;
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::optional<engine::AtlasSlot> slot = paged[i]->atlasSlot(r.sdl());
+        ASSERT_TRUE(slot.has_value());
+        EXPECT_EQ(slot->nearest, i == 0) << "the kind of page follows the picture's first draw";
+        // A page keeps its sampling: changing it would part SDL's runs of its draws.
+        SDL_ScaleMode mode = SDL_ScaleModeBest;
+        ASSERT_EQ(SDL_GetTextureScaleMode(slot->page, &mode), 0);
+        EXPECT_EQ(mode, slot->nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     EXPECT_FALSE(paged[3]->atlasSlot(r.sdl()).has_value()) << "taller than a picture of a page may be";
     EXPECT_FALSE(own[0]->atlasSlot(r.sdl()).has_value()) << "not allowed into the atlas";
     // Texture coordinates given over the picture are rounded once more in page coordinates: the
