@@ -546,26 +546,37 @@ constexpr std::size_t MAX_PRESENT_PARTS = 256;
 // under its own clip): two parts are drawn as one when the box around both draws at most this
 // many pixels more (four squares; measured on llvmpipe, the title's frames 15 % cheaper).
 constexpr long JOIN_SLACK = 4 * 32 * 32;
-// The squares a frame's changed parts are made of.
+// The squares a frame's changed parts are made of: 32 px; 16 px where GL's parts are drawn in one
+// pass, where finer squares shade fewer pixels for no more draws (measured on llvmpipe, the
+// title's rasterizing 14 % fewer instructions).
 constexpr int TILE = 32;
-constexpr int COLS = (Renderer::STAGE_WIDTH + TILE - 1) / TILE, ROWS = (Renderer::STAGE_HEIGHT + TILE - 1) / TILE;
-using Squares = std::array<std::array<bool, COLS>, ROWS>;
+constexpr int FINE_TILE = 16;
+struct Squares {
+    explicit Squares(int size) : tile(size) {}
+    int tile;
+    int cols = (Renderer::STAGE_WIDTH + tile - 1) / tile, rows = (Renderer::STAGE_HEIGHT + tile - 1) / tile;
+    std::array<std::array<bool, (Renderer::STAGE_WIDTH + FINE_TILE - 1) / FINE_TILE>,
+               (Renderer::STAGE_HEIGHT + FINE_TILE - 1) / FINE_TILE>
+        marked{};
+};
 
 // The squares a box may reach, a pixel beyond it included (filtering and rounding reach that
 // far), as first and last column and row; false when it reaches none.
-bool squaresOf(float x0, float y0, float x1, float y1, int& c0, int& r0, int& c1, int& r1) {
+bool squaresOf(const Squares& g, float x0, float y0, float x1, float y1, int& c0, int& r0, int& c1, int& r1) {
     if (x1 < -1 || y1 < -1 || x0 > STAGE_W + 1 || y0 > STAGE_H + 1) return false;
-    c0 = std::max(0, static_cast<int>(std::floor(x0)) - 1) / TILE;
-    r0 = std::max(0, static_cast<int>(std::floor(y0)) - 1) / TILE;
-    c1 = std::min(COLS - 1, std::max(-1, static_cast<int>(std::ceil(x1)) + 1) / TILE);
-    r1 = std::min(ROWS - 1, std::max(-1, static_cast<int>(std::ceil(y1)) + 1) / TILE);
+    c0 = std::max(0, static_cast<int>(std::floor(x0)) - 1) / g.tile;
+    r0 = std::max(0, static_cast<int>(std::floor(y0)) - 1) / g.tile;
+    c1 = std::min(g.cols - 1, std::max(-1, static_cast<int>(std::ceil(x1)) + 1) / g.tile);
+    r1 = std::min(g.rows - 1, std::max(-1, static_cast<int>(std::ceil(y1)) + 1) / g.tile);
     return true;
 }
 
 // The marked squares from column c0 to c1 and row r0 to r1 as rectangles (x, y, w, h, in whole
 // pixels within the stage), none overlapping: runs along each row, joined with the same run on
 // the rows below.
-std::vector<std::array<int, 4>> squareRuns(const Squares& marked, int c0, int r0, int c1, int r1) {
+std::vector<std::array<int, 4>> squareRuns(const Squares& g, int c0, int r0, int c1, int r1) {
+    const auto& marked = g.marked;
+    const int tile = g.tile;
     std::vector<std::array<int, 4>> parts;
     std::vector<std::size_t> open;  // parts that ended on the row above
     for (int r = r0; r <= r1; ++r) {
@@ -577,8 +588,8 @@ std::vector<std::array<int, 4>> squareRuns(const Squares& marked, int c0, int r0
             }
             int e = c;
             while (e <= c1 && marked[r][e]) ++e;
-            const int x = c * TILE, w = std::min(Renderer::STAGE_WIDTH, e * TILE) - x;
-            const int y = r * TILE, h = std::min(Renderer::STAGE_HEIGHT, (r + 1) * TILE) - y;
+            const int x = c * tile, w = std::min(Renderer::STAGE_WIDTH, e * tile) - x;
+            const int y = r * tile, h = std::min(Renderer::STAGE_HEIGHT, (r + 1) * tile) - y;
             auto above = std::find_if(open.begin(), open.end(), [&](std::size_t k) { return parts[k][0] == x && parts[k][2] == w; });
             if (above != open.end()) {
                 parts[*above][3] += h;
@@ -984,7 +995,8 @@ void Renderer::drawRecorded(bool changesOnly) {
         switchTarget(nullptr);
         targetStack_.clear();
         stats_ = {};
-        std::vector<std::array<int, 4>> parts = changesOnly ? changedParts() : std::vector<std::array<int, 4>>{};
+        const bool atOnce = changesOnly && partsAtOnce();
+        std::vector<std::array<int, 4>> parts = changesOnly ? changedParts(atOnce) : std::vector<std::array<int, 4>>{};
         // Added to what the window has not been shown yet, should a frame go unpresented.
         if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
         presentPending_ = true;
@@ -995,7 +1007,7 @@ void Renderer::drawRecorded(bool changesOnly) {
             // The shown picture is kept where it is drawn (a surface, GL's unswapped back buffer).
             if (parts.empty()) drawPass();
             else if (partPresent_ == nullptr) drawParts(parts);
-            else if (!drawPartsAtOnce(parts)) drawParts(joinParts(parts));
+            else if (!atOnce || !drawPartsAtOnce(parts)) drawParts(joinParts(parts));
         } else if (parts.empty() || wholeScreens() < KEPT_STAGE_WORTH || !drawIntoKeptStage(parts)) {
             // Most of the stage changed, or the frame is cheap to draw whole: straight into the
             // window, with no copy.
@@ -1128,21 +1140,27 @@ std::size_t Renderer::backdropEnd(std::size_t start) const {
     return end;
 }
 
-bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
+bool Renderer::partsAtOnce() const {
+    if (partPresent_ == nullptr) return false;
     const std::size_t start = firstShown();
     for (std::size_t i = 0; i < start; ++i)
         if (frame_[i].kind == DrawCommand::Kind::CLIP && frame_[i].clipped) return false;
-    // A kept backdrop with nothing moving among its still pictures, and nothing cleared after it.
+    // A backdrop to keep with nothing moving among its still pictures, and nothing cleared after it.
     const std::size_t end = backdropEnd(start);
     if (end <= start + 1) return false;
     for (std::size_t k = start; k < end; ++k)
         if (!frame_[k].still && frame_[k].kind != DrawCommand::Kind::CLEAR) return false;
     for (std::size_t k = end; k < frame_.size(); ++k)
         if (frame_[k].kind == DrawCommand::Kind::CLEAR) return false;
-    Squares marked{};
+    return true;
+}
+
+bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
+    const std::size_t start = firstShown(), end = backdropEnd(start);
+    Squares marked(FINE_TILE);
     for (const auto& [x, y, w, h] : parts)
-        for (int r = y / TILE; r * TILE < y + h; ++r)
-            for (int c = x / TILE; c * TILE < x + w; ++c) marked[r][c] = true;
+        for (int r = y / marked.tile; r * marked.tile < y + h; ++r)
+            for (int c = x / marked.tile; c * marked.tile < x + w; ++c) marked.marked[r][c] = true;
     // The backdrop of the first part as a pass draws it (deciding for the frame whether it is
     // kept), then the others' straight from the kept picture, which needs no clip.
     const auto& [fx, fy, fw, fh] = parts.front();
@@ -1174,10 +1192,10 @@ bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
             continue;
         }
         int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-        if (!squaresOf(c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) continue;
+        if (!squaresOf(marked, c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) continue;
         bool any = false, all = true;
         for (int r = r0; r <= r1; ++r)
-            for (int k = c0; k <= c1; ++k) any = any || marked[r][k], all = all && marked[r][k];
+            for (int k = c0; k <= c1; ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
         if (!any) continue;
         if (all) {
             execute(c);
@@ -1215,22 +1233,23 @@ bool Renderer::keepsShownPicture() const {
     return atStageSize();
 }
 
-std::vector<std::array<int, 4>> Renderer::changedParts() const {
+std::vector<std::array<int, 4>> Renderer::changedParts(bool fine) const {
     if (!keepsShownPicture()) return {};
     // Squares of the stage touched by a command that differs in any way from the shown one,
     // where it was and where it is now.
-    Squares changed{};
+    Squares changed(fine ? FINE_TILE : TILE);
     int marked = 0;
     auto mark = [&](float x0, float y0, float x1, float y1) {
         int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-        if (!squaresOf(x0, y0, x1, y1, c0, r0, c1, r1)) return;
+        if (!squaresOf(changed, x0, y0, x1, y1, c0, r0, c1, r1)) return;
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                if (!changed[r][c]) changed[r][c] = true, ++marked;
+                if (!changed.marked[r][c]) changed.marked[r][c] = true, ++marked;
     };
     auto markCommand = [&](const DrawCommand& c) {
         if (c.kind != DrawCommand::Kind::TRIANGLES) {
-            mark(c.box[0], c.box[1], c.box[2], c.box[3]);
+            // Only the pixels it may change (a blended picture's clear margins change nothing).
+            mark(c.reach[0], c.reach[1], c.reach[2], c.reach[3]);
             return;
         }
         // A ring or a strip: its triangles, not the box around them all.
@@ -1238,7 +1257,7 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
     };
     // The whole stage is cheaper at once: on a GPU sooner, the kept stage's copy to the window
     // costing a stage of its own.
-    const int most = COLS * ROWS * (software_ || partPresent_ != nullptr ? 3 : 2);
+    const int most = changed.cols * changed.rows * (software_ || partPresent_ != nullptr ? 3 : 2);
     // A command alike in both frames: marked where it was and where it is, when it changed.
     auto pair = [&](const DrawCommand& now, const DrawCommand& was) {
         if (sameShown(now, was, 0)) return true;
@@ -1272,7 +1291,7 @@ std::vector<std::array<int, 4>> Renderer::changedParts() const {
         if (!lone(frame_[i])) return {};
     for (std::size_t i = head; i < m - tail; ++i)
         if (!lone(shown_[i])) return {};
-    return squareRuns(changed, 0, 0, COLS - 1, ROWS - 1);
+    return squareRuns(changed, 0, 0, changed.cols - 1, changed.rows - 1);
 }
 
 bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {

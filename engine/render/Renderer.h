@@ -259,16 +259,18 @@ private:
     [[nodiscard]] std::size_t firstShown() const;
     [[nodiscard]] std::size_t backdropEnd(std::size_t start) const;
     // The parts of the stage where the recorded frame differs from the shown one, in whole
-    // pixels; empty when it is better drawn whole.
-    [[nodiscard]] std::vector<std::array<int, 4>> changedParts() const;  // x, y, w, h
+    // pixels, of finer squares where `fine`; empty when it is better drawn whole.
+    [[nodiscard]] std::vector<std::array<int, 4>> changedParts(bool fine = false) const;  // x, y, w, h
     [[nodiscard]] bool keepsShownPicture() const;
     [[nodiscard]] bool atStageSize() const;
     // About how many stages of pixels drawing the recorded frame whole covers.
     [[nodiscard]] double wholeScreens() const;
     void drawParts(const std::vector<std::array<int, 4>>& parts);
-    // GL shown by copy, the frame's kept backdrop with nothing moving among its still pictures:
-    // the parts (not overlapping) drawn in one pass over the commands, the same pixels as a pass
-    // per part with a draw and a clip change a part fewer; false, nothing drawn, where it cannot.
+    // GL shown by copy, the frame's kept backdrop with nothing moving among its still pictures
+    // (partsAtOnce): the parts (fine squares, not overlapping) drawn in one pass over the
+    // commands, the same pixels as a pass per part with a draw and a clip change a part fewer;
+    // false, nothing drawn, where the kept backdrop is not used this frame.
+    [[nodiscard]] bool partsAtOnce() const;
     bool drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts);
     // On a GPU: draws into the kept stage and copies it to the window; false when there is none.
     bool drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts);

@@ -698,6 +698,63 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsChangesItsClipOnlyForWhatReachesPa
     EXPECT_LE(clips, 9u);
 }
 
+// A picture mostly clear, its pixels a small patch in the middle, its strength pulsing over a
+// kept backdrop of a plain fill and a band.
+struct PatchStage {
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
+    engine::TexturePtr picture = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 160, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+        const SDL_Rect patch{130, 60, 60, 40};
+        SDL_FillRect(s, &patch, SDL_MapRGBA(s->format, 250, 200, 90, 220));
+        return std::make_shared<engine::Texture>(s, "patch");
+    }();
+    struct Nodes {
+        engine::Sprite* patch = nullptr;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        auto* plain = tree.getRoot().createChild<engine::ColorRect>("Plain", engine::Color{0.06f, 0.05f, 0.045f, 1});
+        plain->setSize({1280, 720});
+        plain->setStill(true);
+        auto* band = tree.getRoot().createChild<engine::ColorRect>("Band", engine::Color{0.3f, 0.11f, 0.04f, 0.4f});
+        band->setPosition({0, 150});
+        band->setSize({1280, 200});
+        band->setStill(true);
+        Nodes n;
+        n.patch = tree.getRoot().createChild<engine::Sprite>("Patch");
+        n.patch->setCentered(false);
+        n.patch->setTexture(picture);
+        n.patch->setPosition({400, 200});
+        return n;
+    }
+    static void pose(Nodes& n, int frame) { n.patch->setModulate({1, 1, 1, frame % 2 == 0 ? 1.0f : 0.7f}); }
+};
+
+// The patch's strength pulses: only the squares its pixels lie in are drawn again, and the
+// window shows the frame drawn whole.
+TEST(FrameRecordingOnAGpu, APulsingPictureIsDrawnAgainOnlyWhereItsPixelsAre) {
+    constexpr int FRAMES = 3;
+    const std::vector<Picture> expected = framesDrawnWhole(PatchStage{}, FRAMES);
+    GlWindow parts(true);
+    SKIP_WITHOUT_GL(parts);
+    if (!parts.renderer.copiesChangedParts()) {
+        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
+        GTEST_SKIP() << "GL here is not shown by copy";
+    }
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(FRAMES));
+    Renderer& r = parts.renderer;
+    const double last = drawFrames(PatchStage{}, r, FRAMES, [&](int frame) {
+        r.present();
+        if (frame == 0) SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255), SDL_RenderClear(r.sdl());
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(samePicture(shownInWindow(r).get(), expected[frame].get()));
+    });
+    // The patch is 60x40 at 530, 260: its 16-px squares (80x48 with the pixel beyond) and the
+    // patch drawn over them, about 6,300 pixels; 32-px squares would take 8,500, the picture's
+    // box 23,000.
+    EXPECT_LT(last * Renderer::STAGE_WIDTH * Renderer::STAGE_HEIGHT, 7500.0);
+}
+
 // The window's picture is lost (exposed, resized: the renderer is told): the next frame, with
 // only a sprite moved, is drawn and shown whole.
 TEST(FrameRecordingOnAGpu, AWindowShownInPartsIsShownWholeAfterItsPictureWasLost) {
