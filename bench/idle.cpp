@@ -186,6 +186,21 @@ BENCHMARK(BM_RestingArenaFrames)
     ->Iterations(3)
     ->MeasureProcessCPUTime();
 
+// IDLE_FRAMES steps drawn as the window's loop draws them (only where a frame differs) and
+// presented, unpaced; counts the frames drawn and sums their stages of pixels and draws.
+void drawRestingFrames(engine::App& app, double& drawn, double& screens, double& draws) {
+    engine::Renderer& renderer = app.renderer();
+    drawn = screens = draws = 0;
+    for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
+        app.tree().step();
+        if (!engine::drawCanvasIfChanged(app.tree().getRoot(), renderer, app.tree().getTime())) continue;
+        renderer.present();
+        ++drawn;
+        screens += renderer.stats().screens();
+        draws += static_cast<double>(renderer.stats().draws);
+    }
+}
+
 // The title's 600 frames (10 s on the game's fixed clock) drawn in the window as its loop draws
 // them (only where a frame differs, in parts where it can) and presented, unpaced: the
 // software renderer (0) or GL (1). The same frames every run, without bench_idle's waiting.
@@ -196,17 +211,8 @@ void BM_RestingTitleFramesWindowed(benchmark::State& state) {
         state.PauseTiming();
         auto app = std::make_unique<engine::App>();
         if (!openSettledTitle(*app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
-        engine::Renderer& renderer = app->renderer();
         state.ResumeTiming();
-        drawn = screens = draws = 0;
-        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
-            app->tree().step();
-            if (!engine::drawCanvasIfChanged(app->tree().getRoot(), renderer, app->tree().getTime())) continue;
-            renderer.present();
-            ++drawn;
-            screens += renderer.stats().screens();
-            draws += static_cast<double>(renderer.stats().draws);
-        }
+        drawRestingFrames(*app, drawn, screens, draws);
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
@@ -235,17 +241,8 @@ void BM_RestingArenaFramesWindowed(benchmark::State& state) {
         state.PauseTiming();
         auto app = std::make_unique<engine::App>();
         if (!openSettledTitle(*app, state, Drawing::GL_WINDOW) || !enterIdleArena(*app, state, state.range(0))) return;
-        engine::Renderer& renderer = app->renderer();
         state.ResumeTiming();
-        drawn = screens = draws = 0;
-        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
-            app->tree().step();
-            if (!engine::drawCanvasIfChanged(app->tree().getRoot(), renderer, app->tree().getTime())) continue;
-            renderer.present();
-            ++drawn;
-            screens += renderer.stats().screens();
-            draws += static_cast<double>(renderer.stats().draws);
-        }
+        drawRestingFrames(*app, drawn, screens, draws);
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
