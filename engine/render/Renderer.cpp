@@ -309,7 +309,8 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
             for (SDL_Vertex& c : v) c.tex_coord = whiteCentre(*white);
         }
     }
-    if (t != nullptr && blendMesh(*texture, t, vertices, indices, blend)) return;
+    // A plain mesh drawn from the atlas's white texel has no picture of its own to blend.
+    if (t != nullptr && texture != nullptr && blendMesh(*texture, t, vertices, indices, blend)) return;
     if (t == nullptr && blend == BlendMode::MIX) {
         // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
         if (const std::optional<UniformRect> rect = fillOfTriangles(vertices, indices))
