@@ -14,6 +14,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +28,17 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A stall (a debugger, a dragged window) is not allowed to fast-forward the game.
 constexpr double MAX_FRAME_DELTA = 0.25;
+
+// A frame makes and frees a few megabytes of small blocks (draw lists, texts, the GL driver's
+// buffers). glibc gives the heap's top back to the system whenever more than 128 KB of it is free,
+// so every drawn frame faulted those pages in again: a fifth of a resting arena's processor time.
+constexpr int KEPT_FREE_HEAP = 64 << 20;
+
+void keepHeapBetweenFrames() {
+#if defined(__GLIBC__)
+    (void)mallopt(M_TRIM_THRESHOLD, KEPT_FREE_HEAP);
+#endif
+}
 
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
@@ -74,6 +88,7 @@ App::~App() {
 bool App::init(const AppOptions& options) {
     options_ = options;
     options_.window.headless = options.run.headless;
+    keepHeapBetweenFrames();
     if (options_.run.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

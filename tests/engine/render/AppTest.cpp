@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -55,6 +59,28 @@ TEST(App, InjectedClicksReachButtonsAfterNodes) {
     e.pressed = false;
     EXPECT_TRUE(app.injectEvent(e));
     EXPECT_EQ(presses, 1);
+}
+
+// A frame's worth of small blocks freed at the heap's top stays with the process for the next frame.
+TEST(App, KeepsTheHeapAFrameFreedForTheNext) {
+#if defined(__GLIBC__)
+    engine::AppOptions options;
+    options.run.headless = true;
+    engine::App app;
+    ASSERT_TRUE(app.init(options));
+    // More than the heap has free, so the blocks grow its top.
+    const std::size_t count = (mallinfo2().fordblks + (8u << 20)) / 2000 + 1;
+    std::vector<void*> blocks(count);
+    for (void*& b : blocks) {
+        b = std::malloc(2000);
+        static_cast<char*>(b)[0] = 1;
+    }
+    const std::size_t grown = mallinfo2().arena;
+    for (void* b : blocks) std::free(b);
+    EXPECT_EQ(mallinfo2().arena, grown) << "freeing a frame's blocks gave the heap's pages back";
+#else
+    GTEST_SKIP() << "the heap's trim threshold is glibc's";
+#endif
 }
 
 }  // namespace
