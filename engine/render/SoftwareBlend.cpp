@@ -180,35 +180,45 @@ void plainRowWide(std::uint8_t* d, const std::uint8_t* s, int count) {
 // The modulating blits four pixels at a time in 16-bit lanes, with the sums of the rows above:
 // x / 255 for any 16-bit x is x times 0x8081 >> 23, and premultiplying by an alpha of 255
 // changes nothing. The last pixels of a row go to the rows above.
+inline __m128i over255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+
+// Two picture pixels p over the two pixels q beneath, as 16-bit lanes; `tint` the modulation's
+// four channels twice.
+template <bool XRGB>
+inline __m128i tintedHalf(__m128i p, __m128i q, __m128i tint) {
+    const __m128i all255 = _mm_set1_epi16(255), alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    p = over255(_mm_mullo_epi16(p, tint));
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    p = over255(_mm_mullo_epi16(p, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255))));
+    __m128i beneath = over255(_mm_mullo_epi16(q, _mm_sub_epi16(all255, a)));
+    if constexpr (XRGB) {
+        // B, G, R from the picture's R, G, B; the unused byte 0.
+        p = _mm_andnot_si128(alphaLane, _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2)));
+        beneath = _mm_andnot_si128(alphaLane, beneath);
+    }
+    return _mm_add_epi16(p, beneath);
+}
+
+// Four picture pixels over the four beneath.
+template <bool XRGB>
+inline __m128i tintedPixels(__m128i sv, __m128i dv, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(tintedHalf<XRGB>(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), tint),
+                            tintedHalf<XRGB>(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), tint));
+}
+
+inline __m128i tintLanes(const std::uint8_t modulate[4]) {
+    return _mm_set_epi16(modulate[3], modulate[2], modulate[1], modulate[0], modulate[3], modulate[2], modulate[1], modulate[0]);
+}
+
 template <bool XRGB>
 void tintedRowWide(std::uint8_t* d, const std::uint8_t* s, int count, const std::uint8_t modulate[4]) {
-    const __m128i zero = _mm_setzero_si128(), all255 = _mm_set1_epi16(255);
-    const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
-    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i tint = _mm_set_epi16(modulate[3], modulate[2], modulate[1], modulate[0], modulate[3], modulate[2],
-                                       modulate[1], modulate[0]);
-    auto over255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
-    auto half = [&](__m128i p, __m128i q) {
-        // p: two picture pixels, q: the two pixels beneath, as 16-bit lanes.
-        p = over255(_mm_mullo_epi16(p, tint));
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        p = over255(_mm_mullo_epi16(p, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255))));
-        __m128i beneath = over255(_mm_mullo_epi16(q, _mm_sub_epi16(all255, a)));
-        if constexpr (XRGB) {
-            // B, G, R from the picture's R, G, B; the unused byte 0.
-            p = _mm_andnot_si128(alphaLane,
-                                 _mm_shufflehi_epi16(_mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2)));
-            beneath = _mm_andnot_si128(alphaLane, beneath);
-        }
-        return _mm_add_epi16(p, beneath);
-    };
+    const __m128i tint = tintLanes(modulate);
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i * 4));
         const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i * 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4),
-                         _mm_packus_epi16(half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
-                                          half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i * 4), tintedPixels<XRGB>(sv, dv, tint));
     }
     if (i < count) XRGB ? tintedRowXrgb(d + i * 4, s + i * 4, count - i, modulate) : tintedRow(d + i * 4, s + i * 4, count - i, modulate);
 }
@@ -450,59 +460,150 @@ std::optional<Queued> queued(const Vertex* v[3], int pw, int ph) {
     return q;
 }
 
-// SDL's per-pixel blit of one picture pixel by the corners' colour `m`: each channel x its
-// modulation / 255, the colour then premultiplied by the alpha (when not whole), added to the
-// pixel x (255 - alpha) / 255. Onto XRGB (bytes B, G, R, unused) the unused byte is written 0.
-template <bool XRGB, bool PLAIN>
-void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
-    // A clear pixel, tinted or not, leaves the colour as it was; untinted, an opaque one
-    // replaces it.
-    if (s[3] == 0) {
-        if constexpr (XRGB) d[3] = 0;
+// How a triangle's place in the picture moves along a row: per step a whole number of bytes and
+// two remainders, which carry into a pixel right (u) or a row down (v) on reaching the area.
+struct Stepping {
+    std::int64_t area = 1, pitch = 0, at = 0, ur = 0, vr = 0;
+};
+
+// A place in the picture: its offset in bytes and the remainders of u and v, each in [0, area).
+struct Place {
+    std::int64_t at = 0, ur = 0, vr = 0;
+};
+
+// n steps at once, from remainders of 0: the same division.
+Stepping stepsOf(const Stepping& one, int n) {
+    const std::int64_t u = n * one.ur, v = n * one.vr;
+    return {one.area, one.pitch, n * one.at + u / one.area * 4 + v / one.area * one.pitch, u % one.area, v % one.area};
+}
+
+// The pixels of a row taken a few at a time: lane j is j steps on. Offsets are kept in 32 bits:
+// those of pixels drawn lie within the picture; lanes past a row's end are never read.
+constexpr int LANES = 8;
+struct LaneSteps {
+    alignas(32) std::int32_t at[LANES], ur[LANES], vr[LANES];
+    Stepping whole;  // as many steps as there are lanes
+};
+
+LaneSteps laneSteps(const Stepping& one, int lanes) {
+    LaneSteps l{};
+    for (int j = 0; j < LANES; ++j) {
+        const Stepping s = stepsOf(one, j);
+        l.at[j] = static_cast<std::int32_t>(s.at), l.ur[j] = static_cast<std::int32_t>(s.ur), l.vr[j] = static_cast<std::int32_t>(s.vr);
+    }
+    l.whole = stepsOf(one, lanes);
+    return l;
+}
+
+#if defined(CORVALON3_AVX2_ROWS)
+// Remainders that reached the area carried into the places' offsets, which move by `stepAt`.
+AVX2_ROWS inline void carryLanes(__m256i& ur, __m256i& vr, __m256i& at, __m256i stepAt, __m256i area, __m256i nearlyArea,
+                                 __m256i four, __m256i pitch) {
+    const __m256i cu = _mm256_cmpgt_epi32(ur, nearlyArea), cv = _mm256_cmpgt_epi32(vr, nearlyArea);
+    ur = _mm256_sub_epi32(ur, _mm256_and_si256(cu, area));
+    vr = _mm256_sub_epi32(vr, _mm256_and_si256(cv, area));
+    at = _mm256_add_epi32(_mm256_add_epi32(at, stepAt), _mm256_add_epi32(_mm256_and_si256(cu, four), _mm256_and_si256(cv, pitch)));
+}
+
+// A row of a triangle eight pixels at a time: the picture's pixels gathered, blended as a tinted
+// picture row, written back where the row has pixels.
+template <bool XRGB>
+AVX2_ROWS void triangleRowAvx2(std::uint8_t* out, const std::uint8_t* pixels, int count, const Place& p, const LaneSteps& l,
+                               const std::uint8_t modulate[4]) {
+    const __m256i zero = _mm256_setzero_si256(), alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i area = _mm256_set1_epi32(static_cast<int>(l.whole.area)), nearlyArea = _mm256_set1_epi32(static_cast<int>(l.whole.area - 1));
+    const __m256i four = _mm256_set1_epi32(4), pitch = _mm256_set1_epi32(static_cast<int>(l.whole.pitch));
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{modulate[0]} | std::uint64_t{modulate[1]} << 16 |
+                                                                   std::uint64_t{modulate[2]} << 32 | std::uint64_t{modulate[3]} << 48));
+    // Each lane's place, carried.
+    __m256i ur = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.ur)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.ur)));
+    __m256i vr = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.vr)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.vr)));
+    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.at)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.at)));
+    carryLanes(ur, vr, at, zero, area, nearlyArea, four, pitch);
+    const __m256i stepAt = _mm256_set1_epi32(static_cast<int>(l.whole.at));
+    const __m256i stepUr = _mm256_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm256_set1_epi32(static_cast<int>(l.whole.vr));
+    for (int k = 0; k < count; k += 8, out += 32) {
+        const __m256i within = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
+        const __m256i sv = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(pixels), at, within, 1);
+        // Clear pixels (and lanes past the row, gathered as 0) leave the pixel as it was but for
+        // a window's unused byte, which becomes 0.
+        const bool clear = _mm256_testz_si256(sv, alphaBytes) != 0;
+        if (!clear || XRGB) {
+            const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
+            const __m256i mixed = clear ? _mm256_andnot_si256(alphaBytes, dv)
+                                        : _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
+                                                              tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint));
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), within, mixed);
+        }
+        ur = _mm256_add_epi32(ur, stepUr), vr = _mm256_add_epi32(vr, stepVr);
+        carryLanes(ur, vr, at, stepAt, area, nearlyArea, four, pitch);
+    }
+}
+#endif
+
+#if defined(__SSE2__)
+// The same four pixels at a time, their picture pixels fetched one by one.
+template <bool XRGB>
+void triangleRowWide(std::uint8_t* out, const std::uint8_t* pixels, int count, const Place& p, const LaneSteps& l,
+                     const std::uint8_t modulate[4]) {
+    const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i area = _mm_set1_epi32(static_cast<int>(l.whole.area)), nearlyArea = _mm_set1_epi32(static_cast<int>(l.whole.area - 1));
+    const __m128i four = _mm_set1_epi32(4), pitch = _mm_set1_epi32(static_cast<int>(l.whole.pitch));
+    const __m128i tint = tintLanes(modulate);
+    __m128i ur = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.ur)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.ur)));
+    __m128i vr = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.vr)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.vr)));
+    __m128i at = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.at)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.at)));
+    auto carry = [&](__m128i stepAt) {
+        const __m128i cu = _mm_cmpgt_epi32(ur, nearlyArea), cv = _mm_cmpgt_epi32(vr, nearlyArea);
+        ur = _mm_sub_epi32(ur, _mm_and_si128(cu, area));
+        vr = _mm_sub_epi32(vr, _mm_and_si128(cv, area));
+        at = _mm_add_epi32(_mm_add_epi32(at, stepAt), _mm_add_epi32(_mm_and_si128(cu, four), _mm_and_si128(cv, pitch)));
+    };
+    carry(zero);
+    const __m128i stepAt = _mm_set1_epi32(static_cast<int>(l.whole.at));
+    const __m128i stepUr = _mm_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm_set1_epi32(static_cast<int>(l.whole.vr));
+    for (int k = 0; k < count; k += 4, out += 16) {
+        const int n = std::min(4, count - k);
+        alignas(16) std::int32_t offsets[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(offsets), at);
+        alignas(16) std::uint32_t picked[4] = {0, 0, 0, 0}, beneath[4] = {0, 0, 0, 0};
+        for (int j = 0; j < n; ++j) std::memcpy(&picked[j], pixels + offsets[j], 4);
+        const __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(picked));
+        const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBytes), zero)) == 0xFFFF;
+        if (!clear || XRGB) {
+            std::memcpy(beneath, out, static_cast<std::size_t>(n) * 4);
+            const __m128i dv = _mm_load_si128(reinterpret_cast<const __m128i*>(beneath));
+            _mm_store_si128(reinterpret_cast<__m128i*>(beneath), clear ? _mm_andnot_si128(alphaBytes, dv) : tintedPixels<XRGB>(sv, dv, tint));
+            std::memcpy(out, beneath, static_cast<std::size_t>(n) * 4);
+        }
+        ur = _mm_add_epi32(ur, stepUr), vr = _mm_add_epi32(vr, stepVr);
+        carry(stepAt);
+    }
+}
+#endif
+
+// A row of `count` pixels of a triangle from the picture's place p on, as many at a time as the
+// processor can.
+void triangleRow(std::uint8_t* out, const std::uint8_t* pixels, int count, Place p, const Stepping& one, const LaneSteps& l,
+                 const std::uint8_t modulate[4], bool xrgb) {
+#if defined(CORVALON3_AVX2_ROWS)
+    if (eightAtOnce()) {
+        xrgb ? triangleRowAvx2<true>(out, pixels, count, p, l, modulate) : triangleRowAvx2<false>(out, pixels, count, p, l, modulate);
         return;
     }
-    if constexpr (PLAIN) {
-        if (s[3] == 255) {
-            if constexpr (XRGB) d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = 0;
-            else std::memcpy(d, s, 4);
-            return;
-        }
-    }
+#endif
 #if defined(__SSE2__)
-    // The same sums for the pixel's four channels at once, in 16-bit lanes; x / 255 for any
-    // 16-bit x is x times 0x8081 >> 23. Premultiplying by an alpha of 255 changes nothing.
-    const __m128i zero = _mm_setzero_si128(), all255 = _mm_set1_epi16(255), magic = _mm_set1_epi16(static_cast<short>(0x8081));
-    const __m128i alphaLane = _mm_set_epi16(0, 0, 0, 0, -1, 0, 0, 0);
-    auto over255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
-    std::uint32_t sw = 0, dw = 0;
-    std::memcpy(&sw, s, 4);
-    std::memcpy(&dw, d, 4);
-    const __m128i tint = _mm_set_epi16(0, 0, 0, 0, static_cast<short>(m[3]), static_cast<short>(m[2]),
-                                       static_cast<short>(m[1]), static_cast<short>(m[0]));
-    __m128i p = over255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(sw)), zero), tint));
-    const __m128i a = _mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 3, 3, 3));
-    p = over255(_mm_mullo_epi16(p, _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, all255))));
-    if constexpr (XRGB) p = _mm_andnot_si128(alphaLane, _mm_shufflelo_epi16(p, _MM_SHUFFLE(3, 0, 1, 2)));
-    __m128i beneath = over255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dw)), zero),
-                                              _mm_sub_epi16(all255, a)));
-    if constexpr (XRGB) beneath = _mm_andnot_si128(alphaLane, beneath);
-    dw = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(p, beneath), zero)));
-    std::memcpy(d, &dw, 4);
+    (void)one;
+    xrgb ? triangleRowWide<true>(out, pixels, count, p, l, modulate) : triangleRowWide<false>(out, pixels, count, p, l, modulate);
 #else
-    unsigned r = s[0] * m[0] / 255, g = s[1] * m[1] / 255, b = s[2] * m[2] / 255;
-    const unsigned a = s[3] * m[3] / 255;
-    if (a < 255) r = r * a / 255, g = g * a / 255, b = b * a / 255;
-    const unsigned keep = 255 - a;
-    if constexpr (XRGB) {
-        d[0] = static_cast<std::uint8_t>(b + keep * d[0] / 255);
-        d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
-        d[2] = static_cast<std::uint8_t>(r + keep * d[2] / 255);
-        d[3] = 0;
-    } else {
-        d[0] = static_cast<std::uint8_t>(r + keep * d[0] / 255);
-        d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
-        d[2] = static_cast<std::uint8_t>(b + keep * d[2] / 255);
-        d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+    (void)l;
+    for (int k = 0; k < count; ++k, out += 4) {
+        xrgb ? tintedRowXrgb(out, pixels + p.at, 1, modulate) : tintedRow(out, pixels + p.at, 1, modulate);
+        p.ur += one.ur, p.vr += one.vr;
+        const bool carryU = p.ur >= one.area, carryV = p.vr >= one.area;
+        p.ur -= carryU ? one.area : 0, p.vr -= carryV ? one.area : 0;
+        p.at += one.at + (carryU ? 4 : 0) + (carryV ? one.pitch : 0);
     }
 #endif
 }
@@ -510,11 +611,12 @@ void blitPixel(std::uint8_t* d, const std::uint8_t* s, const unsigned m[4]) {
 // Draws one queued triangle as SDL's blended textured triangle: over the box of its corners,
 // cut to the surface and the clip, every pixel whose middle lies within; the picture's pixel
 // is the corners' weights at that middle times their picture corners, over the area, cut toward
-// zero. Each row's pixels within are found at once, and the picture's place stepped along them
-// with the remainder kept, which is the same division.
-template <bool XRGB, bool PLAIN>
+// zero. Each row's pixels within are found at once and the picture's place stepped along them
+// with the remainder kept, which is the same division. SDL's per-pixel blit by the corners'
+// colour is the modulating blit of a picture row (a clear pixel leaves the colour, an opaque
+// untinted one replaces it), so a row is blended as one.
 void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
-                  const unsigned m[4]) {
+                  const std::uint8_t tint[4], bool xrgb) {
     const Corner* d = q.d;
     const std::int64_t signedArea = cross(d[0], d[1], d[2].x, d[2].y);
     if (signedArea == 0) return;
@@ -535,9 +637,13 @@ void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued&
         bias[i] = topLeft(*from[i], *to[i], clockwise) ? 0 : -1;
         stepX[i] = sign * (from[i]->y - to[i]->y) * 2;
     }
+    // A step right moves the place by a whole part (floored) and a remainder in [0, area).
     const std::int64_t stepU = stepX[0] * q.s[0].x + stepX[1] * q.s[1].x + stepX[2] * q.s[2].x;
     const std::int64_t stepV = stepX[0] * q.s[0].y + stepX[1] * q.s[1].y + stepX[2] * q.s[2].y;
-    const std::int64_t stepUq = stepU / area, stepUr = stepU % area, stepVq = stepV / area, stepVr = stepV % area;
+    const std::int64_t stepUq = floorDiv(stepU, area), stepVq = floorDiv(stepV, area);
+    const std::int64_t pitch = picture->pitch;
+    const Stepping one{area, pitch, stepUq * 4 + stepVq * pitch, stepU - stepUq * area, stepV - stepVq * area};
+    const LaneSteps lanes = laneSteps(one, eightAtOnce() ? 8 : 4);
     const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
     for (std::int64_t y = y0; y < y1; ++y) {
         std::int64_t first = x0, last = x1 - 1;
@@ -553,19 +659,12 @@ void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued&
         if (last < first) continue;
         const std::int64_t n = first - x0;
         const std::int64_t w0 = w[0] + stepX[0] * n, w1 = w[1] + stepX[1] * n, w2 = w[2] + stepX[2] * n;
+        // Within the triangle every weight and picture corner is at least 0, so these are too.
         const std::int64_t nu = w0 * q.s[0].x + w1 * q.s[1].x + w2 * q.s[2].x;
         const std::int64_t nv = w0 * q.s[0].y + w1 * q.s[1].y + w2 * q.s[2].y;
-        std::int64_t u = nu / area, ur = nu % area, v = nv / area, vr = nv % area;
         auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
-        for (std::int64_t x = first; x <= last; ++x, out += 4) {
-            blitPixel<XRGB, PLAIN>(out, pixels + v * picture->pitch + u * 4, m);
-            u += stepUq, ur += stepUr;
-            if (ur >= area) ur -= area, ++u;
-            else if (ur < 0) ur += area, --u;
-            v += stepVq, vr += stepVr;
-            if (vr >= area) vr -= area, ++v;
-            else if (vr < 0) vr += area, --v;
-        }
+        triangleRow(out, pixels, static_cast<int>(last - first + 1), {nv / area * pitch + nu / area * 4, nu % area, nv % area},
+                    one, lanes, tint, xrgb);
     }
 }
 
@@ -690,6 +789,8 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
 bool blendTriangles(SDL_Surface* target, const SDL_Surface* picture, const std::vector<Vertex>& vertices,
                     const std::vector<int>& indices, const PixelRect& clip) {
     if (!blendsPicture(target, picture) || vertices.empty()) return false;
+    // Places in the picture are stepped as 32-bit offsets.
+    if (static_cast<std::int64_t>(picture->h) * picture->pitch > INT32_MAX) return false;
     const std::size_t n = indices.empty() ? vertices.size() : indices.size();
     // What SDL does with a list of no whole triangles is left to it.
     if (n % 3 != 0) return false;
@@ -718,13 +819,9 @@ bool blendTriangles(SDL_Surface* target, const SDL_Surface* picture, const std::
         if (!q) return false;
         triangles.push_back(*q);
     }
-    const unsigned m[4] = {c.r, c.g, c.b, c.a};
+    const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
     const bool xrgb = target->format->format == SDL_PIXELFORMAT_RGB888;
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    for (const Queued& q : triangles) {
-        if (xrgb) plain ? blitTriangle<true, true>(target, picture, q, clip, m) : blitTriangle<true, false>(target, picture, q, clip, m);
-        else plain ? blitTriangle<false, true>(target, picture, q, clip, m) : blitTriangle<false, false>(target, picture, q, clip, m);
-    }
+    for (const Queued& q : triangles) blitTriangle(target, picture, q, clip, tint, xrgb);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -729,6 +730,107 @@ TEST(SoftwareBlend, LeavesOtherTexturedTrianglesToSdl) {
     }
     Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
     ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+}
+
+// Seeded textured triangles blended straight onto a surface against SDL's software renderer
+// drawing the same ones onto a copy: tiny, thin, middling and larger than the surface; either
+// turning, mirrored or not, magnified or shrunk; plain, tinted and faint; clipped or not; from a
+// picture with runs of clear, opaque and translucent pixels; onto the stage's and a window's
+// format.
+void blendsSeededTrianglesAsSdl(Uint32 format) {
+    constexpr int W = 320, H = 200, PW = 61, PH = 45;
+    Surface ours(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format));
+    Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format));
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, PW, PH, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(ours && sdls && picture);
+    fillPattern(ours.get());
+    fillPattern(sdls.get());
+    std::uint32_t seed = 31;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next(100001)) / 100000.0f; };
+    for (int y = 0; y < PH; ++y) {
+        auto* p = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0, run = 0, kind = 0; x < PW; ++x, --run) {
+            if (run <= 0) run = 1 + static_cast<int>(next(20)), kind = static_cast<int>(next(3));
+            for (int c = 0; c < 3; ++c) p[x * 4 + c] = static_cast<std::uint8_t>(next(256));
+            p[x * 4 + 3] = static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : next(256));
+        }
+    }
+    SDL_Renderer* reference = SDL_CreateSoftwareRenderer(sdls.get());
+    ASSERT_NE(reference, nullptr);
+    SDL_Texture* texture = SDL_CreateTexture(reference, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PW, PH);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    int taken = 0;
+    constexpr int ROUNDS = 400;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const std::uint32_t kind = next(4), colours = next(4);
+        const std::uint32_t rgba = colours == 0   ? 0xFFFFFFFFu
+                                   : colours == 1 ? (next(1u << 24) << 8) | 0xFF
+                                   : colours == 2 ? 0xFFFFFF00u | (1 + next(12))
+                                                  : (next(1u << 24) << 8) | next(256);
+        // A parallelogram (a skewed piece: its picture's corners, mirrored half the time), or a
+        // fan of random corners sharing edges.
+        std::vector<engine::Vertex> corners;
+        std::vector<int> indices;
+        const float size = kind == 0 ? uniform(0.2f, 2.5f) : kind == 1 ? uniform(20, 400) : kind == 2 ? uniform(4, 60) : uniform(150, 700);
+        const float thin = kind == 1 ? uniform(0.3f, 3) : size;
+        const float angle = uniform(0, 6.2832f), cx = uniform(-40, W + 40), cy = uniform(-40, H + 40);
+        const float ax = std::cos(angle), ay = std::sin(angle);
+        // The part of the picture drawn: all of it, or a few of its pixels magnified.
+        const float u0 = next(2) ? 0 : uniform(0, 0.8f), v0 = next(2) ? 0 : uniform(0, 0.8f);
+        const float u1 = u0 == 0 ? 1 : u0 + uniform(0.01f, 0.2f), v1 = v0 == 0 ? 1 : v0 + uniform(0.01f, 0.2f);
+        auto corner = [&](float along, float across, float u, float v) {
+            corners.push_back(at(cx + ax * along - ay * across, cy + ay * along + ax * across, u, v, rgba));
+        };
+        if (next(2)) {
+            const bool mirrored = next(2);
+            const float skew = uniform(-0.5f, 0.5f) * thin;
+            corner(0, 0, mirrored ? u1 : u0, v0);
+            corner(size, 0, mirrored ? u0 : u1, v0);
+            corner(size + skew, thin, mirrored ? u0 : u1, v1);
+            corner(skew, thin, mirrored ? u1 : u0, v1);
+            indices = {0, 1, 2, 0, 2, 3};
+        } else {
+            const int n = 3 + static_cast<int>(next(4));
+            for (int k = 0; k < n; ++k) corner(uniform(-size, size), uniform(-thin, thin), uniform(u0, u1), uniform(v0, v1));
+            for (int k = 1; k + 1 < n; ++k) indices.insert(indices.end(), {0, k, k + 1});
+        }
+        const bool clipped = next(3) == 0;
+        const engine::PixelRect clip = clipped ? engine::PixelRect{static_cast<int>(next(W)), static_cast<int>(next(H)),
+                                                                  1 + static_cast<int>(next(W)), 1 + static_cast<int>(next(H))}
+                                               : engine::PixelRect{0, 0, W, H};
+        if (!engine::blendTriangles(ours.get(), picture.get(), corners, indices, clip)) continue;
+        ++taken;
+        std::vector<SDL_Vertex> v;
+        for (const engine::Vertex& c : corners) v.push_back({{c.x, c.y}, {c.r, c.g, c.b, c.a}, {c.u, c.v}});
+        const SDL_Rect cut{clip[0], clip[1], clip[2], clip[3]};
+        SDL_RenderSetClipRect(reference, clipped ? &cut : nullptr);
+        SDL_RenderGeometry(reference, texture, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderFlush(reference);
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get()))
+            << "kind " << kind << " size " << size << " colour " << std::hex << rgba << " " << firstDifference(ours.get(), sdls.get());
+    }
+    // A few have two corners level or plumb and stay SDL's.
+    EXPECT_GT(taken, ROUNDS * 9 / 10);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(reference);
+}
+
+TEST(SoftwareBlend, BlendsSeededTrianglesAsSdl) {
+    for (const bool widest : {true, false}) {
+        const WidestRows rows(widest);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            blendsSeededTrianglesAsSdl(format);
+        }
+    }
 }
 
 // Drawing into a target, even one of the stage's size (the kept backdrop), is SDL's: the stage
