@@ -495,6 +495,126 @@ LaneSteps laneSteps(const Stepping& one, int lanes) {
     return l;
 }
 
+// A queued triangle's rows as SDL draws them: over the box of its corners, cut to the surface
+// and the clip, every pixel whose middle lies within; the picture's pixel is the corners'
+// weights at that middle times their picture corners, over the area, cut toward zero. Row by
+// row each edge's first or last pixel within moves by a whole part and a remainder (the same
+// division as at each row anew), and the place in the picture at a row's first pixel is divided
+// out once; along the row it is stepped with the remainders kept.
+class TriangleRows {
+public:
+    TriangleRows(const SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip) {
+        const Corner* d = q.d;
+        const std::int64_t signedArea = cross(d[0], d[1], d[2].x, d[2].y);
+        if (signedArea == 0) return;
+        const bool clockwise = signedArea > 0;
+        const std::int64_t area = clockwise ? signedArea : -signedArea, sign = clockwise ? 1 : -1;
+        const std::int64_t minX = std::min({d[0].x, d[1].x, d[2].x}) / 2, maxX = std::max({d[0].x, d[1].x, d[2].x}) / 2;
+        const std::int64_t minY = std::min({d[0].y, d[1].y, d[2].y}) / 2, maxY = std::max({d[0].y, d[1].y, d[2].y}) / 2;
+        x0_ = std::max({minX, std::int64_t{0}, std::int64_t{clip[0]}});
+        y_ = std::max({minY, std::int64_t{0}, std::int64_t{clip[1]}});
+        x1_ = std::min({maxX, std::int64_t{target->w}, std::int64_t{clip[0]} + clip[2]});
+        y1_ = std::min({maxY, std::int64_t{target->h}, std::int64_t{clip[1]} + clip[3]});
+        if (x1_ <= x0_ || y1_ <= y_) {
+            y1_ = y_;
+            return;
+        }
+        // Edge i lies opposite corner i; its weight for corner i at a pixel's middle, and how it
+        // changes a pixel right and a row down. A pixel lies within while weight + bias >= 0
+        // (SDL's top-left rule for a middle on an edge).
+        const Corner* from[3] = {&d[1], &d[2], &d[0]};
+        const Corner* to[3] = {&d[2], &d[0], &d[1]};
+        std::int64_t stepX[3], stepY[3], bias[3], w[3];
+        for (int i = 0; i < 3; ++i) {
+            stepX[i] = sign * (from[i]->y - to[i]->y) * 2;
+            stepY[i] = sign * (to[i]->x - from[i]->x) * 2;
+            bias[i] = topLeft(*from[i], *to[i], clockwise) ? 0 : -1;
+            if (stepX[i] != 0) continue;
+            // A level edge bounds the rows (it is no point: the area is not 0).
+            const std::int64_t top = y_, within = sign * cross(*from[i], *to[i], 2 * x0_ + 1, 2 * top + 1) + bias[i];
+            if (stepY[i] > 0) y_ = std::max(y_, top - floorDiv(within, stepY[i]));
+            else y1_ = std::min(y1_, top + floorDiv(within, -stepY[i]) + 1);
+        }
+        int lefts = 0, rights = 0;
+        for (int i = 0; i < 3; ++i) {
+            w[i] = sign * cross(*from[i], *to[i], 2 * x0_ + 1, 2 * y_ + 1);
+            if (stepX[i] == 0) continue;
+            // Edges that rise to the right bound a row's first pixel: the least k with
+            // within + s k >= 0, which is x0 - n for n = floor(within / s); the others its last:
+            // the most k with within - s k >= 0, x0 + n. Row by row n moves by a whole part and
+            // a remainder of the edge's change.
+            Edge& e = stepX[i] > 0 ? left_[lefts++] : right_[rights++];
+            const std::int64_t within = w[i] + bias[i];
+            e.s = stepX[i] > 0 ? stepX[i] : -stepX[i];
+            e.n = floorDiv(within, e.s), e.r = within - e.n * e.s;
+            e.dq = floorDiv(stepY[i], e.s), e.dr = stepY[i] - e.dq * e.s;
+        }
+        // A triangle has an edge on each side; one alone bounds its side twice.
+        if (lefts == 1) left_[1] = left_[0];
+        if (rights == 1) right_[1] = right_[0];
+        if (lefts == 0 || rights == 0 || y1_ <= y_) {
+            y1_ = y_;
+            return;
+        }
+        const std::int64_t pitch = picture->pitch;
+        const std::int64_t stepU = stepX[0] * q.s[0].x + stepX[1] * q.s[1].x + stepX[2] * q.s[2].x;
+        const std::int64_t stepV = stepX[0] * q.s[0].y + stepX[1] * q.s[1].y + stepX[2] * q.s[2].y;
+        const std::int64_t stepUq = floorDiv(stepU, area), stepVq = floorDiv(stepV, area);
+        one_ = {area, pitch, stepUq * 4 + stepVq * pitch, stepU - stepUq * area, stepV - stepVq * area};
+        stepU_ = stepU, stepV_ = stepV;
+        nu_ = w[0] * q.s[0].x + w[1] * q.s[1].x + w[2] * q.s[2].x;
+        nv_ = w[0] * q.s[0].y + w[1] * q.s[1].y + w[2] * q.s[2].y;
+        rowU_ = stepY[0] * q.s[0].x + stepY[1] * q.s[1].x + stepY[2] * q.s[2].x;
+        rowV_ = stepY[0] * q.s[0].y + stepY[1] * q.s[1].y + stepY[2] * q.s[2].y;
+    }
+
+    const Stepping& one() const { return one_; }
+
+    // The next row with pixels within: its place on the surface, how many, and the picture's
+    // place at its first. False after the last.
+    bool next(std::int64_t& y, std::int64_t& first, int& count, Place& p) {
+        for (; y_ < y1_; advance()) {
+            const std::int64_t lo = std::max(x0_, x0_ - std::min(left_[0].n, left_[1].n));
+            const std::int64_t hi = std::min(x1_ - 1, x0_ + std::min(right_[0].n, right_[1].n));
+            if (hi < lo) continue;
+            y = y_, first = lo, count = static_cast<int>(hi - lo + 1);
+            // Within the triangle every weight and picture corner is at least 0, and the sums
+            // stay below 2^31 (see queued()).
+            const auto nu = static_cast<std::uint32_t>(nu_ + (lo - x0_) * stepU_);
+            const auto nv = static_cast<std::uint32_t>(nv_ + (lo - x0_) * stepV_);
+            const auto area = static_cast<std::uint32_t>(one_.area);
+            p = {std::int64_t{nv / area} * one_.pitch + std::int64_t{nu / area} * 4, nu % area, nv % area};
+            advance();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // Where an edge bounds a row: n, moving by dq and the remainder r (in [0, s)) by dr a row.
+    struct Edge {
+        std::int64_t n = 0, r = 0, s = 1, dq = 0, dr = 0;
+    };
+
+    static void step(Edge& e) {
+        e.r += e.dr;
+        const bool carry = e.r >= e.s;
+        e.r -= carry ? e.s : 0;
+        e.n += e.dq + carry;
+    }
+
+    void advance() {
+        ++y_;
+        step(left_[0]), step(left_[1]), step(right_[0]), step(right_[1]);
+        nu_ += rowU_, nv_ += rowV_;
+    }
+
+    Edge left_[2], right_[2];
+    std::int64_t x0_ = 0, x1_ = 0, y_ = 0, y1_ = 0;
+    Stepping one_;
+    std::int64_t stepU_ = 0, stepV_ = 0, nu_ = 0, nv_ = 0, rowU_ = 0, rowV_ = 0;
+};
+
 #if defined(CORVALON3_AVX2_ROWS)
 // Remainders that reached the area carried into the places' offsets, which move by `stepAt`.
 AVX2_ROWS inline void carryLanes(__m256i& ur, __m256i& vr, __m256i& at, __m256i stepAt, __m256i area, __m256i nearlyArea,
@@ -505,39 +625,52 @@ AVX2_ROWS inline void carryLanes(__m256i& ur, __m256i& vr, __m256i& at, __m256i 
     at = _mm256_add_epi32(_mm256_add_epi32(at, stepAt), _mm256_add_epi32(_mm256_and_si256(cu, four), _mm256_and_si256(cv, pitch)));
 }
 
-// A row of a triangle eight pixels at a time: the picture's pixels gathered, blended as a tinted
+// A triangle's rows eight pixels at a time: the picture's pixels gathered, blended as a tinted
 // picture row, written back where the row has pixels.
 template <bool XRGB>
-AVX2_ROWS void triangleRowAvx2(std::uint8_t* out, const std::uint8_t* pixels, int count, const Place& p, const LaneSteps& l,
-                               const std::uint8_t modulate[4]) {
+AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
+                                const std::uint8_t modulate[4]) {
+    TriangleRows rows(target, picture, q, clip);
+    const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+    const LaneSteps l = laneSteps(rows.one(), 8);
     const __m256i zero = _mm256_setzero_si256(), alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i area = _mm256_set1_epi32(static_cast<int>(l.whole.area)), nearlyArea = _mm256_set1_epi32(static_cast<int>(l.whole.area - 1));
     const __m256i four = _mm256_set1_epi32(4), pitch = _mm256_set1_epi32(static_cast<int>(l.whole.pitch));
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{modulate[0]} | std::uint64_t{modulate[1]} << 16 |
                                                                    std::uint64_t{modulate[2]} << 32 | std::uint64_t{modulate[3]} << 48));
-    // Each lane's place, carried.
-    __m256i ur = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.ur)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.ur)));
-    __m256i vr = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.vr)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.vr)));
-    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.at)), _mm256_load_si256(reinterpret_cast<const __m256i*>(l.at)));
-    carryLanes(ur, vr, at, zero, area, nearlyArea, four, pitch);
+    const __m256i laneAt = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.at));
+    const __m256i laneUr = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.ur));
+    const __m256i laneVr = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.vr));
     const __m256i stepAt = _mm256_set1_epi32(static_cast<int>(l.whole.at));
     const __m256i stepUr = _mm256_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm256_set1_epi32(static_cast<int>(l.whole.vr));
-    for (int k = 0; k < count; k += 8, out += 32) {
-        const __m256i within = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
-        const __m256i sv = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(pixels), at, within, 1);
-        // Clear pixels (and lanes past the row, gathered as 0) leave the pixel as it was but for
-        // a window's unused byte, which becomes 0.
-        const bool clear = _mm256_testz_si256(sv, alphaBytes) != 0;
-        if (!clear || XRGB) {
-            const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
-            const __m256i mixed = clear ? _mm256_andnot_si256(alphaBytes, dv)
-                                        : _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
-                                                              tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint));
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out), within, mixed);
+    std::int64_t y = 0, first = 0;
+    int count = 0;
+    Place p;
+    while (rows.next(y, first, count, p)) {
+        auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
+        // Each lane's place, carried.
+        __m256i ur = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.ur)), laneUr);
+        __m256i vr = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.vr)), laneVr);
+        __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.at)), laneAt);
+        carryLanes(ur, vr, at, zero, area, nearlyArea, four, pitch);
+        for (int k = 0; k < count; k += 8, out += 32) {
+            const __m256i within = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - k), lane);
+            const __m256i sv = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(pixels), at, within, 1);
+            // Clear pixels (and lanes past the row, gathered as 0) leave the pixel as it was but
+            // for a window's unused byte, which becomes 0.
+            const bool clear = _mm256_testz_si256(sv, alphaBytes) != 0;
+            if (!clear || XRGB) {
+                const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
+                const __m256i mixed =
+                    clear ? _mm256_andnot_si256(alphaBytes, dv)
+                          : _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
+                                                tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint));
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out), within, mixed);
+            }
+            ur = _mm256_add_epi32(ur, stepUr), vr = _mm256_add_epi32(vr, stepVr);
+            carryLanes(ur, vr, at, stepAt, area, nearlyArea, four, pitch);
         }
-        ur = _mm256_add_epi32(ur, stepUr), vr = _mm256_add_epi32(vr, stepVr);
-        carryLanes(ur, vr, at, stepAt, area, nearlyArea, four, pitch);
     }
 }
 #endif
@@ -545,127 +678,89 @@ AVX2_ROWS void triangleRowAvx2(std::uint8_t* out, const std::uint8_t* pixels, in
 #if defined(__SSE2__)
 // The same four pixels at a time, their picture pixels fetched one by one.
 template <bool XRGB>
-void triangleRowWide(std::uint8_t* out, const std::uint8_t* pixels, int count, const Place& p, const LaneSteps& l,
-                     const std::uint8_t modulate[4]) {
+void blitTriangleWide(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
+                      const std::uint8_t modulate[4]) {
+    TriangleRows rows(target, picture, q, clip);
+    const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+    const LaneSteps l = laneSteps(rows.one(), 4);
     const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i area = _mm_set1_epi32(static_cast<int>(l.whole.area)), nearlyArea = _mm_set1_epi32(static_cast<int>(l.whole.area - 1));
     const __m128i four = _mm_set1_epi32(4), pitch = _mm_set1_epi32(static_cast<int>(l.whole.pitch));
     const __m128i tint = tintLanes(modulate);
-    __m128i ur = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.ur)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.ur)));
-    __m128i vr = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.vr)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.vr)));
-    __m128i at = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.at)), _mm_load_si128(reinterpret_cast<const __m128i*>(l.at)));
-    auto carry = [&](__m128i stepAt) {
+    const __m128i laneAt = _mm_load_si128(reinterpret_cast<const __m128i*>(l.at));
+    const __m128i laneUr = _mm_load_si128(reinterpret_cast<const __m128i*>(l.ur));
+    const __m128i laneVr = _mm_load_si128(reinterpret_cast<const __m128i*>(l.vr));
+    const __m128i stepAt = _mm_set1_epi32(static_cast<int>(l.whole.at));
+    const __m128i stepUr = _mm_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm_set1_epi32(static_cast<int>(l.whole.vr));
+    __m128i ur, vr, at;
+    auto carry = [&](__m128i step) {
         const __m128i cu = _mm_cmpgt_epi32(ur, nearlyArea), cv = _mm_cmpgt_epi32(vr, nearlyArea);
         ur = _mm_sub_epi32(ur, _mm_and_si128(cu, area));
         vr = _mm_sub_epi32(vr, _mm_and_si128(cv, area));
-        at = _mm_add_epi32(_mm_add_epi32(at, stepAt), _mm_add_epi32(_mm_and_si128(cu, four), _mm_and_si128(cv, pitch)));
+        at = _mm_add_epi32(_mm_add_epi32(at, step), _mm_add_epi32(_mm_and_si128(cu, four), _mm_and_si128(cv, pitch)));
     };
-    carry(zero);
-    const __m128i stepAt = _mm_set1_epi32(static_cast<int>(l.whole.at));
-    const __m128i stepUr = _mm_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm_set1_epi32(static_cast<int>(l.whole.vr));
-    for (int k = 0; k < count; k += 4, out += 16) {
-        const int n = std::min(4, count - k);
-        alignas(16) std::int32_t offsets[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(offsets), at);
-        alignas(16) std::uint32_t picked[4] = {0, 0, 0, 0}, beneath[4] = {0, 0, 0, 0};
-        for (int j = 0; j < n; ++j) std::memcpy(&picked[j], pixels + offsets[j], 4);
-        const __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(picked));
-        const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBytes), zero)) == 0xFFFF;
-        if (!clear || XRGB) {
-            std::memcpy(beneath, out, static_cast<std::size_t>(n) * 4);
-            const __m128i dv = _mm_load_si128(reinterpret_cast<const __m128i*>(beneath));
-            _mm_store_si128(reinterpret_cast<__m128i*>(beneath), clear ? _mm_andnot_si128(alphaBytes, dv) : tintedPixels<XRGB>(sv, dv, tint));
-            std::memcpy(out, beneath, static_cast<std::size_t>(n) * 4);
+    std::int64_t y = 0, first = 0;
+    int count = 0;
+    Place p;
+    while (rows.next(y, first, count, p)) {
+        auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
+        ur = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.ur)), laneUr);
+        vr = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.vr)), laneVr);
+        at = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(p.at)), laneAt);
+        carry(zero);
+        for (int k = 0; k < count; k += 4, out += 16) {
+            const int n = std::min(4, count - k);
+            alignas(16) std::int32_t offsets[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(offsets), at);
+            alignas(16) std::uint32_t picked[4] = {0, 0, 0, 0}, beneath[4] = {0, 0, 0, 0};
+            for (int j = 0; j < n; ++j) std::memcpy(&picked[j], pixels + offsets[j], 4);
+            const __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(picked));
+            const bool clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, alphaBytes), zero)) == 0xFFFF;
+            if (!clear || XRGB) {
+                std::memcpy(beneath, out, static_cast<std::size_t>(n) * 4);
+                const __m128i dv = _mm_load_si128(reinterpret_cast<const __m128i*>(beneath));
+                _mm_store_si128(reinterpret_cast<__m128i*>(beneath), clear ? _mm_andnot_si128(alphaBytes, dv) : tintedPixels<XRGB>(sv, dv, tint));
+                std::memcpy(out, beneath, static_cast<std::size_t>(n) * 4);
+            }
+            ur = _mm_add_epi32(ur, stepUr), vr = _mm_add_epi32(vr, stepVr);
+            carry(stepAt);
         }
-        ur = _mm_add_epi32(ur, stepUr), vr = _mm_add_epi32(vr, stepVr);
-        carry(stepAt);
     }
 }
 #endif
 
-// A row of `count` pixels of a triangle from the picture's place p on, as many at a time as the
+// Draws one queued triangle as SDL's blended textured triangle. SDL's per-pixel blit by the
+// corners' colour is the modulating blit of a picture row (a clear pixel leaves the colour, an
+// opaque untinted one replaces it), so a row is blended as one, as many pixels at a time as the
 // processor can.
-void triangleRow(std::uint8_t* out, const std::uint8_t* pixels, int count, Place p, const Stepping& one, const LaneSteps& l,
-                 const std::uint8_t modulate[4], bool xrgb) {
+void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
+                  const std::uint8_t tint[4], bool xrgb) {
 #if defined(CORVALON3_AVX2_ROWS)
     if (eightAtOnce()) {
-        xrgb ? triangleRowAvx2<true>(out, pixels, count, p, l, modulate) : triangleRowAvx2<false>(out, pixels, count, p, l, modulate);
+        xrgb ? blitTriangleAvx2<true>(target, picture, q, clip, tint) : blitTriangleAvx2<false>(target, picture, q, clip, tint);
         return;
     }
 #endif
 #if defined(__SSE2__)
-    (void)one;
-    xrgb ? triangleRowWide<true>(out, pixels, count, p, l, modulate) : triangleRowWide<false>(out, pixels, count, p, l, modulate);
+    xrgb ? blitTriangleWide<true>(target, picture, q, clip, tint) : blitTriangleWide<false>(target, picture, q, clip, tint);
 #else
-    (void)l;
-    for (int k = 0; k < count; ++k, out += 4) {
-        xrgb ? tintedRowXrgb(out, pixels + p.at, 1, modulate) : tintedRow(out, pixels + p.at, 1, modulate);
-        p.ur += one.ur, p.vr += one.vr;
-        const bool carryU = p.ur >= one.area, carryV = p.vr >= one.area;
-        p.ur -= carryU ? one.area : 0, p.vr -= carryV ? one.area : 0;
-        p.at += one.at + (carryU ? 4 : 0) + (carryV ? one.pitch : 0);
+    TriangleRows rows(target, picture, q, clip);
+    const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
+    const Stepping& one = rows.one();
+    std::int64_t y = 0, first = 0;
+    int count = 0;
+    Place p;
+    while (rows.next(y, first, count, p)) {
+        auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
+        for (int k = 0; k < count; ++k, out += 4) {
+            xrgb ? tintedRowXrgb(out, pixels + p.at, 1, tint) : tintedRow(out, pixels + p.at, 1, tint);
+            p.ur += one.ur, p.vr += one.vr;
+            const bool carryU = p.ur >= one.area, carryV = p.vr >= one.area;
+            p.ur -= carryU ? one.area : 0, p.vr -= carryV ? one.area : 0;
+            p.at += one.at + (carryU ? 4 : 0) + (carryV ? one.pitch : 0);
+        }
     }
 #endif
-}
-
-// Draws one queued triangle as SDL's blended textured triangle: over the box of its corners,
-// cut to the surface and the clip, every pixel whose middle lies within; the picture's pixel
-// is the corners' weights at that middle times their picture corners, over the area, cut toward
-// zero. Each row's pixels within are found at once and the picture's place stepped along them
-// with the remainder kept, which is the same division. SDL's per-pixel blit by the corners'
-// colour is the modulating blit of a picture row (a clear pixel leaves the colour, an opaque
-// untinted one replaces it), so a row is blended as one.
-void blitTriangle(SDL_Surface* target, const SDL_Surface* picture, const Queued& q, const PixelRect& clip,
-                  const std::uint8_t tint[4], bool xrgb) {
-    const Corner* d = q.d;
-    const std::int64_t signedArea = cross(d[0], d[1], d[2].x, d[2].y);
-    if (signedArea == 0) return;
-    const bool clockwise = signedArea > 0;
-    const std::int64_t area = clockwise ? signedArea : -signedArea, sign = clockwise ? 1 : -1;
-    const std::int64_t minX = std::min({d[0].x, d[1].x, d[2].x}) / 2, maxX = std::max({d[0].x, d[1].x, d[2].x}) / 2;
-    const std::int64_t minY = std::min({d[0].y, d[1].y, d[2].y}) / 2, maxY = std::max({d[0].y, d[1].y, d[2].y}) / 2;
-    const std::int64_t x0 = std::max({minX, std::int64_t{0}, std::int64_t{clip[0]}});
-    const std::int64_t y0 = std::max({minY, std::int64_t{0}, std::int64_t{clip[1]}});
-    const std::int64_t x1 = std::min({maxX, std::int64_t{target->w}, std::int64_t{clip[0]} + clip[2]});
-    const std::int64_t y1 = std::min({maxY, std::int64_t{target->h}, std::int64_t{clip[1]} + clip[3]});
-    if (x1 <= x0 || y1 <= y0) return;
-    // Edge i lies opposite corner i; its weight for corner i.
-    const Corner* from[3] = {&d[1], &d[2], &d[0]};
-    const Corner* to[3] = {&d[2], &d[0], &d[1]};
-    std::int64_t bias[3], stepX[3];
-    for (int i = 0; i < 3; ++i) {
-        bias[i] = topLeft(*from[i], *to[i], clockwise) ? 0 : -1;
-        stepX[i] = sign * (from[i]->y - to[i]->y) * 2;
-    }
-    // A step right moves the place by a whole part (floored) and a remainder in [0, area).
-    const std::int64_t stepU = stepX[0] * q.s[0].x + stepX[1] * q.s[1].x + stepX[2] * q.s[2].x;
-    const std::int64_t stepV = stepX[0] * q.s[0].y + stepX[1] * q.s[1].y + stepX[2] * q.s[2].y;
-    const std::int64_t stepUq = floorDiv(stepU, area), stepVq = floorDiv(stepV, area);
-    const std::int64_t pitch = picture->pitch;
-    const Stepping one{area, pitch, stepUq * 4 + stepVq * pitch, stepU - stepUq * area, stepV - stepVq * area};
-    const LaneSteps lanes = laneSteps(one, eightAtOnce() ? 8 : 4);
-    const auto* pixels = static_cast<const std::uint8_t*>(picture->pixels);
-    for (std::int64_t y = y0; y < y1; ++y) {
-        std::int64_t first = x0, last = x1 - 1;
-        std::int64_t w[3];
-        for (int i = 0; i < 3; ++i) {
-            w[i] = sign * cross(*from[i], *to[i], 2 * x0 + 1, 2 * y + 1);
-            // Within while w + stepX * n + bias >= 0.
-            const std::int64_t need = -bias[i] - w[i];
-            if (stepX[i] > 0) first = std::max(first, x0 + floorDiv(need + stepX[i] - 1, stepX[i]));
-            else if (stepX[i] < 0) last = std::min(last, x0 + floorDiv(-need, -stepX[i]));
-            else if (need > 0) last = first - 1;
-        }
-        if (last < first) continue;
-        const std::int64_t n = first - x0;
-        const std::int64_t w0 = w[0] + stepX[0] * n, w1 = w[1] + stepX[1] * n, w2 = w[2] + stepX[2] * n;
-        // Within the triangle every weight and picture corner is at least 0, so these are too.
-        const std::int64_t nu = w0 * q.s[0].x + w1 * q.s[1].x + w2 * q.s[2].x;
-        const std::int64_t nv = w0 * q.s[0].y + w1 * q.s[1].y + w2 * q.s[2].y;
-        auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
-        triangleRow(out, pixels, static_cast<int>(last - first + 1), {nv / area * pitch + nu / area * 4, nu % area, nv % area},
-                    one, lanes, tint, xrgb);
-    }
 }
 
 }  // namespace

@@ -789,7 +789,24 @@ void blendsSeededTrianglesAsSdl(Uint32 format) {
         auto corner = [&](float along, float across, float u, float v) {
             corners.push_back(at(cx + ax * along - ay * across, cy + ay * along + ax * across, u, v, rgba));
         };
-        if (next(2)) {
+        if (next(5) == 0) {
+            // One triangle with a level or a plumb edge, on whole pixels or not: which rows and
+            // pixels such an edge bounds.
+            const float x = uniform(-20, W), y = uniform(-20, H), fraction = next(2) ? 0.5f : 0;
+            const float a = std::floor(x) + fraction, b = std::floor(y) + fraction, far = size + thin;
+            const float tip = uniform(-far, far);
+            const engine::Vertex shapes[4][3] = {
+                {at(a, b, u0, v0, rgba), at(a + far, b, u1, v0, rgba), at(a + tip, b + far, u1, v1, rgba)},  // level top
+                {at(a, b, u0, v0, rgba), at(a + tip, b - far, u1, v1, rgba), at(a + far, b, u1, v0, rgba)},  // level bottom
+                {at(a, b, u0, v0, rgba), at(a, b + far, u0, v1, rgba), at(a + far, b + tip, u1, v1, rgba)},  // plumb left
+                {at(a, b, u0, v0, rgba), at(a - far, b + tip, u1, v1, rgba), at(a, b + far, u0, v1, rgba)},  // plumb right
+            };
+            const auto& shape = shapes[next(4)];
+            // Either way round.
+            corners = next(2) ? std::vector<engine::Vertex>{shape[0], shape[1], shape[2]}
+                              : std::vector<engine::Vertex>{shape[0], shape[2], shape[1]};
+            indices = {0, 1, 2};
+        } else if (next(2)) {
             const bool mirrored = next(2);
             const float skew = uniform(-0.5f, 0.5f) * thin;
             corner(0, 0, mirrored ? u1 : u0, v0);
