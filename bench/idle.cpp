@@ -155,12 +155,20 @@ BENCHMARK(BM_IdleCpuShare)
     ->Iterations(1)
     ->UseRealTime();
 
+// One frame of the window's loop: the tick, then the frame drawn where it differs. Kept out of
+// line so that callgrind can count the resting frames alone, tick and all, without the steps
+// that lead to them: --toggle-collect='*restingFrame*'.
+[[gnu::noinline]] bool restingFrame(engine::App& app, engine::Renderer& renderer) {
+    app.tree().step();
+    return engine::drawCanvasIfChanged(app.tree().getRoot(), renderer, app.tree().getTime());
+}
+
 // The engine's own work in 10 s of the resting arena (2 or 3, as enterIdleArena says), without a
 // display or the machine's timing: 600 frames on the game's fixed clock, each recorded and
 // drawn where it differs from the one shown (the window's loop), into memory on the software
 // renderer. The same work every run: under valgrind --tool=callgrind
 // --toggle-collect='engine::drawCanvasIfChanged*' it counts the same instructions, whatever else
-// the machine is doing.
+// the machine is doing (--toggle-collect='*restingFrame*' counts the ticks too).
 void BM_RestingArenaFrames(benchmark::State& state) {
     double drawn = 0;
     for (auto _ : state) {
@@ -170,10 +178,8 @@ void BM_RestingArenaFrames(benchmark::State& state) {
         engine::Renderer& renderer = app.renderer();
         state.ResumeTiming();
         drawn = 0;
-        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f) {
-            app.tree().step();
-            if (engine::drawCanvasIfChanged(app.tree().getRoot(), renderer, app.tree().getTime())) ++drawn;
-        }
+        for (std::uint64_t f = 0; f < IDLE_FRAMES; ++f)
+            if (restingFrame(app, renderer)) ++drawn;
     }
     state.counters["framesDrawn"] = drawn;
     leaveGame();
