@@ -53,6 +53,7 @@ bool Node::addChildNode(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    treeChanged();
     if (tree_ != nullptr && raw->tree_ == nullptr) {
         std::weak_ptr<void> life = raw->tracker();
         raw->propagateEnter(tree_);
@@ -103,6 +104,7 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
         return nullptr;
     }
     if (child->tree_ != nullptr) child->propagateExit();
+    treeChanged();
     // An exit hook may have moved it meanwhile.
     auto it = find();
     if (it == children_.end()) return nullptr;
@@ -125,6 +127,7 @@ void Node::moveChild(Node* child, std::size_t index) {
         std::rotate(children_.begin() + static_cast<std::ptrdiff_t>(index),
                     children_.begin() + static_cast<std::ptrdiff_t>(from),
                     children_.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    if (from != index) treeChanged();
 }
 
 void Node::raise() {
@@ -221,6 +224,28 @@ void Node::removeFromGroup(std::string_view group) {
 
 bool Node::isInGroup(std::string_view group) const {
     return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+}
+
+void Node::setProcess(bool on) {
+    if (process_ == on) return;
+    process_ = on;
+    treeChanged();
+}
+
+void Node::setPhysicsProcess(bool on) {
+    if (physicsProcess_ == on) return;
+    physicsProcess_ = on;
+    treeChanged();
+}
+
+void Node::setProcessMode(ProcessMode mode) {
+    if (processMode_ == mode) return;
+    processMode_ = mode;
+    treeChanged();
+}
+
+void Node::treeChanged() {
+    if (tree_ != nullptr) ++tree_->treeVersion_;
 }
 
 bool Node::canProcess() const {

@@ -108,13 +108,13 @@ public:
     [[nodiscard]] const std::vector<std::string>& getGroups() const { return groups_; }
 
     // --- callbacks and pause ---
-    void setProcess(bool on) { process_ = on; }
+    void setProcess(bool on);
     [[nodiscard]] bool isProcessing() const { return process_; }
-    void setPhysicsProcess(bool on) { physicsProcess_ = on; }
+    void setPhysicsProcess(bool on);
     [[nodiscard]] bool isPhysicsProcessing() const { return physicsProcess_; }
     void setProcessInput(bool on) { processInput_ = on; }
     [[nodiscard]] bool isProcessingInput() const { return processInput_; }
-    void setProcessMode(ProcessMode mode) { processMode_ = mode; }
+    void setProcessMode(ProcessMode mode);
     [[nodiscard]] ProcessMode getProcessMode() const { return processMode_; }
     // Whether callbacks, timers, tweens and waits of this node run now (pause and mode).
     [[nodiscard]] bool canProcess() const;
@@ -149,6 +149,8 @@ private:
     void propagateExit();
     // Ends tasks and expires trackers of this node and its descendants before deletion.
     void prepareFree();
+    // Tells the tree that whom it calls, or in what order, may have changed.
+    void treeChanged();
 
     std::string name_;
     Node* parent_ = nullptr;

@@ -136,9 +136,10 @@ void SceneTree::step(double frameDelta) {
     }
     runFrameWaiters();
     processFrame.emit();
-    for (auto& [node, life] : collect([](const Node& n) { return n.process_; })) {
-        if (life.expired() || node->tree_ != this || !node->process_ || !node->canProcess()) continue;
-        guarded("process", *node, [&, n = node] { n->process(delta); });
+    // Nothing but this loop remakes the list, so it stands while a callee changes the tree.
+    for (const Callee& c : callees(processing_, [](const Node& n) { return n.process_; })) {
+        if (!stillCalled(processing_, c, &Node::process_)) continue;
+        guarded("process", *c.node, [&, n = c.node] { n->process(delta); });
     }
     // Deferred calls may queue frees and frees may run exit hooks that defer more.
     for (int round = 0; round < MAX_FLUSH_ROUNDS; ++round) {
@@ -164,9 +165,9 @@ void SceneTree::runTicks(double frameDelta) {
     for (int i = 0; i < due; ++i) {
         ++ticks_;
         physicsFrame.emit();
-        for (auto& [node, life] : collect([](const Node& n) { return n.physicsProcess_; })) {
-            if (life.expired() || node->tree_ != this || !node->physicsProcess_ || !node->canProcess()) continue;
-            guarded("physicsProcess", *node, [n = node] { n->physicsProcess(TICK); });
+        for (const Callee& c : callees(physicsProcessing_, [](const Node& n) { return n.physicsProcess_; })) {
+            if (!stillCalled(physicsProcessing_, c, &Node::physicsProcess_)) continue;
+            guarded("physicsProcess", *c.node, [n = c.node] { n->physicsProcess(TICK); });
         }
     }
 }
@@ -318,6 +319,20 @@ std::vector<std::pair<Node*, std::weak_ptr<void>>> SceneTree::collect(bool (*wan
         for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
     }
     return out;
+}
+
+const std::vector<SceneTree::Callee>& SceneTree::callees(Callees& list, bool (*wanted)(const Node&)) {
+    if (list.version == treeVersion_) return list.nodes;
+    list.nodes.clear();
+    walkStack_.assign(1, root_.get());
+    while (!walkStack_.empty()) {
+        const Node* n = walkStack_.back();
+        walkStack_.pop_back();
+        if (wanted(*n)) list.nodes.push_back({const_cast<Node*>(n), n->tracker(), n->canProcess()});
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) walkStack_.push_back(it->get());
+    }
+    list.version = treeVersion_;
+    return list.nodes;
 }
 
 std::vector<Node*> SceneTree::getNodesInGroup(std::string_view group) const {

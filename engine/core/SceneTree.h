@@ -60,7 +60,11 @@ public:
     [[nodiscard]] std::uint64_t getTickCount() const { return ticks_; }
     [[nodiscard]] bool isInFrame() const { return inFrame_; }
 
-    void setPaused(bool paused) { paused_ = paused; }
+    void setPaused(bool paused) {
+        if (paused_ == paused) return;
+        paused_ = paused;
+        ++treeVersion_;
+    }
     [[nodiscard]] bool isPaused() const { return paused_; }
 
     void quit(int exitCode = 0) {
@@ -119,6 +123,17 @@ private:
         std::unique_ptr<Node> scene;
         std::string name;
     };
+    struct Callee {
+        Node* node = nullptr;
+        std::weak_ptr<void> life;
+        bool canProcess = false;  // as it stood when the list was made
+    };
+    // The nodes a walk of the tree finds with a callback switched on, in tree order; kept while
+    // the tree's version stands, so a frame at rest does not walk every node.
+    struct Callees {
+        std::vector<Callee> nodes;
+        std::uint64_t version = 0;
+    };
 
     void runTicks(double frameDelta);
     void runTimers(double delta);
@@ -129,6 +144,13 @@ private:
     void runFrees();
     void swapScene(std::unique_ptr<Node> scene, std::string name);
     std::vector<std::pair<Node*, std::weak_ptr<void>>> collect(bool (*wanted)(const Node&)) const;
+    const std::vector<Callee>& callees(Callees& list, bool (*wanted)(const Node&));
+    // Whether a listed node is called now: at once while nothing has changed since the list was
+    // made, else checked again, since a node called before it may have freed, moved or paused it.
+    bool stillCalled(const Callees& list, const Callee& c, bool Node::* flag) const {
+        if (list.version == treeVersion_) return c.canProcess;
+        return !c.life.expired() && c.node->tree_ == this && c.node->*flag && c.node->canProcess();
+    }
 
     std::unique_ptr<Node> root_;
     Node* currentScene_ = nullptr;
@@ -143,6 +165,11 @@ private:
     std::vector<std::function<void(double)>> frameHooks_;
     std::vector<std::pair<Node*, std::weak_ptr<void>>> freeQueue_;
     std::vector<std::shared_ptr<detail::TaskFrame>> orphanTasks_;
+    Callees processing_;
+    Callees physicsProcessing_;
+    std::vector<const Node*> walkStack_;
+    // Bumped by every change of structure, child order, callbacks, process modes or pause.
+    std::uint64_t treeVersion_ = 1;
 
     SceneTree* previous_ = nullptr;
     double time_ = 0.0;
