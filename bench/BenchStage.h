@@ -63,6 +63,7 @@ void measureFrames(benchmark::State& state, engine::SceneTree& tree, engine::Ren
     // the whole stage).
     state.counters["draws"] = static_cast<double>(renderer.stats().draws);
     state.counters["clips"] = static_cast<double>(renderer.stats().clips);
+    state.counters["flushes"] = static_cast<double>(renderer.stats().flushes);
     state.counters["screens"] = renderer.stats().screens();
 }
 

@@ -50,7 +50,8 @@ std::unique_ptr<GlxPartPresent> GlxPartPresent::create(SDL_Window* window, SDL_R
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (getString == nullptr || queryExtensions == nullptr || copy == nullptr) return nullptr;
+    auto flush = reinterpret_cast<Entry>(SDL_GL_GetProcAddress("glFlush"));
+    if (getString == nullptr || queryExtensions == nullptr || copy == nullptr || flush == nullptr) return nullptr;
     const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
     if (name == nullptr || !onTheProcessor(name)) return nullptr;
     // GLX hands out an entry for any name: only the extension string says it works.
@@ -58,7 +59,7 @@ std::unique_ptr<GlxPartPresent> GlxPartPresent::create(SDL_Window* window, SDL_R
     const char* extensions = queryExtensions(display, DefaultScreen(display));
     if (extensions == nullptr || !hasExtension(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
     return std::unique_ptr<GlxPartPresent>(
-        new GlxPartPresent(display, wm.info.x11.window, reinterpret_cast<Entry>(copy)));
+        new GlxPartPresent(display, wm.info.x11.window, reinterpret_cast<Entry>(copy), flush));
 #else
     (void)window;
     (void)renderer;

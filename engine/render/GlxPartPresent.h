@@ -22,13 +22,18 @@ public:
     // Copies a rectangle of the back buffer to the window, in window pixels from its top left.
     // GL's drawing must have been handed over first (SDL_RenderFlush); the copy flushes it.
     void copy(int x, int y, int width, int height, int windowHeight) const;
+    // Hands what GL has been given so far to its rasterizer threads without waiting for them
+    // (glFlush): they shade it while the rest of the frame is issued. SDL's queue first.
+    void flush() const { flush_(); }
 
 private:
-    using Entry = void (*)();  // glXCopySubBufferMESA, typed where X's types are known
-    GlxPartPresent(void* display, unsigned long drawable, Entry copy) : display_(display), drawable_(drawable), copy_(copy) {}
+    using Entry = void (*)();  // glFlush; glXCopySubBufferMESA, typed where X's types are known
+    GlxPartPresent(void* display, unsigned long drawable, Entry copy, Entry flush)
+        : display_(display), drawable_(drawable), copy_(copy), flush_(flush) {}
     void* display_;  // the window's X display
     unsigned long drawable_;
     Entry copy_;
+    Entry flush_;
 };
 
 }  // namespace engine

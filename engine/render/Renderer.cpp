@@ -543,6 +543,10 @@ constexpr float SHOWN_TOLERANCE = 0.5f;
 constexpr double KEPT_STAGE_WORTH = 2.0;
 // Frames drawn and not yet shown add up their parts; past this many the whole window is shown.
 constexpr std::size_t MAX_PRESENT_PARTS = 256;
+// GL drawing on the processor shades a frame only when it is handed over; handed over once this
+// many stages have been issued (the kept backdrop's copy, or the first full-stage layers), its
+// threads shade them while the rest of the frame is issued.
+constexpr double EARLY_FLUSH_STAGES = 0.5;
 // On GL drawing on the processor each part is a pass of its own (every command reaching it,
 // under its own clip): two parts are drawn as one when the box around both draws at most this
 // many pixels more (four squares; measured on llvmpipe, the title's frames 15 % cheaper).
@@ -987,6 +991,15 @@ void Renderer::execute(const DrawCommand& c) {
             if (!lazyClip_) applyClip();
             break;
     }
+    if (stats_.pixels >= flushAt_) flushEarly();
+}
+
+void Renderer::flushEarly() {
+    if (partPresent_ == nullptr || !targetStack_.empty()) return;
+    SDL_RenderFlush(renderer_);
+    partPresent_->flush();
+    ++stats_.flushes;
+    flushAt_ = std::numeric_limits<double>::infinity();
 }
 
 void Renderer::drawRecorded(bool changesOnly) {
@@ -996,6 +1009,8 @@ void Renderer::drawRecorded(bool changesOnly) {
         switchTarget(nullptr);
         targetStack_.clear();
         stats_ = {};
+        constexpr double NEVER = std::numeric_limits<double>::infinity();
+        flushAt_ = partPresent_ != nullptr ? EARLY_FLUSH_STAGES * STAGE_W * STAGE_H : NEVER;
         const bool atOnce = changesOnly && partsAtOnce();
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts(atOnce) : std::vector<std::array<int, 4>>{};
         // Added to what the window has not been shown yet, should a frame go unpresented.
@@ -1015,6 +1030,7 @@ void Renderer::drawRecorded(bool changesOnly) {
             keptStageShown_ = false;
             drawPass();
         }
+        flushAt_ = NEVER;
     }
     std::swap(frame_, shown_);
     // Kept only to compare the next frame with: the pictures may go.
@@ -1427,6 +1443,7 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     } else {
         copyWholeStage(backdrop_->tex_);
     }
+    if (stats_.pixels >= flushAt_) flushEarly();
     for (const Region& region : regions) {
         const auto& [x0, y0, x1, y1] = region.box;
         execClip(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),

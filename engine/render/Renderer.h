@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ struct DrawStats {
     std::uint64_t draws = 0;
     std::uint64_t clips = 0;  // changes of the renderer's clip made
     double pixels = 0;
+    std::uint64_t flushes = 0;  // GL's drawing handed to its rasterizer threads before the present
     [[nodiscard]] double screens() const { return pixels / (1280.0 * 720.0); }
 };
 
@@ -198,6 +200,8 @@ private:
     void count(float minX, float minY, float maxX, float maxY, double area);
     [[nodiscard]] bool recordingStage() const { return recording_ && targetStack_.empty(); }
     void execute(const DrawCommand& c);
+    // Hands what the frame has issued to GL's rasterizer threads (see flushAt_).
+    void flushEarly();
     // Filtered or nearest sampling of a picture on GL, from its next draw on.
     void sampleNearest(struct SDL_Texture* t, bool nearest);
     void execQuad(Texture& texture, const float part[4], const float origin[2], const float xAxis[2], const float yAxis[2],
@@ -300,6 +304,9 @@ private:
     // the window's size at the last present.
     std::unique_ptr<GlxPartPresent> partPresent_;
     bool backKept_ = false;
+    // GL shown by copy, while drawRecorded() draws: the frame's pixels issued (stats_) at which
+    // its drawing is handed to the rasterizer threads early; once a frame.
+    double flushAt_ = std::numeric_limits<double>::infinity();
     std::pair<int, int> presentedSize_{0, 0};
     ClipState wantedClip_, appliedClip_;
     bool appliedKnown_ = false;  // whether appliedClip_ is what SDL has

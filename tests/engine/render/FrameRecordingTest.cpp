@@ -676,6 +676,53 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
     }
 }
 
+// GL on the processor shades only what it has been handed: a frame of a stage or more is handed
+// to its rasterizer threads once, early, so they shade it while the rest is issued; a few
+// changed squares wait for the present, where a hand-over of its own would be a scene more.
+TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsAFrameOverEarlyOnlyWhenItIsLarge) {
+    GlWindow parts(true);
+    SKIP_WITHOUT_GL(parts);
+    if (!parts.renderer.copiesChangedParts()) {
+        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
+        GTEST_SKIP() << "GL here is not shown by copy";
+    }
+    Renderer& r = parts.renderer;
+    int large = 0, small = 0;
+    auto check = [&](const auto& scene, int frames) {
+        r.invalidate();
+        drawFrames(scene, r, frames, [&](int frame) {
+            SCOPED_TRACE(frame);
+            const engine::DrawStats& s = r.stats();
+            if (s.screens() >= 1.0) {
+                ++large;
+                EXPECT_EQ(s.flushes, 1u) << s.screens() << " stages";
+            } else if (s.screens() < 0.5) {
+                ++small;
+                EXPECT_EQ(s.flushes, 0u) << s.screens() << " stages";
+            }
+            r.present();
+        });
+    };
+    {
+        SCOPED_TRACE("the changing scene");
+        check(ChangingScene{}, ChangingScene::FRAMES);
+    }
+    {
+        SCOPED_TRACE("the bare stage");
+        check(BareStage{}, BareStage::FRAMES);
+    }
+    {
+        SCOPED_TRACE("embers far apart over a kept backdrop");
+        check(GlowStage{}, GlowStage::FRAMES);
+    }
+    {
+        SCOPED_TRACE("embers through a veil");
+        check(EmberField{}, EmberField::FRAMES);
+    }
+    EXPECT_GE(large, 4) << "every scene's first frame, drawn whole";
+    EXPECT_GE(small, 4) << "frames of a few changed squares";
+}
+
 // Over a kept backdrop with nothing moving among its still pictures, the changed squares far
 // apart are drawn in one pass over the frame: the clip is changed only for what reaches past
 // them (the veil, the panel's spark), not twice for every stretch of squares.
