@@ -261,23 +261,28 @@ AVX2_ROWS inline __m256i plainLanes(__m256i p, __m256i q) {
     }
 }
 
+// Eight picture pixels over the eight beneath.
 template <bool XRGB>
-AVX2_ROWS void plainRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count) {
+AVX2_ROWS inline __m256i plainPixelsAvx2(__m256i sv, __m256i dv) {
     const __m256i zero = _mm256_setzero_si256(), alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     // The picture's pixel with R and B swapped, its alpha (255) the unused byte's.
     const __m256i swizzle = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
                                              10, 9, 8, 11, 14, 13, 12, 15);
+    const __m256i mixed = _mm256_packus_epi16(plainLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero)),
+                                              plainLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero)));
+    const __m256i alpha = _mm256_and_si256(sv, alphaBytes);
+    const __m256i left = _mm256_cmpeq_epi32(alpha, zero), copied = _mm256_cmpeq_epi32(alpha, alphaBytes);
+    const __m256i whole = XRGB ? _mm256_shuffle_epi8(sv, swizzle) : sv;
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, whole, copied), dv, left);
+}
+
+template <bool XRGB>
+AVX2_ROWS void plainRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count) {
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
-        const __m256i mixed = _mm256_packus_epi16(plainLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero)),
-                                                  plainLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero)));
-        const __m256i alpha = _mm256_and_si256(sv, alphaBytes);
-        const __m256i left = _mm256_cmpeq_epi32(alpha, zero), copied = _mm256_cmpeq_epi32(alpha, alphaBytes);
-        const __m256i whole = XRGB ? _mm256_shuffle_epi8(sv, swizzle) : sv;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4),
-                            _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, whole, copied), dv, left));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), plainPixelsAvx2<XRGB>(sv, dv));
     }
     if (i < count) plainRowWide<XRGB>(d + i * 4, s + i * 4, count - i);
 }
@@ -325,6 +330,34 @@ AVX2_ROWS void alphaRunAvx2(const std::uint8_t* s, int n, bool& clear, bool& opa
     clear = _mm256_testz_si256(ored, alphaBytes) != 0;
     opaque = _mm256_testc_si256(anded, alphaBytes) != 0;
     for (; i < n; ++i) clear = clear && s[i * 4 + 3] == 0, opaque = opaque && s[i * 4 + 3] == 255;
+}
+
+// A plain picture row eight pixels at a time, looked at a chunk at a time: a wholly clear chunk
+// is left, a wholly opaque one copied (onto the stage; a window's needs its bytes swizzled), any
+// other blended from the pixels already loaded. The last part-chunk as the four-pixel rows do it.
+template <bool XRGB>
+AVX2_ROWS void plainPictureRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count) {
+    static_assert(CHUNK == 32);
+    const __m256i alphaBytes = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int at = 0;
+    for (; at + CHUNK <= count; at += CHUNK) {
+        const auto* from = reinterpret_cast<const __m256i*>(s + at * 4);
+        auto* to = reinterpret_cast<__m256i*>(d + at * 4);
+        const __m256i v[4] = {_mm256_loadu_si256(from), _mm256_loadu_si256(from + 1), _mm256_loadu_si256(from + 2),
+                              _mm256_loadu_si256(from + 3)};
+        const __m256i ored = _mm256_or_si256(_mm256_or_si256(v[0], v[1]), _mm256_or_si256(v[2], v[3]));
+        if (_mm256_testz_si256(ored, alphaBytes)) continue;
+        const __m256i anded = _mm256_and_si256(_mm256_and_si256(v[0], v[1]), _mm256_and_si256(v[2], v[3]));
+        const bool opaque = !XRGB && _mm256_testc_si256(anded, alphaBytes);
+        for (int k = 0; k < 4; ++k)
+            _mm256_storeu_si256(to + k, opaque ? v[k] : plainPixelsAvx2<XRGB>(v[k], _mm256_loadu_si256(to + k)));
+    }
+    if (at == count) return;
+    bool clear = false, opaque = false;
+    alphaRunAvx2(s + at * 4, count - at, clear, opaque);
+    if (clear) return;
+    if (opaque && !XRGB) std::memcpy(d + at * 4, s + at * 4, static_cast<std::size_t>(count - at) * 4);
+    else plainRowAvx2<XRGB>(d + at * 4, s + at * 4, count - at);
 }
 #endif
 
@@ -862,6 +895,12 @@ bool blendPicture(SDL_Surface* target, int x, int y, const SDL_Surface* picture,
         }
         // Plain, a wholly transparent pixel is left and an opaque one copied: pictures hold
         // long runs of both (the haze, text, a portrait's frame), taken a chunk at a time.
+#if defined(CORVALON3_AVX2_ROWS)
+        if (eightAtOnce()) {
+            xrgb ? plainPictureRowAvx2<true>(d, s, count) : plainPictureRowAvx2<false>(d, s, count);
+            continue;
+        }
+#endif
         int mixed = 0;  // where the chunks to blend began
         auto blend = [&](int from, int to) {
             if (to <= from) return;
