@@ -551,11 +551,14 @@ constexpr double EARLY_FLUSH_STAGES = 0.5;
 // under its own clip): two parts are drawn as one when the box around both draws at most this
 // many pixels more (four squares; measured on llvmpipe, the title's frames 15 % cheaper).
 constexpr long JOIN_SLACK = 4 * 32 * 32;
-// The squares a frame's changed parts are made of: 32 px; 16 px where GL's parts are drawn in one
-// pass, where finer squares shade fewer pixels for no more draws (measured on llvmpipe, the
-// title's rasterizing 14 % fewer instructions).
+// The squares a frame's changed parts are made of: 32 px; where GL's parts are drawn in one pass,
+// 16 px or blocks of them, whichever costs least for the frame: finer squares shade fewer
+// pixels, but what reaches past them is drawn once per stretch of them it reaches.
 constexpr int TILE = 32;
 constexpr int FINE_TILE = 16;
+// On llvmpipe a draw of its own (its clip set, its set-up and binning) costs about as much as
+// shading this many pixels.
+constexpr double DRAW_PIXELS = 4500;
 struct Squares {
     explicit Squares(int size) : tile(size) {}
     int tile;
@@ -1013,6 +1016,7 @@ void Renderer::drawRecorded(bool changesOnly) {
         flushAt_ = partPresent_ != nullptr ? EARLY_FLUSH_STAGES * STAGE_W * STAGE_H : NEVER;
         const bool atOnce = changesOnly && partsAtOnce();
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts(atOnce) : std::vector<std::array<int, 4>>{};
+        if (atOnce && !parts.empty()) parts = cheapestSquares(std::move(parts));
         // Added to what the window has not been shown yet, should a frame go unpresented.
         if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
         presentPending_ = true;
@@ -1172,12 +1176,83 @@ bool Renderer::partsAtOnce() const {
     return true;
 }
 
-bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
-    const std::size_t start = firstShown(), end = backdropEnd(start);
+namespace {
+
+// The fine squares the parts cover.
+Squares squaresOfParts(const std::vector<std::array<int, 4>>& parts) {
     Squares marked(FINE_TILE);
     for (const auto& [x, y, w, h] : parts)
         for (int r = y / marked.tile; r * marked.tile < y + h; ++r)
             for (int c = x / marked.tile; c * marked.tile < x + w; ++c) marked.marked[r][c] = true;
+    return marked;
+}
+
+// How one pass over the marked squares draws a command: not at all (false), once unclipped
+// (`runs` empty: the squares hold every pixel it may change) or within each of `runs`.
+bool onePassRuns(const Squares& marked, const DrawCommand& c, std::vector<std::array<int, 4>>& runs) {
+    runs.clear();
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    if (!squaresOf(marked, c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) return false;
+    bool any = false, all = true;
+    for (int r = r0; r <= r1; ++r)
+        for (int k = c0; k <= c1; ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
+    if (!any) return false;
+    if (!all) runs = squareRuns(marked, c0, r0, c1, r1);
+    return true;
+}
+
+// About what one pass over the marked squares costs, in pixels: the backdrop's copies (one draw)
+// and each command from `from` on as onePassRuns draws it.
+double onePassCost(const std::vector<DrawCommand>& frame, std::size_t from, const Squares& marked) {
+    double pixels = 0, draws = 1;
+    for (int r = 0; r < marked.rows; ++r)
+        for (int c = 0; c < marked.cols; ++c)
+            if (marked.marked[r][c]) pixels += marked.tile * marked.tile;
+    // Its box within the stage or the stretch (the frame's clips left out: an estimate).
+    auto shade = [&](const float box[4], float x0, float y0, float x1, float y1) {
+        const float w = std::min(box[2], x1) - std::max(box[0], x0), h = std::min(box[3], y1) - std::max(box[1], y0);
+        if (w > 0 && h > 0) pixels += static_cast<double>(w) * h;
+        ++draws;
+    };
+    static std::vector<std::array<int, 4>> runs;
+    for (std::size_t i = from; i < frame.size(); ++i) {
+        const DrawCommand& c = frame[i];
+        if (c.kind == DrawCommand::Kind::CLIP || !onePassRuns(marked, c, runs)) continue;
+        if (runs.empty()) shade(c.box, 0, 0, STAGE_W, STAGE_H);
+        for (const auto& [x, y, w, h] : runs)
+            shade(c.box, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h));
+    }
+    return pixels + DRAW_PIXELS * draws;
+}
+
+}  // namespace
+
+std::vector<std::array<int, 4>> Renderer::cheapestSquares(std::vector<std::array<int, 4>> fine) const {
+    const std::size_t from = backdropEnd(firstShown());
+    const Squares marked = squaresOfParts(fine);
+    std::vector<std::array<int, 4>> best = std::move(fine);
+    double least = onePassCost(frame_, from, marked);
+    // Squares of 2x2 and 4x4 fine ones: each block marked where any of it is.
+    for (const int n : {2, 4}) {
+        Squares wide = marked;
+        for (int r = 0; r < wide.rows; r += n)
+            for (int c = 0; c < wide.cols; c += n) {
+                const int r1 = std::min(r + n, wide.rows), c1 = std::min(c + n, wide.cols);
+                bool any = false;
+                for (int y = r; y < r1; ++y)
+                    for (int x = c; x < c1; ++x) any = any || marked.marked[y][x];
+                for (int y = r; y < r1; ++y)
+                    for (int x = c; x < c1; ++x) wide.marked[y][x] = any;
+            }
+        const double cost = onePassCost(frame_, from, wide);
+        if (cost < least) least = cost, best = squareRuns(wide, 0, 0, wide.cols - 1, wide.rows - 1);
+    }
+    return best;
+}
+
+bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
+    const std::size_t start = firstShown(), end = backdropEnd(start);
+    const Squares marked = squaresOfParts(parts);
     // The backdrop of the first part as a pass draws it (deciding for the frame whether it is
     // kept), then the others' straight from the kept picture, which needs no clip.
     const auto& [fx, fy, fw, fh] = parts.front();
@@ -1201,6 +1276,7 @@ bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
         if (clip != nullptr) wantClip(clip->clipped, clip->src[0], clip->src[1], clip->src[2], clip->src[3]);
         else wantClip(false, 0, 0, 0, 0);
     };
+    static std::vector<std::array<int, 4>> runs;
     for (std::size_t i = end; i < frame_.size(); ++i) {
         const DrawCommand& c = frame_[i];
         if (c.kind == DrawCommand::Kind::CLIP) {
@@ -1208,17 +1284,12 @@ bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
             execute(c);
             continue;
         }
-        int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-        if (!squaresOf(marked, c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) continue;
-        bool any = false, all = true;
-        for (int r = r0; r <= r1; ++r)
-            for (int k = c0; k <= c1; ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
-        if (!any) continue;
-        if (all) {
+        if (!onePassRuns(marked, c, runs)) continue;
+        if (runs.empty()) {
             execute(c);
             continue;
         }
-        for (const auto& [x, y, w, h] : squareRuns(marked, c0, r0, c1, r1)) {
+        for (const auto& [x, y, w, h] : runs) {
             limit_ = std::array<int, 4>{x, y, x + w, y + h};
             wantFrameClip();
             execute(c);

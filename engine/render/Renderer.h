@@ -276,6 +276,9 @@ private:
     // false, nothing drawn, where the kept backdrop is not used this frame.
     [[nodiscard]] bool partsAtOnce() const;
     bool drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts);
+    // The parts of fine squares, or those of coarser squares round them where drawing the frame
+    // over those in one pass costs less (fewer stretches for what reaches past them).
+    [[nodiscard]] std::vector<std::array<int, 4>> cheapestSquares(std::vector<std::array<int, 4>> fine) const;
     // On a GPU: draws into the kept stage and copies it to the window; false when there is none.
     bool drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts);
     // Shows the drawn parts (all of the window when `parts` is empty) by copy from GL's back

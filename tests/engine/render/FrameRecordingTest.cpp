@@ -777,29 +777,126 @@ struct PatchStage {
     static void pose(Nodes& n, int frame) { n.patch->setModulate({1, 1, 1, frame % 2 == 0 ? 1.0f : 0.7f}); }
 };
 
-// The patch's strength pulses: only the squares its pixels lie in are drawn again, and the
-// window shows the frame drawn whole.
-TEST(FrameRecordingOnAGpu, APulsingPictureIsDrawnAgainOnlyWhereItsPixelsAre) {
-    constexpr int FRAMES = 3;
-    const std::vector<Picture> expected = framesDrawnWhole(PatchStage{}, FRAMES);
+// Small fills changing colour each frame under a mist standing still over them all (and two
+// more veils where `veils` is 3), beside lanterns standing still, over a kept backdrop of a
+// plain fill and a band.
+struct SparksUnderVeils {
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
+    std::vector<std::array<float, 4>> sparks, lanterns;  // x, y, w, h
+    int veils = 3;
+    struct Nodes {
+        std::vector<engine::ColorRect*> sparks;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        auto add = [&](const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+            auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
+            r->setPosition(at);
+            r->setSize(size);
+            return r;
+        };
+        add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
+        add("Band", {0, 150}, {1280, 200}, {0.3f, 0.11f, 0.04f, 0.4f})->setStill(true);
+        if (veils == 3) add("Under", {150, 170}, {460, 110}, {0.2f, 0.5f, 0.3f, 0.5f});
+        for (const auto& [x, y, w, h] : lanterns) add("Lantern", {x, y}, {w, h}, {0.9f, 0.7f, 0.2f, 0.8f});
+        Nodes n;
+        for (const auto& [x, y, w, h] : sparks) n.sparks.push_back(add("Spark", {x, y}, {w, h}, {}));
+        if (veils == 3) add("Veil", {180, 180}, {420, 90}, {0.4f, 0.5f, 0.9f, 0.5f});
+        add("Mist", {100, 100}, {600, 200}, {0.8f, 0.8f, 0.7f, 0.3f});
+        return n;
+    }
+    static void pose(Nodes& n, int frame) {
+        for (std::size_t i = 0; i < n.sparks.size(); ++i)
+            n.sparks[i]->setColor((frame + static_cast<int>(i)) % 2 == 0 ? engine::Color{1, 0.9f, 0.5f, 1} : engine::Color{0.2f, 0.6f, 1, 0.8f});
+    }
+};
+
+// Draws `frames` frames of the scene in parts in a window shown by copy, presenting each and
+// checking that the window shows it as drawn whole; `last` gets the last frame's stats.
+template <class Scene>
+void showInParts(const Scene& scene, int frames, engine::DrawStats& last) {
+    const std::vector<Picture> expected = framesDrawnWhole(scene, frames);
     GlWindow parts(true);
     SKIP_WITHOUT_GL(parts);
     if (!parts.renderer.copiesChangedParts()) {
         if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
         GTEST_SKIP() << "GL here is not shown by copy";
     }
-    ASSERT_EQ(expected.size(), static_cast<std::size_t>(FRAMES));
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(frames));
     Renderer& r = parts.renderer;
-    const double last = drawFrames(PatchStage{}, r, FRAMES, [&](int frame) {
+    drawFrames(scene, r, frames, [&](int frame) {
         r.present();
         if (frame == 0) SDL_SetRenderDrawColor(r.sdl(), 255, 0, 255, 255), SDL_RenderClear(r.sdl());
         SCOPED_TRACE(frame);
         EXPECT_TRUE(samePicture(shownInWindow(r).get(), expected[frame].get()));
+        last = r.stats();
     });
+}
+
+// The patch's strength pulses: only the squares its pixels lie in are drawn again, and the
+// window shows the frame drawn whole.
+TEST(FrameRecordingOnAGpu, APulsingPictureIsDrawnAgainOnlyWhereItsPixelsAre) {
+    engine::DrawStats last;
+    showInParts(PatchStage{}, 3, last);
+    if (IsSkipped() || HasFatalFailure()) return;
     // The patch is 60x40 at 530, 260: its 16-px squares (80x48 with the pixel beyond) and the
     // patch drawn over them, about 6,300 pixels; 32-px squares would take 8,500, the picture's
     // box 23,000.
-    EXPECT_LT(last * Renderer::STAGE_WIDTH * Renderer::STAGE_HEIGHT, 7500.0);
+    EXPECT_LT(last.pixels, 7500.0);
+}
+
+// What stands over the changes is drawn once per stretch of their squares it reaches: where finer
+// squares would split it into many, coarser ones are drawn, but only where the draws saved
+// outweigh the pixels and draws they add.
+TEST(FrameRecordingOnAGpu, ChangesUnderWhatStandsOverThemAreDrawnInTheSquaresCostingLeast) {
+    struct Case {
+        const char* why;
+        SparksUnderVeils scene;
+        std::uint64_t draws;  // at most, in the last frame
+        double pixels;        // fewer than
+    };
+    std::vector<Case> cases(4);
+    cases[0].why = "sparks 32 px apart, each within a 16-px square: 32-px squares, one stretch";
+    for (int i = 0; i < 10; ++i) cases[0].scene.sparks.push_back({198.0f + 32.0f * static_cast<float>(i), 197, 4, 4});
+    // The backdrop, each spark and each veil once (16-px squares: a backdrop copy and each veil
+    // per spark, 50), within the 32-px squares (10 of them under three veils: 41,000 pixels;
+    // 64-px ones 82,000).
+    cases[0].draws = 1 + 10 + 3;
+    cases[0].pixels = 4.5 * 10 * 32 * 32;
+    cases[1].why = "pieces on three of the 32-px squares of each 64-px one: 64-px squares, one stretch";
+    for (int i = 0; i < 6; ++i) {
+        const float x = 192.0f + 64.0f * static_cast<float>(i);
+        cases[1].scene.sparks.push_back({x + 2, 194, 28, 60});
+        cases[1].scene.sparks.push_back({x + 34, 194, 28, 28});
+    }
+    cases[2].why = "the same pieces under the mist alone, a lantern on each block's fourth square: 16-px squares";
+    cases[2].scene = cases[1].scene;
+    cases[2].scene.veils = 1;
+    for (int i = 0; i < 6; ++i) cases[2].scene.lanterns.push_back({228.0f + 64.0f * static_cast<float>(i), 226, 24, 24});
+    // And a narrow lantern reaching from each block's second square into its fourth.
+    for (int i = 0; i < 6; ++i) cases[1].scene.lanterns.push_back({232.0f + 64.0f * static_cast<float>(i), 210, 16, 30});
+    // The backdrop, each piece, lantern and veil once (finer squares: a stretch along the top and
+    // one under each block, 46 draws), within the blocks (6 of them under three veils, the
+    // pieces and lanterns: 116,000 pixels).
+    cases[1].draws = 1 + 12 + 6 + 3;
+    cases[1].pixels = 5.0 * 6 * 64 * 64;
+    // Each coarse block would save the mist a draw but add a lantern's: the pieces' squares, the
+    // pieces and the mist over them, 51,600 pixels (the blocks 67,500).
+    cases[2].draws = 7 + 12 + 7;
+    cases[2].pixels = 60000;
+    cases[3].why = "two sparks in opposite corners of a 64-px square under the mist: 16-px squares, two stretches";
+    cases[3].scene.sparks = {{194, 194, 4, 4}, {250, 250, 4, 4}};
+    cases[3].scene.veils = 1;
+    // A draw of the mist more rather than the whole block twice (8,200 pixels).
+    cases[3].draws = 2 + 2 + 2;
+    cases[3].pixels = 1500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::DrawStats last;
+        showInParts(c.scene, 3, last);
+        if (IsSkipped() || HasFatalFailure()) return;
+        EXPECT_LE(last.draws, c.draws);
+        EXPECT_LT(last.pixels, c.pixels);
+    }
 }
 
 // The window's picture is lost (exposed, resized: the renderer is told): the next frame, with
