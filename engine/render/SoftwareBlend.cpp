@@ -226,8 +226,8 @@ void tintedRowWide(std::uint8_t* d, const std::uint8_t* s, int count, const std:
 
 #if defined(CORVALON3_AVX2_ROWS)
 // The four-pixel rows above with twice as many 16-bit lanes: the same sums. (Unpacking and
-// packing work within each half of a register, so the pixels come back in their order.) The
-// last pixels of a row go to the four-pixel rows.
+// packing work within each half of a register, so the pixels come back in their order.) A
+// row's last few pixels are loaded and stored through a mask.
 #define AVX2_ROWS __attribute__((target("avx2")))
 
 // Lanes 3 and 7 of each half: the alphas of 16-bit pixels.
@@ -261,6 +261,9 @@ AVX2_ROWS inline __m256i plainLanes(__m256i p, __m256i q) {
     }
 }
 
+// The lanes of the first n (under eight) pixels: a row's last few are loaded and stored through it.
+AVX2_ROWS inline __m256i lanesBelow(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)); }
+
 // Eight picture pixels over the eight beneath.
 template <bool XRGB>
 AVX2_ROWS inline __m256i plainPixelsAvx2(__m256i sv, __m256i dv) {
@@ -284,7 +287,12 @@ AVX2_ROWS void plainRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count) {
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), plainPixelsAvx2<XRGB>(sv, dv));
     }
-    if (i < count) plainRowWide<XRGB>(d + i * 4, s + i * 4, count - i);
+    if (i < count) {
+        const __m256i within = lanesBelow(count - i);
+        const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), within);
+        const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), within);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), within, plainPixelsAvx2<XRGB>(sv, dv));
+    }
 }
 
 template <bool XRGB>
@@ -306,15 +314,22 @@ AVX2_ROWS void tintedRowAvx2(std::uint8_t* d, const std::uint8_t* s, int count, 
     const __m256i zero = _mm256_setzero_si256();
     const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{modulate[0]} | std::uint64_t{modulate[1]} << 16 |
                                                                    std::uint64_t{modulate[2]} << 32 | std::uint64_t{modulate[3]} << 48));
+    auto mixed = [&](__m256i sv, __m256i dv) AVX2_ROWS {
+        return _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
+                                   tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint));
+    };
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i * 4));
         const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i * 4));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4),
-                            _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
-                                                tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i * 4), mixed(sv, dv));
     }
-    if (i < count) tintedRowWide<XRGB>(d + i * 4, s + i * 4, count - i, modulate);
+    if (i < count) {
+        const __m256i within = lanesBelow(count - i);
+        const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i * 4), within);
+        const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i * 4), within);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i * 4), within, mixed(sv, dv));
+    }
 }
 
 // Whether each of n pixels is clear, and whether each is opaque.
