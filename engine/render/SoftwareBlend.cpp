@@ -347,6 +347,31 @@ AVX2_ROWS void alphaRunAvx2(const std::uint8_t* s, int n, bool& clear, bool& opa
     for (; i < n; ++i) clear = clear && s[i * 4 + 3] == 0, opaque = opaque && s[i * 4 + 3] == 255;
 }
 
+// Four bytes as the 16-bit lanes of a pixel, for every pixel.
+AVX2_ROWS inline __m256i byteLanes(const std::uint8_t b[4]) {
+    return _mm256_set1_epi64x(
+        static_cast<long long>(std::uint64_t{b[0]} | std::uint64_t{b[1]} << 16 | std::uint64_t{b[2]} << 32 | std::uint64_t{b[3]} << 48));
+}
+
+// blendRow eight pixels at a time: each byte x keep / 255 (exact for any 16-bit product) + add.
+AVX2_ROWS void blendRowAvx2(std::uint8_t* p, int count, const std::uint8_t keep[4], const std::uint8_t add[4]) {
+    const __m256i zero = _mm256_setzero_si256(), k = byteLanes(keep), a = byteLanes(add);
+    auto mixed = [&](__m256i v) AVX2_ROWS {
+        return _mm256_packus_epi16(_mm256_add_epi16(over255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), k)), a),
+                                   _mm256_add_epi16(over255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), k)), a));
+    };
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(p + i * 4);
+        _mm256_storeu_si256(at, mixed(_mm256_loadu_si256(at)));
+    }
+    if (i < count) {
+        const __m256i within = lanesBelow(count - i);
+        auto* at = reinterpret_cast<int*>(p + i * 4);
+        _mm256_maskstore_epi32(at, within, mixed(_mm256_maskload_epi32(at, within)));
+    }
+}
+
 // A plain picture row eight pixels at a time, looked at a chunk at a time: a wholly clear chunk
 // is left, a wholly opaque one copied (onto the stage; a window's needs its bytes swizzled), any
 // other blended from the pixels already loaded. The last part-chunk as the four-pixel rows do it.
@@ -869,6 +894,12 @@ bool blendFill(SDL_Surface* s, const PixelRect& area, std::uint32_t rgba) {
         add[at[c]] = colour[c];
     }
     auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y0) * s->pitch + x0 * 4;
+#if defined(CORVALON3_AVX2_ROWS)
+    if (eightAtOnce()) {
+        for (int y = y0; y < y1; ++y, row += s->pitch) blendRowAvx2(row, x1 - x0, keep, add);
+        return true;
+    }
+#endif
     for (int y = y0; y < y1; ++y, row += s->pitch) blendRow(row, x1 - x0, keep, add);
     return true;
 }

@@ -60,9 +60,28 @@ std::string firstDifference(const SDL_Surface* a, const SDL_Surface* b) {
     return "none";
 }
 
+// Rows eight pixels at a time where the processor can, or four, while it lives; the widest after.
+struct WidestRows {
+    testing::ScopedTrace trace;
+    explicit WidestRows(bool on)
+        : trace(__FILE__, __LINE__, (engine::setWidestRows(on), engine::widestRows()) ? "eight pixels at a time" : "four pixels at a time") {}
+    ~WidestRows() { engine::setWidestRows(true); }
+    WidestRows(const WidestRows&) = delete;
+    WidestRows& operator=(const WidestRows&) = delete;
+};
+
 // The blend itself against SDL's software renderer filling the same surface, over every
 // destination value of every channel and alpha, in each pixel format it takes.
+void blendsEveryValueAsSdlsBlendedFill();
+
 TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
+    for (const bool widest : {true, false}) {
+        const WidestRows rows(widest);
+        blendsEveryValueAsSdlsBlendedFill();
+    }
+}
+
+void blendsEveryValueAsSdlsBlendedFill() {
     const std::uint8_t alphas[] = {0, 1, 2, 64, 127, 128, 129, 200, 254, 255};
     const std::uint32_t colours[] = {0x00000000, 0xFFFFFFFF, 0x017F80FF, 0xFE4D0300, 0xC80D6381, 0x808080FF};
     for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
@@ -89,16 +108,6 @@ TEST(SoftwareBlend, BlendsEveryValueAsSdlsBlendedFill) {
         SDL_DestroyRenderer(reference);
     }
 }
-
-// Rows eight pixels at a time where the processor can, or four, while it lives; the widest after.
-struct WidestRows {
-    testing::ScopedTrace trace;
-    explicit WidestRows(bool on)
-        : trace(__FILE__, __LINE__, (engine::setWidestRows(on), engine::widestRows()) ? "eight pixels at a time" : "four pixels at a time") {}
-    ~WidestRows() { engine::setWidestRows(true); }
-    WidestRows(const WidestRows&) = delete;
-    WidestRows& operator=(const WidestRows&) = delete;
-};
 
 void blendsEveryPictureValueAsSdl(Uint32 format);
 
