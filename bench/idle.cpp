@@ -163,7 +163,7 @@ BENCHMARK(BM_IdleCpuShare)
     return engine::drawCanvasIfChanged(app.tree().getRoot(), renderer, app.tree().getTime());
 }
 
-// The engine's own work in 10 s of the resting arena (2 or 3, as enterIdleArena says), without a
+// The engine's own work in 10 s of the resting arena (1-3, as enterIdleArena says), without a
 // display or the machine's timing: 600 frames on the game's fixed clock, each recorded and
 // drawn where it differs from the one shown (the window's loop), into memory on the software
 // renderer. The same work every run: under valgrind --tool=callgrind
@@ -186,6 +186,7 @@ void BM_RestingArenaFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_RestingArenaFrames)
     ->ArgName("arena")
+    ->Arg(1)
     ->Arg(2)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
