@@ -31,6 +31,9 @@ struct TaskRegistry;
 // How pausing the tree affects a node. INHERIT takes the parent's mode; the root is PAUSABLE.
 enum class ProcessMode : std::uint8_t { INHERIT, PAUSABLE, WHEN_PAUSED, ALWAYS, DISABLED };
 
+// What the canvas walk tells apart on every node of every frame, known without a dynamic_cast.
+enum class NodeKind : std::uint8_t { PLAIN, CANVAS_ITEM, CANVAS_LAYER };
+
 class Node {
 public:
     explicit Node(std::string name = "Node");
@@ -60,6 +63,7 @@ public:
     [[nodiscard]] bool isReady() const { return ready_; }
     // "/root/Title/ShopPanel" inside the tree, else the path from the topmost ancestor.
     [[nodiscard]] std::string getPath() const;
+    [[nodiscard]] NodeKind getKind() const { return kind_; }
 
     // --- children ---
     // Takes ownership; the child enters the tree (and becomes ready) at once when this node is
@@ -139,6 +143,10 @@ public:
     // Ends every coroutine task this node owns, at their current wait.
     void cancelTasks();
 
+protected:
+    // Set once, by the constructors of the kinds it names.
+    void setKind(NodeKind kind) { kind_ = kind; }
+
 private:
     friend class SceneTree;
     friend struct detail::TaskRegistry;
@@ -160,6 +168,7 @@ private:
     std::vector<std::shared_ptr<detail::TaskFrame>> tasks_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     ProcessMode processMode_ = ProcessMode::INHERIT;
+    NodeKind kind_ = NodeKind::PLAIN;
     bool ready_ = false;
     bool process_ = false;
     bool physicsProcess_ = false;

@@ -50,8 +50,8 @@ Rect2 boundsOf(const Transform2D& t, const Rect2& r) {
 void visit(Node& node, const Context& ctx, Walk& walk) {
     if (!node.isVisible()) return;
     Context next = ctx;
-    auto* item = dynamic_cast<CanvasItem*>(&node);
-    if (auto* layer = item == nullptr ? dynamic_cast<CanvasLayer*>(&node) : nullptr) {
+    auto* item = asCanvasItem(&node);
+    if (auto* layer = item == nullptr ? asCanvasLayer(&node) : nullptr) {
         next.layer = layer->getLayer();
         next.parent = (layer->isFollowingViewport() ? walk.view : Transform2D{}) * layer->getTransform();
         next.layerBase = next.parent;

@@ -9,7 +9,7 @@ namespace engine {
 Transform2D CanvasItem::getGlobalTransform() const {
     Transform2D t = getTransform();
     for (Node* p = getParent(); p != nullptr; p = p->getParent()) {
-        auto* item = dynamic_cast<CanvasItem*>(p);
+        auto* item = asCanvasItem(p);
         if (item == nullptr) break;
         t = item->getTransform() * t;
     }
@@ -39,12 +39,12 @@ float CanvasItem::drawnRate() const {
 
 CanvasLayer* CanvasItem::getCanvasLayer() const {
     for (Node* p = getParent(); p != nullptr; p = p->getParent())
-        if (auto* layer = dynamic_cast<CanvasLayer*>(p)) return layer;
+        if (auto* layer = asCanvasLayer(p)) return layer;
     return nullptr;
 }
 
 void Node2D::setGlobalPosition(Vec2 p) {
-    auto* parent = dynamic_cast<CanvasItem*>(getParent());
+    auto* parent = asCanvasItem(getParent());
     position_ = parent ? parent->getGlobalTransform().inverse().apply(p) : p;
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr int Z_MIN = -4096;
     static constexpr int Z_MAX = 4096;
 
-    explicit CanvasItem(std::string name = "CanvasItem") : Node(std::move(name)) {}
+    explicit CanvasItem(std::string name = "CanvasItem") : Node(std::move(name)) { setKind(NodeKind::CANVAS_ITEM); }
 
     // Draws this item alone, in its own coordinates; the canvas holds the transform.
     virtual void draw(Canvas& /*canvas*/) {}
@@ -110,6 +110,11 @@ private:
     std::function<bool()> drawnWhen_;
     DrawnHold drawnHold_;
 };
+
+// The node as a canvas item, or null: the walks of every frame ask this of every node.
+[[nodiscard]] inline CanvasItem* asCanvasItem(Node* node) {
+    return node != nullptr && node->getKind() == NodeKind::CANVAS_ITEM ? static_cast<CanvasItem*>(node) : nullptr;
+}
 
 [[nodiscard]] inline Color operator*(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};

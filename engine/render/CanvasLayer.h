@@ -10,7 +10,9 @@ namespace engine {
 
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer_(layer) {}
+    explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer_(layer) {
+        setKind(NodeKind::CANVAS_LAYER);
+    }
 
     void setLayer(int layer) { layer_ = layer; }
     [[nodiscard]] int getLayer() const { return layer_; }
@@ -33,5 +35,10 @@ private:
     Vec2 scale_{1, 1};
     bool followViewport_ = false;
 };
+
+// The node as a canvas layer, or null.
+[[nodiscard]] inline CanvasLayer* asCanvasLayer(Node* node) {
+    return node != nullptr && node->getKind() == NodeKind::CANVAS_LAYER ? static_cast<CanvasLayer*>(node) : nullptr;
+}
 
 }  // namespace engine

@@ -63,7 +63,7 @@ Rect2 Control::getGlobalRect() const {
 }
 
 void Control::setGlobalPosition(Vec2 p) {
-    auto* parent = dynamic_cast<CanvasItem*>(getParent());
+    auto* parent = asCanvasItem(getParent());
     setPosition(parent ? parent->getGlobalTransform().inverse().apply(p) : p);
 }
 
