@@ -616,15 +616,15 @@ public:
             // within + s k >= 0, which is x0 - n for n = floor(within / s); the others its last:
             // the most k with within - s k >= 0, x0 + n. Row by row n moves by a whole part and
             // a remainder of the edge's change.
-            Edge& e = stepX[i] > 0 ? left_[lefts++] : right_[rights++];
+            Edge& e = stepX[i] > 0 ? bounds_[lefts++] : bounds_[2 + rights++];
             const std::int64_t within = w[i] + bias[i];
             e.s = stepX[i] > 0 ? stepX[i] : -stepX[i];
             e.n = floorDiv(within, e.s), e.r = within - e.n * e.s;
             e.dq = floorDiv(stepY[i], e.s), e.dr = stepY[i] - e.dq * e.s;
         }
         // A triangle has an edge on each side; one alone bounds its side twice.
-        if (lefts == 1) left_[1] = left_[0];
-        if (rights == 1) right_[1] = right_[0];
+        if (lefts == 1) bounds_[1] = bounds_[0];
+        if (rights == 1) bounds_[3] = bounds_[2];
         if (lefts == 0 || rights == 0 || y1_ <= y_) {
             y1_ = y_;
             return;
@@ -647,27 +647,42 @@ public:
     // place at its first. False after the last.
     bool next(std::int64_t& y, std::int64_t& first, int& count, Place& p) {
         for (; y_ < y1_; advance()) {
-            const std::int64_t lo = std::max(x0_, x0_ - std::min(left_[0].n, left_[1].n));
-            const std::int64_t hi = std::min(x1_ - 1, x0_ + std::min(right_[0].n, right_[1].n));
+            const std::int64_t lo = std::max(x0_, x0_ - std::min(bounds_[0].n, bounds_[1].n));
+            const std::int64_t hi = std::min(x1_ - 1, x0_ + std::min(bounds_[2].n, bounds_[3].n));
             if (hi < lo) continue;
             y = y_, first = lo, count = static_cast<int>(hi - lo + 1);
-            // Within the triangle every weight and picture corner is at least 0, and the sums
-            // stay below 2^31 (see queued()).
-            const auto nu = static_cast<std::uint32_t>(nu_ + (lo - x0_) * stepU_);
-            const auto nv = static_cast<std::uint32_t>(nv_ + (lo - x0_) * stepV_);
-            const auto area = static_cast<std::uint32_t>(one_.area);
-            p = {std::int64_t{nv / area} * one_.pitch + std::int64_t{nu / area} * 4, nu % area, nv % area};
+            p = place(nu_, nv_, lo);
             advance();
             return true;
         }
         return false;
     }
 
-private:
     // Where an edge bounds a row: n, moving by dq and the remainder r (in [0, s)) by dr a row.
+    // The first two bound a row's first pixel (x0 - n), the others its last (x0 + n).
     struct Edge {
         std::int64_t n = 0, r = 0, s = 1, dq = 0, dr = 0;
     };
+
+    // For walking the rows otherwise than by next(), before it: the bounds at the first row,
+    // the rows (top to bottom, not included) and columns (x0 to x1, not included) of the box.
+    const Edge* bounds() const { return bounds_; }
+    std::int64_t x0() const { return x0_; }
+    std::int64_t x1() const { return x1_; }
+    std::int64_t top() const { return y_; }
+    std::int64_t bottom() const { return y1_; }
+    // The picture's place at pixel `first` of row y.
+    Place placeAt(std::int64_t y, std::int64_t first) const { return place(nu_ + (y - y_) * rowU_, nv_ + (y - y_) * rowV_, first); }
+
+private:
+    // The place at pixel `first` of the row whose sums at x0 are nu and nv. Within the triangle
+    // every weight and picture corner is at least 0, and the sums stay below 2^31 (see queued()).
+    Place place(std::int64_t nu0, std::int64_t nv0, std::int64_t first) const {
+        const auto nu = static_cast<std::uint32_t>(nu0 + (first - x0_) * stepU_);
+        const auto nv = static_cast<std::uint32_t>(nv0 + (first - x0_) * stepV_);
+        const auto area = static_cast<std::uint32_t>(one_.area);
+        return {std::int64_t{nv / area} * one_.pitch + std::int64_t{nu / area} * 4, nu % area, nv % area};
+    }
 
     static void step(Edge& e) {
         e.r += e.dr;
@@ -678,11 +693,11 @@ private:
 
     void advance() {
         ++y_;
-        step(left_[0]), step(left_[1]), step(right_[0]), step(right_[1]);
+        for (Edge& e : bounds_) step(e);
         nu_ += rowU_, nv_ += rowV_;
     }
 
-    Edge left_[2], right_[2];
+    Edge bounds_[4];
     std::int64_t x0_ = 0, x1_ = 0, y_ = 0, y1_ = 0;
     Stepping one_;
     std::int64_t stepU_ = 0, stepV_ = 0, nu_ = 0, nv_ = 0, rowU_ = 0, rowV_ = 0;
@@ -717,10 +732,24 @@ AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture,
     const __m256i laneVr = _mm256_load_si256(reinterpret_cast<const __m256i*>(l.vr));
     const __m256i stepAt = _mm256_set1_epi32(static_cast<int>(l.whole.at));
     const __m256i stepUr = _mm256_set1_epi32(static_cast<int>(l.whole.ur)), stepVr = _mm256_set1_epi32(static_cast<int>(l.whole.vr));
-    std::int64_t y = 0, first = 0;
-    int count = 0;
-    Place p;
-    while (rows.next(y, first, count, p)) {
+    // The four bounds stepped together in 64-bit lanes, as TriangleRows steps each.
+    const TriangleRows::Edge* e = rows.bounds();
+    __m256i n = _mm256_setr_epi64x(e[0].n, e[1].n, e[2].n, e[3].n), r = _mm256_setr_epi64x(e[0].r, e[1].r, e[2].r, e[3].r);
+    const __m256i s = _mm256_setr_epi64x(e[0].s, e[1].s, e[2].s, e[3].s);
+    const __m256i nearlyS = _mm256_sub_epi64(s, _mm256_set1_epi64x(1));
+    const __m256i dq = _mm256_setr_epi64x(e[0].dq, e[1].dq, e[2].dq, e[3].dq), dr = _mm256_setr_epi64x(e[0].dr, e[1].dr, e[2].dr, e[3].dr);
+    const std::int64_t x0 = rows.x0(), x1 = rows.x1();
+    for (std::int64_t y = rows.top(), bottom = rows.bottom(); y < bottom; ++y) {
+        const __m128i left = _mm256_castsi256_si128(n), right = _mm256_extracti128_si256(n, 1);
+        const std::int64_t first = std::max(x0, x0 - std::min<std::int64_t>(_mm_cvtsi128_si64(left), _mm_extract_epi64(left, 1)));
+        const std::int64_t last = std::min(x1 - 1, x0 + std::min<std::int64_t>(_mm_cvtsi128_si64(right), _mm_extract_epi64(right, 1)));
+        r = _mm256_add_epi64(r, dr);
+        const __m256i carried = _mm256_cmpgt_epi64(r, nearlyS);
+        r = _mm256_sub_epi64(r, _mm256_and_si256(carried, s));
+        n = _mm256_sub_epi64(_mm256_add_epi64(n, dq), carried);
+        if (last < first) continue;
+        const int count = static_cast<int>(last - first + 1);
+        const Place p = rows.placeAt(y, first);
         auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
         // Each lane's place, carried.
         __m256i ur = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.ur)), laneUr);
