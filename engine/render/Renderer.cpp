@@ -543,9 +543,10 @@ constexpr float SHOWN_TOLERANCE = 0.5f;
 constexpr double KEPT_STAGE_WORTH = 2.0;
 // Frames drawn and not yet shown add up their parts; past this many the whole window is shown.
 constexpr std::size_t MAX_PRESENT_PARTS = 256;
-// GL drawing on the processor shades a frame only when it is handed over; handed over once this
-// many stages have been issued (the kept backdrop's copy, or the first full-stage layers), its
-// threads shade them while the rest of the frame is issued.
+// GL drawing on the processor shades a frame only when it is handed over; a frame drawn whole is
+// handed over once this many stages have been issued (the kept backdrop's copy, or the first
+// full-stage layers), so its threads shade them while the rest is issued. A frame drawn in parts
+// waits for the present: at rest a scene more costs more than the overlap saves.
 constexpr double EARLY_FLUSH_STAGES = 0.5;
 // On GL drawing on the processor each part is a pass of its own (every command reaching it,
 // under its own clip): two parts are drawn as one when the box around both draws at most this
@@ -1012,11 +1013,11 @@ void Renderer::drawRecorded(bool changesOnly) {
         switchTarget(nullptr);
         targetStack_.clear();
         stats_ = {};
-        constexpr double NEVER = std::numeric_limits<double>::infinity();
-        flushAt_ = partPresent_ != nullptr ? EARLY_FLUSH_STAGES * STAGE_W * STAGE_H : NEVER;
         const bool atOnce = changesOnly && partsAtOnce();
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts(atOnce) : std::vector<std::array<int, 4>>{};
         if (atOnce && !parts.empty()) parts = cheapestSquares(std::move(parts));
+        constexpr double NEVER = std::numeric_limits<double>::infinity();
+        flushAt_ = partPresent_ != nullptr && parts.empty() ? EARLY_FLUSH_STAGES * STAGE_W * STAGE_H : NEVER;
         // Added to what the window has not been shown yet, should a frame go unpresented.
         if (!presentPending_) presentParts_.clear(), presentWhole_ = false;
         presentPending_ = true;

@@ -307,8 +307,8 @@ private:
     // the window's size at the last present.
     std::unique_ptr<GlxPartPresent> partPresent_;
     bool backKept_ = false;
-    // GL shown by copy, while drawRecorded() draws: the frame's pixels issued (stats_) at which
-    // its drawing is handed to the rasterizer threads early; once a frame.
+    // GL shown by copy, while drawRecorded() draws a frame whole: the frame's pixels issued
+    // (stats_) at which its drawing is handed to the rasterizer threads early; once a frame.
     double flushAt_ = std::numeric_limits<double>::infinity();
     std::pair<int, int> presentedSize_{0, 0};
     ClipState wantedClip_, appliedClip_;

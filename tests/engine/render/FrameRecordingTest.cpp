@@ -676,10 +676,38 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
     }
 }
 
-// GL on the processor shades only what it has been handed: a frame of a stage or more is handed
-// to its rasterizer threads once, early, so they shade it while the rest is issued; a few
-// changed squares wait for the present, where a hand-over of its own would be a scene more.
-TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsAFrameOverEarlyOnlyWhenItIsLarge) {
+// A kept backdrop of a plain fill; over its left half, two veils whose colour changes every
+// frame: each frame after the first is drawn in parts (under 3/4 of the stage), yet covers more
+// than a stage of pixels.
+struct VeiledHalf {
+    static constexpr int FRAMES = 4;
+    static constexpr std::uint32_t CLEAR = 0x000000FF;
+    struct Nodes {
+        std::vector<engine::ColorRect*> veils;
+    };
+    Nodes build(engine::SceneTree& tree) const {
+        auto* plain = tree.getRoot().createChild<engine::ColorRect>("Plain", engine::Color{0.2f, 0.3f, 0.1f, 1});
+        plain->setSize({1280, 720});
+        plain->setStill(true);
+        Nodes n;
+        for (const char* name : {"Veil", "Mist"}) {
+            n.veils.push_back(tree.getRoot().createChild<engine::ColorRect>(name, engine::Color{}));
+            n.veils.back()->setSize({576, 720});
+        }
+        return n;
+    }
+    static void pose(Nodes& n, int frame) {
+        const float f = static_cast<float>(frame);
+        n.veils[0]->setColor({0.8f, 0.1f * f, 0.2f, 0.5f});
+        n.veils[1]->setColor({0.1f, 0.2f, 0.2f * f, 0.3f});
+    }
+};
+
+// GL on the processor shades only what it has been handed: a frame drawn whole is handed to its
+// rasterizer threads once, early, so they shade it while the rest is issued; a frame drawn in
+// parts waits for the present, however many pixels it covers (at rest a scene more costs more
+// than the overlap saves).
+TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsOnlyAFrameDrawnWholeOverEarly) {
     GlWindow parts(true);
     SKIP_WITHOUT_GL(parts);
     if (!parts.renderer.copiesChangedParts()) {
@@ -687,40 +715,46 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsAFrameOverEarlyOnlyWhenItIsLa
         GTEST_SKIP() << "GL here is not shown by copy";
     }
     Renderer& r = parts.renderer;
-    int large = 0, small = 0;
-    auto check = [&](const auto& scene, int frames) {
+    // In these scenes a frame drawn whole covers a stage and more, one drawn in parts (but for the
+    // veiled half's) less than half of one; a scene's first frame is drawn whole.
+    int whole = 0, inParts = 0;
+    auto check = [&](const auto& scene, int frames, bool largeParts) {
         r.invalidate();
         drawFrames(scene, r, frames, [&](int frame) {
             SCOPED_TRACE(frame);
             const engine::DrawStats& s = r.stats();
-            if (s.screens() >= 1.0) {
-                ++large;
-                EXPECT_EQ(s.flushes, 1u) << s.screens() << " stages";
-            } else if (s.screens() < 0.5) {
-                ++small;
-                EXPECT_EQ(s.flushes, 0u) << s.screens() << " stages";
+            const bool drawnWhole = frame == 0 || (!largeParts && s.screens() >= 1.0);
+            if (drawnWhole) ++whole;
+            else ++inParts;
+            if (largeParts && !drawnWhole) {
+                EXPECT_GT(s.screens(), 1.0) << "parts covering more than a stage";
             }
+            EXPECT_EQ(s.flushes, drawnWhole ? 1u : 0u) << s.screens() << " stages";
             r.present();
         });
     };
     {
         SCOPED_TRACE("the changing scene");
-        check(ChangingScene{}, ChangingScene::FRAMES);
+        check(ChangingScene{}, ChangingScene::FRAMES, false);
     }
     {
         SCOPED_TRACE("the bare stage");
-        check(BareStage{}, BareStage::FRAMES);
+        check(BareStage{}, BareStage::FRAMES, false);
     }
     {
         SCOPED_TRACE("embers far apart over a kept backdrop");
-        check(GlowStage{}, GlowStage::FRAMES);
+        check(GlowStage{}, GlowStage::FRAMES, false);
     }
     {
         SCOPED_TRACE("embers through a veil");
-        check(EmberField{}, EmberField::FRAMES);
+        check(EmberField{}, EmberField::FRAMES, false);
     }
-    EXPECT_GE(large, 4) << "every scene's first frame, drawn whole";
-    EXPECT_GE(small, 4) << "frames of a few changed squares";
+    {
+        SCOPED_TRACE("two veils over half the stage");
+        check(VeiledHalf{}, VeiledHalf::FRAMES, true);
+    }
+    EXPECT_GE(whole, 5) << "every scene's first frame";
+    EXPECT_GE(inParts, 20);
 }
 
 // Over a kept backdrop with nothing moving among its still pictures, the changed squares far
