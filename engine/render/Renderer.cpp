@@ -1179,12 +1179,17 @@ bool Renderer::partsAtOnce() const {
 
 namespace {
 
-// The fine squares the parts cover.
-Squares squaresOfParts(const std::vector<std::array<int, 4>>& parts) {
+// The fine squares the parts cover, in blocks of n x n: a block is marked where the parts reach
+// into it (the squares of n times the size marked as finding the changes in them would).
+Squares squaresOfParts(const std::vector<std::array<int, 4>>& parts, int n = 1) {
     Squares marked(FINE_TILE);
-    for (const auto& [x, y, w, h] : parts)
-        for (int r = y / marked.tile; r * marked.tile < y + h; ++r)
-            for (int c = x / marked.tile; c * marked.tile < x + w; ++c) marked.marked[r][c] = true;
+    const int block = n * marked.tile;
+    for (const auto& [x, y, w, h] : parts) {
+        const int r1 = std::min(marked.rows, (y + h + block - 1) / block * n);
+        const int c1 = std::min(marked.cols, (x + w + block - 1) / block * n);
+        for (int r = y / block * n; r < r1; ++r)
+            for (int c = x / block * n; c < c1; ++c) marked.marked[r][c] = true;
+    }
     return marked;
 }
 
@@ -1194,17 +1199,19 @@ bool onePassRuns(const Squares& marked, const DrawCommand& c, std::vector<std::a
     runs.clear();
     int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
     if (!squaresOf(marked, c.reach[0], c.reach[1], c.reach[2], c.reach[3], c0, r0, c1, r1)) return false;
+    // Known once it reaches both a marked square and another.
     bool any = false, all = true;
-    for (int r = r0; r <= r1; ++r)
-        for (int k = c0; k <= c1; ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
+    for (int r = r0; r <= r1 && (all || !any); ++r)
+        for (int k = c0; k <= c1 && (all || !any); ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
     if (!any) return false;
     if (!all) runs = squareRuns(marked, c0, r0, c1, r1);
     return true;
 }
 
 // About what one pass over the marked squares costs, in pixels: the backdrop's copies (one draw)
-// and each command from `from` on as onePassRuns draws it.
-double onePassCost(const std::vector<DrawCommand>& frame, std::size_t from, const Squares& marked) {
+// and each command from `from` on as onePassRuns draws it; `stretched` tells whether any is drawn
+// in stretches.
+double onePassCost(const std::vector<DrawCommand>& frame, std::size_t from, const Squares& marked, bool& stretched) {
     double pixels = 0, draws = 1;
     for (int r = 0; r < marked.rows; ++r)
         for (int c = 0; c < marked.cols; ++c)
@@ -1220,6 +1227,7 @@ double onePassCost(const std::vector<DrawCommand>& frame, std::size_t from, cons
         const DrawCommand& c = frame[i];
         if (c.kind == DrawCommand::Kind::CLIP || !onePassRuns(marked, c, runs)) continue;
         if (runs.empty()) shade(c.box, 0, 0, STAGE_W, STAGE_H);
+        stretched = stretched || !runs.empty();
         for (const auto& [x, y, w, h] : runs)
             shade(c.box, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h));
     }
@@ -1230,25 +1238,18 @@ double onePassCost(const std::vector<DrawCommand>& frame, std::size_t from, cons
 
 std::vector<std::array<int, 4>> Renderer::cheapestSquares(std::vector<std::array<int, 4>> fine) const {
     const std::size_t from = backdropEnd(firstShown());
-    const Squares marked = squaresOfParts(fine);
-    std::vector<std::array<int, 4>> best = std::move(fine);
-    double least = onePassCost(frame_, from, marked);
-    // Squares of 2x2 and 4x4 fine ones: each block marked where any of it is.
+    bool stretched = false;
+    double least = onePassCost(frame_, from, squaresOfParts(fine), stretched);
+    // Coarser squares hold more pixels and draw all the finer ones draw: they pay only by joining
+    // stretches.
+    if (!stretched) return fine;
+    std::vector<std::array<int, 4>> best;
     for (const int n : {2, 4}) {
-        Squares wide = marked;
-        for (int r = 0; r < wide.rows; r += n)
-            for (int c = 0; c < wide.cols; c += n) {
-                const int r1 = std::min(r + n, wide.rows), c1 = std::min(c + n, wide.cols);
-                bool any = false;
-                for (int y = r; y < r1; ++y)
-                    for (int x = c; x < c1; ++x) any = any || marked.marked[y][x];
-                for (int y = r; y < r1; ++y)
-                    for (int x = c; x < c1; ++x) wide.marked[y][x] = any;
-            }
-        const double cost = onePassCost(frame_, from, wide);
+        const Squares wide = squaresOfParts(fine, n);
+        const double cost = onePassCost(frame_, from, wide, stretched);
         if (cost < least) least = cost, best = squareRuns(wide, 0, 0, wide.cols - 1, wide.rows - 1);
     }
-    return best;
+    return best.empty() ? fine : best;
 }
 
 bool Renderer::drawPartsAtOnce(const std::vector<std::array<int, 4>>& parts) {
