@@ -583,13 +583,16 @@ bool squaresOf(const Squares& g, float x0, float y0, float x1, float y1, int& c0
 // The marked squares from column c0 to c1 and row r0 to r1 as rectangles (x, y, w, h, in whole
 // pixels within the stage), none overlapping: runs along each row, joined with the same run on
 // the rows below.
-std::vector<std::array<int, 4>> squareRuns(const Squares& g, int c0, int r0, int c1, int r1) {
+void squareRuns(const Squares& g, int c0, int r0, int c1, int r1, std::vector<std::array<int, 4>>& parts) {
     const auto& marked = g.marked;
     const int tile = g.tile;
-    std::vector<std::array<int, 4>> parts;
-    std::vector<std::size_t> open;  // parts that ended on the row above
+    parts.clear();
+    // Parts that ended on the row above, and those ending on this one: kept between calls.
+    static std::vector<std::size_t> open;
+    static std::vector<std::size_t> next;
+    open.clear();
     for (int r = r0; r <= r1; ++r) {
-        std::vector<std::size_t> next;
+        next.clear();
         for (int c = c0; c <= c1;) {
             if (!marked[r][c]) {
                 ++c;
@@ -609,8 +612,13 @@ std::vector<std::array<int, 4>> squareRuns(const Squares& g, int c0, int r0, int
             }
             c = e;
         }
-        open = std::move(next);
+        std::swap(open, next);
     }
+}
+
+std::vector<std::array<int, 4>> squareRuns(const Squares& g, int c0, int r0, int c1, int r1) {
+    std::vector<std::array<int, 4>> parts;
+    squareRuns(g, c0, r0, c1, r1, parts);
     return parts;
 }
 
@@ -1204,7 +1212,7 @@ bool onePassRuns(const Squares& marked, const DrawCommand& c, std::vector<std::a
     for (int r = r0; r <= r1 && (all || !any); ++r)
         for (int k = c0; k <= c1 && (all || !any); ++k) any = any || marked.marked[r][k], all = all && marked.marked[r][k];
     if (!any) return false;
-    if (!all) runs = squareRuns(marked, c0, r0, c1, r1);
+    if (!all) squareRuns(marked, c0, r0, c1, r1, runs);
     return true;
 }
 

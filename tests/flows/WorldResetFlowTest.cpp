@@ -494,6 +494,8 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/CanvasDrawer.cpp pacedFrames",  // only tells paced frames apart
     "engine/render/Renderer.cpp reaching",         // a scratch list, filled anew at each use
     "engine/render/Renderer.cpp runs",             // scratch lists, filled anew at each use
+    "engine/render/Renderer.cpp open",
+    "engine/render/Renderer.cpp next",
     "engine/render/SoftwareBlend.cpp gWidestRows",  // how many pixels a row blend takes at once: the same bytes
     "engine/render/Canvas.cpp v",                  // a scratch list, filled anew at each use
     "engine/render/CanvasDrawer.cpp lastCount",    // only how much room the next walk reserves
