@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 
 namespace engine {
@@ -21,6 +22,12 @@ constexpr std::size_t CACHE_SOFT_LIMIT = 4096;
 std::unique_ptr<Fonts>& instance() {
     static std::unique_ptr<Fonts> fonts;
     return fonts;
+}
+
+void appendNumber(std::string& out, int n) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
 }
 
 }  // namespace
@@ -110,9 +117,14 @@ bool Fonts::hasGlyph(std::uint32_t ch, bool bold) {
 TexturePtr Fonts::renderLine(std::string_view text, const FontStyle& style, bool outlineOnly) {
     if (text.empty()) return nullptr;
     if (outlineOnly && style.outline <= 0) return nullptr;
-    std::string key = std::to_string(style.size) + (style.bold ? "b" : "r") + std::to_string(style.outline) +
-                      (outlineOnly ? "o|" : "f|") + std::string(text);
-    if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+    key_.clear();
+    appendNumber(key_, style.size);
+    key_ += style.bold ? 'b' : 'r';
+    appendNumber(key_, style.outline);
+    key_ += outlineOnly ? "o|" : "f|";
+    key_ += text;
+    if (auto it = lines_.find(key_); it != lines_.end()) return it->second;
+    const std::string key = key_;
     TTF_Font* f = font(style.size, style.bold, outlineOnly ? style.outline : 0);
     if (f == nullptr) return nullptr;
     std::string s(text);

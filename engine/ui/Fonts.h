@@ -66,6 +66,7 @@ private:
 
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, TexturePtr> lines_;
+    std::string key_;  // the look-up's key, made in place: every text of every frame asks
     bool failed_ = false;
 };
 
