@@ -1192,11 +1192,15 @@ namespace {
 Squares squaresOfParts(const std::vector<std::array<int, 4>>& parts, int n = 1) {
     Squares marked(FINE_TILE);
     const int block = n * marked.tile;
+    // The first and one past the last fine square along an axis, whole blocks.
+    auto span = [&](int from, int length, int count) {
+        return std::pair{from / block * n, std::min(count, (from + length + block - 1) / block * n)};
+    };
     for (const auto& [x, y, w, h] : parts) {
-        const int r1 = std::min(marked.rows, (y + h + block - 1) / block * n);
-        const int c1 = std::min(marked.cols, (x + w + block - 1) / block * n);
-        for (int r = y / block * n; r < r1; ++r)
-            for (int c = x / block * n; c < c1; ++c) marked.marked[r][c] = true;
+        const auto [r0, r1] = span(y, h, marked.rows);
+        const auto [c0, c1] = span(x, w, marked.cols);
+        for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c) marked.marked[r][c] = true;
     }
     return marked;
 }

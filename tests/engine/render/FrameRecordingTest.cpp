@@ -889,8 +889,8 @@ TEST(FrameRecordingOnAGpu, ChangesUnderWhatStandsOverThemAreDrawnInTheSquaresCos
         double pixels;        // fewer than
     };
     std::vector<Case> cases(4);
-    cases[0].why = "sparks 32 px apart, each within a 16-px square: 32-px squares, one stretch";
-    for (int i = 0; i < 10; ++i) cases[0].scene.sparks.push_back({198.0f + 32.0f * static_cast<float>(i), 197, 4, 4});
+    cases[0].why = "sparks 32 px apart, each within the right 16-px square of a 32-px one: 32-px squares, one stretch";
+    for (int i = 0; i < 10; ++i) cases[0].scene.sparks.push_back({214.0f + 32.0f * static_cast<float>(i), 197, 4, 4});
     // The backdrop, each spark and each veil once (16-px squares: a backdrop copy and each veil
     // per spark, 50), within the 32-px squares (10 of them under three veils: 41,000 pixels;
     // 64-px ones 82,000).
