@@ -249,6 +249,9 @@ void Canvas::drawPolyline(const std::vector<Vec2>& points, Color color, float wi
     std::vector<int> idx;
     float h = std::max(width, 1.0f) * 0.5f;
     std::size_t segments = closed ? points.size() : points.size() - 1;
+    // Sized once: a frame records many of these, drawn or not.
+    pts.reserve(4 * segments);
+    idx.reserve(6 * segments);
     for (std::size_t i = 0; i < segments; ++i) {
         Vec2 a = points[i], b = points[(i + 1) % points.size()];
         Vec2 d = (b - a).normalized();
@@ -289,6 +292,8 @@ void Canvas::drawArc(Vec2 center, float innerRadius, float outerRadius, float fr
     int steps = std::clamp(static_cast<int>(std::fabs(to - from) * outerRadius / 6.0f), 8, 96);
     std::vector<Vec2> pts;
     std::vector<int> idx;
+    pts.reserve(2 * static_cast<std::size_t>(steps + 1));
+    idx.reserve(6 * static_cast<std::size_t>(steps));
     for (int i = 0; i <= steps; ++i) {
         float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
         Vec2 dir{std::cos(a), std::sin(a)};
