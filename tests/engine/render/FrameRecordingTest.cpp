@@ -641,11 +641,7 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsShowsEachFrameAsDrawnWhole) {
     auto check = [](const auto& scene, int frames, int unpresented) {
         const std::vector<Picture> expected = framesDrawnWhole(scene, frames);
         GlWindow parts(true);
-        SKIP_WITHOUT_GL(parts);
-        if (!parts.renderer.copiesChangedParts()) {
-            if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
-            GTEST_SKIP() << "GL here is not shown by copy (a GPU, or no GLX_MESA_copy_sub_buffer)";
-        }
+        SKIP_WITHOUT_COPY_PATH(parts);
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(frames));
         Renderer& r = parts.renderer;
         const double last = drawFrames(scene, r, frames, [&](int frame) {
@@ -709,11 +705,7 @@ struct VeiledHalf {
 // than the overlap saves).
 TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsOnlyAFrameDrawnWholeOverEarly) {
     GlWindow parts(true);
-    SKIP_WITHOUT_GL(parts);
-    if (!parts.renderer.copiesChangedParts()) {
-        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
-        GTEST_SKIP() << "GL here is not shown by copy";
-    }
+    SKIP_WITHOUT_COPY_PATH(parts);
     Renderer& r = parts.renderer;
     // In these scenes a frame drawn whole covers a stage and more, one drawn in parts (but for the
     // veiled half's) less than half of one; a scene's first frame is drawn whole.
@@ -762,11 +754,7 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsHandsOnlyAFrameDrawnWholeOverEarly
 // them (the veil, the panel's spark), not twice for every stretch of squares.
 TEST(FrameRecordingOnAGpu, AWindowShownInPartsChangesItsClipOnlyForWhatReachesPastThem) {
     GlWindow parts(true);
-    SKIP_WITHOUT_GL(parts);
-    if (!parts.renderer.copiesChangedParts()) {
-        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
-        GTEST_SKIP() << "GL here is not shown by copy";
-    }
+    SKIP_WITHOUT_COPY_PATH(parts);
     Renderer& r = parts.renderer;
     std::uint64_t clips = 0;
     drawFrames(EmberField{}, r, EmberField::FRAMES, [&](int frame) {
@@ -850,11 +838,7 @@ template <class Scene>
 void showInParts(const Scene& scene, int frames, engine::DrawStats& last) {
     const std::vector<Picture> expected = framesDrawnWhole(scene, frames);
     GlWindow parts(true);
-    SKIP_WITHOUT_GL(parts);
-    if (!parts.renderer.copiesChangedParts()) {
-        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
-        GTEST_SKIP() << "GL here is not shown by copy";
-    }
+    SKIP_WITHOUT_COPY_PATH(parts);
     ASSERT_EQ(expected.size(), static_cast<std::size_t>(frames));
     Renderer& r = parts.renderer;
     drawFrames(scene, r, frames, [&](int frame) {
@@ -940,11 +924,7 @@ TEST(FrameRecordingOnAGpu, AWindowShownInPartsIsShownWholeAfterItsPictureWasLost
     constexpr int LOST_AFTER = 6;
     const std::vector<Picture> expected = framesDrawnWhole(scene, LOST_AFTER + 2);
     GlWindow parts(true);
-    SKIP_WITHOUT_GL(parts);
-    if (!parts.renderer.copiesChangedParts()) {
-        if (GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy";
-        GTEST_SKIP() << "GL here is not shown by copy";
-    }
+    SKIP_WITHOUT_COPY_PATH(parts);
     Renderer& r = parts.renderer;
     drawFrames(scene, r, LOST_AFTER + 2, [&](int frame) {
         r.present();

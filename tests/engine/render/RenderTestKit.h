@@ -103,4 +103,15 @@ struct SoftwareWindow {
         }                                                                     \
     } while (false)
 
+// Skips a test that needs GL shown by copy (GL on the processor under X11, as under the virtual
+// display) where it is not; fails where a GL window is required.
+#define SKIP_WITHOUT_COPY_PATH(window)                                                              \
+    do {                                                                                            \
+        SKIP_WITHOUT_GL(window);                                                                    \
+        if (!(window).renderer.copiesChangedParts()) {                                              \
+            if (render_test::GlWindow::required()) FAIL() << "GL under the virtual display is shown by copy"; \
+            GTEST_SKIP() << "GL here is not shown by copy (a GPU, or no GLX_MESA_copy_sub_buffer)"; \
+        }                                                                                           \
+    } while (false)
+
 }  // namespace render_test
