@@ -28,6 +28,15 @@ using render_test::GlWindow;
 using render_test::Headless;
 using render_test::ramp;
 
+// A one-colour rectangle of a test scene.
+engine::ColorRect* addRect(engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                           engine::Color colour) {
+    auto* r = parent.createChild<engine::ColorRect>(name, colour);
+    r->setPosition(at);
+    r->setSize(size);
+    return r;
+}
+
 engine::TexturePtr solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
@@ -248,11 +257,8 @@ TEST(FrameRecording, AKeptBackdropLooksLikeOneDrawnAnew) {
          }},
         {"a plain fill over the stage, two translucent bands over it and an ember in front",
          [](engine::SceneTree& tree) -> Move {
-             auto add = [&](const char* name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
-                 auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
-                 r->setPosition(at);
-                 r->setSize(size);
-                 return r;
+             auto add = [&](const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
+                 return addRect(tree.getRoot(), name, at, size, colour);
              };
              add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
              add("Glow", {0, 300}, {1280, 420}, {0.3f, 0.11f, 0.04f, 0.3f})->setStill(true);
@@ -435,10 +441,7 @@ struct GlowStage {
     };
     Nodes build(engine::SceneTree& tree) const {
         auto add = [&](const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
-            auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
-            r->setPosition(at);
-            r->setSize(size);
-            return r;
+            return addRect(tree.getRoot(), name, at, size, colour);
         };
         Nodes n;
         add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
@@ -483,12 +486,7 @@ struct EmberField {
         engine::Sprite* glow = nullptr;
     };
     Nodes build(engine::SceneTree& tree) const {
-        auto add = [&](engine::Node& parent, const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
-            auto* r = parent.createChild<engine::ColorRect>(name, colour);
-            r->setPosition(at);
-            r->setSize(size);
-            return r;
-        };
+        const auto add = addRect;
         engine::Node& root = tree.getRoot();
         Nodes n;
         add(root, "Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
@@ -811,10 +809,7 @@ struct SparksUnderVeils {
     };
     Nodes build(engine::SceneTree& tree) const {
         auto add = [&](const std::string& name, engine::Vec2 at, engine::Vec2 size, engine::Color colour) {
-            auto* r = tree.getRoot().createChild<engine::ColorRect>(name, colour);
-            r->setPosition(at);
-            r->setSize(size);
-            return r;
+            return addRect(tree.getRoot(), name, at, size, colour);
         };
         add("Plain", {0, 0}, {1280, 720}, {0.06f, 0.05f, 0.045f, 1})->setStill(true);
         add("Band", {0, 150}, {1280, 200}, {0.3f, 0.11f, 0.04f, 0.4f})->setStill(true);
