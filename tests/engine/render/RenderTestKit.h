@@ -43,6 +43,15 @@ inline engine::TexturePtr ramp(int w, int h, std::uint8_t alpha) {
     return std::make_shared<engine::Texture>(s, "ramp");
 }
 
+// A window as the tests open one: fixed at the stage's size, not synced to the display.
+inline engine::WindowOptions testWindow() {
+    engine::WindowOptions o;
+    o.vsync = false;
+    o.resizable = false;
+    o.highDpi = false;
+    return o;
+}
+
 // A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
 // without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
 // runs them again under a virtual display). `copy`: shown in parts by copy where GL draws on the
@@ -57,10 +66,7 @@ struct GlWindow {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         // Queued drawing, as the game gets by default (naming a driver turns it off).
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        engine::WindowOptions o;
-        o.vsync = false;
-        o.resizable = false;
-        o.highDpi = false;
+        engine::WindowOptions o = testWindow();
         o.presentChangedParts = copy;
         SDL_RendererInfo info{};
         ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
@@ -77,11 +83,7 @@ struct SoftwareWindow {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         // Queued drawing, as the game gets by default.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        engine::WindowOptions o;
-        o.vsync = false;
-        o.resizable = false;
-        o.highDpi = false;
-        ok = renderer.open(o) && renderer.isSoftware() && !renderer.isHeadless();
+        ok = renderer.open(testWindow()) && renderer.isSoftware() && !renderer.isHeadless();
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareBlend.h"
 
+#include "RenderTestKit.h"
+
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -890,16 +892,12 @@ TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
 // alpha, on a virtual display and on SDL's dummy one): rectangles, pictures and textured
 // triangles blended there, the same bytes as SDL's.
 TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Queued, as in the game, so what SDL still holds must land before a blend.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    engine::WindowOptions o;
-    o.vsync = false;
-    o.resizable = false;
-    o.highDpi = false;
+    // Queued, as in the game (the window's own set-up), so what SDL still holds must land before a
+    // blend.
     auto surfaceAfter = [&](bool fast) {
-        Renderer r;
-        if (!r.open(o) || !r.isSoftware()) return Surface();
+        render_test::SoftwareWindow w;
+        if (!w.ok) return Surface();
+        Renderer& r = w.renderer;
         r.setSoftwareBlend(fast);
         const engine::TexturePtr pattern = stagePattern();
         r.beginFrame();
@@ -923,8 +921,6 @@ TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
         return Surface(window ? SDL_DuplicateSurface(window) : nullptr);
     };
     Surface ours = surfaceAfter(true), sdls = surfaceAfter(false);
-    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
     if (std::getenv("CORVALON3_REQUIRE_SOFTWARE_WINDOW") == nullptr && !ours) GTEST_SKIP() << "no software window";
     ASSERT_TRUE(ours && sdls);
     EXPECT_TRUE(engine::blendsInto(ours.get())) << SDL_GetPixelFormatName(ours->format->format);
