@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -23,15 +24,25 @@ inline bool openBenchRenderer(engine::Renderer& renderer, benchmark::State& stat
     return false;
 }
 
-// A window with SDL's software renderer (`gl` false) or its GL one, not paced to the display;
-// false, with the benchmark skipped, without a display (run these under xvfb-run).
-inline bool openWindowedBenchRenderer(engine::Renderer& renderer, benchmark::State& state, bool gl) {
+// How a windowed benchmark draws: SDL's software renderer in the window; GL as the game opens it
+// (where GL draws on the processor, the stage drawn in software and GL shown the picture); or GL
+// drawing the stage itself. As a benchmark argument, 0, 1 and 2.
+enum class BenchWindow { SOFTWARE, GL, GL_DRAWING };
+
+inline BenchWindow benchWindow(std::int64_t argument) {
+    return argument == 2 ? BenchWindow::GL_DRAWING : argument == 1 ? BenchWindow::GL : BenchWindow::SOFTWARE;
+}
+
+// A window drawn as `how` says, not paced to the display; false, with the benchmark skipped,
+// without a display (run these under xvfb-run) or that way of drawing.
+inline bool openWindowedBenchRenderer(engine::Renderer& renderer, benchmark::State& state, BenchWindow how) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
         state.SkipWithError("no display: run under xvfb-run (bench/windowed.sh)");
         return false;
     }
     unsetenv("SDL_VIDEODRIVER");
+    const bool gl = how != BenchWindow::SOFTWARE;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no video");
@@ -41,9 +52,15 @@ inline bool openWindowedBenchRenderer(engine::Renderer& renderer, benchmark::Sta
     options.vsync = false;
     options.resizable = false;
     options.highDpi = false;
+    options.softwareStageOnCpuGl = how == BenchWindow::GL;
     SDL_RendererInfo info{};
-    if (!renderer.open(options) || SDL_GetRendererInfo(renderer.sdl(), &info) != 0 ||
-        std::string(info.name) != (gl ? "opengl" : "software")) {
+    if (!renderer.open(options) || SDL_GetRendererInfo(renderer.sdl(), &info) != 0) {
+        state.SkipWithError("no renderer");
+        return false;
+    }
+    // GL as the game opens it draws the stage itself on a GPU.
+    const bool drawnByGl = gl && renderer.stageShow() == nullptr;
+    if (std::string(info.name) != (drawnByGl ? "opengl" : "software")) {
         state.SkipWithError(gl ? "no GL renderer" : "no software renderer");
         return false;
     }

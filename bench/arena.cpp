@@ -80,12 +80,12 @@ struct FightStage {
     engine::Renderer renderer;
     engine::SceneTree tree;
 
-    // False, with the benchmark skipped, when there is no renderer. Windowed: the software
-    // renderer (0) or GL (1). Every run meets the same fighters in the same fight: the
+    // False, with the benchmark skipped, when there is no renderer. Windowed: as benchWindow
+    // says (0 software, 1 GL as the game opens it, 2 GL drawing). Every run meets the same fighters in the same fight: the
     // generator is seeded anew, so runs and renderers draw alike and their figures compare.
     bool prepare(benchmark::State& state, int window = -1) {
         prepareBenchWorld("corvalon3_bench_arena");
-        if (window < 0 ? !openBenchRenderer(renderer, state) : !openWindowedBenchRenderer(renderer, state, window == 1))
+        if (window < 0 ? !openBenchRenderer(renderer, state) : !openWindowedBenchRenderer(renderer, state, benchWindow(window)))
             return false;
         engine::resetRng(FIGHT_SEED);
         prepareGameTree(tree);
@@ -116,7 +116,8 @@ void BM_ArenaFrameMidFight(benchmark::State& state) {
 BENCHMARK(BM_ArenaFrameMidFight)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The same frame in a 1280x720 window, presented, unpaced: SDL's software renderer (argument
-// 0) and GL (1). Wall time: GL on a CPU draws in threads of its own, counted in the CPU column.
+// 0), GL as the game opens it (1) and GL drawing the stage itself (2). Wall time: GL on a CPU
+// draws in threads of its own, counted in the CPU column.
 void BM_ArenaFrameWindowed(benchmark::State& state) {
     FightStage stage;
     if (!stage.prepare(state, static_cast<int>(state.range(0)))) return;
@@ -135,19 +136,21 @@ void BM_ArenaFrameWindowed(benchmark::State& state) {
     if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
         pictured = true;
         engine::drawCanvas(stage.tree.getRoot(), stage.renderer, stage.tree.getTime());
-        const std::string name = state.range(0) == 1 ? "/arena_gl.png" : "/arena_software.png";
+        const std::string name = state.range(0) == 2   ? "/arena_gl.png"
+                                 : state.range(0) == 1 ? "/arena_gl_shown.png"
+                                                       : "/arena_software.png";
         if (!stage.renderer.saveScreenshot(dir + name)) state.SkipWithError("cannot save the arena's picture");
         stage.renderer.present();
     }
     measureFrames(state, stage.tree, stage.renderer);
 }
-BENCHMARK(BM_ArenaFrameWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ArenaFrameWindowed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The cliffs' heat haze and wash alone over an opaque stage, in a GL window, whole frames:
 // each band drawn from its picture made once per strength (1) or as its strips (0).
 void BM_HeatHazeWindowed(benchmark::State& state) {
     engine::Renderer renderer;
-    if (!openWindowedBenchRenderer(renderer, state, true)) return;
+    if (!openWindowedBenchRenderer(renderer, state, BenchWindow::GL_DRAWING)) return;
     engine::SceneTree tree;
     auto* stage = tree.getRoot().createChild<engine::ColorRect>("Stage", engine::Color{0.3f, 0.4f, 0.5f, 1});
     stage->setRect({{0, 0}, {1280, 720}});

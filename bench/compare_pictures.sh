@@ -35,7 +35,7 @@ onDisplay() {
 }
 # One program each, so both meet the same title and the same fighters; both on the game's fixed
 # clock, so the moment drawn does not depend on how busy the machine is.
-for arg in 0 1; do
+for arg in 0 2; do
   CORVALON3_BENCH_PICTURES=$out onDisplay "$build/bench/bench_idle" --benchmark_filter="BM_TitleFrameWindowed/$arg/" \
     --benchmark_min_time=0.01 >/dev/null
   CORVALON3_BENCH_PICTURES=$out onDisplay "$build/bench/bench_arena" --benchmark_filter="BM_ArenaFrameWindowed/$arg/" \

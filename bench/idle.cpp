@@ -4,6 +4,7 @@
 // renderer's drawing threads too. BM_RestingArenaFrames needs none: the engine's drawing of the
 // resting arena alone, the same work at every run.
 
+#include "BenchStage.h"
 #include "BenchWorld.h"
 #include "game/GameMain.h"
 #include "game/battle/ArenaScene.h"
@@ -46,10 +47,20 @@ void stepUntil(engine::App& app, auto&& done, int limit) {
     for (int f = 0; f < limit && !done(); ++f) app.tree().step();
 }
 
-enum class Drawing { SOFTWARE_WINDOW, GL_WINDOW, HEADLESS };
+// A window as benchWindow says (0 software, 1 GL as the game opens it, 2 GL drawing the stage
+// itself), or headless.
+enum class Drawing { SOFTWARE_WINDOW, GL_WINDOW, GL_DRAWING_WINDOW, HEADLESS };
 
-// Starts the game in a 1280x720 window on SDL's software renderer or GL (or headless, drawing
-// into memory) and steps it on the game's fixed clock to the title, its entrance settled;
+Drawing windowDrawing(std::int64_t argument) {
+    switch (benchWindow(argument)) {
+        case BenchWindow::GL: return Drawing::GL_WINDOW;
+        case BenchWindow::GL_DRAWING: return Drawing::GL_DRAWING_WINDOW;
+        case BenchWindow::SOFTWARE: break;
+    }
+    return Drawing::SOFTWARE_WINDOW;
+}
+
+// Starts the game in a 1280x720 window drawn as `drawing` says (or headless, drawing into memory) and steps it on the game's fixed clock to the title, its entrance settled;
 // false, with the benchmark skipped, when there is no display or window.
 bool openSettledTitle(engine::App& app, benchmark::State& state, Drawing drawing) {
     const bool headless = drawing == Drawing::HEADLESS;
@@ -61,7 +72,8 @@ bool openSettledTitle(engine::App& app, benchmark::State& state, Drawing drawing
     if (headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
     else unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, drawing == Drawing::GL_WINDOW ? "opengl" : "software");
+    const bool gl = drawing == Drawing::GL_WINDOW || drawing == Drawing::GL_DRAWING_WINDOW;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
     const auto dir = std::filesystem::temp_directory_path() / "corvalon3-bench-idle";
     std::filesystem::create_directories(dir);
     // Not the first play-through: start-up goes on to the title.
@@ -73,6 +85,7 @@ bool openSettledTitle(engine::App& app, benchmark::State& state, Drawing drawing
     engine::AppOptions options;
     options.window.resizable = false;
     options.window.highDpi = false;
+    options.window.softwareStageOnCpuGl = drawing != Drawing::GL_DRAWING_WINDOW;
     options.run.frames = IDLE_FRAMES;
     options.run.headless = headless;
     options.window.headless = headless;
@@ -128,13 +141,13 @@ bool enterIdleArena(engine::App& app, benchmark::State& state, std::int64_t whic
     return true;
 }
 
-// Argument 0: the title; 1-3: the arena as enterIdleArena says. Second argument: SDL's software
-// renderer (0) or GL (1).
+// Argument 0: the title; 1-3: the arena as enterIdleArena says. Second argument: the window as
+// benchWindow says.
 void BM_IdleCpuShare(benchmark::State& state) {
     double share = 0, drawn = 0;
     for (auto _ : state) {
         engine::App app;
-        if (!openSettledTitle(app, state, state.range(1) == 1 ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
+        if (!openSettledTitle(app, state, windowDrawing(state.range(1)))) return;
         if (state.range(0) >= 1 && !enterIdleArena(app, state, state.range(0))) return;
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
@@ -149,7 +162,7 @@ void BM_IdleCpuShare(benchmark::State& state) {
     leaveGame();
 }
 BENCHMARK(BM_IdleCpuShare)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->ArgNames({"arena", "gl"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
@@ -209,15 +222,14 @@ void drawRestingFrames(engine::App& app, double& drawn, double& screens, double&
 }
 
 // The title's 600 frames (10 s on the game's fixed clock) drawn in the window as its loop draws
-// them (only where a frame differs, in parts where it can) and presented, unpaced: the
-// software renderer (0) or GL (1). The same frames every run, without bench_idle's waiting.
+// them (only where a frame differs, in parts where it can) and presented, unpaced, in the window
+// benchWindow says. The same frames every run, without bench_idle's waiting.
 void BM_RestingTitleFramesWindowed(benchmark::State& state) {
-    const bool gl = state.range(0) == 1;
     double drawn = 0, screens = 0, draws = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<engine::App>();
-        if (!openSettledTitle(*app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
+        if (!openSettledTitle(*app, state, windowDrawing(state.range(0)))) return;
         state.ResumeTiming();
         drawRestingFrames(*app, drawn, screens, draws);
         state.PauseTiming();
@@ -233,13 +245,15 @@ void BM_RestingTitleFramesWindowed(benchmark::State& state) {
 BENCHMARK(BM_RestingTitleFramesWindowed)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 // The resting arena's 600 frames (as enterIdleArena says: 2, the cliffs; 3, the hall) drawn in
-// a GL window as the window's loop draws them and presented, unpaced: the same frames every run.
+// the window benchWindow says as the window's loop draws them and presented, unpaced: the same
+// frames every run.
 // Its counters, a drawn frame's stages of pixels and draws on average, are exact where
 // bench_idle's share of a core swings with the machine.
 void BM_RestingArenaFramesWindowed(benchmark::State& state) {
@@ -247,7 +261,8 @@ void BM_RestingArenaFramesWindowed(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto app = std::make_unique<engine::App>();
-        if (!openSettledTitle(*app, state, Drawing::GL_WINDOW) || !enterIdleArena(*app, state, state.range(0))) return;
+        if (!openSettledTitle(*app, state, windowDrawing(state.range(1))) || !enterIdleArena(*app, state, state.range(0)))
+            return;
         state.ResumeTiming();
         drawRestingFrames(*app, drawn, screens, draws);
         state.PauseTiming();
@@ -260,28 +275,30 @@ void BM_RestingArenaFramesWindowed(benchmark::State& state) {
     leaveGame();
 }
 BENCHMARK(BM_RestingArenaFramesWindowed)
-    ->ArgName("arena")
-    ->Arg(2)
-    ->Arg(3)
+    ->ArgsProduct({{2, 3}, {0, 1, 2}})
+    ->ArgNames({"arena", "gl"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// One whole title frame in the window, stepped, drawn and presented, unpaced: the software
-// renderer (0) or GL (1). With CORVALON3_BENCH_PICTURES set, the settled title is saved there
+// One whole title frame in the window, stepped, drawn and presented, unpaced, in the window
+// benchWindow says. With CORVALON3_BENCH_PICTURES set, the settled title is saved there
 // first, the same moment on either renderer, for bench/compare_pictures.sh.
 void BM_TitleFrameWindowed(benchmark::State& state) {
-    const bool gl = state.range(0) == 1;
+    const Drawing drawing = windowDrawing(state.range(0));
     engine::App app;
-    if (!openSettledTitle(app, state, gl ? Drawing::GL_WINDOW : Drawing::SOFTWARE_WINDOW)) return;
+    if (!openSettledTitle(app, state, drawing)) return;
     engine::Renderer& renderer = app.renderer();
     static bool pictured = false;  // the first run's, as for the arena's picture
     if (const char* dir = std::getenv("CORVALON3_BENCH_PICTURES"); !pictured && dir != nullptr && *dir != '\0') {
         pictured = true;
         // Read before presenting, while the drawn picture is still there.
         app.draw();
-        if (!app.saveScreenshot(std::string(dir) + (gl ? "/title_gl.png" : "/title_software.png")))
+        const char* name = drawing == Drawing::GL_DRAWING_WINDOW ? "/title_gl.png"
+                           : drawing == Drawing::GL_WINDOW       ? "/title_gl_shown.png"
+                                                                 : "/title_software.png";
+        if (!app.saveScreenshot(std::string(dir) + name))
             state.SkipWithError("cannot save the title's picture");
         renderer.present();
     }
@@ -294,6 +311,6 @@ void BM_TitleFrameWindowed(benchmark::State& state) {
     state.counters["screens"] = renderer.stats().screens();
     leaveGame();
 }
-BENCHMARK(BM_TitleFrameWindowed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_TitleFrameWindowed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -33,6 +33,14 @@ bool hasExtension(std::string_view all, std::string_view name) {
 
 }  // namespace
 
+bool glOnTheProcessor() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+    return name != nullptr && onTheProcessor(name);
+}
+
 std::unique_ptr<GlxPartPresent> GlxPartPresent::create(SDL_Window* window, SDL_Renderer* renderer) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_RendererInfo info{};
@@ -45,15 +53,11 @@ std::unique_ptr<GlxPartPresent> GlxPartPresent::create(SDL_Window* window, SDL_R
         return nullptr;
     // The renderer's context, made current when it was created: asked here, nothing drawn.
     if (SDL_GL_GetCurrentContext() == nullptr || SDL_GL_GetCurrentWindow() != window) return nullptr;
-    using GetString = const unsigned char* (*)(unsigned int);
     using QueryExtensions = const char* (*)(Display*, int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     auto queryExtensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     auto flush = reinterpret_cast<Entry>(SDL_GL_GetProcAddress("glFlush"));
-    if (getString == nullptr || queryExtensions == nullptr || copy == nullptr || flush == nullptr) return nullptr;
-    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
-    if (name == nullptr || !onTheProcessor(name)) return nullptr;
+    if (queryExtensions == nullptr || copy == nullptr || flush == nullptr || !glOnTheProcessor()) return nullptr;
     // GLX hands out an entry for any name: only the extension string says it works.
     Display* display = wm.info.x11.display;
     const char* extensions = queryExtensions(display, DefaultScreen(display));

@@ -13,6 +13,10 @@ struct SDL_Renderer;
 
 namespace engine {
 
+// Whether the current GL context's GL rasterizes on the processor (Mesa's llvmpipe, softpipe,
+// swrast); false without a context.
+[[nodiscard]] bool glOnTheProcessor();
+
 class GlxPartPresent {
 public:
     // For a window drawn by SDL's "opengl" renderer, whose GL context is current; nullptr where

@@ -71,6 +71,14 @@ SDL_FPoint whiteCentre(const AtlasSlot& white) {
             (static_cast<float>(white.y) + 0.5f) / static_cast<float>(white.pageHeight)};
 }
 
+// The rectangle round parts (x, y, w, h each).
+std::array<int, 4> enclosing(const std::vector<std::array<int, 4>>& parts) {
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+    for (const auto& [x, y, w, h] : parts)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + w), y1 = std::max(y1, y + h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_Color unpack(std::uint32_t rgba) {
     return SDL_Color{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
                      static_cast<Uint8>(rgba)};
@@ -102,8 +110,8 @@ bool Renderer::open(const WindowOptions& options) {
     close();
     headless_ = options.headless;
     if (headless_) {
-        headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, STAGE_WIDTH, STAGE_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
-        if (headlessSurface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+        stageSurface_ = SDL_CreateRGBSurfaceWithFormat(0, STAGE_WIDTH, STAGE_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+        if (stageSurface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(stageSurface_);
         if (renderer_ == nullptr) {
             log(std::string("Renderer: cannot create the software renderer: ") + SDL_GetError());
             close();
@@ -138,6 +146,7 @@ bool Renderer::open(const WindowOptions& options) {
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_RenderSetLogicalSize(renderer_, STAGE_WIDTH, STAGE_HEIGHT);
+        if (options.softwareStageOnCpuGl) drawStageInSoftware();
         setWindowMode(options.mode);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -151,9 +160,29 @@ bool Renderer::open(const WindowOptions& options) {
     return true;
 }
 
+void Renderer::drawStageInSoftware() {
+    std::unique_ptr<GlStageShow> show = GlStageShow::create(window_, renderer_);
+    if (show == nullptr) return;
+    // In the window's byte order (a software window's too), shown without converting a pixel.
+    SDL_Surface* stage = SDL_CreateRGBSurfaceWithFormat(0, STAGE_WIDTH, STAGE_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* software = stage != nullptr ? SDL_CreateSoftwareRenderer(stage) : nullptr;
+    if (software == nullptr) {
+        log(std::string("Renderer: cannot draw the stage in software; GL draws it: ") + SDL_GetError());
+        if (stage != nullptr) SDL_FreeSurface(stage);
+        return;
+    }
+    windowRenderer_ = renderer_;
+    renderer_ = software;
+    stageSurface_ = stage;
+    stageShow_ = std::move(show);
+    log("Renderer: GL draws on the processor here: the stage is drawn in software and GL shows it");
+}
+
 void Renderer::close() {
     if (gCurrent == this) gCurrent = nullptr;
     partPresent_.reset();
+    // Its GL objects go while the window renderer's context is still there.
+    stageShow_.reset();
     backKept_ = false;
     presentedSize_ = {0, 0};
     presentParts_.clear();
@@ -164,6 +193,11 @@ void Renderer::close() {
         bumpRendererGeneration();
     }
     renderer_ = nullptr;
+    if (windowRenderer_ != nullptr) {
+        SDL_DestroyRenderer(windowRenderer_);
+        bumpRendererGeneration();
+    }
+    windowRenderer_ = nullptr;
     targetStack_.clear();
     frame_.clear();
     shown_.clear();
@@ -176,8 +210,8 @@ void Renderer::close() {
     keptStageShown_ = false;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (headlessSurface_ != nullptr) SDL_FreeSurface(headlessSurface_);
-    headlessSurface_ = nullptr;
+    if (stageSurface_ != nullptr) SDL_FreeSurface(stageSurface_);
+    stageSurface_ = nullptr;
 }
 
 void Renderer::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -215,6 +249,13 @@ void Renderer::present() {
     presentParts_.clear();
     presentWhole_ = true;
     presentPending_ = false;
+    if (stageShow_ != nullptr) {
+        SDL_RenderFlush(renderer_);
+        std::optional<std::array<int, 4>> changed;
+        if (!parts.empty()) changed = enclosing(parts);
+        stageShow_->show(*stageSurface_, changed);
+        return;
+    }
     if (window_ != nullptr && software_ && !parts.empty()) {
         // Only the parts drawn again go to the window.
         SDL_RenderFlush(renderer_);
@@ -247,10 +288,8 @@ bool Renderer::copyToWindow(const std::vector<std::array<int, 4>>& parts) {
     // One rectangle round them all: each copy waits for the X server's answer, which costs more
     // than copying the unchanged pixels between the parts (the same there in the back buffer and
     // the window).
-    int x0 = w, y0 = h, x1 = 0, y1 = 0;
-    for (const auto& [x, y, pw, ph] : parts)
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + pw), y1 = std::max(y1, y + ph);
-    partPresent_->copy(x0, y0, x1 - x0, y1 - y0, h);
+    const auto [x, y, pw, ph] = enclosing(parts);
+    partPresent_->copy(x, y, pw, ph, h);
     return true;
 }
 
@@ -463,9 +502,9 @@ SDL_Surface* Renderer::blendSurface() const {
     if (!software_ || !softwareBlend_ || renderer_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
     // Only at the stage's own size is a stage pixel one of the surface's.
     if (!atStageSize()) return nullptr;
-    // Windowed, SDL's software renderer draws into the window's surface (and takes it anew
-    // after a resize, as this does).
-    SDL_Surface* s = headless_ ? headlessSurface_ : SDL_GetWindowSurface(window_);
+    // In a software window SDL's software renderer draws into the window's surface (and takes
+    // it anew after a resize, as this does).
+    SDL_Surface* s = stageSurface_ != nullptr ? stageSurface_ : SDL_GetWindowSurface(window_);
     if (s == nullptr || s->w != STAGE_WIDTH || s->h != STAGE_HEIGHT || !blendsInto(s)) return nullptr;
     return s;
 }
@@ -1543,7 +1582,9 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
 }
 
 std::uint32_t Renderer::keptFormat() const {
-    const SDL_Surface* shown = software_ && window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    const SDL_Surface* shown = stageSurface_ != nullptr                ? stageSurface_
+                               : software_ && window_ != nullptr ? SDL_GetWindowSurface(window_)
+                                                                 : nullptr;
     return shown != nullptr && shown->format != nullptr ? shown->format->format
                                                         : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
 }
@@ -1644,7 +1685,7 @@ bool Renderer::beginTargetNoClear(RenderTarget& target) {
 
 SDL_Surface* Renderer::readStage() {
     if (renderer_ == nullptr) return nullptr;
-    if (headless_) return SDL_ConvertSurfaceFormat(headlessSurface_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (stageSurface_ != nullptr) return SDL_ConvertSurfaceFormat(stageSurface_, SDL_PIXELFORMAT_RGBA32, 0);
     // Windowed: read the letterboxed stage at its drawn size, then scale to the stage size.
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);

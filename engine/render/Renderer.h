@@ -1,8 +1,10 @@
 #pragma once
 
 // The window and SDL renderer: a 1280x720 logical stage scaled (letterboxed) into the window,
-// GPU-accelerated where there is one; headless, a software renderer drawing into memory.
+// GPU-accelerated where there is one; headless, a software renderer drawing into memory; where
+// the window's GL draws on the processor, a software renderer drawing into memory that GL shows.
 
+#include "engine/render/GlStageShow.h"
 #include "engine/render/GlxPartPresent.h"
 #include "engine/render/Texture.h"
 
@@ -36,6 +38,9 @@ struct WindowOptions {
     // On a GL that draws on the processor, under X11: show only the changed parts of a frame,
     // copied from a back buffer that is never swapped (see GlxPartPresent). Off: the kept stage.
     bool presentChangedParts = true;
+    // On a GL that draws on the processor: the stage drawn by the engine's software renderer and
+    // GL given only the finished picture (see GlStageShow). Off: GL draws the stage itself.
+    bool softwareStageOnCpuGl = true;
 };
 
 // One corner of a drawn triangle, in stage pixels; u and v are 0..1 over the texture.
@@ -122,6 +127,8 @@ public:
     [[nodiscard]] bool isSoftware() const { return software_; }
     // GL whose back buffer keeps the shown frame, shown in parts by copy (WindowOptions).
     [[nodiscard]] bool copiesChangedParts() const { return partPresent_ != nullptr; }
+    // A software stage shown in a GL window (WindowOptions::softwareStageOnCpuGl).
+    [[nodiscard]] const GlStageShow* stageShow() const { return stageShow_.get(); }
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
     // Whether a stage pixel is one of the window's (or of the headless surface).
     [[nodiscard]] bool drawsAtStageSize() const { return renderer_ != nullptr && atStageSize(); }
@@ -193,6 +200,9 @@ public:
     void setTitle(const std::string& title);
 
 private:
+    // Where the window's GL draws on the processor: the stage drawn by SDL's software renderer
+    // into stageSurface_ and shown by stageShow_; left to GL where that cannot be.
+    void drawStageInSoftware();
     bool beginTargetNoClear(RenderTarget& target);
     // The recorded frame emptied, its meshes' buffers kept for the next one's.
     void clearFrame();
@@ -248,9 +258,10 @@ private:
     // A picture of the stage's size copied over all of it, opaque; counted in the stats unless
     // drawn into another picture.
     void copyWholeStage(struct SDL_Texture* picture, bool counted = true);
-    // The pixel format of the kept pictures of the stage: a software window's own (drawn into as
-    // the window is, they hold the bytes drawing into it gives, and are copied to it without
-    // converting each pixel); RGBA32 elsewhere.
+    // The pixel format of the kept pictures of the stage: that of the software stage's pixels (a
+    // software window's own, or the stage shown by GL; drawn into as the stage is, they hold the
+    // bytes drawing into it gives, and are copied to it without converting each pixel); RGBA32
+    // elsewhere.
     [[nodiscard]] std::uint32_t keptFormat() const;
     [[nodiscard]] std::unique_ptr<RenderTarget> newBackdropPicture(int width, int height);
     // The kept picture of the backdrop's first `layers` still pictures (at `stills` in the frame),
@@ -287,7 +298,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* headlessSurface_ = nullptr;
+    // The stage's own pixels where SDL's software renderer draws into memory: headless, or shown
+    // in a GL window by stageShow_, whose window renderer is windowRenderer_ (letterboxing the
+    // stage in the window, and so placing the mouse on it).
+    SDL_Surface* stageSurface_ = nullptr;
+    std::unique_ptr<GlStageShow> stageShow_;
+    SDL_Renderer* windowRenderer_ = nullptr;
     bool headless_ = false;
     bool software_ = false;  // drawing on the CPU: headless, or SDL's software renderer
     bool softwareBlend_ = true;

@@ -323,21 +323,6 @@ Picture shownInWindow(Renderer& r) {
     return {readShownWindow(r.window(), Renderer::STAGE_WIDTH, Renderer::STAGE_HEIGHT), SDL_FreeSurface};
 }
 
-// Pixels whose colour differs (the window has no alpha), with the first of them.
-::testing::AssertionResult samePicture(SDL_Surface* shown, SDL_Surface* expected) {
-    if (shown == nullptr || expected == nullptr) return ::testing::AssertionFailure() << "no picture";
-    int differ = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < expected->h; ++y)
-        for (int x = 0; x < expected->w; ++x) {
-            const auto* a = static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch + x * 4;
-            const auto* b = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch + x * 4;
-            if (std::memcmp(a, b, 3) == 0) continue;
-            if (differ++ == 0) firstX = x, firstY = y;
-        }
-    if (differ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differ << " pixels differ, the first at " << firstX << ", " << firstY;
-}
-
 // A kept backdrop, a translucent wash over it all, a clipped panel, a turning ring, a sprite
 // creeping a third of a pixel a frame, one hopping to and fro and one coming and going (the
 // frames differ in length); once the wash shifts, so most of the stage changes in that frame.

@@ -68,10 +68,25 @@ struct GlWindow {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         engine::WindowOptions o = testWindow();
         o.presentChangedParts = copy;
+        o.softwareStageOnCpuGl = false;
         SDL_RendererInfo info{};
         ok = renderer.open(o) && SDL_GetRendererInfo(renderer.sdl(), &info) == 0 && std::strcmp(info.name, "opengl") == 0;
     }
     static bool required() { return std::getenv("CORVALON3_REQUIRE_GL") != nullptr; }
+};
+
+// A GL window as the game opens one where GL draws on the processor (as under the virtual
+// display): the stage drawn in software and shown by GL. `ok` only where it is so.
+struct GlShownStage {
+    Renderer renderer;
+    bool ok = false;
+    GlShownStage() {
+        const char* display = std::getenv("DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        ok = renderer.open(testWindow()) && renderer.stageShow() != nullptr && renderer.isSoftware();
+    }
 };
 
 // A window drawn by SDL's software renderer (on SDL's dummy display in a plain run, on X under a

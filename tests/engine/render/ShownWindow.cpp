@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <cstdint>
+#include <cstring>
 
 SDL_Surface* readShownWindow(SDL_Window* window, int width, int height) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -37,4 +38,19 @@ SDL_Surface* readShownWindow(SDL_Window* window, int width, int height) {
     (void)window, (void)width, (void)height;
     return nullptr;
 #endif
+}
+
+::testing::AssertionResult samePicture(SDL_Surface* shown, SDL_Surface* expected, int top) {
+    if (shown == nullptr || expected == nullptr) return ::testing::AssertionFailure() << "no picture";
+    if (shown->w < expected->w || shown->h < top + expected->h) return ::testing::AssertionFailure() << "too small";
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < expected->h; ++y)
+        for (int x = 0; x < expected->w; ++x) {
+            const auto* a = static_cast<const std::uint8_t*>(shown->pixels) + (top + y) * shown->pitch + x * 4;
+            const auto* b = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch + x * 4;
+            if (std::memcmp(a, b, 3) == 0) continue;
+            if (differ++ == 0) firstX = x, firstY = y;
+        }
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at " << firstX << ", " << firstY;
 }
