@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -44,9 +46,41 @@ bool allBlack(SDL_Surface* s, int fromRow, int toRow) {
     return true;
 }
 
+// The stage at half its size, each pixel the mean of four (what filtering it to half gives, to
+// within rounding).
+Picture halved(SDL_Surface* stage) {
+    Picture half(SDL_CreateRGBSurfaceWithFormat(0, stage->w / 2, stage->h / 2, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    for (int y = 0; y < half->h; ++y)
+        for (int x = 0; x < half->w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += static_cast<const std::uint8_t*>(stage->pixels)[(2 * y + k / 2) * stage->pitch + (2 * x + k % 2) * 4 + c];
+                static_cast<std::uint8_t*>(half->pixels)[y * half->pitch + x * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return half;
+}
+
+// Pixels of `shown` from row `top` on further than `most` in a channel from `expected`'s.
+int pixelsApart(SDL_Surface* shown, SDL_Surface* expected, int top, int most) {
+    int apart = 0;
+    for (int y = 0; y < expected->h; ++y)
+        for (int x = 0; x < expected->w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int a = static_cast<const std::uint8_t*>(shown->pixels)[(top + y) * shown->pitch + x * 4 + c];
+                const int b = static_cast<const std::uint8_t*>(expected->pixels)[y * expected->pitch + x * 4 + c];
+                if (std::abs(a - b) > most) {
+                    ++apart;
+                    break;
+                }
+            }
+    return apart;
+}
+
 // Where GL draws on the processor the stage is drawn in software and GL only shows it: the window
 // must show exactly the stage after whole frames, after frames shown in part (a change in one
-// corner, changes far apart), letterboxed at another size, and again after coming back.
+// corner, changes far apart), letterboxed at another size, scaled to half, and again after
+// coming back.
 TEST(GlStageShowOnAGpu, TheWindowShowsTheStageWholeInPartsAndLetterboxed) {
     GlShownStage w;
     if (!w.ok) {
@@ -84,6 +118,7 @@ TEST(GlStageShowOnAGpu, TheWindowShowsTheStageWholeInPartsAndLetterboxed) {
         {"changes far apart", 1280, 720, {30, 40}, {1230, 690}, true},
         {"letterboxed, taller", 1280, 800, {60, 300}, {900, 200}, false},
         {"letterboxed again", 1280, 800, {64, 300}, {900, 200}, false},
+        {"half the size, letterboxed", 640, 400, {64, 304}, {900, 200}, false},
         {"back at the stage's size", 1280, 720, {64, 300}, {900, 200}, false},
         {"and then in part", 1280, 720, {640, 360}, {900, 200}, true},
     };
@@ -103,11 +138,15 @@ TEST(GlStageShowOnAGpu, TheWindowShowsTheStageWholeInPartsAndLetterboxed) {
         Picture stage(r.readStage(), SDL_FreeSurface);
         Picture shown(readShownWindow(r.window(), s.width, s.height), SDL_FreeSurface);
         ASSERT_NE(shown, nullptr);
-        // 1280x800 holds the stage unscaled, with 40 black rows above and below.
-        const int top = (s.height - Renderer::STAGE_HEIGHT) / 2;
-        EXPECT_TRUE(samePicture(shown.get(), stage.get(), top));
+        // 1280x800 holds the stage unscaled, with 40 black rows above and below; 640x400 at half
+        // its size, with 20.
+        const bool half = s.width == Renderer::STAGE_WIDTH / 2;
+        const int height = half ? Renderer::STAGE_HEIGHT / 2 : Renderer::STAGE_HEIGHT;
+        const int top = (s.height - height) / 2;
+        if (half) EXPECT_EQ(pixelsApart(shown.get(), halved(stage.get()).get(), top, 2), 0);
+        else EXPECT_TRUE(samePicture(shown.get(), stage.get(), top));
         EXPECT_TRUE(allBlack(shown.get(), 0, top));
-        EXPECT_TRUE(allBlack(shown.get(), top + Renderer::STAGE_HEIGHT, s.height));
+        EXPECT_TRUE(allBlack(shown.get(), top + height, s.height));
     }
 }
 
