@@ -33,10 +33,15 @@ constexpr double MAX_FRAME_DELTA = 0.25;
 // buffers). glibc gives the heap's top back to the system whenever more than 128 KB of it is free,
 // so every drawn frame faulted those pages in again: a fifth of a resting arena's processor time.
 constexpr int KEPT_FREE_HEAP = 64 << 20;
+// Setting that threshold stops glibc raising its threshold for mapping a block on its own as it
+// goes, so each picture-sized block (a resized copy of a picture, a kept picture made again) was
+// mapped afresh and its pages faulted in: blocks up to this size come from the heap as well.
+constexpr int HEAP_BLOCK_MOST = 16 << 20;
 
 void keepHeapBetweenFrames() {
 #if defined(__GLIBC__)
     (void)mallopt(M_TRIM_THRESHOLD, KEPT_FREE_HEAP);
+    (void)mallopt(M_MMAP_THRESHOLD, HEAP_BLOCK_MOST);
 #endif
 }
 

@@ -64,10 +64,21 @@ TEST(App, InjectedClicksReachButtonsAfterNodes) {
 // A frame's worth of small blocks freed at the heap's top stays with the process for the next frame.
 TEST(App, KeepsTheHeapAFrameFreedForTheNext) {
 #if defined(__GLIBC__)
+    // glibc's threshold for mapping a block on its own as at start-up (before the blocks freed
+    // by other tests raised it).
+    (void)mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     engine::AppOptions options;
     options.run.headless = true;
     engine::App app;
     ASSERT_TRUE(app.init(options));
+    // A picture-sized block, more than the heap has free, is not mapped on its own (its pages
+    // faulted in afresh each time) but grows the heap, which keeps it.
+    const std::size_t mapped = mallinfo2().hblks, size = mallinfo2().fordblks + (4u << 20);
+    ASSERT_LT(size, 16u << 20) << "the heap has too much free for this check";
+    char* volatile picture = static_cast<char*>(std::malloc(size));  // not optimised away
+    picture[0] = 1;
+    EXPECT_EQ(mallinfo2().hblks, mapped) << "a picture-sized block was mapped on its own";
+    std::free(picture);
     // More than the heap has free, so the blocks grow its top.
     const std::size_t count = (mallinfo2().fordblks + (8u << 20)) / 2000 + 1;
     std::vector<void*> blocks(count);
