@@ -1,7 +1,9 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -54,6 +56,44 @@ const std::vector<bool>& ringSlicesShown(const Texture& tex, int steps, float ma
         }
     slices.push_back({tex.id(), tex.version(), steps, margin, std::move(shown)});
     return slices.back().shown;
+}
+
+// A ring's mesh in the item's space: corners, their places in the picture, and the slices'
+// triangles (none where `leaveOutClear` finds a slice clear).
+void ringMesh(const Texture& texture, const Rect2& dest, float innerRadius, float outerRadius, bool leaveOutClear,
+              std::vector<Vec2>& pts, std::vector<Vec2>& uvs, std::vector<int>& idx) {
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const Vec2 middle{tw * 0.5f, th * 0.5f};
+    const Vec2 scale{dest.size.x / tw, dest.size.y / th};
+    const int steps = std::clamp(static_cast<int>(TAU * outerRadius / 8.0f), 24, 160);
+    // Outer corners a little outside the circle, so the straight edges between them still
+    // enclose every pixel of the ring.
+    const float outer = outerRadius / std::cos(PI / static_cast<float>(steps));
+    const float inner = std::max(0.0f, innerRadius);
+    // Only where the mesh keeps to its slices and the picture is not drawn much smaller than it
+    // is (a screen pixel then samples further).
+    const float smallest = std::min(std::fabs(scale.x), std::fabs(scale.y));
+    const std::vector<bool>* shown =
+        leaveOutClear && smallest >= 0.25f ? &ringSlicesShown(texture, steps, 1.0f + 0.5f / smallest) : nullptr;
+    pts.clear(), uvs.clear(), idx.clear();
+    pts.reserve(2 * static_cast<std::size_t>(steps + 1));
+    uvs.reserve(pts.capacity());
+    bool clamped = false;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = TAU * static_cast<float>(i) / static_cast<float>(steps);
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        for (const float r : {outer, inner}) {
+            const Vec2 t{std::clamp(middle.x + dir.x * r, 0.0f, tw), std::clamp(middle.y + dir.y * r, 0.0f, th)};
+            clamped = clamped || t.x != middle.x + dir.x * r || t.y != middle.y + dir.y * r;
+            pts.push_back({dest.position.x + t.x * scale.x, dest.position.y + t.y * scale.y});
+            uvs.push_back({t.x / tw, t.y / th});
+        }
+    }
+    for (int i = 1; i <= steps; ++i) {
+        if (shown != nullptr && !clamped && !(*shown)[static_cast<std::size_t>(i - 1)]) continue;
+        const int k = 2 * i;
+        idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
+    }
 }
 
 }  // namespace
@@ -148,41 +188,34 @@ void Canvas::drawTextureRing(const TexturePtr& texture, const Rect2& dest, float
         recoloured = materialTexture(texture, *material_, static_cast<float>(time_));
         tex = recoloured.get();
     }
-    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-    const Vec2 middle{tw * 0.5f, th * 0.5f};
-    const Vec2 scale{dest.size.x / tw, dest.size.y / th};
-    const int steps = std::clamp(static_cast<int>(TAU * outerRadius / 8.0f), 24, 160);
-    // Outer corners a little outside the circle, so the straight edges between them still
-    // enclose every pixel of the ring.
-    const float outer = outerRadius / std::cos(PI / static_cast<float>(steps));
-    const float inner = std::max(0.0f, innerRadius);
-    // Only where the mesh keeps to its slices and the picture is not drawn much smaller than it
-    // is (a screen pixel then samples further).
-    const float smallest = std::min(std::fabs(scale.x), std::fabs(scale.y));
-    const std::vector<bool>* shown =
-        leaveOutClear && smallest >= 0.25f ? &ringSlicesShown(*tex, steps, 1.0f + 0.5f / smallest) : nullptr;
-    std::vector<Vec2> pts, uvs;
-    std::vector<int> idx;
-    pts.reserve(2 * static_cast<std::size_t>(steps + 1));
-    uvs.reserve(pts.capacity());
-    bool clamped = false;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = TAU * static_cast<float>(i) / static_cast<float>(steps);
-        const Vec2 dir{std::cos(a), std::sin(a)};
-        for (const float r : {outer, inner}) {
-            const Vec2 t{std::clamp(middle.x + dir.x * r, 0.0f, tw), std::clamp(middle.y + dir.y * r, 0.0f, th)};
-            clamped = clamped || t.x != middle.x + dir.x * r || t.y != middle.y + dir.y * r;
-            pts.push_back({dest.position.x + t.x * scale.x, dest.position.y + t.y * scale.y});
-            uvs.push_back({t.x / tw, t.y / th});
-        }
+    // The same ring is drawn every frame, turned by the transform alone: its mesh is kept.
+    struct Mesh {
+        std::uint64_t id = 0, version = 0;
+        Rect2 dest;
+        float innerRadius = 0, outerRadius = 0;
+        bool leaveOutClear = false;
+        std::vector<Vec2> pts, uvs;
+        std::vector<int> idx;
+        std::uint64_t used = 0;
+    };
+    static std::array<Mesh, 4> meshes;
+    static std::uint64_t uses = 0;
+    auto keptFor = [&](const Mesh& m) {
+        return m.id == tex->id() && m.version == tex->version() && m.dest == dest && m.innerRadius == innerRadius &&
+               m.outerRadius == outerRadius && m.leaveOutClear == leaveOutClear && !m.pts.empty();
+    };
+    auto kept = std::find_if(meshes.begin(), meshes.end(), keptFor);
+    if (kept == meshes.end()) {
+        kept = std::min_element(meshes.begin(), meshes.end(), [](const Mesh& a, const Mesh& b) { return a.used < b.used; });
+        ringMesh(*tex, dest, innerRadius, outerRadius, leaveOutClear, kept->pts, kept->uvs, kept->idx);
+        kept->id = tex->id(), kept->version = tex->version();
+        kept->dest = dest;
+        kept->innerRadius = innerRadius, kept->outerRadius = outerRadius;
+        kept->leaveOutClear = leaveOutClear;
     }
-    for (int i = 1; i <= steps; ++i) {
-        if (shown != nullptr && !clamped && !(*shown)[static_cast<std::size_t>(i - 1)]) continue;
-        const int k = 2 * i;
-        idx.insert(idx.end(), {k - 2, k, k + 1, k - 2, k + 1, k - 1});
-    }
-    if (idx.empty()) return;
-    triangles(pts, {color}, idx, tex, uvs);
+    kept->used = ++uses;
+    if (kept->idx.empty()) return;
+    triangles(kept->pts, {color}, kept->idx, tex, kept->uvs);
 }
 
 void Canvas::drawNinePatch(const TexturePtr& texture, const Rect2& dest, const int margins[4], Color color,

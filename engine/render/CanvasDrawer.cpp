@@ -121,20 +121,34 @@ std::vector<CanvasEntry> collectCanvas(Node& root, const Transform2D& base) {
     visit(root, ctx, walk);
     lastCount = out.size();
     // By layer, then z, then tree order: sorting small keys and moving each entry once is
-    // cheaper than a stable sort moving the entries themselves (every frame of a window).
+    // cheaper than a stable sort moving the entries themselves (every frame of a window). The
+    // order follows from the layers and z alone, and a window's frames mostly repeat them: the
+    // last order is kept for the same ones.
     struct Key {
         int layer, z;
         std::size_t at;
         bool operator<(const Key& o) const { return std::tie(layer, z, at) < std::tie(o.layer, o.z, o.at); }
     };
-    std::vector<Key> keys;
-    keys.reserve(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) keys.push_back({out[i].layer, out[i].z, i});
-    if (std::is_sorted(keys.begin(), keys.end())) return out;
-    std::sort(keys.begin(), keys.end());
+    static std::vector<Key> keys;
+    static std::vector<std::size_t> order;
+    static bool keysSorted = true;
+    bool same = keys.size() == out.size();
+    for (std::size_t i = 0; same && i < out.size(); ++i) same = keys[i].layer == out[i].layer && keys[i].z == out[i].z;
+    if (!same) {
+        keys.clear();
+        for (std::size_t i = 0; i < out.size(); ++i) keys.push_back({out[i].layer, out[i].z, i});
+        keysSorted = std::is_sorted(keys.begin(), keys.end());
+        order.clear();
+        if (!keysSorted) {
+            std::vector<Key> byOrder = keys;
+            std::sort(byOrder.begin(), byOrder.end());
+            for (const Key& k : byOrder) order.push_back(k.at);
+        }
+    }
+    if (keysSorted) return out;
     std::vector<CanvasEntry> sorted;
     sorted.reserve(out.size());
-    for (const Key& k : keys) sorted.push_back(out[k.at]);
+    for (const std::size_t at : order) sorted.push_back(out[at]);
     return sorted;
 }
 

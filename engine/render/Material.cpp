@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <system_error>
 
 namespace engine {
 
@@ -22,10 +25,27 @@ std::unordered_map<std::string, TexturePtr>& cache() {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-std::string colorKey(const Color& c) {
+// What printf's "%.<precision>f" writes, appended without printf's cost (keys are made for
+// every recoloured draw of every frame).
+void appendFixed(std::string& out, double v, int precision) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a);
-    return buf;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    if (ec == std::errc{}) {
+        out.append(buf, end);
+        return;
+    }
+    std::snprintf(buf, sizeof buf, "%.*f", precision, v);
+    out += buf;
+}
+
+void appendColorKey(std::string& out, const Color& c) {
+    appendFixed(out, c.r, 3);
+    out += ',';
+    appendFixed(out, c.g, 3);
+    out += ',';
+    appendFixed(out, c.b, 3);
+    out += ',';
+    appendFixed(out, c.a, 3);
 }
 
 float fract(float v) { return v - std::floor(v); }
@@ -144,9 +164,10 @@ Color Gradient::sample(float t) const {
 std::string Gradient::key() const {
     std::string k;
     for (const auto& s : stops_) {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, "%.3f:", s.offset);
-        k += buf + colorKey(s.color) + ";";
+        appendFixed(k, s.offset, 3);
+        k += ':';
+        appendColorKey(k, s.color);
+        k += ';';
     }
     return k;
 }
@@ -184,15 +205,16 @@ std::string Material::key(float time) const {
         if (name == "offset" || name == "cycle_speed" || name == "blend_add" || name == "blend_none" ||
             name == "offsetStrength")
             continue;
-        k += name + "=";
-        if (const auto* f = std::get_if<float>(&value)) k += std::to_string(*f);
-        else if (const auto* c = std::get_if<Color>(&value)) k += colorKey(*c);
+        k += name;
+        k += '=';
+        if (const auto* f = std::get_if<float>(&value)) appendFixed(k, *f, 6);
+        else if (const auto* c = std::get_if<Color>(&value)) appendColorKey(k, *c);
         else if (const auto* g = std::get_if<GradientPtr>(&value)) k += *g ? (*g)->key() : "none";
-        k += "|";
+        k += '|';
     }
-    if (program_ == "palette_cycle" || program_ == "shimmer") k += "offset=" + std::to_string(cycleOffset(*this, time));
-    if (program_ == "flutter") k += "phase=" + std::to_string(flutterPhase(*this, time));
-    if (program_ == "distortion") k += "strength=" + std::to_string(distortionStrength(*this));
+    if (program_ == "palette_cycle" || program_ == "shimmer") k += "offset=", appendFixed(k, cycleOffset(*this, time), 6);
+    if (program_ == "flutter") k += "phase=", appendFixed(k, flutterPhase(*this, time), 6);
+    if (program_ == "distortion") k += "strength=", appendFixed(k, distortionStrength(*this), 6);
     return k;
 }
 
@@ -274,10 +296,16 @@ TexturePtr materialTexture(const TexturePtr& src, const Material& material, floa
                    prog == "shimmer" || prog == "flutter" || prog == "distortion" || material.getFloat("alpha", 1.0f) != 1.0f ||
                    ((prog == "gradient" || prog == "palette_cycle") && material.getGradient("gradient"));
     if (!changes) return src;
-    char addr[32];
-    std::snprintf(addr, sizeof addr, "%p", static_cast<const void*>(src.get()));
-    // Path plus address: two pictures never share a key, and a freed one is dropped below.
-    std::string key = src->path() + "@" + addr + "#" + material.key(time);
+    // Path plus address (as "%p" writes it): two pictures never share a key, and a freed one is
+    // dropped below.
+    char addr[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
+    const auto end =
+        std::to_chars(addr + 2, addr + sizeof addr, reinterpret_cast<std::uintptr_t>(src.get()), 16).ptr;
+    std::string key = src->path();
+    key += '@';
+    key.append(addr, end);
+    key += '#';
+    key += material.key(time);
     auto& c = cache();
     if (auto it = c.find(key); it != c.end()) return it->second;
     if (c.size() > CACHE_SOFT_LIMIT) releaseUnusedMaterialTextures();

@@ -1060,6 +1060,9 @@ void Renderer::drawRecorded(bool changesOnly) {
         switchTarget(nullptr);
         targetStack_.clear();
         stats_ = {};
+        // The frame holds still while it is drawn: where its passes start is found once.
+        shownFrom_.reset();
+        shownFrom_ = firstShown();
         const bool atOnce = changesOnly && partsAtOnce();
         std::vector<std::array<int, 4>> parts = changesOnly ? changedParts(atOnce) : std::vector<std::array<int, 4>>{};
         if (atOnce && !parts.empty()) parts = cheapestSquares(std::move(parts));
@@ -1083,6 +1086,7 @@ void Renderer::drawRecorded(bool changesOnly) {
             drawPass();
         }
         flushAt_ = NEVER;
+        shownFrom_.reset();
     }
     std::swap(frame_, shown_);
     // Kept only to compare the next frame with: the pictures may go.
@@ -1123,6 +1127,7 @@ bool Renderer::drawIntoKeptStage(const std::vector<std::array<int, 4>>& parts) {
 }
 
 std::size_t Renderer::firstShown() const {
+    if (shownFrom_) return *shownFrom_;
     std::size_t start = 0;
     bool clipped = false;
     for (std::size_t i = 0; i < frame_.size(); ++i) {
@@ -1183,18 +1188,27 @@ void Renderer::drawPass() {
         const std::size_t end = backdropEnd(start);
         if (end > start + 1 && drawBackdrop(start, end)) i = end;
     }
+    // A clip is given only before a draw that shows: of the clips between two such draws the
+    // last decides (a part drawn again leaves out most of a frame's draws).
+    const DrawCommand* pending = nullptr;
     for (; i < frame_.size(); ++i) {
         const DrawCommand& c = frame_[i];
         if (c.kind == DrawCommand::Kind::CLIP) {
             setArea(&c);
             clip = &c;
+            if (lazyClip_) {
+                pending = &c;
+                continue;
+            }
         } else if (c.kind != DrawCommand::Kind::CLEAR &&
                    (c.reach[2] < area[0] - 1 || c.reach[0] > area[2] + 1 || c.reach[3] < area[1] - 1 ||
                     c.reach[1] > area[3] + 1)) {
             continue;  // nothing of it would show
         }
+        if (pending != nullptr) execute(*pending), pending = nullptr;
         execute(c);
     }
+    if (pending != nullptr) execute(*pending);
     if (clip != nullptr && clip->clipped) execClip(false, 0, 0, 0, 0);
     // What follows the pass meets the clip as the frame left it.
     applyClip();

@@ -272,6 +272,7 @@ private:
     // Where a pass starts drawing: the last opaque cover of the whole stage (everything before
     // it is hidden), and the end of the still backdrop from there (start itself when none).
     [[nodiscard]] std::size_t firstShown() const;
+    std::optional<std::size_t> shownFrom_;  // firstShown() of the frame being drawn
     [[nodiscard]] std::size_t backdropEnd(std::size_t start) const;
     // The parts of the stage where the recorded frame differs from the shown one, in whole
     // pixels, of finer squares where `fine`; empty when it is better drawn whole.

@@ -480,6 +480,12 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Material.cpp c",
     "engine/anim/AnimationLibrary.cpp c",
     "engine/render/Canvas.cpp slices",  // which slices of a ring picture hold pixels, by its id
+    "engine/render/Canvas.cpp meshes",  // rings' meshes, by picture id, place and radii
+    "engine/render/Canvas.cpp uses",    // only which mesh went unused longest
+    // The last draw order, by the layers and z it was sorted from.
+    "engine/render/CanvasDrawer.cpp keys",
+    "engine/render/CanvasDrawer.cpp order",
+    "engine/render/CanvasDrawer.cpp keysSorted",
     "engine/render/Atlas.cpp gAtlas",   // pictures' places in GPU pages, by the renderer they were made for
     // Handles and registrations, the same in every world: the animated properties (made at
     // start-up), the sound card's callback, the open renderer and its generation, libsodium's

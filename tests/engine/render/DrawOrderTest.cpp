@@ -91,4 +91,43 @@ TEST(DrawOrder, ManyZIndicesAreEachDrawnInTheirPlace) {
     EXPECT_EQ(drawOrder(root), zero + expected);
 }
 
+// A window draws the same tree frame after frame: a z or layer changed since the last frame,
+// the count of items alike, still moves its item to its new place.
+TEST(DrawOrder, FollowsAChangedZFromFrameToFrame) {
+    Node root("root");
+    auto* a = root.createChild<Node2D>("A");
+    root.createChild<Node2D>("B");
+    auto* c = root.createChild<Node2D>("C");
+    auto* layer = root.createChild<engine::CanvasLayer>("L", 1);
+    auto* d = layer->createChild<Node2D>("D");
+    auto* over = root.createChild<engine::CanvasLayer>("M", 2);
+    over->createChild<Node2D>("E");
+    struct Step {
+        Node2D* item;
+        int z;
+        const char* order;
+        const char* why;
+    };
+    const Step steps[] = {
+        {a, 0, "A B C D E", "in tree order"},
+        {a, 2, "B C A D E", "the first item raised"},
+        {c, -1, "C B A D E", "the last one lowered as well"},
+        {c, 3, "B A C D E", "and raised above it"},
+        {a, 0, "A B C D E", "back to the tree order"},
+        {d, -5, "A B C D E", "a z within a layer above stays above"},
+        {c, 0, "A B C D E", "unchanged again"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.why);
+        s.item->setZIndex(s.z);
+        EXPECT_EQ(drawOrder(root), s.order);
+        EXPECT_EQ(drawOrder(root), s.order) << "drawn a second time";
+    }
+    // The same z, another layer: a layer's number orders as a z does.
+    layer->setLayer(3);
+    EXPECT_EQ(drawOrder(root), "A B C E D");
+    layer->setLayer(1);
+    EXPECT_EQ(drawOrder(root), "A B C D E");
+}
+
 }  // namespace

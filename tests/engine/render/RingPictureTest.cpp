@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -229,6 +230,75 @@ TEST(RingPicture, PicturesThatAreNoRingAreDrawnWhole) {
         EXPECT_EQ(d.mean, 0);
         SDL_FreeSurface(whole);
         SDL_FreeSurface(band);
+    }
+}
+
+// A ring's mesh as recorded, drawn at the stage's origin.
+engine::DrawCommand ringMesh(engine::Renderer& renderer, const engine::TexturePtr& picture, const engine::Rect2& dest,
+                             float inner, float outer, bool leaveOutClear) {
+    renderer.beginRecording();
+    renderer.beginFrame();
+    engine::Canvas canvas(&renderer, 0);
+    canvas.drawTextureRing(picture, dest, inner, outer, {}, leaveOutClear);
+    engine::DrawCommand mesh = renderer.recorded().back();
+    (void)renderer.endRecording();
+    return mesh;
+}
+
+engine::TexturePtr copyOf(const engine::TexturePtr& picture) {
+    return std::make_shared<engine::Texture>(SDL_ConvertSurfaceFormat(picture->surface(), SDL_PIXELFORMAT_RGBA32, 0),
+                                             "copy");
+}
+
+// Drawn again and again, a ring's mesh is the one a picture seen for the first time gives, after
+// any change of what shapes it.
+TEST(RingPicture, EachChangeOfARingGivesItsOwnMesh) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::Renderer renderer;
+    engine::WindowOptions o;
+    o.headless = true;
+    ASSERT_TRUE(renderer.open(o));
+    constexpr float DEGREE = engine::PI / 180;
+    engine::TexturePtr picture = swoosh(200, 70, 90, {{-170 * DEGREE, -95 * DEGREE}, {10 * DEGREE, 110 * DEGREE}});
+    engine::Rect2 dest{{20, 30}, {200, 200}};
+    float inner = 68, outer = 92;
+    bool leaveOut = true;
+    struct Step {
+        std::function<void()> change;
+        const char* why;
+    };
+    const Step steps[] = {
+        {[] {}, "as first drawn"},
+        {[&] { dest.position = {300.5f, 80}; }, "moved"},
+        {[&] { dest.size = {260, 180}; }, "stretched"},
+        {[&] { inner = 76; }, "a thinner band"},
+        {[&] { outer = 99; }, "reaching further out: more slices"},
+        {[&] { leaveOut = false; }, "every slice drawn"},
+        {[&] { leaveOut = true; }, "clear slices left out again"},
+        {[&] {
+             // The gaps filled in.
+             SDL_Surface* s = picture->surface();
+             auto* p = static_cast<std::uint8_t*>(s->pixels);
+             for (int y = 0; y < s->h; ++y)
+                 for (int x = 0; x < s->w; ++x) p[y * s->pitch + x * 4 + 3] = 255;
+             picture->markDirty();
+         },
+         "the picture's pixels changed"},
+        {[&] { picture = dial(150, 50, 70); }, "another picture"},
+        {[&] { dest.size = {-200, 200}; }, "mirrored"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.why);
+        step.change();
+        const engine::DrawCommand kept = ringMesh(renderer, picture, dest, inner, outer, leaveOut);
+        const engine::DrawCommand fresh = ringMesh(renderer, copyOf(picture), dest, inner, outer, leaveOut);
+        ASSERT_EQ(kept.kind, engine::DrawCommand::Kind::TRIANGLES);
+        EXPECT_EQ(kept.indices, fresh.indices);
+        ASSERT_EQ(kept.vertices.size(), fresh.vertices.size());
+        for (std::size_t i = 0; i < kept.vertices.size(); ++i) {
+            const engine::Vertex &a = kept.vertices[i], &b = fresh.vertices[i];
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v) << "corner " << i;
+        }
     }
 }
 
