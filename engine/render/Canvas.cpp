@@ -249,9 +249,12 @@ void Canvas::triangles(const std::vector<Vec2>& pts, const std::vector<Color>& c
     // Kept between calls (the renderer copies it): every frame draws many small meshes.
     static std::vector<Vertex> v;
     v.resize(pts.size());
+    // One colour for every corner is packed once.
+    const bool eachCorner = colors.size() == pts.size();
+    const std::uint32_t all = eachCorner ? 0 : pack(colors.front());
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Vec2 p = transform_.apply(pts[i]);
-        std::uint32_t c = pack(colors.size() == pts.size() ? colors[i] : colors.front());
+        std::uint32_t c = eachCorner ? pack(colors[i]) : all;
         v[i] = Vertex{p.x, p.y, static_cast<std::uint8_t>(c >> 24), static_cast<std::uint8_t>(c >> 16),
                       static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c),
                       i < uvs.size() ? uvs[i].x : 0.0f, i < uvs.size() ? uvs[i].y : 0.0f};
@@ -262,7 +265,9 @@ void Canvas::triangles(const std::vector<Vec2>& pts, const std::vector<Color>& c
 void Canvas::drawRect(const Rect2& rect, Color color, bool filled, float width) {
     Vec2 a = rect.position, b = rect.end();
     if (!filled) {
-        drawPolyline({a, {b.x, a.y}, b, {a.x, b.y}}, color, width, true);
+        static std::vector<Vec2> outline(4);
+        outline[0] = a, outline[1] = {b.x, a.y}, outline[2] = b, outline[3] = {a.x, b.y};
+        drawPolyline(outline, color, width, true);
         return;
     }
     // Kept between calls, as above.
@@ -274,17 +279,22 @@ void Canvas::drawRect(const Rect2& rect, Color color, bool filled, float width) 
     triangles(corners, colours, TWO_TRIANGLES);
 }
 
-void Canvas::drawLine(Vec2 a, Vec2 b, Color color, float width) { drawPolyline({a, b}, color, width, false); }
+void Canvas::drawLine(Vec2 a, Vec2 b, Color color, float width) {
+    static std::vector<Vec2> ends(2);
+    ends[0] = a, ends[1] = b;
+    drawPolyline(ends, color, width, false);
+}
 
 void Canvas::drawPolyline(const std::vector<Vec2>& points, Color color, float width, bool closed) {
     if (points.size() < 2) return;
-    std::vector<Vec2> pts;
-    std::vector<int> idx;
+    // Kept between calls, as in triangles(): a frame records many of these, drawn or not.
+    static std::vector<Vec2> pts;
+    static std::vector<int> idx;
+    static std::vector<Color> colour(1);
+    pts.clear(), idx.clear();
+    colour[0] = color;
     float h = std::max(width, 1.0f) * 0.5f;
     std::size_t segments = closed ? points.size() : points.size() - 1;
-    // Sized once: a frame records many of these, drawn or not.
-    pts.reserve(4 * segments);
-    idx.reserve(6 * segments);
     for (std::size_t i = 0; i < segments; ++i) {
         Vec2 a = points[i], b = points[(i + 1) % points.size()];
         Vec2 d = (b - a).normalized();
@@ -295,7 +305,7 @@ void Canvas::drawPolyline(const std::vector<Vec2>& points, Color color, float wi
         pts.insert(pts.end(), {ea + n, eb + n, eb - n, ea - n});
         idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    triangles(pts, {color}, idx);
+    triangles(pts, colour, idx);
 }
 
 void Canvas::drawPolygon(const std::vector<Vec2>& points, Color color, const std::vector<Color>& colors,

@@ -354,9 +354,35 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
         if (const std::optional<UniformRect> rect = fillOfTriangles(vertices, indices))
             if (blendRect(rect->x, rect->y, rect->w, rect->h, rect->rgba)) return;
+        if (blendPieces(vertices, v.data(), indices)) return;
     }
     SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+bool Renderer::blendPieces(const std::vector<Vertex>& vertices, const SDL_Vertex* corners, const std::vector<int>& indices) {
+    // An outline's pieces: SDL fills some, and those are blended here in their turn; the others
+    // go to SDL as they stand, a run of them in one call.
+    static std::vector<std::optional<UniformRect>> pieces;
+    if (blendSurface() == nullptr || !blendClip() || !fillsOfPieces(vertices, indices, pieces)) return false;
+    bool any = false;
+    for (const std::optional<UniformRect>& p : pieces) {
+        if (p && !softwareFillArea(p->x, p->y, p->w, p->h)) return false;
+        any = any || p.has_value();
+    }
+    if (!any) return false;
+    static std::vector<int> run;
+    for (std::size_t i = 0; i < pieces.size();) {
+        if (pieces[i]) {
+            (void)blendRect(pieces[i]->x, pieces[i]->y, pieces[i]->w, pieces[i]->h, pieces[i]->rgba);
+            ++i;
+            continue;
+        }
+        run.clear();
+        for (; i < pieces.size() && !pieces[i]; ++i) run.insert(run.end(), indices.begin() + 6 * i, indices.begin() + 6 * i + 6);
+        SDL_RenderGeometry(renderer_, nullptr, corners, static_cast<int>(vertices.size()), run.data(), static_cast<int>(run.size()));
+    }
+    return true;
 }
 
 void Renderer::sampleNearest(SDL_Texture* t, bool nearest) {

@@ -889,6 +889,39 @@ std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& v, const s
     return UniformRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0), rgba};
 }
 
+bool fillsOfPieces(const std::vector<Vertex>& v, const std::vector<int>& indices,
+                   std::vector<std::optional<UniformRect>>& pieces) {
+    pieces.clear();
+    if (indices.empty() || indices.size() % 6 != 0) return false;
+    auto colour = [](const Vertex& p) {
+        return std::uint32_t{p.r} << 24 | std::uint32_t{p.g} << 16 | std::uint32_t{p.b} << 8 | p.a;
+    };
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        const int* k = indices.data() + i;
+        const bool paired = k[3] == k[0] && k[4] == k[2];
+        if (!paired || std::any_of(k, k + 6, [&](int c) { return c < 0 || static_cast<std::size_t>(c) >= v.size(); })) {
+            pieces.clear();
+            return false;
+        }
+        const Vertex &a = v[static_cast<std::size_t>(k[0])], &b = v[static_cast<std::size_t>(k[1])];
+        const Vertex &c = v[static_cast<std::size_t>(k[2])], &d = v[static_cast<std::size_t>(k[5])];
+        const std::uint32_t rgba = colour(a);
+        const bool level = b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y;  // a to b level
+        const bool plumb = b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y;  // a to b plumb
+        if (!(level || plumb) || a.x == c.x || a.y == c.y || colour(b) != rgba || colour(c) != rgba || colour(d) != rgba) {
+            pieces.clear();
+            return false;
+        }
+        // SDL fills those whose diagonal from a runs down to the right or up to the left, and
+        // draws the others as triangles.
+        const bool upright = (c.x > a.x) == (c.y > a.y);
+        if (upright)
+            pieces.emplace_back(UniformRect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y), rgba});
+        else pieces.emplace_back(std::nullopt);
+    }
+    return true;
+}
+
 void setWidestRows(bool on) { gWidestRows = on; }
 
 bool widestRows() { return eightAtOnce(); }

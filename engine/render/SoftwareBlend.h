@@ -36,6 +36,14 @@ struct UniformRect {
 [[nodiscard]] std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& vertices,
                                                          const std::vector<int>& indices);
 
+// A mesh of upright rectangles of one colour each, every one its own pair of triangles (a, b, c)
+// and (a, c, d), as an outline's or a line's pieces come: for each piece (its six indices at
+// 6 x its place), the fill SDL's software renderer draws it as, or none where SDL draws its two
+// triangles (those whose diagonal from a runs up to the right or down to the left).
+// False, `pieces` left empty, when any piece is no such rectangle.
+[[nodiscard]] bool fillsOfPieces(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                 std::vector<std::optional<UniformRect>>& pieces);
+
 // Picture rows are blended eight pixels at a time where the processor has AVX2, else four: the
 // same bytes. Off, four at a time, to compare the two.
 void setWidestRows(bool on);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -888,6 +889,88 @@ TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
     EXPECT_TRUE(sameBytes(stage[0].get(), stage[1].get())) << firstDifference(stage[0].get(), stage[1].get());
 }
 
+// Meshes of upright rectangles, each its own pair of triangles, as outlines and lines come: each
+// piece with its corners in any of the eight orders (which corner first, a level or a plumb side
+// first), on whole, half and any pixels, thin and wide, of one colour or not quite, some sharing
+// corners as an outline's do, some clipped, and meshes with one piece no rectangle.
+std::vector<Mesh> pieceMeshes(int count) {
+    std::uint32_t seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 99999.0f; };
+    std::vector<Mesh> meshes;
+    for (int i = 0; i < count; ++i) {
+        Mesh m{{}, {}, i % 4 == 0, {uniform(-50, 900), uniform(-50, 500), uniform(0, 600), uniform(0, 400)}, "pieces"};
+        const std::uint32_t rgba = i % 7 == 0 ? 0xFFFFFFFF : i % 7 == 1 ? 0x20406000 : (next() << 8) | (next() & 0xFF);
+        auto snap = [&](float v) { return i % 3 == 0 ? std::round(v) : i % 3 == 1 ? std::round(v * 2) / 2 : v; };
+        const int count = 1 + static_cast<int>(next() % 6);
+        float x = uniform(-40, 1300), y = uniform(-40, 740);
+        for (int k = 0; k < count; ++k) {
+            // Mostly thin, as an outline's sides; now and then a wide one.
+            const bool across = next() % 2 == 0;
+            const float thick = next() % 5 == 0 ? uniform(3, 80) : uniform(0.4f, 3);
+            const float length = uniform(0.6f, 400);
+            float x0 = snap(x), y0 = snap(y), x1 = snap(x + (across ? length : thick)), y1 = snap(y + (across ? thick : length));
+            if (x1 == x0) x1 += 1;
+            if (y1 == y0) y1 += 1;
+            // The next piece starts at this one's far corner, or anywhere.
+            if (next() % 2 == 0) x = x1, y = y1;
+            else x = uniform(-40, 1300), y = uniform(-40, 740);
+            const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+            // From any corner, round the rectangle either way: a level or a plumb side first.
+            const int first = static_cast<int>(next() % 4);
+            const bool backwards = next() % 2 == 0;
+            const auto base = static_cast<int>(m.vertices.size());
+            for (int c = 0; c < 4; ++c) {
+                const int corner = (first + (backwards ? 4 - c : c)) % 4;
+                std::uint32_t colour = rgba;
+                if (i % 11 == 5 && c == 3) colour ^= 1;  // one corner a step off: SDL's triangles
+                m.vertices.push_back(at(xs[corner], ys[corner], 0, 0, colour));
+            }
+            if (i % 5 == 3 && next() % 3 == 0) {
+                // No rectangle: one corner a quarter pixel off, along either axis.
+                engine::Vertex& off = m.vertices[static_cast<std::size_t>(base) + next() % 4];
+                (next() % 2 == 0 ? off.x : off.y) += 0.25f;
+            }
+            m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        meshes.push_back(std::move(m));
+    }
+    return meshes;
+}
+
+// SDL's software renderer fills some of such pieces and draws the others as triangles: the
+// stage is SDL's to the byte, and most meshes have pieces blended here.
+TEST(SoftwareBlend, DrawsRectanglePiecesAsSdl) {
+    Headless fast(true), sdl(false);
+    ASSERT_TRUE(fast.ok && sdl.ok);
+    const std::vector<Mesh> meshes = pieceMeshes(600);
+    int taken = 0;
+    std::vector<std::optional<engine::UniformRect>> pieces;
+    for (const Mesh& m : meshes)
+        if (engine::fillsOfPieces(m.vertices, m.indices, pieces) &&
+            std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.has_value(); }))
+            ++taken;
+    EXPECT_GT(taken, 600 * 6 / 10);
+    for (Headless* h : {&fast, &sdl}) {
+        h->renderer.beginFrame();
+        drawPattern(h->renderer, *h->pattern);
+    }
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "mesh " << i);
+        const Mesh& m = meshes[i];
+        for (Headless* h : {&fast, &sdl}) {
+            if (m.clipped) h->renderer.setClip(true, m.clip[0], m.clip[1], m.clip[2], m.clip[3]);
+            h->renderer.drawTriangles(nullptr, m.vertices, m.indices);
+            if (m.clipped) h->renderer.setClip(false);
+        }
+        Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+        ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+    }
+}
+
 // In a window, SDL's software renderer draws into the window's own surface (its pixels have no
 // alpha, on a virtual display and on SDL's dummy one): rectangles, pictures and textured
 // triangles blended there, the same bytes as SDL's.
@@ -916,6 +999,11 @@ TEST(SoftwareBlendInASoftwareWindow, DrawsTheSameWindowAsSdl) {
         }
         for (const Skewed& k : SKEWED) r.drawTextureQuad(*glass, k.src, k.origin, k.xAxis, k.yAxis, k.rgba);
         for (const Mesh& m : randomMeshes(100)) r.drawTriangles(glass.get(), m.vertices, m.indices);
+        for (const Mesh& m : pieceMeshes(300)) {
+            if (m.clipped) r.setClip(true, m.clip[0], m.clip[1], m.clip[2], m.clip[3]);
+            r.drawTriangles(nullptr, m.vertices, m.indices);
+            if (m.clipped) r.setClip(false);
+        }
         SDL_RenderFlush(r.sdl());
         SDL_Surface* window = SDL_GetWindowSurface(r.window());
         return Surface(window ? SDL_DuplicateSurface(window) : nullptr);
