@@ -354,33 +354,27 @@ void Renderer::execTriangles(Texture* texture, const std::vector<Vertex>& vertic
         // SDL fills such a rectangle, pixel by pixel on the RGBA32 stage.
         if (const std::optional<UniformRect> rect = fillOfTriangles(vertices, indices))
             if (blendRect(rect->x, rect->y, rect->w, rect->h, rect->rgba)) return;
-        if (blendPieces(vertices, v.data(), indices)) return;
+        if (blendPieces(vertices, indices)) return;
     }
     SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-bool Renderer::blendPieces(const std::vector<Vertex>& vertices, const SDL_Vertex* corners, const std::vector<int>& indices) {
-    // An outline's pieces: SDL fills some, and those are blended here in their turn; the others
-    // go to SDL as they stand, a run of them in one call.
-    static std::vector<std::optional<UniformRect>> pieces;
-    if (blendSurface() == nullptr || !blendClip() || !fillsOfPieces(vertices, indices, pieces)) return false;
-    bool any = false;
-    for (const std::optional<UniformRect>& p : pieces) {
-        if (p && !softwareFillArea(p->x, p->y, p->w, p->h)) return false;
-        any = any || p.has_value();
+bool Renderer::blendPieces(const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    // An outline's pieces, each blended here as SDL draws it: filled, or as two triangles.
+    static std::vector<RectanglePiece> pieces;
+    SDL_Surface* s = blendSurface();
+    const std::optional<PixelRect> clip = s != nullptr ? blendClip() : std::nullopt;
+    if (!clip || !piecesOfTriangles(vertices, indices, pieces)) return false;
+    for (const RectanglePiece& p : pieces) {
+        const float far = 4096;  // as far as either way of drawing takes them
+        if (!(std::fabs(p.rect.x) < far && std::fabs(p.rect.y) < far && p.rect.w < far && p.rect.h < far)) return false;
     }
-    if (!any) return false;
-    static std::vector<int> run;
-    for (std::size_t i = 0; i < pieces.size();) {
-        if (pieces[i]) {
-            (void)blendRect(pieces[i]->x, pieces[i]->y, pieces[i]->w, pieces[i]->h, pieces[i]->rgba);
-            ++i;
-            continue;
-        }
-        run.clear();
-        for (; i < pieces.size() && !pieces[i]; ++i) run.insert(run.end(), indices.begin() + 6 * i, indices.begin() + 6 * i + 6);
-        SDL_RenderGeometry(renderer_, nullptr, corners, static_cast<int>(vertices.size()), run.data(), static_cast<int>(run.size()));
+    // What SDL still holds queued lands first.
+    SDL_RenderFlush(renderer_);
+    for (const RectanglePiece& p : pieces) {
+        if (p.filled) (void)blendRect(p.rect.x, p.rect.y, p.rect.w, p.rect.h, p.rect.rgba);
+        else (void)blendTrianglePiece(s, p.rect, *clip);
     }
     return true;
 }

@@ -20,7 +20,6 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -244,10 +243,9 @@ private:
     // A translucent rectangle of one colour blended into that surface as SDL's blended fill of
     // x, y, w, h would; false when SDL must draw it.
     bool blendRect(float x, float y, float w, float h, std::uint32_t rgba);
-    // Untextured triangles in upright rectangles of one colour each (see fillsOfPieces): those
-    // SDL fills blended into that surface, the rest drawn by SDL, in order; false, nothing drawn,
-    // when SDL must draw them all.
-    bool blendPieces(const std::vector<Vertex>& vertices, const SDL_Vertex* corners, const std::vector<int>& indices);
+    // Untextured triangles in upright rectangles of one colour each (see piecesOfTriangles),
+    // blended into that surface as SDL draws each; false, nothing drawn, when SDL must draw them.
+    bool blendPieces(const std::vector<Vertex>& vertices, const std::vector<int>& indices);
     // A picture's part `src` drawn upright at x, y, w, h, blended into that surface as SDL's
     // unscaled blit would (w and h cut to the part's size); false when SDL must draw it.
     bool blendTexture(Texture& texture, struct SDL_Texture* t, const int src[4], float x, float y, float w, float h,

@@ -889,8 +889,7 @@ std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& v, const s
     return UniformRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0), rgba};
 }
 
-bool fillsOfPieces(const std::vector<Vertex>& v, const std::vector<int>& indices,
-                   std::vector<std::optional<UniformRect>>& pieces) {
+bool piecesOfTriangles(const std::vector<Vertex>& v, const std::vector<int>& indices, std::vector<RectanglePiece>& pieces) {
     pieces.clear();
     if (indices.empty() || indices.size() % 6 != 0) return false;
     auto colour = [](const Vertex& p) {
@@ -912,12 +911,48 @@ bool fillsOfPieces(const std::vector<Vertex>& v, const std::vector<int>& indices
             pieces.clear();
             return false;
         }
-        // SDL fills those whose diagonal from a runs down to the right or up to the left, and
-        // draws the others as triangles.
-        const bool upright = (c.x > a.x) == (c.y > a.y);
-        if (upright)
-            pieces.emplace_back(UniformRect{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y), rgba});
-        else pieces.emplace_back(std::nullopt);
+        pieces.push_back({{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y), rgba},
+                          (c.x > a.x) == (c.y > a.y)});
+    }
+    return true;
+}
+
+bool blendTrianglePiece(SDL_Surface* s, const UniformRect& r, const PixelRect& clip) {
+    if (!blendsInto(s)) return false;
+    // SDL cuts the corners toward zero to whole pixels and draws the pixels whose middles lie
+    // within: from the first corner's pixel up to the far corner's, that one left out. Far
+    // from the stage its sums could overflow.
+    const float x1f = r.x + r.w, y1f = r.y + r.h;
+    if (!(std::fabs(r.x) < FARTHEST_CORNER && std::fabs(r.y) < FARTHEST_CORNER && std::fabs(x1f) < FARTHEST_CORNER &&
+          std::fabs(y1f) < FARTHEST_CORNER))
+        return false;
+    const int x0 = std::max({static_cast<int>(r.x), clip[0], 0}), y0 = std::max({static_cast<int>(r.y), clip[1], 0});
+    const int x1 = std::min({static_cast<int>(x1f), clip[0] + clip[2], s->w});
+    const int y1 = std::min({static_cast<int>(y1f), clip[1] + clip[3], s->h});
+    const unsigned a = r.rgba & 0xFF;
+    if (x1 <= x0 || y1 <= y0 || a == 0) return true;
+    // Each colour byte c x a / 256 plus the pixel's x (255 - a) / 256, the alpha (or the unused
+    // byte) likewise from 255; opaque, the colour and 255.
+    const SDL_PixelFormat& f = *s->format;
+    const unsigned colour[3] = {r.rgba >> 24, (r.rgba >> 16) & 0xFF, (r.rgba >> 8) & 0xFF};
+    const int at[3] = {byteOf(f.Rmask), byteOf(f.Gmask), byteOf(f.Bmask)};
+    std::uint8_t add[4], opaque[4];
+    for (int k = 0; k < 4; ++k) add[k] = static_cast<std::uint8_t>(a * 255 >> 8), opaque[k] = 255;
+    for (int c = 0; c < 3; ++c) {
+        add[at[c]] = static_cast<std::uint8_t>(colour[c] * a >> 8);
+        opaque[at[c]] = static_cast<std::uint8_t>(colour[c]);
+    }
+    const unsigned keep = 255 - a;
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y0) * s->pitch + x0 * 4;
+    for (int y = y0; y < y1; ++y, row += s->pitch) {
+        std::uint8_t* p = row;
+        for (int x = x0; x < x1; ++x, p += 4) {
+            if (a == 255) {
+                std::memcpy(p, opaque, 4);
+                continue;
+            }
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(add[k] + (p[k] * keep >> 8));
+        }
     }
     return true;
 }

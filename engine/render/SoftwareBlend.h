@@ -37,12 +37,19 @@ struct UniformRect {
                                                          const std::vector<int>& indices);
 
 // A mesh of upright rectangles of one colour each, every one its own pair of triangles (a, b, c)
-// and (a, c, d), as an outline's or a line's pieces come: for each piece (its six indices at
-// 6 x its place), the fill SDL's software renderer draws it as, or none where SDL draws its two
-// triangles (those whose diagonal from a runs up to the right or down to the left).
-// False, `pieces` left empty, when any piece is no such rectangle.
-[[nodiscard]] bool fillsOfPieces(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                                 std::vector<std::optional<UniformRect>>& pieces);
+// and (a, c, d), as an outline's or a line's pieces come. SDL's software renderer fills those
+// whose diagonal from a runs down to the right or up to the left, and draws the others as its
+// two triangles. False, `pieces` left empty, when any piece is no such rectangle.
+struct RectanglePiece {
+    UniformRect rect;
+    bool filled = false;  // else drawn as triangles
+};
+[[nodiscard]] bool piecesOfTriangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                     std::vector<RectanglePiece>& pieces);
+
+// A rectangle piece SDL draws as two untextured triangles, blended into the surface within
+// `clip` (x, y, w, h) as SDL's software triangles blend it: false when SDL must draw it.
+[[nodiscard]] bool blendTrianglePiece(SDL_Surface* surface, const UniformRect& rect, const PixelRect& clip);
 
 // Picture rows are blended eight pixels at a time where the processor has AVX2, else four: the
 // same bytes. Off, four at a time, to compare the two.

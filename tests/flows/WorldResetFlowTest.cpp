@@ -507,7 +507,6 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Canvas.cpp pts",                // scratch lists, filled anew at each use
     "engine/render/Canvas.cpp idx",
     "engine/render/Renderer.cpp pieces",
-    "engine/render/Renderer.cpp run",
     "engine/render/CanvasDrawer.cpp lastCount",    // only how much room the next walk reserves
     "engine/core/SecureFile.cpp once",
     "engine/core/SecureFile.cpp ok",

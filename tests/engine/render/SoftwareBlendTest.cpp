@@ -941,19 +941,23 @@ std::vector<Mesh> pieceMeshes(int count) {
     return meshes;
 }
 
-// SDL's software renderer fills some of such pieces and draws the others as triangles: the
-// stage is SDL's to the byte, and most meshes have pieces blended here.
+// SDL's software renderer fills some of such pieces and draws the others as triangles, each
+// blended its own way: the stage is SDL's to the byte, and most meshes are blended here, both
+// ways among them.
 TEST(SoftwareBlend, DrawsRectanglePiecesAsSdl) {
     Headless fast(true), sdl(false);
     ASSERT_TRUE(fast.ok && sdl.ok);
     const std::vector<Mesh> meshes = pieceMeshes(600);
-    int taken = 0;
-    std::vector<std::optional<engine::UniformRect>> pieces;
-    for (const Mesh& m : meshes)
-        if (engine::fillsOfPieces(m.vertices, m.indices, pieces) &&
-            std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.has_value(); }))
-            ++taken;
+    int taken = 0, filled = 0, asTriangles = 0;
+    std::vector<engine::RectanglePiece> pieces;
+    for (const Mesh& m : meshes) {
+        if (!engine::piecesOfTriangles(m.vertices, m.indices, pieces)) continue;
+        ++taken;
+        for (const engine::RectanglePiece& p : pieces) ++(p.filled ? filled : asTriangles);
+    }
     EXPECT_GT(taken, 600 * 6 / 10);
+    EXPECT_GT(filled, 300);
+    EXPECT_GT(asTriangles, 300);
     for (Headless* h : {&fast, &sdl}) {
         h->renderer.beginFrame();
         drawPattern(h->renderer, *h->pattern);
