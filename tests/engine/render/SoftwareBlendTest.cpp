@@ -570,14 +570,21 @@ engine::Vertex at(float x, float y, float u, float v, std::uint32_t rgba = 0xFFF
             static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba), u, v};
 }
 
-// Seeded corners anywhere about the stage (and beyond it), of any size, any colour.
-std::vector<Mesh> randomMeshes(int count) {
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
+// A stream of numbers from a seed, the same every run.
+struct Seeded {
+    std::uint32_t seed;
+    std::uint32_t next() {
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
-    };
-    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 99999.0f; };
+    }
+    float uniform(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 99999.0f; }
+};
+
+// Seeded corners anywhere about the stage (and beyond it), of any size, any colour.
+std::vector<Mesh> randomMeshes(int count) {
+    Seeded rng{12345};
+    auto next = [&rng] { return rng.next(); };
+    auto uniform = [&rng](float lo, float hi) { return rng.uniform(lo, hi); };
     std::vector<Mesh> meshes;
     for (int i = 0; i < count; ++i) {
         Mesh m{{}, {}, i % 3 == 0, {uniform(-50, 900), uniform(-50, 500), uniform(0, 600), uniform(0, 400)}, "random"};
@@ -894,12 +901,9 @@ TEST(SoftwareBlend, LeavesDrawingIntoATargetToSdl) {
 // first), on whole, half and any pixels, thin and wide, of one colour or not quite, some sharing
 // corners as an outline's do, some clipped, and meshes with one piece no rectangle.
 std::vector<Mesh> pieceMeshes(int count) {
-    std::uint32_t seed = 777;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 100000) / 99999.0f; };
+    Seeded rng{777};
+    auto next = [&rng] { return rng.next(); };
+    auto uniform = [&rng](float lo, float hi) { return rng.uniform(lo, hi); };
     std::vector<Mesh> meshes;
     for (int i = 0; i < count; ++i) {
         Mesh m{{}, {}, i % 4 == 0, {uniform(-50, 900), uniform(-50, 500), uniform(0, 600), uniform(0, 400)}, "pieces"};
