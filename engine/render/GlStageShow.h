@@ -39,9 +39,9 @@ public:
     // How the last show reached the window: a copy of its changed rectangle, or a swap.
     [[nodiscard]] bool lastWasCopy() const { return lastWasCopy_; }
 
+private:
     struct Gl;  // the GL entries used, looked up once
 
-private:
     GlStageShow(SDL_Window* window, SDL_Renderer* gl, std::unique_ptr<Gl> entries, std::unique_ptr<GlxPartPresent> copy);
 
     SDL_Window* window_;

@@ -522,9 +522,7 @@ SDL_Surface* Renderer::blendSurface() const {
     if (!software_ || !softwareBlend_ || renderer_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
     // Only at the stage's own size is a stage pixel one of the surface's.
     if (!atStageSize()) return nullptr;
-    // In a software window SDL's software renderer draws into the window's surface (and takes
-    // it anew after a resize, as this does).
-    SDL_Surface* s = stageSurface_ != nullptr ? stageSurface_ : SDL_GetWindowSurface(window_);
+    SDL_Surface* s = softwareStage();
     if (s == nullptr || s->w != STAGE_WIDTH || s->h != STAGE_HEIGHT || !blendsInto(s)) return nullptr;
     return s;
 }
@@ -1615,10 +1613,15 @@ bool Renderer::drawBackdrop(std::size_t from, std::size_t to) {
     return true;
 }
 
+SDL_Surface* Renderer::softwareStage() const {
+    if (stageSurface_ != nullptr) return stageSurface_;
+    // In a software window SDL's software renderer draws into the window's surface (and takes
+    // it anew after a resize, as this does).
+    return software_ && window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 std::uint32_t Renderer::keptFormat() const {
-    const SDL_Surface* shown = stageSurface_ != nullptr                ? stageSurface_
-                               : software_ && window_ != nullptr ? SDL_GetWindowSurface(window_)
-                                                                 : nullptr;
+    const SDL_Surface* shown = softwareStage();
     return shown != nullptr && shown->format != nullptr ? shown->format->format
                                                         : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
 }

@@ -237,6 +237,9 @@ private:
     // The surface SDL's software renderer draws the stage into, when it may be blended into
     // directly (see SoftwareBlend); nullptr when SDL must draw.
     [[nodiscard]] SDL_Surface* blendSurface() const;
+    // The pixels SDL's software renderer draws the stage into (the stage surface, a software
+    // window's own), whatever their size; nullptr where GL draws.
+    [[nodiscard]] SDL_Surface* softwareStage() const;
     // That surface when `texture`, drawn through SDL's copy `t` with `blend`, may be blended
     // into it directly; nullptr when SDL must draw it.
     [[nodiscard]] SDL_Surface* pictureBlendSurface(const Texture& texture, struct SDL_Texture* t, BlendMode blend) const;

@@ -875,14 +875,20 @@ std::optional<PixelRect> softwareFillArea(float x, float y, float w, float h) {
                      std::max(static_cast<int>(h), 1)};
 }
 
+namespace {
+
+// A corner's colour as 0xRRGGBBAA.
+std::uint32_t colour(const Vertex& p) {
+    return std::uint32_t{p.r} << 24 | std::uint32_t{p.g} << 16 | std::uint32_t{p.b} << 8 | p.a;
+}
+
+}  // namespace
+
 std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& v, const std::vector<int>& indices) {
     if (v.size() != 4 || indices != std::vector<int>{0, 1, 2, 0, 2, 3}) return std::nullopt;
     const float x0 = v[0].x, y0 = v[0].y, x1 = v[2].x, y1 = v[2].y;
     const bool corners = v[1].x == x1 && v[1].y == y0 && v[3].x == x0 && v[3].y == y1;
     if (!corners || x0 == x1 || y0 == y1 || (x1 > x0) != (y1 > y0)) return std::nullopt;
-    auto colour = [](const Vertex& p) {
-        return std::uint32_t{p.r} << 24 | std::uint32_t{p.g} << 16 | std::uint32_t{p.b} << 8 | p.a;
-    };
     const std::uint32_t rgba = colour(v[0]);
     for (const Vertex& p : v)
         if (colour(p) != rgba) return std::nullopt;
@@ -892,9 +898,6 @@ std::optional<UniformRect> fillOfTriangles(const std::vector<Vertex>& v, const s
 bool piecesOfTriangles(const std::vector<Vertex>& v, const std::vector<int>& indices, std::vector<RectanglePiece>& pieces) {
     pieces.clear();
     if (indices.empty() || indices.size() % 6 != 0) return false;
-    auto colour = [](const Vertex& p) {
-        return std::uint32_t{p.r} << 24 | std::uint32_t{p.g} << 16 | std::uint32_t{p.b} << 8 | p.a;
-    };
     for (std::size_t i = 0; i < indices.size(); i += 6) {
         const int* k = indices.data() + i;
         const bool paired = k[3] == k[0] && k[4] == k[2];

@@ -52,6 +52,13 @@ inline engine::WindowOptions testWindow() {
     return o;
 }
 
+// Whether windows open on a display (not SDL's dummy one).
+inline bool onXDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return display != nullptr && *display != '\0' && (driver == nullptr || std::strcmp(driver, "dummy") != 0);
+}
+
 // A window drawn by GL (Mesa's llvmpipe where there is no GPU), or none: the tests below skip
 // without one unless CORVALON3_REQUIRE_GL says the run is meant for it (tests/CMakeLists.txt
 // runs them again under a virtual display). `copy`: shown in parts by copy where GL draws on the
@@ -60,9 +67,7 @@ struct GlWindow {
     Renderer renderer;
     bool ok = false;
     explicit GlWindow(bool copy = true) {
-        const char* display = std::getenv("DISPLAY");
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
+        if (!onXDisplay()) return;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         // Queued drawing, as the game gets by default (naming a driver turns it off).
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -81,9 +86,7 @@ struct GlShownStage {
     Renderer renderer;
     bool ok = false;
     GlShownStage() {
-        const char* display = std::getenv("DISPLAY");
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        if (display == nullptr || *display == '\0' || (driver != nullptr && std::strcmp(driver, "dummy") == 0)) return;
+        if (!onXDisplay()) return;
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
         ok = renderer.open(testWindow()) && renderer.stageShow() != nullptr && renderer.isSoftware();
     }
