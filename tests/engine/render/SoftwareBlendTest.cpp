@@ -977,6 +977,14 @@ TEST(SoftwareBlend, DrawsRectanglePiecesAsSdl) {
         Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
         ASSERT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
     }
+    // A piece SDL draws as triangles reaching from the stage to beyond where they are blended
+    // here: all of it still drawn, by SDL.
+    const std::uint32_t rgba = 0x60A0E080;
+    const std::vector<engine::Vertex> far = {at(1200, 102, 0, 0, rgba), at(5000, 102, 0, 0, rgba), at(5000, 100, 0, 0, rgba),
+                                             at(1200, 100, 0, 0, rgba)};
+    for (Headless* h : {&fast, &sdl}) h->renderer.drawTriangles(nullptr, far, {0, 1, 2, 0, 2, 3});
+    Surface ours(fast.renderer.readStage()), sdls(sdl.renderer.readStage());
+    EXPECT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
 }
 
 // In a window, SDL's software renderer draws into the window's own surface (its pixels have no
