@@ -171,6 +171,7 @@ bool AudioDevice::openMixer(int chunkFrames) {
     }
     Mix_AllocateChannels(0);
     open_ = true;
+    blockFrames_ = chunkFrames;
     return true;
 }
 
@@ -192,11 +193,10 @@ bool AudioDevice::openCard(MixFn fn, void* user) {
     return true;
 }
 
-bool AudioDevice::openDecoders() {
+bool AudioDevice::openDecoders(int blockFrames) {
     close();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    // Small blocks: the dummy driver's thread then closes quickly when tests start afresh.
-    const bool ok = openMixer(256);
+    const bool ok = openMixer(blockFrames);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     return ok;
 }

@@ -26,12 +26,21 @@ public:
 
     // A real sound card with `fn` filling it; false when none opens (the caller falls back).
     bool openCard(MixFn fn, void* user);
-    // Decoders only, on the dummy driver, so headless runs decode the same samples.
-    bool openDecoders();
+    // Decoders only, on the dummy driver, so headless runs decode the same samples. The
+    // driver's thread wakes once a block of `blockFrames` for as long as it is open, and closing
+    // waits for its block to end.
+    bool openDecoders(int blockFrames = QUICK_CLOSING_BLOCK);
+    // Blocks for decoders opened and closed again and again (tests start afresh), and for
+    // decoders open for a game's whole run with no sound card, where a thread waking 190 times a
+    // second would cost more than drawing a resting screen.
+    static constexpr int QUICK_CLOSING_BLOCK = 256;
+    static constexpr int RESTING_BLOCK = 8192;
     void close();
 
     [[nodiscard]] bool isOpen() const { return open_; }
     [[nodiscard]] bool isCard() const { return card_; }
+    // The frames of a block the open device was asked for; 0 when closed.
+    [[nodiscard]] int blockFrames() const { return open_ ? blockFrames_ : 0; }
 
     // A short sound's file is read whole, so it has a size limit; music streams instead.
     static constexpr std::size_t MAX_SOUND_FILE_BYTES = 16u * 1024u * 1024u;
@@ -49,6 +58,7 @@ private:
     bool open_ = false;
     bool card_ = false;
     bool initedAudio_ = false;
+    int blockFrames_ = 0;
 };
 
 }  // namespace engine

@@ -63,6 +63,8 @@ bool AudioMixer::openDevice() {
     }
     log("Audio: no sound card; sounds stay silent");
     decodersTried_ = false;
+    // The game runs on without a card: its decoders stay open as long.
+    decoderBlock_ = AudioDevice::RESTING_BLOCK;
     return false;
 }
 
@@ -72,6 +74,7 @@ void AudioMixer::shutdown() {
     core_.clearVoices();
     fades_.clear();
     decodersTried_ = false;
+    decoderBlock_ = AudioDevice::QUICK_CLOSING_BLOCK;
 }
 
 void AudioMixer::mixCallback(void* user, float* out, int frames) {
@@ -224,7 +227,7 @@ AudioMixer::Loaded AudioMixer::load(std::string_view path) {
     }
     if (!device_.isOpen() && !decodersTried_) {
         decodersTried_ = true;
-        device_.openDecoders();
+        device_.openDecoders(decoderBlock_);
     }
     std::string error;
     auto decoded = device_.decode(file, error);

@@ -65,6 +65,8 @@ public:
     // Stops everything and lets go of SDL's audio; call before SDL_Quit.
     void shutdown();
     [[nodiscard]] bool hasDevice() const { return device_.isCard(); }
+    // The frames of a block of the device open now, card or decoders; 0 when none is.
+    [[nodiscard]] int deviceBlockFrames() const { return device_.blockFrames(); }
     [[nodiscard]] int sampleRate() const { return AudioDevice::RATE; }
 
     // Once a frame with the game clock's step: moves the silent back end on, steps fades and
@@ -155,6 +157,7 @@ private:
     MixerCore core_;
     AudioDevice device_;
     bool decodersTried_ = false;
+    int decoderBlock_ = AudioDevice::QUICK_CLOSING_BLOCK;  // for decoders opened when a sound is first read
 
     double clock_ = 0.0;
     double pendingFrames_ = 0.0;

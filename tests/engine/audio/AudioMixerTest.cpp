@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -261,6 +262,37 @@ TEST_F(AudioMixerTest, ACompletionMayStopItsPlayer) {
     mixer().fadeVolume(id, 0, -80, 0.1, engine::Trans::SINE, engine::Ease::IN, [id] { AudioMixer::get().stop(id); });
     for (int i = 0; i < 10; ++i) mixer().update(1.0 / 60.0);
     EXPECT_FALSE(mixer().isAlive(id));
+}
+
+// SDL's dummy driver, under the decoders, wakes once a block for as long as it is open: a game
+// without a sound card keeps it open for its whole run, so it takes long blocks; tests, which
+// open and close it again and again, short ones that close quickly.
+TEST_F(AudioMixerTest, DecodersForAGameWithoutACardWakeRarely) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no card, whatever the machine has
+    struct Case {
+        bool triedCard;
+        int block;
+        const char* why;
+    };
+    // A sound of its own each: a decoded one is kept, and read again from memory.
+    int sounds = 0;
+    const Case cases[] = {
+        {false, 256, "headless: the card never tried"},
+        {true, 8192, "a window, and no card opened"},
+        {false, 256, "after a shutdown, headless again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        mixer().shutdown();
+        if (c.triedCard) {
+            ASSERT_FALSE(mixer().openDevice());
+        }
+        EXPECT_EQ(mixer().deviceBlockFrames(), 0) << "nothing open until a sound is read";
+        const std::string sound = "sounds/s" + std::to_string(sounds++) + ".wav";
+        root.wav(sound, 480);
+        EXPECT_NE(mixer().play(sound, "SFX"), 0u);
+        EXPECT_EQ(mixer().deviceBlockFrames(), c.block);
+    }
 }
 
 TEST_F(AudioMixerTest, BadFilesPlayNothingAndAreLoggedOnce) {
