@@ -28,6 +28,9 @@ namespace {
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A stall (a debugger, a dragged window) is not allowed to fast-forward the game.
 constexpr double MAX_FRAME_DELTA = 0.25;
+// At rest, frames before the paced items' next refresh are not even recorded; something else
+// that changes then (with no input, which ends the rest at once) shows within this many frames.
+constexpr int RECORDED_AT_LEAST_EVERY = 3;
 
 // A frame makes and frees a few megabytes of small blocks (draw lists, texts, the GL driver's
 // buffers). glibc gives the heap's top back to the system whenever more than 128 KB of it is free,
@@ -155,11 +158,22 @@ void App::runFrame(double delta) {
     tree_->step(delta);
     // Headless frames are seen by nobody: only a screenshot (draw() then saveScreenshot) draws.
     if (options_.run.headless) return;
+    if (!tree_ || !renderer_.isOpen()) return;
+    // At rest (the last frame recorded was like the one on screen, its changes all paced),
+    // recording the frames before the next paced refresh would find them alike too.
+    if (restsUntil_ && !inputSinceRecorded_ && tree_->getTime() < *restsUntil_ &&
+        ++framesRested_ < RECORDED_AT_LEAST_EVERY)
+        return;
+    framesRested_ = 0;
+    inputSinceRecorded_ = false;
     // A frame like the one on screen is not drawn again: an idle screen rests.
-    if (tree_ && renderer_.isOpen() &&
-        drawCanvasIfChanged(tree_->getRoot(), renderer_, tree_->getTime(), options_.clearColor)) {
+    if (drawCanvasIfChanged(tree_->getRoot(), renderer_, tree_->getTime(), options_.clearColor)) {
         renderer_.present();
         ++framesDrawn_;
+        // What changed may go on changing: the next frame is recorded.
+        restsUntil_.reset();
+    } else {
+        restsUntil_ = nextPacedRefresh();
     }
 }
 
@@ -174,6 +188,7 @@ bool App::saveScreenshot(const std::string& pngPath) {
 }
 
 bool App::injectEvent(const InputEvent& event) {
+    inputSinceRecorded_ = true;
     if (!tree_) return false;
     try {
         return deliver(event);
@@ -205,6 +220,8 @@ Vec2 App::touchToStage(float nx, float ny) const {
 void App::pollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev) != 0) {
+        // Any event, a window's too (an exposed window is drawn again), ends a rest.
+        inputSinceRecorded_ = true;
         InputEvent e;
         switch (ev.type) {
             case SDL_QUIT: tree_->quit(0); continue;

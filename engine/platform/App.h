@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -61,6 +62,11 @@ private:
     bool sdlStarted_ = false;
     bool audioOpened_ = false;
     std::uint64_t framesDrawn_ = 0;
+    // At rest (see runFrame): until when, how many frames in a row were not recorded, and
+    // whether input came since the last recorded frame.
+    std::optional<double> restsUntil_;
+    int framesRested_ = 0;
+    bool inputSinceRecorded_ = false;
 };
 
 }  // namespace engine

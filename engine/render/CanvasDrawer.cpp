@@ -192,6 +192,7 @@ bool samePlace(const Transform2D& p, const Transform2D& q) {
 // One paced item's drawing this frame: the commands each item under it recorded.
 struct PacedGroup {
     CanvasItem* root = nullptr;
+    float rate = 0;
     std::int64_t tick = 0;
     Transform2D place;
     std::vector<std::pair<std::size_t, std::size_t>> ranges;  // into the recorded frame
@@ -241,6 +242,8 @@ void holdPaced(std::vector<PacedGroup>& groups, Renderer& renderer, std::uint64_
     }
 }
 
+std::optional<double> soonestRefresh;  // of the last paced frame's groups
+
 void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, double time, bool paced = false) {
     // Paced frames are counted so that a hold not used in the frame before is not trusted.
     static std::uint64_t pacedFrames = 0;
@@ -261,6 +264,7 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
             if (it == groups.end()) {
                 PacedGroup& g = groups.emplace_back();
                 g.root = e.paced;
+                g.rate = e.pacedRate;
                 g.tick = static_cast<std::int64_t>(std::floor(time * e.pacedRate));
                 g.place = e.pacedPlace;
                 it = groups.end() - 1;
@@ -289,6 +293,12 @@ void drawEntries(const std::vector<CanvasEntry>& entries, Renderer& renderer, do
     if (clipOn) renderer.setClip(false);
     renderer.setStill(false);
     if (!groups.empty()) holdPaced(groups, renderer, pacedFrames);
+    if (!paced) return;
+    soonestRefresh.reset();
+    for (const PacedGroup& g : groups) {
+        const double next = static_cast<double>(g.tick + 1) / g.rate;
+        soonestRefresh = soonestRefresh ? std::min(*soonestRefresh, next) : next;
+    }
 }
 
 }  // namespace
@@ -316,6 +326,8 @@ bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint3
     renderer.drawRecorded(true);
     return true;
 }
+
+std::optional<double> nextPacedRefresh() { return soonestRefresh; }
 
 TexturePtr captureNode(Node& node, Renderer& renderer, int width, int height, const Transform2D& base, double time) {
     RenderTarget target(width, height, &renderer);

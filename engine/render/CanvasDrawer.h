@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Transform2D.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,9 @@ void drawCanvas(Node& root, Renderer& renderer, double time, std::uint32_t clear
 // paced items (CanvasItem::setDrawnRate) showing what they drew at their last refresh;
 // false when nothing needed drawing.
 bool drawCanvasIfChanged(Node& root, Renderer& renderer, double time, std::uint32_t clear = 0x000000FF);
+// For the frame drawCanvasIfChanged recorded last, when it held paced items: the game time of
+// the soonest of their next refreshes (until then they show what they drew); none otherwise.
+[[nodiscard]] std::optional<double> nextPacedRefresh();
 // Draws `node` and its children into a new w x h picture, `base` placing the node's parent
 // space (a portrait, a thumbnail). Null without a renderer.
 [[nodiscard]] TexturePtr captureNode(Node& node, Renderer& renderer, int width, int height, const Transform2D& base,

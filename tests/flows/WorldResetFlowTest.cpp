@@ -498,6 +498,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Texture.cpp gGeneration",
     "engine/render/Texture.cpp gNextId",  // only tells pictures apart
     "engine/render/CanvasDrawer.cpp pacedFrames",  // only tells paced frames apart
+    "engine/render/CanvasDrawer.cpp soonestRefresh",  // set afresh by every frame recorded to compare
     "engine/render/Renderer.cpp reaching",         // a scratch list, filled anew at each use
     "engine/render/Renderer.cpp runs",             // scratch lists, filled anew at each use
     "engine/render/Renderer.cpp open",

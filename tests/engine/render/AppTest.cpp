@@ -2,13 +2,17 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/platform/App.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -59,6 +63,81 @@ TEST(App, InjectedClicksReachButtonsAfterNodes) {
     e.pressed = false;
     EXPECT_TRUE(app.injectEvent(e));
     EXPECT_EQ(presses, 1);
+}
+
+// Counts the frames recorded: every recorded frame draws it.
+struct RecordCounter : engine::Node2D {
+    int recorded = 0;
+    void draw(engine::Canvas&) override { ++recorded; }
+};
+
+engine::TexturePtr block(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));
+    return std::make_shared<engine::Texture>(s, "block");
+}
+
+// A window at rest, its only motion paced (an arm creeping each frame, held between the paced
+// item's eight refreshes a second): frames before the next refresh are not recorded, but for one
+// in three, which shows whatever else changed; input ends the rest at once.
+TEST(App, AtRestOnlyOneFrameInThreeIsRecordedBeforeThePacedRefresh) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct Row {
+        const char* why;
+        int inputAt = -1;   // the frame before which an event comes
+        int changeAt = -1;  // the frame before which something unpaced appears
+        float secondRate = 0;  // of a second paced item beside the first
+        // Each frame: D drawn, U recorded and found like the one shown, S not recorded.
+        std::string frames;
+    };
+    const Row rows[] = {
+        {"at rest", -1, -1, 0, "DUSSUSSDUSSUSSUD"},
+        {"input ends the rest", 5, -1, 0, "DUSSUUSDUSSUSSUD"},
+        {"an unpaced change shows two frames late at most", -1, 2, 0, "DUSSDUSDUSSUSSUD"},
+        {"two paced items: the sooner refresh ends the rest", -1, -1, 16, "DUSDUSSDUSSDUSSD"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        engine::AppOptions options;  // a window, on SDL's dummy driver
+        options.window.resizable = false;
+        engine::App app;
+        ASSERT_TRUE(app.init(options));
+        engine::Node& root = app.tree().getRoot();
+        auto* body = root.createChild<engine::Node2D>("Body");
+        body->setDrawnRate(8);
+        auto* arm = body->createChild<engine::Sprite>("Arm");
+        arm->setTexture(block(40, 80));
+        engine::Sprite* secondArm = nullptr;
+        if (row.secondRate > 0) {
+            auto* second = root.createChild<engine::Node2D>("Second");
+            second->setDrawnRate(row.secondRate);
+            secondArm = second->createChild<engine::Sprite>("Arm");
+            secondArm->setTexture(block(40, 80));
+        }
+        auto* counter = root.addChild(std::make_unique<RecordCounter>());
+        auto* other = root.createChild<engine::Sprite>("Other");
+        other->setTexture(block(30, 30));
+        other->setPosition({600, 300});
+        other->hide();
+        std::string seen;
+        for (int f = 0; f < static_cast<int>(row.frames.size()); ++f) {
+            arm->setPosition({100 + 0.7f * static_cast<float>(f), 100});
+            if (secondArm != nullptr) secondArm->setPosition({900 + 0.7f * static_cast<float>(f), 100});
+            if (f == row.changeAt) other->show();
+            if (f == row.inputAt) {
+                engine::InputEvent e;
+                e.type = engine::InputEventType::MOUSE_MOTION;
+                e.position = {5, 5};
+                (void)app.injectEvent(e);
+            }
+            const int recorded = counter->recorded;
+            const std::uint64_t drawn = app.framesDrawn();
+            // Steps a binary fraction of a second long: the refreshes fall on whole frames.
+            app.runFrame(1.0 / 64);
+            seen += app.framesDrawn() > drawn ? 'D' : counter->recorded > recorded ? 'U' : 'S';
+        }
+        EXPECT_EQ(seen, row.frames);
+    }
 }
 
 // A frame's worth of small blocks freed at the heap's top stays with the process for the next frame.
