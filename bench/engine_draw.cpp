@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextureRect.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -86,6 +87,22 @@ void BM_TexturedParticles(benchmark::State& state) {
     measureFrames(state, tree, renderer);
 }
 BENCHMARK(BM_TexturedParticles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The arena's command ring turning: its band of a 600 x 600 picture, mostly clear, blended as
+// one mesh of thin triangles each frame at a new angle.
+void BM_TurningRing(benchmark::State& state) {
+    engine::Renderer renderer;
+    if (!openBenchRenderer(renderer, state)) return;
+    engine::SceneTree tree;
+    auto* ring = tree.getRoot().createChild<engine::TextureRect>("Ring");
+    ring->setTexture(engine::loadTexture("graphics/ui/battle/circular_swoosh.png"));
+    ring->setRect({{340, 60}, {600, 600}});
+    ring->setPivotOffset({300, 300});
+    ring->setRingOnly(true);
+    float turn = 0;
+    measureFrames(state, tree, renderer, [&] { ring->setRotation(turn += 0.013f); });
+}
+BENCHMARK(BM_TurningRing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_CollectOnly(benchmark::State& state) {
     engine::SceneTree tree;

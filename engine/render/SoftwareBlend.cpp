@@ -739,6 +739,7 @@ AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture,
     const __m256i nearlyS = _mm256_sub_epi64(s, _mm256_set1_epi64x(1));
     const __m256i dq = _mm256_setr_epi64x(e[0].dq, e[1].dq, e[2].dq, e[3].dq), dr = _mm256_setr_epi64x(e[0].dr, e[1].dr, e[2].dr, e[3].dr);
     const std::int64_t x0 = rows.x0(), x1 = rows.x1();
+    const std::uint8_t* end = static_cast<const std::uint8_t*>(target->pixels) + std::int64_t{target->h} * target->pitch;
     for (std::int64_t y = rows.top(), bottom = rows.bottom(); y < bottom; ++y) {
         const __m128i left = _mm256_castsi256_si128(n), right = _mm256_extracti128_si256(n, 1);
         const std::int64_t first = std::max(x0, x0 - std::min<std::int64_t>(_mm_cvtsi128_si64(left), _mm_extract_epi64(left, 1)));
@@ -763,12 +764,17 @@ AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture,
             // for a window's unused byte, which becomes 0.
             const bool clear = _mm256_testz_si256(sv, alphaBytes) != 0;
             if (!clear || XRGB) {
-                const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
+                // Eight whole pixels, those past the row written back as they were, where the
+                // surface goes on that far: a masked store costs several times a plain one.
+                const bool whole = out + 32 <= end;
+                const __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
+                                         : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
                 const __m256i mixed =
                     clear ? _mm256_andnot_si256(alphaBytes, dv)
                           : _mm256_packus_epi16(tintedLanes<XRGB>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero), tint),
                                                 tintedLanes<XRGB>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero), tint));
-                _mm256_maskstore_epi32(reinterpret_cast<int*>(out), within, mixed);
+                if (whole) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(dv, mixed, within));
+                else _mm256_maskstore_epi32(reinterpret_cast<int*>(out), within, mixed);
             }
             ur = _mm256_add_epi32(ur, stepUr), vr = _mm256_add_epi32(vr, stepVr);
             carryLanes(ur, vr, at, stepAt, area, nearlyArea, four, pitch);

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -866,6 +868,66 @@ TEST(SoftwareBlend, BlendsSeededTrianglesAsSdl) {
             SCOPED_TRACE(SDL_GetPixelFormatName(format));
             blendsSeededTrianglesAsSdl(format);
         }
+    }
+}
+
+// Rows are read and written eight whole pixels at a time where the surface goes on that far:
+// its last pixels are drawn as SDL draws them, and no byte beyond them is read (the memory after
+// the surface is unreadable here) or changed (a row's padding).
+TEST(SoftwareBlend, TrianglesTouchNothingBeyondTheirSurface) {
+    constexpr int W = 37, H = 23;
+    constexpr std::uint8_t UNTOUCHED = 0xA5;
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(picture);
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 200, 40, 90, 255));
+    // Turned a little, so that SDL draws them as triangles: over the last rows and the right
+    // edge, and slivers of the very last row from each of its last pixels on.
+    std::vector<std::vector<engine::Vertex>> meshes = {{at(20, 8, 0, 0), at(45, 10, 1, 0), at(43, 30, 1, 1), at(18, 28, 0, 1)}};
+    for (int x = W - 10; x < W; ++x)
+        meshes.push_back({at(static_cast<float>(x) + 0.2f, 20.1f, 0, 0), at(W + 9, 22.2f, 1, 0), at(static_cast<float>(x) + 0.3f, 23.9f, 0, 1)});
+    const long page = sysconf(_SC_PAGESIZE);
+    for (const bool widest : {true, false}) {
+        const WidestRows rows(widest);
+        for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888})
+            for (const int padding : {0, 12}) {
+                SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(format) << ", padding " << padding);
+                const int pitch = W * 4 + padding;
+                const std::size_t size = static_cast<std::size_t>(H * pitch), pages = (size + page - 1) / page * page;
+                // The surface's last byte just before a page that cannot be read.
+                void* region = mmap(nullptr, pages + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+                ASSERT_NE(region, MAP_FAILED);
+                ASSERT_EQ(mprotect(static_cast<std::uint8_t*>(region) + pages, page, PROT_NONE), 0);
+                std::uint8_t* bytes = static_cast<std::uint8_t*>(region) + pages - size;
+                std::memset(bytes, UNTOUCHED, size);
+                Surface ours(SDL_CreateRGBSurfaceWithFormatFrom(bytes, W, H, 32, pitch, format));
+                Surface sdls(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, format));
+                ASSERT_TRUE(ours && sdls);
+                for (SDL_Surface* s : {ours.get(), sdls.get()}) fillPattern(s);
+                SDL_Renderer* reference = SDL_CreateSoftwareRenderer(sdls.get());
+                ASSERT_NE(reference, nullptr);
+                SDL_Texture* texture = SDL_CreateTextureFromSurface(reference, picture.get());
+                ASSERT_NE(texture, nullptr);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+                for (const auto& corners : meshes) {
+                    const std::vector<int> indices = corners.size() == 4 ? std::vector<int>{0, 1, 2, 0, 2, 3} : std::vector<int>{0, 1, 2};
+                    ASSERT_TRUE(engine::blendTriangles(ours.get(), picture.get(), corners, indices, {0, 0, W, H}));
+                    std::vector<SDL_Vertex> v;
+                    for (const engine::Vertex& c : corners) v.push_back({{c.x, c.y}, {c.r, c.g, c.b, c.a}, {c.u, c.v}});
+                    SDL_RenderGeometry(reference, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                                       static_cast<int>(indices.size()));
+                    SDL_RenderFlush(reference);
+                }
+                EXPECT_TRUE(sameBytes(ours.get(), sdls.get())) << firstDifference(ours.get(), sdls.get());
+                int changed = 0;
+                for (int y = 0; y < H; ++y)
+                    for (int k = W * 4; k < pitch; ++k) changed += bytes[y * pitch + k] != UNTOUCHED;
+                EXPECT_EQ(changed, 0) << "bytes of the rows' padding";
+                SDL_DestroyTexture(texture);
+                SDL_DestroyRenderer(reference);
+                ours.reset();
+                munmap(region, pages + page);
+            }
     }
 }
 
