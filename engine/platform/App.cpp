@@ -29,8 +29,9 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 // A stall (a debugger, a dragged window) is not allowed to fast-forward the game.
 constexpr double MAX_FRAME_DELTA = 0.25;
 // At rest, frames before the paced items' next refresh are not even recorded; something else
-// that changes then (with no input, which ends the rest at once) shows within this many frames.
-constexpr int RECORDED_AT_LEAST_EVERY = 3;
+// that changes then (with no input, which ends the rest at once) shows at that refresh, and
+// within this many frames (at the arena's 12 refreshes a second, the refresh comes first).
+constexpr int RECORDED_AT_LEAST_EVERY = 6;
 
 // A frame makes and frees a few megabytes of small blocks (draw lists, texts, the GL driver's
 // buffers). glibc gives the heap's top back to the system whenever more than 128 KB of it is free,

@@ -78,9 +78,9 @@ engine::TexturePtr block(int w, int h) {
 }
 
 // A window at rest, its only motion paced (an arm creeping each frame, held between the paced
-// item's eight refreshes a second): frames before the next refresh are not recorded, but for one
-// in three, which shows whatever else changed; input ends the rest at once.
-TEST(App, AtRestOnlyOneFrameInThreeIsRecordedBeforeThePacedRefresh) {
+// item's four refreshes a second): frames before the next refresh are not recorded, but for one
+// in six, which shows whatever else changed; input ends the rest at once.
+TEST(App, AtRestOnlyOneFrameInSixIsRecordedBeforeThePacedRefresh) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     struct Row {
         const char* why;
@@ -91,9 +91,9 @@ TEST(App, AtRestOnlyOneFrameInThreeIsRecordedBeforeThePacedRefresh) {
         std::string frames;
     };
     const Row rows[] = {
-        {"at rest", -1, -1, 0, "DUSSUSSDUSSUSSUD"},
-        {"input ends the rest", 5, -1, 0, "DUSSUUSDUSSUSSUD"},
-        {"an unpaced change shows two frames late at most", -1, 2, 0, "DUSSDUSDUSSUSSUD"},
+        {"at rest", -1, -1, 0, "DUSSSSSUSSSSSUSD"},
+        {"input ends the rest", 5, -1, 0, "DUSSSUSSSSSUSSSD"},
+        {"an unpaced change shows five frames late at most", -1, 2, 0, "DUSSSSSDUSSSSSUD"},
         {"two paced items: the sooner refresh ends the rest", -1, -1, 16, "DUSDUSSDUSSDUSSD"},
     };
     for (const Row& row : rows) {
@@ -104,7 +104,7 @@ TEST(App, AtRestOnlyOneFrameInThreeIsRecordedBeforeThePacedRefresh) {
         ASSERT_TRUE(app.init(options));
         engine::Node& root = app.tree().getRoot();
         auto* body = root.createChild<engine::Node2D>("Body");
-        body->setDrawnRate(8);
+        body->setDrawnRate(4);
         auto* arm = body->createChild<engine::Sprite>("Arm");
         arm->setTexture(block(40, 80));
         engine::Sprite* secondArm = nullptr;
