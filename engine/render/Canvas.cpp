@@ -353,12 +353,16 @@ void Canvas::drawArc(Vec2 center, float innerRadius, float outerRadius, float fr
 void Canvas::drawText(std::string_view text, Vec2 position, const FontStyle& style, Color color, Color outlineColor) {
     if (text.empty()) return;
     auto& fonts = Fonts::get();
+    const TexturePtr ring = style.outline > 0 ? fonts.renderLine(text, style, true) : nullptr;
+    drawTextPictures(ring, fonts.renderLine(text, style, false), position, color, outlineColor);
+}
+
+void Canvas::drawTextPictures(const TexturePtr& outline, const TexturePtr& fill, Vec2 position, Color color,
+                              Color outlineColor) {
     const Material* saved = material_;
     material_ = nullptr;  // text is never recoloured by the item's material
-    if (style.outline > 0) {
-        if (TexturePtr ring = fonts.renderLine(text, style, true)) drawTexture(ring, position, outlineColor);
-    }
-    if (TexturePtr fill = fonts.renderLine(text, style, false)) drawTexture(fill, position, color);
+    if (outline) drawTexture(outline, position, outlineColor);
+    if (fill) drawTexture(fill, position, color);
     material_ = saved;
 }
 

@@ -57,6 +57,10 @@ public:
     // One line of text with its top-left at `position`; the outline is drawn when the style has one.
     void drawText(std::string_view text, Vec2 position, const FontStyle& style, Color color,
                   Color outlineColor = {0, 0, 0, 1});
+    // The same with the line's pictures from Fonts::renderLine at hand (the outline ring may be
+    // null): a text that stays can keep them instead of asking for them every frame.
+    void drawTextPictures(const TexturePtr& outline, const TexturePtr& fill, Vec2 position, Color color,
+                          Color outlineColor = {0, 0, 0, 1});
 
     // One character with its baseline start at `position`, turned by `angle` radians around it.
     void drawGlyph(std::string_view character, Vec2 position, float angle, const FontStyle& style, Color color);

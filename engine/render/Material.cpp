@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,26 @@ std::unordered_map<std::string, TexturePtr>& cache() {
     static std::unordered_map<std::string, TexturePtr> c;
     return c;
 }
+
+// The recoloured pictures asked for last, by what makes their key: the picture itself, the
+// material's program and parameters and the part of the key the clock drives. A window asks for
+// the same few every frame, and making and hashing their keys was most of what that cost. Each is
+// good while its picture lives and the cache was not cleared since (`drops`): it answers as the
+// cache would.
+struct Recent {
+    std::weak_ptr<Texture> src;  // the same picture while it lives: compared by owner
+    Material material;
+    float timed = 0;
+    std::weak_ptr<Texture> picture;
+    std::uint64_t drops = 0;
+    std::uint64_t used = 0;
+};
+constexpr std::size_t RECENT = 16;
+std::vector<Recent> recent;
+std::uint64_t drops = 0;  // clearings of the cache
+std::uint64_t recentUses = 0;
+
+bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -68,6 +89,13 @@ float flutterPhase(const Material& m, float time) {
 // Strength snapped to 1/64, so a fading ring costs a bounded cache.
 float distortionStrength(const Material& m) {
     return std::round(std::clamp(m.getFloat("offsetStrength", 0), 0.0f, 1.0f) * 64.0f) / 64.0f;
+}
+
+// What the clock puts into a material's key.
+float timedPart(const Material& m, float time) {
+    const std::string& prog = m.program();
+    if (prog == "palette_cycle" || prog == "shimmer") return cycleOffset(m, time);
+    return prog == "flutter" ? flutterPhase(m, time) : 0.0f;
 }
 
 using Lut = std::array<std::array<std::uint8_t, 4>, 256>;
@@ -194,6 +222,22 @@ GradientPtr Material::getGradient(const std::string& name) const {
     return v && std::holds_alternative<GradientPtr>(*v) ? std::get<GradientPtr>(*v) : nullptr;
 }
 
+bool Material::sameAs(const Material& other) const {
+    if (program_ != other.program_ || params_.size() != other.params_.size()) return false;
+    for (auto a = params_.begin(), b = other.params_.begin(); a != params_.end(); ++a, ++b) {
+        if (a->first != b->first || a->second.index() != b->second.index()) return false;
+        if (const auto* f = std::get_if<float>(&a->second)) {
+            if (!sameBits(*f, std::get<float>(b->second))) return false;
+        } else if (const auto* c = std::get_if<Color>(&a->second)) {
+            const Color& d = std::get<Color>(b->second);
+            if (!sameBits(c->r, d.r) || !sameBits(c->g, d.g) || !sameBits(c->b, d.b) || !sameBits(c->a, d.a)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 BlendMode Material::blendMode() const {
     if (getFloat("blend_add", 0) > 0.5f) return BlendMode::ADD;
     return getFloat("blend_none", 0) > 0.5f ? BlendMode::NONE : BlendMode::MIX;
@@ -296,6 +340,23 @@ TexturePtr materialTexture(const TexturePtr& src, const Material& material, floa
                    prog == "shimmer" || prog == "flutter" || prog == "distortion" || material.getFloat("alpha", 1.0f) != 1.0f ||
                    ((prog == "gradient" || prog == "palette_cycle") && material.getGradient("gradient"));
     if (!changes) return src;
+    const float timed = timedPart(material, time);
+    for (Recent& r : recent) {
+        if (r.drops != drops || r.src.owner_before(src) || src.owner_before(r.src) || !sameBits(r.timed, timed) ||
+            !r.material.sameAs(material))
+            continue;
+        if (TexturePtr picture = r.picture.lock()) {
+            r.used = ++recentUses;
+            return picture;
+        }
+    }
+    auto remember = [&](const TexturePtr& picture) {
+        if (!material.sameAs(material)) return;  // a gradient: not kept
+        if (recent.size() < RECENT) recent.emplace_back(Recent{{}, material, 0, {}, 0, 0});
+        Recent& r = *std::min_element(recent.begin(), recent.end(),
+                                      [](const Recent& a, const Recent& b) { return a.used < b.used; });
+        r = Recent{src, material, timed, picture, drops, ++recentUses};
+    };
     // Path plus address (as "%p" writes it): two pictures never share a key, and a freed one is
     // dropped below.
     char addr[2 + 2 * sizeof(std::uintptr_t)] = {'0', 'x'};
@@ -307,19 +368,27 @@ TexturePtr materialTexture(const TexturePtr& src, const Material& material, floa
     key += '#';
     key += material.key(time);
     auto& c = cache();
-    if (auto it = c.find(key); it != c.end()) return it->second;
+    if (auto it = c.find(key); it != c.end()) {
+        remember(it->second);
+        return it->second;
+    }
     if (c.size() > CACHE_SOFT_LIMIT) releaseUnusedMaterialTextures();
     SDL_Surface* s = applyMaterial(src->surface(), material, time);
     if (s == nullptr) return src;
     auto tex = std::make_shared<Texture>(s, src->path() + "#material");
     c[key] = tex;
+    remember(tex);
     return tex;
 }
 
 void releaseUnusedMaterialTextures() {
+    // What only the cache held: whatever the recent answers point at is gone with it.
     std::erase_if(cache(), [](const auto& e) { return e.second.use_count() == 1; });
 }
 
-void clearMaterialTextures() { cache().clear(); }
+void clearMaterialTextures() {
+    cache().clear();
+    ++drops;
+}
 
 }  // namespace engine

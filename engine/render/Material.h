@@ -83,6 +83,9 @@ public:
     [[nodiscard]] GradientPtr getGradient(const std::string& name) const;
 
     [[nodiscard]] BlendMode blendMode() const;
+    // The same program and parameters to the bit, none of them a gradient (whose stops may
+    // change through another holder): then the key is the same at the same time.
+    [[nodiscard]] bool sameAs(const Material& other) const;
     // Identifies program and parameters for caching (offset quantised when time-driven).
     [[nodiscard]] std::string key(float time = 0) const;
 

@@ -11,7 +11,9 @@ struct Transform2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     [[nodiscard]] static Transform2D make(Vec2 position, float rotation, Vec2 scale) {
-        float cs = std::cos(rotation), sn = std::sin(rotation);
+        // Most items are upright: cos and sin of a zero (of either sign) are 1 and that zero.
+        const bool upright = rotation == 0;
+        const float cs = upright ? 1.0f : std::cos(rotation), sn = upright ? rotation : std::sin(rotation);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
     }
     [[nodiscard]] static Transform2D translation(Vec2 p) { return {1, 0, 0, 1, p.x, p.y}; }

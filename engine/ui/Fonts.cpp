@@ -41,6 +41,8 @@ Fonts& Fonts::get() {
 void Fonts::reset() { instance().reset(); }
 
 Fonts::Fonts() {
+    static std::uint64_t made = 0;
+    generation_ = ++made;
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         log(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
         failed_ = true;

@@ -34,6 +34,8 @@ class Fonts {
 public:
     static Fonts& get();
     static void reset();
+    // Which set of fonts draws now: a new one after reset(), whose pictures are new too.
+    [[nodiscard]] std::uint64_t generation() const { return generation_; }
 
     Fonts();
     ~Fonts();
@@ -67,6 +69,7 @@ private:
     std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, TexturePtr> lines_;
     std::string key_;  // the look-up's key, made in place: every text of every frame asks
+    std::uint64_t generation_ = 0;
     bool failed_ = false;
 };
 

@@ -131,6 +131,7 @@ void Label::relayout() {
     lines_ = Fonts::get().wrap(shownText(), shown_, autowrap_ ? static_cast<int>(getSize().x) : 0);
     widths_.clear();
     for (const std::string& line : lines_) widths_.push_back(static_cast<float>(Fonts::get().measure(line, shown_).w));
+    pictures_.clear();
     dirty_ = false;
 }
 
@@ -164,6 +165,8 @@ void Label::draw(Canvas& canvas) {
     if (valign_ == VAlign::CENTER) y = (getSize().y - total) * 0.5f;
     else if (valign_ == VAlign::BOTTOM) y = getSize().y - total;
     int budget = visibleChars_ < 0 ? -1 : visibleChars_;
+    if (picturesFonts_ != fonts.generation()) pictures_.clear(), picturesFonts_ = fonts.generation();
+    pictures_.resize(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string& full = lines_[i];
         std::string_view line = full;
@@ -175,8 +178,17 @@ void Label::draw(Canvas& canvas) {
         float x = 0;
         if (halign_ == HAlign::CENTER) x = (getSize().x - w) * 0.5f;
         else if (halign_ == HAlign::RIGHT) x = getSize().x - w;
-        canvas.drawText(line, {std::floor(x), std::floor(y)}, shown_, color_, outlineColor_);
+        const Vec2 at{std::floor(x), std::floor(y)};
         y += lh;
+        if (line.empty()) continue;
+        LinePictures& kept = pictures_[i];
+        // Asked for again where one is missing: a picture that failed may be made next time.
+        if (kept.text != line || !kept.fill || (shown_.outline > 0 && !kept.outline)) {
+            kept.text = line;
+            kept.outline = shown_.outline > 0 ? fonts.renderLine(line, shown_, true) : nullptr;
+            kept.fill = fonts.renderLine(line, shown_, false);
+        }
+        canvas.drawTextPictures(kept.outline, kept.fill, at, color_, outlineColor_);
     }
 }
 

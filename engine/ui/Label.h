@@ -77,6 +77,14 @@ private:
     std::vector<std::string> lines_;
     std::vector<float> widths_;  // of lines_, measured once: measuring shapes the text anew
     FontStyle shown_;            // the style of lines_
+    // Each line's pictures as last drawn (its text, outline ring and fill), kept while the line,
+    // its style and the fonts stay: a label draws the same text most frames.
+    struct LinePictures {
+        std::string text;
+        TexturePtr outline, fill;
+    };
+    std::vector<LinePictures> pictures_;
+    std::uint64_t picturesFonts_ = 0;  // the fonts' generation they came from
 };
 
 }  // namespace engine

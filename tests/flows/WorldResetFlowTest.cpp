@@ -478,6 +478,9 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/render/Textures.cpp t",
     "engine/ui/Fonts.cpp fonts",
     "engine/render/Material.cpp c",
+    "engine/render/Material.cpp recent",      // the last answers, good only while the cache drops nothing
+    "engine/render/Material.cpp drops",       // only how often the cache dropped pictures
+    "engine/render/Material.cpp recentUses",  // only which answer went unused longest
     "engine/anim/AnimationLibrary.cpp c",
     "engine/render/Canvas.cpp slices",  // which slices of a ring picture hold pixels, by its id
     "engine/render/Canvas.cpp meshes",  // rings' meshes, by picture id, place and radii
@@ -496,6 +499,7 @@ const std::set<std::string, std::less<>> kEngineStatics = {
     "engine/audio/AudioDevice.cpp hookUser",
     "engine/render/Renderer.cpp gCurrent",
     "engine/render/Texture.cpp gGeneration",
+    "engine/ui/Fonts.cpp made",  // only tells one set of fonts from the next
     "engine/render/Texture.cpp gNextId",  // only tells pictures apart
     "engine/render/CanvasDrawer.cpp pacedFrames",  // only tells paced frames apart
     "engine/render/CanvasDrawer.cpp soonestRefresh",  // set afresh by every frame recorded to compare

@@ -143,4 +143,71 @@ TEST(Material, DistortionSplitsColoursOutwardByItsStrength) {
     EXPECT_EQ(engine::materialTexture(src, m), bent) << "near strengths share a picture";
 }
 
+// Asked again and again in any order, a recoloured picture is the same one exactly when the
+// picture and the material's key are: whatever answers a repeated ask answers as the cache does.
+TEST(Material, EachAskGetsThePictureOfItsKey) {
+    const auto grey = greyRow(), other = greyRow();
+    auto tint = [](Color c) {
+        Material m("tint");
+        m.setShaderParam("color", c);
+        return m;
+    };
+    auto flutter = [](float speed) {
+        Material m("flutter");
+        m.setShaderParam("flutterSpeed", speed);
+        m.setShaderParam("flutterAmount", 1.0f);
+        return m;
+    };
+    Material graded("gradient");
+    auto stops = std::make_shared<Gradient>(std::vector<Gradient::Stop>{{0, {0, 0, 0, 1}}, {1, {1, 1, 1, 1}}});
+    graded.setShaderParam("gradient", stops);
+    Material faded = tint({1, 0, 0, 1});
+    faded.setShaderParam("alpha", 0.5f);
+    struct Ask {
+        const engine::TexturePtr* src;
+        Material material;
+        float time;
+    };
+    std::vector<Ask> asks = {
+        {&grey, tint({1, 0, 0, 1}), 0},
+        {&grey, tint({1, 0, 0, 1}), 3},        // not driven by the clock: the same
+        {&other, tint({1, 0, 0, 1}), 0},       // another picture
+        {&grey, tint({0, 0, 1, 1}), 0},
+        {&grey, tint({-0.0f, 0, 1, 1}), 0},    // a key writes the zero's sign
+        {&grey, tint({0.0001f, 0, 1, 1}), 0},  // the key's precision: the same as blue
+        {&grey, faded, 0},
+        {&grey, flutter(1), 0},
+        {&grey, flutter(1), 0.25f},
+        {&grey, flutter(1), 1.25f},  // the same step of the beat
+        {&grey, flutter(2), 0.125f},
+        {&grey, graded, 0},
+        {&grey, Material("silhouette"), 0},
+        {&other, Material("silhouette"), 0},
+    };
+    for (int i = 0; i < 12; ++i) asks.push_back({&other, tint({static_cast<float>(i) / 12, 0.5f, 0, 1}), 0});
+    auto keyOf = [](const Ask& a) { return std::to_string(reinterpret_cast<std::uintptr_t>(a.src->get())) + a.material.key(a.time); };
+    std::vector<engine::TexturePtr> first(asks.size());
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t k = 0; k < asks.size(); ++k) {
+            // Each round in another order, so answers are asked for after others pushed them out.
+            const std::size_t i = round == 1 ? asks.size() - 1 - k : round == 2 ? (k * 7) % asks.size() : k;
+            SCOPED_TRACE(testing::Message() << "round " << round << ", ask " << i);
+            const engine::TexturePtr got = engine::materialTexture(*asks[i].src, asks[i].material, asks[i].time);
+            if (round == 0) first[i] = got;
+            else EXPECT_EQ(got, first[i]) << "asked again";
+            for (std::size_t j = 0; j < asks.size(); ++j) {
+                if (first[j] != nullptr) EXPECT_EQ(first[j] == got, keyOf(asks[j]) == keyOf(asks[i])) << "against ask " << j;
+            }
+        }
+    }
+    // A gradient changed where it is shared changes the key of every material holding it.
+    stops->addPoint(0.5f, {1, 0, 0, 1});
+    EXPECT_NE(engine::materialTexture(grey, graded), first[11]) << "the gradient's new stops";
+    // Dropped from the cache while still drawn somewhere: the cache makes the picture again.
+    engine::clearMaterialTextures();
+    const engine::TexturePtr again = engine::materialTexture(grey, asks[0].material);
+    EXPECT_NE(again, first[0]) << "made again after the cache was cleared";
+    EXPECT_EQ(engine::materialTexture(grey, tint({1, 0, 0, 1})), again);
+}
+
 }  // namespace
