@@ -148,7 +148,6 @@ void Node::reparent(Node* newParent) {
     newParent->addChildNode(std::move(self));
 }
 
-Node* Node::getChild(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
 
 std::vector<Node*> Node::getChildren() const {
     std::vector<Node*> out;

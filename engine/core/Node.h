@@ -87,7 +87,9 @@ public:
     void reparent(Node* newParent);
 
     [[nodiscard]] std::size_t getChildCount() const { return children_.size(); }
-    [[nodiscard]] Node* getChild(std::size_t index) const;
+    [[nodiscard]] Node* getChild(std::size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
     // A copy, so the caller may add or remove children while walking it.
     [[nodiscard]] std::vector<Node*> getChildren() const;
     [[nodiscard]] std::size_t getIndex() const;

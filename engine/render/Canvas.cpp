@@ -135,8 +135,10 @@ std::vector<int> triangulatePolygon(const std::vector<Vec2>& points) {
     return out;
 }
 
-std::uint32_t Canvas::pack(Color c) const {
-    Color m = {c.r * modulate_.r, c.g * modulate_.g, c.b * modulate_.b, c.a * modulate_.a};
+std::uint32_t Canvas::pack(Color c) const { return c == Color{} ? packedModulate_ : packed(c, modulate_); }
+
+std::uint32_t Canvas::packed(Color c, Color modulate) {
+    Color m = {c.r * modulate.r, c.g * modulate.g, c.b * modulate.b, c.a * modulate.a};
     auto byte = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return byte(m.r) << 24 | byte(m.g) << 16 | byte(m.b) << 8 | byte(m.a);
 }
@@ -144,14 +146,17 @@ std::uint32_t Canvas::pack(Color c) const {
 void Canvas::drawTextureRect(const TexturePtr& texture, const Rect2& dest, const Rect2& src, Color color, bool flipH,
                              bool flipV) {
     if (!renderer_ || !texture || dest.size.x == 0 || dest.size.y == 0) return;
-    TexturePtr tex = texture;
+    const TexturePtr* tex = &texture;  // no copy of the pointer for the many drawn as they are
+    TexturePtr recoloured;
     BlendMode blend = BlendMode::MIX;
     if (material_ != nullptr) {
-        tex = materialTexture(texture, *material_, static_cast<float>(time_));
+        recoloured = materialTexture(texture, *material_, static_cast<float>(time_));
+        tex = &recoloured;
         blend = material_->blendMode();
     }
     Rect2 s = src;
-    if (s.size.x <= 0 || s.size.y <= 0) s = {{0, 0}, {static_cast<float>(tex->width()), static_cast<float>(tex->height())}};
+    if (s.size.x <= 0 || s.size.y <= 0)
+        s = {{0, 0}, {static_cast<float>((*tex)->width()), static_cast<float>((*tex)->height())}};
     // Flips are a mirrored local mapping around the destination.
     Vec2 pos = dest.position;
     Vec2 size = dest.size;
@@ -170,7 +175,7 @@ void Canvas::drawTextureRect(const TexturePtr& texture, const Rect2& dest, const
     const float o[2] = {origin.x, origin.y};
     const float xa[2] = {xAxis.x, xAxis.y};
     const float ya[2] = {yAxis.x, yAxis.y};
-    renderer_->drawTextureQuad(*tex, srcArr, o, xa, ya, pack(color), blend);
+    renderer_->drawTextureQuad(**tex, srcArr, o, xa, ya, pack(color), blend);
 }
 
 void Canvas::drawTexture(const TexturePtr& texture, Vec2 position, Color color) {

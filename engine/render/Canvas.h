@@ -23,7 +23,10 @@ public:
     // Set by the drawer before each item.
     void setTransform(const Transform2D& t) { transform_ = t; }
     [[nodiscard]] const Transform2D& getTransform() const { return transform_; }
-    void setModulate(Color c) { modulate_ = c; }
+    void setModulate(Color c) {
+        modulate_ = c;
+        packedModulate_ = packed(Color{}, c);
+    }
     [[nodiscard]] Color getModulate() const { return modulate_; }
     void setMaterial(const Material* m) { material_ = m; }
     [[nodiscard]] double getTime() const { return time_; }
@@ -67,6 +70,7 @@ public:
 
 private:
     [[nodiscard]] std::uint32_t pack(Color c) const;
+    [[nodiscard]] static std::uint32_t packed(Color c, Color modulate);
     void triangles(const std::vector<Vec2>& pts, const std::vector<Color>& colors, const std::vector<int>& idx,
                    Texture* texture = nullptr, const std::vector<Vec2>& uvs = {});
 
@@ -74,6 +78,8 @@ private:
     double time_;
     Transform2D transform_;
     Color modulate_;
+    // What most draws ask for: the modulate alone (white times it is it, to the bit).
+    std::uint32_t packedModulate_ = 0xFFFFFFFFu;
     const Material* material_ = nullptr;
 };
 

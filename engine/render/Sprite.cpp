@@ -29,7 +29,10 @@ void Sprite::draw(Canvas& canvas) {
     if (!texture_ || texture_->isBlank()) return;
     Rect2 src = getSourceRect();
     if (src.size.x <= 0 || src.size.y <= 0) return;
-    canvas.drawTextureRect(texture_, getRect(), src, {}, flipH_, flipV_);
+    // getRect() from the source rectangle at hand.
+    Vec2 pos = offset_;
+    if (centered_) pos -= src.size * 0.5f;
+    canvas.drawTextureRect(texture_, {pos, src.size}, src, {}, flipH_, flipV_);
 }
 
 }  // namespace engine

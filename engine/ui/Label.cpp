@@ -143,7 +143,9 @@ int Label::getLineCount() {
 Rect2 Label::getTextRect() {
     if (dirty_) relayout();
     auto& fonts = Fonts::get();
-    const float lh = static_cast<float>(fonts.lineHeight(shown_));
+    if (picturesFonts_ != fonts.generation()) pictures_.clear(), picturesFonts_ = fonts.generation();
+    if (pictures_.empty()) lineHeight_ = static_cast<float>(fonts.lineHeight(shown_));
+    const float lh = lineHeight_;
     const float total = lh * static_cast<float>(lines_.size());
     float w = 0;
     for (const float line : widths_) w = std::max(w, line);
@@ -159,13 +161,14 @@ Rect2 Label::getTextRect() {
 void Label::draw(Canvas& canvas) {
     if (dirty_) relayout();
     auto& fonts = Fonts::get();
-    const float lh = static_cast<float>(fonts.lineHeight(shown_));
+    if (picturesFonts_ != fonts.generation()) pictures_.clear(), picturesFonts_ = fonts.generation();
+    if (pictures_.empty()) lineHeight_ = static_cast<float>(fonts.lineHeight(shown_));
+    const float lh = lineHeight_;
     const float total = lh * static_cast<float>(lines_.size());
     float y = 0;
     if (valign_ == VAlign::CENTER) y = (getSize().y - total) * 0.5f;
     else if (valign_ == VAlign::BOTTOM) y = getSize().y - total;
     int budget = visibleChars_ < 0 ? -1 : visibleChars_;
-    if (picturesFonts_ != fonts.generation()) pictures_.clear(), picturesFonts_ = fonts.generation();
     pictures_.resize(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string& full = lines_[i];

@@ -78,13 +78,15 @@ private:
     std::vector<float> widths_;  // of lines_, measured once: measuring shapes the text anew
     FontStyle shown_;            // the style of lines_
     // Each line's pictures as last drawn (its text, outline ring and fill), kept while the line,
-    // its style and the fonts stay: a label draws the same text most frames.
+    // its style and the fonts stay: a label draws the same text most frames. Empty until drawn
+    // after a change of style or fonts.
     struct LinePictures {
         std::string text;
         TexturePtr outline, fill;
     };
     std::vector<LinePictures> pictures_;
     std::uint64_t picturesFonts_ = 0;  // the fonts' generation they came from
+    float lineHeight_ = 0;             // of shown_ in those fonts, found with the pictures
 };
 
 }  // namespace engine

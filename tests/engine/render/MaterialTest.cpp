@@ -196,7 +196,8 @@ TEST(Material, EachAskGetsThePictureOfItsKey) {
             if (round == 0) first[i] = got;
             else EXPECT_EQ(got, first[i]) << "asked again";
             for (std::size_t j = 0; j < asks.size(); ++j) {
-                if (first[j] != nullptr) EXPECT_EQ(first[j] == got, keyOf(asks[j]) == keyOf(asks[i])) << "against ask " << j;
+                if (first[j] == nullptr) continue;
+                EXPECT_EQ(first[j] == got, keyOf(asks[j]) == keyOf(asks[i])) << "against ask " << j;
             }
         }
     }
