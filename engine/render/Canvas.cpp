@@ -65,9 +65,12 @@ void ringMesh(const Texture& texture, const Rect2& dest, float innerRadius, floa
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     const Vec2 middle{tw * 0.5f, th * 0.5f};
     const Vec2 scale{dest.size.x / tw, dest.size.y / th};
-    const int steps = std::clamp(static_cast<int>(TAU * outerRadius / 8.0f), 24, 160);
     // Outer corners a little outside the circle, so the straight edges between them still
-    // enclose every pixel of the ring.
+    // enclose every pixel of the ring; as few slices as keep those edges within half a picture
+    // pixel of it (every row of a thin triangle costs the blend a start of its own).
+    const float radius = std::max(outerRadius, 1.0f);
+    const float within = std::acos(radius / (radius + 0.5f));
+    const int steps = std::clamp(static_cast<int>(std::ceil(PI / within)), 24, 160);
     const float outer = outerRadius / std::cos(PI / static_cast<float>(steps));
     const float inner = std::max(0.0f, innerRadius);
     // Only where the mesh keeps to its slices and the picture is not drawn much smaller than it

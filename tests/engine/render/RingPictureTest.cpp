@@ -174,12 +174,12 @@ TEST(RingPicture, TheGapsBetweenArcsAreLeftOutWithoutChangingAPixel) {
         {2.9f, 130, "turned, smaller"},
         {-1.3f, 340, "turned, larger"},
     };
-    // Arcs with gaps of a quarter turn and more, one a single degree wide; their ends lie on
-    // the edges of the mesh's slices (72 of 5 degrees here), where a slice left out too many
-    // would lose the pixels its neighbour's arc reaches into.
-    constexpr float DEGREE = engine::PI / 180;
-    const auto picture =
-        swoosh(200, 70, 90, {{-170 * DEGREE, -95 * DEGREE}, {-25 * DEGREE, -24 * DEGREE}, {10 * DEGREE, 110 * DEGREE}});
+    // Arcs with gaps of three slices and more, one a single degree wide; their ends lie on
+    // the edges of the mesh's slices (31 here, the fewest whose edges keep within half a pixel
+    // of a circle of 92), where a slice left out too many would lose the pixels its
+    // neighbour's arc reaches into.
+    constexpr float DEGREE = engine::PI / 180, SLICE = engine::TAU / 31;
+    const auto picture = swoosh(200, 70, 90, {{-14 * SLICE, -8 * SLICE}, {-2 * SLICE, -2 * SLICE + DEGREE}, {1 * SLICE, 9 * SLICE}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -298,6 +298,45 @@ TEST(RingPicture, EachChangeOfARingGivesItsOwnMesh) {
         for (std::size_t i = 0; i < kept.vertices.size(); ++i) {
             const engine::Vertex &a = kept.vertices[i], &b = fresh.vertices[i];
             ASSERT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v) << "corner " << i;
+        }
+    }
+}
+
+// A ring is cut into as few slices as keep the straight edges between its outer corners within
+// half a pixel of its circle, still enclosing it: one slice fewer would reach further out.
+TEST(RingPicture, ItsSlicesAreTheFewestKeepingWithinHalfAPixelOfItsCircle) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::Renderer renderer;
+    engine::WindowOptions o;
+    o.headless = true;
+    ASSERT_TRUE(renderer.open(o));
+    struct Case {
+        float outer;
+        int slices;
+        const char* why;
+    };
+    const Case cases[] = {
+        {20, 24, "a small ring: the fewest slices, well within"},
+        {92, 31, "the size of the dial above"},
+        {266.5f, 52, "the arena's command ring"},
+        {450, 67, "larger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const int size = 2 * static_cast<int>(c.outer) + 8;
+        const auto picture = dial(size, c.outer * 0.8f, c.outer);
+        const engine::Vec2 at{10, 20}, middle{at.x + static_cast<float>(size) / 2, at.y + static_cast<float>(size) / 2};
+        const engine::DrawCommand mesh =
+            ringMesh(renderer, picture, {at, {static_cast<float>(size), static_cast<float>(size)}}, c.outer * 0.8f, c.outer, false);
+        ASSERT_EQ(mesh.vertices.size(), 2 * static_cast<std::size_t>(c.slices + 1));
+        auto from = [&](float x, float y) { return std::hypot(x - middle.x, y - middle.y); };
+        for (int i = 0; i < c.slices; ++i) {
+            const engine::Vertex &a = mesh.vertices[2 * static_cast<std::size_t>(i)], &b = mesh.vertices[2 * static_cast<std::size_t>(i) + 2];
+            EXPECT_LE(from(a.x, a.y), c.outer + 0.5f) << "corner " << i;
+            EXPECT_GE(from((a.x + b.x) / 2, (a.y + b.y) / 2), c.outer - 0.01f) << "edge " << i;
+        }
+        if (c.slices > 24) {
+            EXPECT_GT(c.outer / std::cos(engine::PI / static_cast<float>(c.slices - 1)), c.outer + 0.5f);
         }
     }
 }
