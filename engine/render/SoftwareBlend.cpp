@@ -713,6 +713,10 @@ AVX2_ROWS inline void carryLanes(__m256i& ur, __m256i& vr, __m256i& at, __m256i 
     at = _mm256_add_epi32(_mm256_add_epi32(at, stepAt), _mm256_add_epi32(_mm256_and_si256(cu, four), _mm256_and_si256(cv, pitch)));
 }
 
+// Rows ahead whose pixels beneath are asked for early: the stage is larger than the nearest
+// caches and SDL's copies onto it bypass them, so a row's first load would wait on memory.
+constexpr int AHEAD = 2;
+
 // A triangle's rows eight pixels at a time: the picture's pixels gathered, blended as a tinted
 // picture row, written back where the row has pixels.
 template <bool XRGB>
@@ -752,6 +756,10 @@ AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture,
         const int count = static_cast<int>(last - first + 1);
         const Place p = rows.placeAt(y, first);
         auto* out = static_cast<std::uint8_t*>(target->pixels) + y * target->pitch + first * 4;
+        if (y + AHEAD < bottom) {
+            _mm_prefetch(reinterpret_cast<const char*>(out + AHEAD * target->pitch), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(out + AHEAD * target->pitch + (count - 1) * 4), _MM_HINT_T0);
+        }
         // Each lane's place, carried.
         __m256i ur = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.ur)), laneUr);
         __m256i vr = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(p.vr)), laneVr);
