@@ -773,7 +773,7 @@ AVX2_ROWS void blitTriangleAvx2(SDL_Surface* target, const SDL_Surface* picture,
             const bool clear = _mm256_testz_si256(sv, alphaBytes) != 0;
             if (!clear || XRGB) {
                 // Eight whole pixels, those past the row written back as they were, where the
-                // surface goes on that far: a masked store costs several times a plain one.
+                // surface goes on that far: rows take less time that way than through the mask.
                 const bool whole = out + 32 <= end;
                 const __m256i dv = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
                                          : _mm256_maskload_epi32(reinterpret_cast<const int*>(out), within);
