@@ -260,6 +260,22 @@ void Canvas::triangles(const std::vector<Vec2>& pts, const std::vector<Color>& c
     // One colour for every corner is packed once.
     const bool eachCorner = colors.size() == pts.size();
     const std::uint32_t all = eachCorner ? 0 : pack(colors.front());
+    if (!eachCorner && (uvs.empty() || uvs.size() >= pts.size())) {
+        // The common meshes (outlines, fills, a ring) in a loop of their own: only the corners
+        // and their places in the picture differ.
+        const Vertex plain{0, 0, static_cast<std::uint8_t>(all >> 24), static_cast<std::uint8_t>(all >> 16),
+                           static_cast<std::uint8_t>(all >> 8), static_cast<std::uint8_t>(all), 0, 0};
+        const bool mapped = !uvs.empty();
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const Vec2 p = transform_.apply(pts[i]);
+            Vertex& out = v[i];
+            out = plain;
+            out.x = p.x, out.y = p.y;
+            if (mapped) out.u = uvs[i].x, out.v = uvs[i].y;
+        }
+        renderer_->drawTriangles(texture, v, idx, material_ ? material_->blendMode() : BlendMode::MIX);
+        return;
+    }
     for (std::size_t i = 0; i < pts.size(); ++i) {
         Vec2 p = transform_.apply(pts[i]);
         std::uint32_t c = eachCorner ? pack(colors[i]) : all;
@@ -299,19 +315,21 @@ void Canvas::drawPolyline(const std::vector<Vec2>& points, Color color, float wi
     static std::vector<Vec2> pts;
     static std::vector<int> idx;
     static std::vector<Color> colour(1);
-    pts.clear(), idx.clear();
     colour[0] = color;
     float h = std::max(width, 1.0f) * 0.5f;
     std::size_t segments = closed ? points.size() : points.size() - 1;
+    pts.resize(4 * segments), idx.resize(6 * segments);
     for (std::size_t i = 0; i < segments; ++i) {
-        Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        Vec2 a = points[i], b = points[i + 1 < points.size() ? i + 1 : 0];
         Vec2 d = (b - a).normalized();
         Vec2 n{-d.y * h, d.x * h};
         // Extend each piece by half the width so joints have no gaps.
         Vec2 ea = a - d * h, eb = b + d * h;
-        int base = static_cast<int>(pts.size());
-        pts.insert(pts.end(), {ea + n, eb + n, eb - n, ea - n});
-        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        Vec2* corner = &pts[4 * i];
+        corner[0] = ea + n, corner[1] = eb + n, corner[2] = eb - n, corner[3] = ea - n;
+        int* piece = &idx[6 * i];
+        const int base = static_cast<int>(4 * i);
+        piece[0] = base, piece[1] = base + 1, piece[2] = base + 2, piece[3] = base, piece[4] = base + 2, piece[5] = base + 3;
     }
     triangles(pts, colour, idx);
 }
