@@ -108,22 +108,28 @@ GlStageShow::~GlStageShow() {
     if (texture_ != 0) entries_->deleteTextures(1, &texture_);
 }
 
-void GlStageShow::show(const SDL_Surface& stage, std::optional<std::array<int, 4>> changed) {
+void GlStageShow::show(const SDL_Surface& stage, const std::vector<std::array<int, 4>>& changed) {
     if (stage.w != STAGE_W || stage.h != STAGE_H) return;
     const Gl& g = *entries_;
     // SDL's queued state (its viewport after a resize) reaches GL before this.
     SDL_RenderFlush(gl_);
-    int x = 0, y = 0, w = STAGE_W, h = STAGE_H;
-    if (changed) {
-        x = std::clamp((*changed)[0], 0, STAGE_W), y = std::clamp((*changed)[1], 0, STAGE_H);
-        w = std::clamp((*changed)[0] + (*changed)[2], 0, STAGE_W) - x;
-        h = std::clamp((*changed)[1] + (*changed)[3], 0, STAGE_H) - y;
-        if (w <= 0 || h <= 0) return;
+    // The parts within the stage (all of it when none is given), and the rectangle round them.
+    std::vector<SDL_Rect> parts;
+    for (const auto& [px, py, pw, ph] : changed) {
+        const int x = std::clamp(px, 0, STAGE_W), y = std::clamp(py, 0, STAGE_H);
+        const int w = std::clamp(px + pw, 0, STAGE_W) - x, h = std::clamp(py + ph, 0, STAGE_H) - y;
+        if (w > 0 && h > 0) parts.push_back({x, y, w, h});
     }
+    if (changed.empty()) parts.push_back({0, 0, STAGE_W, STAGE_H});
+    if (parts.empty()) return;
+    SDL_Rect round = parts.front();
+    for (const SDL_Rect& p : parts) SDL_UnionRect(&round, &p, &round);
     g.bindTexture(GL_TEXTURE_2D, texture_);
     g.pixelStorei(GL_UNPACK_ROW_LENGTH, stage.pitch / 4);
-    g.texSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    static_cast<const unsigned char*>(stage.pixels) + static_cast<std::ptrdiff_t>(y) * stage.pitch + x * 4);
+    for (const SDL_Rect& p : parts)
+        g.texSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                        static_cast<const unsigned char*>(stage.pixels) + static_cast<std::ptrdiff_t>(p.y) * stage.pitch +
+                            p.x * 4);
     g.pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     g.bindTexture(GL_TEXTURE_2D, 0);
 
@@ -148,9 +154,13 @@ void GlStageShow::show(const SDL_Surface& stage, std::optional<std::array<int, 4
     g.bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     lastWasCopy_ = copy_ != nullptr && sameSize && outW == STAGE_W && outH == STAGE_H;
     if (lastWasCopy_) {
-        g.blitFramebuffer(x, y, x + w, y + h, x, outH - y, x + w, outH - y - h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // The back buffer keeps the shown picture between copies: only the parts go into it, and
+        // one copy of the rectangle round them to the window (each copy waits for the X server).
+        for (const SDL_Rect& p : parts)
+            g.blitFramebuffer(p.x, p.y, p.x + p.w, p.y + p.h, p.x, outH - p.y, p.x + p.w, outH - p.y - p.h,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
         g.bindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        copy_->copy(x, y, w, h, outH);
+        copy_->copy(round.x, round.y, round.w, round.h, outH);
         return;
     }
     const SDL_Rect to = stageInWindow(outW, outH);

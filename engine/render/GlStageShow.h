@@ -3,17 +3,17 @@
 // A stage drawn on the processor, shown in a GL window. Where GL itself rasterizes on the
 // processor (llvmpipe and its kin), the engine's software blends draw a frame for a fraction of
 // what GL's shading of the same draws costs there, so GL is handed only the finished picture:
-// the rectangle that changed is uploaded into a texture in the window's own pixel order and
-// copied into the back buffer by a framebuffer blit, which Mesa does as a plain memory copy at
-// the stage's size. The window is then shown by copying that rectangle (GlxPartPresent) or, at
-// another size (scaled, letterboxed) or without the copy extension, by a swap.
+// the parts that changed are uploaded into a texture in the window's own pixel order and copied
+// into the back buffer by framebuffer blits, which Mesa does as plain memory copies at the
+// stage's size. The window is then shown by copying the rectangle round them (GlxPartPresent) or,
+// at another size (scaled, letterboxed) or without the copy extension, by a swap.
 
 #include "engine/render/GlxPartPresent.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <utility>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,9 +32,9 @@ public:
     GlStageShow& operator=(const GlStageShow&) = delete;
 
     // Shows `stage` (the stage's size, RGB888: the window's byte order, the fourth byte unused),
-    // of which only `changed` (x, y, w, h) differs from what was shown last; all of it when there
-    // is no rectangle (the first show must be whole).
-    void show(const SDL_Surface& stage, std::optional<std::array<int, 4>> changed);
+    // of which only the `changed` parts (x, y, w, h) differ from what was shown last; all of it
+    // when there are none (the first show must be whole).
+    void show(const SDL_Surface& stage, const std::vector<std::array<int, 4>>& changed);
 
     // How the last show reached the window: a copy of its changed rectangle, or a swap.
     [[nodiscard]] bool lastWasCopy() const { return lastWasCopy_; }

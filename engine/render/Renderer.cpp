@@ -251,9 +251,7 @@ void Renderer::present() {
     presentPending_ = false;
     if (stageShow_ != nullptr) {
         SDL_RenderFlush(renderer_);
-        std::optional<std::array<int, 4>> changed;
-        if (!parts.empty()) changed = enclosing(parts);
-        stageShow_->show(*stageSurface_, changed);
+        stageShow_->show(*stageSurface_, parts);
         return;
     }
     if (window_ != nullptr && software_ && !parts.empty()) {
