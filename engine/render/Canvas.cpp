@@ -138,7 +138,11 @@ std::vector<int> triangulatePolygon(const std::vector<Vec2>& points) {
     return out;
 }
 
-std::uint32_t Canvas::pack(Color c) const { return c == Color{} ? packedModulate_ : packed(c, modulate_); }
+std::uint32_t Canvas::pack(Color c) const {
+    if (!(c == Color{})) return packed(c, modulate_);
+    if (!packedKnown_) packedModulate_ = packed(c, modulate_), packedKnown_ = true;
+    return packedModulate_;
+}
 
 std::uint32_t Canvas::packed(Color c, Color modulate) {
     Color m = {c.r * modulate.r, c.g * modulate.g, c.b * modulate.b, c.a * modulate.a};

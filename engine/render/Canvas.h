@@ -25,7 +25,7 @@ public:
     [[nodiscard]] const Transform2D& getTransform() const { return transform_; }
     void setModulate(Color c) {
         modulate_ = c;
-        packedModulate_ = packed(Color{}, c);
+        packedKnown_ = false;
     }
     [[nodiscard]] Color getModulate() const { return modulate_; }
     void setMaterial(const Material* m) { material_ = m; }
@@ -78,8 +78,10 @@ private:
     double time_;
     Transform2D transform_;
     Color modulate_;
-    // What most draws ask for: the modulate alone (white times it is it, to the bit).
-    std::uint32_t packedModulate_ = 0xFFFFFFFFu;
+    // What most draws ask for: the modulate alone (white times it is it, to the bit), packed at
+    // the first draw that asks (many items set one and draw nothing).
+    mutable std::uint32_t packedModulate_ = 0;
+    mutable bool packedKnown_ = false;
     const Material* material_ = nullptr;
 };
 

@@ -61,4 +61,35 @@ TEST(CanvasShapes, OutlinesAndLinesCoverTheirSidesAndNothingElse) {
     }
 }
 
+// A canvas tints what it draws by the modulate in force at each draw, given again or not.
+TEST(CanvasShapes, EachDrawTakesTheModulateInForce) {
+    render_test::Headless stage;
+    ASSERT_TRUE(stage.ok);
+    engine::Renderer& r = stage.renderer;
+    const auto picture = render_test::ramp(4, 4, 255);
+    r.beginRecording();
+    r.beginFrame();
+    Canvas canvas(&r, 0);
+    const Color white{1, 1, 1, 1};
+    canvas.drawRect({{10, 10}, {20, 20}}, white);
+    canvas.setModulate({1, 0, 0, 1});
+    canvas.drawRect({{10, 10}, {20, 20}}, white);
+    canvas.drawTexture(picture, {40, 10});
+    canvas.setModulate({0, 0, 1, 0.5f});
+    canvas.drawTexture(picture, {40, 10});
+    canvas.drawRect({{10, 10}, {20, 20}}, white);
+    canvas.drawRect({{10, 10}, {20, 20}}, {0, 1, 1, 1});
+    std::vector<std::uint32_t> got;
+    for (const engine::DrawCommand& c : r.recorded()) {
+        if (c.kind == engine::DrawCommand::Kind::QUAD) got.push_back(c.rgba);
+        if (c.kind == engine::DrawCommand::Kind::TRIANGLES) {
+            const engine::Vertex& v = c.vertices.front();
+            got.push_back(std::uint32_t{v.r} << 24 | std::uint32_t{v.g} << 16 | std::uint32_t{v.b} << 8 | v.a);
+        }
+    }
+    (void)r.endRecording();
+    const std::vector<std::uint32_t> want = {0xFFFFFFFF, 0xFF0000FF, 0xFF0000FF, 0x0000FF80, 0x0000FF80, 0x0000FF80};
+    EXPECT_EQ(got, want);
+}
+
 }  // namespace
