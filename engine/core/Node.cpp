@@ -148,7 +148,6 @@ void Node::reparent(Node* newParent) {
     newParent->addChildNode(std::move(self));
 }
 
-
 std::vector<Node*> Node::getChildren() const {
     std::vector<Node*> out;
     out.reserve(children_.size());

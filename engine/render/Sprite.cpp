@@ -18,21 +18,19 @@ Rect2 Sprite::getSourceRect() const {
     return {{base.position.x + cell.x * static_cast<float>(fx), base.position.y + cell.y * static_cast<float>(fy)}, cell};
 }
 
-Rect2 Sprite::getRect() const {
-    Rect2 src = getSourceRect();
+Rect2 Sprite::rectOf(const Rect2& source) const {
     Vec2 pos = offset_;
-    if (centered_) pos -= src.size * 0.5f;
-    return {pos, src.size};
+    if (centered_) pos -= source.size * 0.5f;
+    return {pos, source.size};
 }
+
+Rect2 Sprite::getRect() const { return rectOf(getSourceRect()); }
 
 void Sprite::draw(Canvas& canvas) {
     if (!texture_ || texture_->isBlank()) return;
     Rect2 src = getSourceRect();
     if (src.size.x <= 0 || src.size.y <= 0) return;
-    // getRect() from the source rectangle at hand.
-    Vec2 pos = offset_;
-    if (centered_) pos -= src.size * 0.5f;
-    canvas.drawTextureRect(texture_, {pos, src.size}, src, {}, flipH_, flipV_);
+    canvas.drawTextureRect(texture_, rectOf(src), src, {}, flipH_, flipV_);
 }
 
 }  // namespace engine

@@ -51,6 +51,9 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
+    // Where a source rectangle is drawn (getRect() for the sprite's own).
+    [[nodiscard]] Rect2 rectOf(const Rect2& source) const;
+
     TexturePtr texture_;
     Vec2 offset_;
     Rect2 region_;
