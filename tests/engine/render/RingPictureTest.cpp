@@ -1,3 +1,5 @@
+#include "RenderTestKit.h"
+
 #include "engine/core/SceneTree.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasDrawer.h"
@@ -182,11 +184,9 @@ TEST(RingPicture, TheGapsBetweenArcsAreLeftOutWithoutChangingAPixel) {
     const auto picture = swoosh(200, 70, 90, {{-14 * SLICE, -8 * SLICE}, {-2 * SLICE, -2 * SLICE + DEGREE}, {1 * SLICE, 9 * SLICE}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::Renderer renderer;
-        engine::WindowOptions o;
-        o.headless = true;
-        ASSERT_TRUE(renderer.open(o));
+        render_test::Headless headless;
+        ASSERT_TRUE(headless.ok);
+        engine::Renderer& renderer = headless.renderer;
         engine::SceneTree tree;
         auto* ring = tree.getRoot().addChild(std::make_unique<RingItem>());
         ring->picture = picture;
@@ -253,11 +253,9 @@ engine::TexturePtr copyOf(const engine::TexturePtr& picture) {
 // Drawn again and again, a ring's mesh is the one a picture seen for the first time gives, after
 // any change of what shapes it.
 TEST(RingPicture, EachChangeOfARingGivesItsOwnMesh) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Renderer renderer;
-    engine::WindowOptions o;
-    o.headless = true;
-    ASSERT_TRUE(renderer.open(o));
+    render_test::Headless headless;
+    ASSERT_TRUE(headless.ok);
+    engine::Renderer& renderer = headless.renderer;
     constexpr float DEGREE = engine::PI / 180;
     engine::TexturePtr picture = swoosh(200, 70, 90, {{-170 * DEGREE, -95 * DEGREE}, {10 * DEGREE, 110 * DEGREE}});
     engine::Rect2 dest{{20, 30}, {200, 200}};
@@ -305,11 +303,9 @@ TEST(RingPicture, EachChangeOfARingGivesItsOwnMesh) {
 // A ring is cut into as few slices as keep the straight edges between its outer corners within
 // half a pixel of its circle, still enclosing it: one slice fewer would reach further out.
 TEST(RingPicture, ItsSlicesAreTheFewestKeepingWithinHalfAPixelOfItsCircle) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::Renderer renderer;
-    engine::WindowOptions o;
-    o.headless = true;
-    ASSERT_TRUE(renderer.open(o));
+    render_test::Headless headless;
+    ASSERT_TRUE(headless.ok);
+    engine::Renderer& renderer = headless.renderer;
     struct Case {
         float outer;
         int slices;
