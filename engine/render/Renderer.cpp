@@ -364,13 +364,6 @@ bool Renderer::blendPieces(const std::vector<Vertex>& vertices, const std::vecto
     SDL_Surface* s = blendSurface();
     const std::optional<PixelRect> clip = s != nullptr ? blendClip() : std::nullopt;
     if (!clip || !piecesOfTriangles(vertices, indices, pieces)) return false;
-    // Every corner as far as either way of drawing takes them, or SDL draws them all.
-    for (const RectanglePiece& p : pieces) {
-        const float far = 4096;
-        if (!(std::fabs(p.rect.x) < far && std::fabs(p.rect.y) < far && p.rect.x + p.rect.w < far &&
-              p.rect.y + p.rect.h < far))
-            return false;
-    }
     // What SDL still holds queued lands first.
     SDL_RenderFlush(renderer_);
     for (const RectanglePiece& p : pieces) {

@@ -928,8 +928,15 @@ bool piecesOfTriangles(const std::vector<Vertex>& v, const std::vector<int>& ind
             pieces.clear();
             return false;
         }
-        pieces.push_back({{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y), rgba},
-                          (c.x > a.x) == (c.y > a.y)});
+        const UniformRect r{std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y), rgba};
+        // Every corner as far as either way of blending a piece takes them: else SDL draws the
+        // whole mesh, rather than leave out the pieces a blend would refuse.
+        if (!(std::fabs(r.x) < FARTHEST_CORNER && std::fabs(r.y) < FARTHEST_CORNER && r.x + r.w < FARTHEST_CORNER &&
+              r.y + r.h < FARTHEST_CORNER)) {
+            pieces.clear();
+            return false;
+        }
+        pieces.push_back({r, (c.x > a.x) == (c.y > a.y)});
     }
     return true;
 }

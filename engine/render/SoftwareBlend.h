@@ -39,7 +39,8 @@ struct UniformRect {
 // A mesh of upright rectangles of one colour each, every one its own pair of triangles (a, b, c)
 // and (a, c, d), as an outline's or a line's pieces come. SDL's software renderer fills those
 // whose diagonal from a runs down to the right or up to the left, and draws the others as its
-// two triangles. False, `pieces` left empty, when any piece is no such rectangle.
+// two triangles. False, `pieces` left empty, when any piece is no such rectangle or reaches
+// beyond where pieces are blended here.
 struct RectanglePiece {
     UniformRect rect;
     bool filled = false;  // else drawn as triangles
